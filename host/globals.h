@@ -1,0 +1,15 @@
+#pragma once
+// Host-wide state, one instance each. Tests call ResetHostGlobals() between cases.
+#include <cstdint>
+
+class clsLog;
+
+extern std::int16_t gPort;        // -1 no number yet, 0 no port, 1..16 the port
+extern std::int16_t gTemperature; // 1 °C, 2 °F
+extern std::int16_t gSmoke;       // 1 %/m, 2 %/ft
+extern std::int32_t gLanguage;    // 1 German, 2 English, 3 French, 4 Dutch
+
+// The host log, created on first use.
+clsLog& gLog();
+
+void ResetHostGlobals();

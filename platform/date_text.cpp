@@ -1,0 +1,26 @@
+#include "platform/date_text.h"
+
+#include <QRegularExpression>
+
+namespace platform {
+
+QString ShortDateText(const QDate& date, const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(date, format);
+}
+
+QString LongTimeText(const QTime& time, const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    // Drop the time-zone name and the blank or bracket around it.
+    static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
+    format.remove(zone);
+    return locale.toString(time, format.trimmed());
+}
+
+QString DateTimeText(const QDateTime& when, const QLocale& locale) {
+    return ShortDateText(when.date(), locale) + QLatin1Char(' ') + LongTimeText(when.time(), locale);
+}
+
+} // namespace platform

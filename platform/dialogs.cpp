@@ -1,0 +1,137 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+DialogHandlers& handlers() {
+    static DialogHandlers h;
+    return h;
+}
+
+QMessageBox::StandardButtons buttonsFor(int style) {
+    switch (style & 7) {
+    case vbOKCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case vbAbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case vbYesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case vbYesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case vbRetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int resultFor(int button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return vbOK;
+    case QMessageBox::Cancel:
+        return vbCancel;
+    case QMessageBox::Abort:
+        return vbAbort;
+    case QMessageBox::Retry:
+        return vbRetry;
+    case QMessageBox::Ignore:
+        return vbIgnore;
+    case QMessageBox::Yes:
+        return vbYes;
+    case QMessageBox::No:
+        return vbNo;
+    default:
+        return vbCancel;
+    }
+}
+} // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    if (handlers().msgBox)
+        return handlers().msgBox(prompt, style, title);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style & 0x70) {
+    case vbCritical:
+        icon = QMessageBox::Critical;
+        break;
+    case vbQuestion:
+        icon = QMessageBox::Question;
+        break;
+    case vbExclamation:
+        icon = QMessageBox::Warning;
+        break;
+    case vbInformation:
+        icon = QMessageBox::Information;
+        break;
+    default:
+        break;
+    }
+    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title, prompt, buttonsFor(style));
+    const auto buttons = box.standardButtons();
+    int wantedDefault = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    int index = 0;
+    for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort, QMessageBox::Retry,
+                   QMessageBox::Ignore, QMessageBox::Cancel}) {
+        if (buttons & b) {
+            if (index == wantedDefault)
+                box.setDefaultButton(b);
+            ++index;
+        }
+    }
+    return resultFor(box.exec());
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    if (handlers().inputBox)
+        return handlers().inputBox(prompt, title, defaultText);
+    bool ok = false;
+    QString text = QInputDialog::getText(nullptr, title.isEmpty() ? QApplication::applicationName() : title,
+                                         prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    if (handlers().openFile)
+        return handlers().openFile(caption, dir, filter);
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    if (handlers().saveFile)
+        return handlers().saveFile(caption, dir, filter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {
+    if (handlers().chooseFolder)
+        return handlers().chooseFolder(caption, dir);
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+int ExecModal(QDialog& dialog) {
+    if (handlers().execModal)
+        return handlers().execModal(dialog);
+    return dialog.exec();
+}
+
+void Beep() {
+    if (handlers().beep) {
+        handlers().beep();
+        return;
+    }
+    QApplication::beep();
+}
+
+DialogHandlers SetDialogHandlers(DialogHandlers h) {
+    DialogHandlers previous = std::move(handlers());
+    handlers() = std::move(h);
+    return previous;
+}
+
+} // namespace platform

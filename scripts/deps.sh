@@ -1,0 +1,32 @@
+# Sourced by scripts/test and scripts/run: installs what the build and tests need.
+TOLVAD_PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-serialport-dev libgl-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    socat xvfb xauth x11-utils imagemagick poppler-utils fonts-dejavu-core
+)
+
+tolvad_install_deps() {
+    local missing=()
+    local p
+    for p in "${TOLVAD_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+tolvad_build() {
+    # tolvad_build BUILD_DIR [extra cmake args...]
+    local dir="$1"; shift
+    cmake -S "$TOLVAD_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
