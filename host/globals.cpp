@@ -6,6 +6,16 @@ std::int16_t gPort = -1;
 std::int16_t gTemperature = 1;
 std::int16_t gSmoke = 1;
 std::int32_t gLanguage = 0;
+bool gMenuBusy = false;
+bool gFileLoaded = false;
+QString gCurrentFile;
+bool gLinkOpen = false;
+QString gMessage;
+QString gFilterDataFiles;
+QString gFilterAllFiles;
+QString gInfoDevice;
+QString gInfoVersion;
+QString gInfoCompiled;
 
 namespace {
 clsLog*& logInstance() {
@@ -25,6 +35,16 @@ void ResetHostGlobals() {
     gTemperature = 1;
     gSmoke = 1;
     gLanguage = 0;
+    gMenuBusy = false;
+    gFileLoaded = false;
+    gCurrentFile.clear();
+    gLinkOpen = false;
+    gMessage.clear();
+    gFilterDataFiles.clear();
+    gFilterAllFiles.clear();
+    gInfoDevice.clear();
+    gInfoVersion.clear();
+    gInfoCompiled.clear();
     delete logInstance();
     logInstance() = nullptr;
 }

@@ -1,0 +1,137 @@
+#pragma once
+// The host's main window: it owns the serial port, the link timers, the receive/send
+// indicator, the tray icon and the menus, and carries the whole run time of the host.
+// The receive path ends in TelegramDispatch (frm_main_dispatch.cpp); plug-in events arrive in
+// Event_Handler (frm_main_events.cpp).
+#include "host/link/bytes.h"
+#include "platform/serial_port.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+
+class IndicatorBox;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The port is the serial line the window drives; without one it builds the real adapter.
+    explicit frmMain(std::unique_ptr<platform::SerialPort> port = nullptr, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // ---- window life ----
+    // Runs when the window is loaded (before it is shown): timers, flags, DTR, port, captions.
+    void Form_Load();
+    void Form_QueryUnload();
+    // Closes the port, stops the link timers, removes the tray icon, logs " -> Log stopped".
+    void Form_Unload();
+    void Form_Resize();
+    void mnuBeenden_Click();
+    void mnuInfo_Click();
+    // Keeps the three plug-in texts and shows the About box modally.
+    void ShowInfo(const QString& strDevice, const QString& strVersion, const QString& strCompiled);
+    // Hides and unloads the window, asks for the language, loads and shows it again.
+    void ChangeLanguage();
+
+    // ---- serial line ----
+    platform::SerialPort& comMSComm1() { return *port_; }
+    void mnuSchnittstelle_Click();
+    void comMSComm1_OnComm();
+    void StartTmrToRx();
+    void tmrToRx_Timer();
+    void RcvDataGet(platform::SerialPort& port);
+    void DataTx(const QByteArray& frame);
+    void StartTmrToTx();
+    void tmrToTx_Timer();
+    void PortReset();
+    // Frames a payload (with the CRC-16 trailer when asked), sends it and logs it.
+    void MakeSendString(const Bytes& vntData, bool blnCreateCRC);
+
+    // ---- idle poll ----
+    void StartTmrToLeerCmd();
+    void tmrToLeerCmd_Timer();
+    std::int16_t idlePollStep() const { return mintLeerCmdStep; }
+
+    // ---- indicators and tray ----
+    void RxLedOn();
+    void RxLedRaw();
+    void RxLedOff();
+    void TxLedOn();
+    void TxLedOff();
+    void tmrRXLED_Timer();
+    // Enables tmrRXLED (an enabled timer keeps running).
+    void EnableTmrRXLED();
+    void ShowHostWindow();
+    void TrayIconAdd();
+    void TrayIconUpdate();
+    void TrayIconDelete();
+    // The tray icon's mouse message: 0x202 (left button up) and 0x203 (double click) restore.
+    void TrayIconMessage(int message);
+    std::int16_t ledBits() const { return mintLedBits; }
+    bool trayIconShown() const { return mblnTrayIcon; }
+    // The image index the tray icon shows (only meaningful while it is shown).
+    int trayIconImage() const { return mintTrayImage; }
+    IndicatorBox* picEmpfang() const { return picEmpfang_; }
+
+    // ---- texts (LocaliseForm, form 1) ----
+    void ApplyTexts(int block);
+    QMenu* mnuDatei = nullptr;
+    QAction* mnuLaden = nullptr;
+    QAction* mnuSep1 = nullptr;
+    QAction* mnuBeenden = nullptr;
+    QMenu* mnuEinstellungen = nullptr;
+    QAction* mnuSchnittstelle = nullptr;
+    QAction* mnuSprache = nullptr;
+    QMenu* mnuHilfe = nullptr;
+    QAction* mnuInfo = nullptr;
+    QLabel* lblTOLVADAppName = nullptr;
+    QLabel* lblEmpangen = nullptr;
+    QLabel* lblSenden = nullptr;
+
+    // The link timers; tests drive them directly.
+    QTimer tmrToRx;
+    QTimer tmrToTx;
+    QTimer tmrRXLED;
+    QTimer tmrToLeerCmd;
+
+    // Link state.
+    QByteArray mstrLastSent;
+    bool mblnFirstRead = false;
+    Bytes mbytLastTel;
+
+    // ---- plug-in hosting ----
+    void TelegramDispatch(const Bytes& telegram);
+    std::int16_t mintDisplayCount = 0;
+    bool mblnExeStarted = false;
+    // ---- end of plug-in hosting ----
+
+signals:
+    // Every stored telegram the receive path hands on, just before TelegramDispatch.
+    void telegramStored(const Bytes& telegram);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildTrayIcons();
+
+    std::unique_ptr<platform::SerialPort> port_;
+    IndicatorBox* picEmpfang_ = nullptr;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    std::int16_t mintLedBits = 0;
+    bool mblnTrayIcon = false;
+    int mintTrayImage = 0;
+    std::int16_t mintLeerCmdStep = 0;
+    bool loaded_ = false;
+};
