@@ -1,0 +1,77 @@
+#include "controls/relay/ctl_relais.h"
+
+#include "controls/offscreen/control_about_box.h"
+#include "controls/relay/relais_pictures.h"
+
+#include <QPainter>
+
+namespace {
+
+// The picture is cleared to button face; this is the control's own setting, not HgFarbe.
+constexpr OLE_COLOR kClearColour = vbButtonFace;
+
+const QImage& Picture(bool closed) {
+    static const QImage open = relais::OpenContactPicture().convertToFormat(QImage::Format_RGB32);
+    static const QImage shut = relais::ClosedContactPicture().convertToFormat(QImage::Format_RGB32);
+    return closed ? shut : open;
+}
+
+} // namespace
+
+ctlRelais::ctlRelais(QWidget* parent) : QWidget(parent) {}
+
+void ctlRelais::setHgFarbe(OLE_COLOR value) {
+    hgFarbe_ = value;
+    emit PropertyChanged(QStringLiteral("HgFarbe"));
+    repaint();
+}
+
+void ctlRelais::setValue(std::int32_t value) {
+    value_ = value;
+    emit PropertyChanged(QStringLiteral("Value"));
+    repaint();
+}
+
+void ctlRelais::ShowAboutBox() {
+    ControlAboutInfo info;
+    info.library = QStringLiteral("Relais");
+    info.caption = QStringLiteral("Über das Relais Control");
+    info.title = QStringLiteral("Relais Control");
+    info.unavailableMessage = QStringLiteral("System Information Is Unavailable At This Time");
+    info.icon = QPixmap::fromImage(Picture(true).scaled(16, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    ControlAboutBox::ShowModal(info, this);
+}
+
+void ctlRelais::ReadProperties(const QVariantMap& bag) {
+    bool ok = false;
+    const uint colour = bag.value(QStringLiteral("HgFarbe"), uint(kDefaultHgFarbe)).toUInt(&ok);
+    if (ok)
+        hgFarbe_ = colour;
+    const int value = bag.value(QStringLiteral("Value"), int(kDefaultValue)).toInt(&ok);
+    if (ok)
+        value_ = value;
+}
+
+void ctlRelais::WriteProperties(QVariantMap& bag) const {
+    const auto write = [&bag](const QString& key, const QVariant& value, const QVariant& def) {
+        if (value == def)
+            bag.remove(key);
+        else
+            bag.insert(key, value);
+    };
+    write(QStringLiteral("HgFarbe"), uint(hgFarbe_), uint(kDefaultHgFarbe));
+    write(QStringLiteral("Value"), int(value_), int(kDefaultValue));
+}
+
+void ctlRelais::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    std::int32_t rgb = 0;
+    OleTranslateColor(kClearColour, rgb);
+    p.fillRect(rect(), RgbToQColor(rgb));
+    // Stretched to the whole control; black picture pixels darken, white ones keep the
+    // background (the picture is combined as destination AND source).
+    const QImage scaled =
+        Picture(value_ == REL_ON).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.drawImage(0, 0, scaled);
+}
