@@ -1,0 +1,296 @@
+#include "controls/bar_graph/ctl_stavik.h"
+#include "testsupport/test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QSignalSpy>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kFace = qRgb(212, 208, 200);
+const QRgb kShadow = qRgb(128, 128, 128);
+const QRgb kDarkShadow = qRgb(64, 64, 64);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+// A control of the given size with its first layout done, as after the container's resize.
+void Place(ctlStavik& c, int w = 60, int h = 200) {
+    c.resize(w, h);
+    QResizeEvent e(c.size(), QSize());
+    QApplication::sendEvent(&c, &e);
+}
+
+QImage Paint(const ctlStavik& c) {
+    auto picture = c.Picture();
+    EXPECT_TRUE(picture);
+    return picture ? *picture : QImage();
+}
+
+// True when any pixel of the rectangle is dark (text drawn there).
+bool AnyDark(const QImage& img, const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 110)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ctlStavik, DefaultsReadByName) {
+    ctlStavik c;
+    const struct {
+        const char* name;
+        QVariant value;
+    } expected[] = {
+        {"HgFarbe", 0x8000000Fu},   {"SkWerteBereich", 10.0f}, {"SkAnfangsWert", 0.0f},  {"AzWert", 0.0f},
+        {"SkHauptStriche", 10},     {"SkUnterStriche", 2},     {"SkStrichBreite", 10},   {"SkWerteAnz", 3},
+        {"SkEinheit", QString()},   {"SkFormat", QString()},   {"SkStrichFarbe", 0x80000008u},
+        {"SkTextFarbe", 0x80000008u}, {"AzHgFarbe", 0x80000005u}, {"AzVgFarbe", 0x80000008u},
+        {"AzBalkenFarbe", 0x80000008u}, {"AzModus", 0},        {"AzDarstModus", 1},      {"Enabled", true},
+    };
+    for (const auto& e : expected) {
+        const QVariant v = c.property(e.name);
+        ASSERT_TRUE(v.isValid()) << e.name;
+        EXPECT_EQ(v.toString(), e.value.toString()) << e.name;
+    }
+    EXPECT_EQ(c.SkFont(), c.font()); // the container's font
+    EXPECT_EQ(c.LayoutValues().LS, 0); // no layout before the first resize
+}
+
+TEST(ctlStavik, SetsNotifyAndSpanRefusesNonPositive) {
+    ctlStavik c;
+    Place(c);
+    QSignalSpy spy(&c, &ctlStavik::PropertyChanged);
+    for (float bad : {0.0f, -5.0f, std::nanf("")}) {
+        c.setSkWerteBereich(bad);
+        EXPECT_FLOAT_EQ(c.SkWerteBereich(), 10);
+    }
+    EXPECT_TRUE(c.setProperty("SkWerteBereich", 0));
+    EXPECT_FLOAT_EQ(c.SkWerteBereich(), 10);
+    EXPECT_EQ(spy.count(), 0);
+
+    c.setSkWerteBereich(20);
+    c.setProperty("AzWert", 5);
+    c.setProperty("SkEinheit", QStringLiteral(" %"));
+    c.setAzModus(7); // kept unchecked
+    c.SetEnabled(false);
+    ASSERT_EQ(spy.count(), 5);
+    QStringList names;
+    for (const auto& args : spy)
+        names << args.at(0).toString();
+    EXPECT_EQ(names, (QStringList{"SkWerteBereich", "AzWert", "SkEinheit", "AzModus", "Enabled"}));
+    EXPECT_EQ(c.AzModus(), 7);
+    EXPECT_FALSE(c.Enabled());
+    EXPECT_TRUE(c.isEnabled()); // QWidget's own flag is not touched
+    // Sets that move something lay out at once.
+    EXPECT_FLOAT_EQ(c.LayoutValues().E, 20);
+    const auto& l = c.LayoutValues();
+    const int bottom = l.CT + l.CH - 1;
+    EXPECT_EQ(l.VY, int(std::nearbyint(bottom - (l.CH - 1) / 4.0))); // 5 of 20: a quarter up
+}
+
+TEST(ctlStavik, PropertyBagRoundTrip) {
+    ctlStavik a;
+    QVariantMap bag;
+    a.WriteProperties(bag);
+    EXPECT_TRUE(bag.isEmpty()); // nothing differs from its default
+
+    a.setSkWerteBereich(100);
+    a.setSkWerteAnz(11);
+    a.setSkEinheit(QStringLiteral(" %"));
+    a.setAzBalkenFarbe(0x0000FF);
+    a.setAzModus(3);
+    a.SetEnabled(false);
+    QFont f = a.font();
+    f.setPointSize(f.pointSize() + 3);
+    a.setSkFont(f);
+    a.WriteProperties(bag);
+    EXPECT_EQ(bag.size(), 7);
+    EXPECT_FLOAT_EQ(bag.value("SkWerteBereich").toFloat(), 100);
+
+    ctlStavik b;
+    b.resize(60, 200);
+    QSignalSpy spy(&b, &ctlStavik::PropertyChanged);
+    b.ReadProperties(bag);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_FLOAT_EQ(b.SkWerteBereich(), 100);
+    EXPECT_EQ(b.SkWerteAnz(), 11);
+    EXPECT_EQ(b.SkEinheit(), QStringLiteral(" %"));
+    EXPECT_EQ(b.AzBalkenFarbe(), 0x0000FFu);
+    EXPECT_EQ(b.AzModus(), 3);
+    EXPECT_FALSE(b.Enabled());
+    EXPECT_EQ(b.SkFont(), f);
+    EXPECT_EQ(b.LayoutValues().LS, 2); // reading ends with the layout
+
+    // A saved span is taken unchecked; a value that does not convert is skipped; a missing key
+    // gives the default.
+    b.ReadProperties(QVariantMap{{"SkWerteBereich", -5.0f}, {"SkWerteAnz", QStringLiteral("elf")},
+                                 {"SkHauptStriche", 70000}});
+    EXPECT_FLOAT_EQ(b.SkWerteBereich(), -5);
+    EXPECT_EQ(b.SkWerteAnz(), 11);
+    EXPECT_EQ(b.SkHauptStriche(), 10);
+    EXPECT_EQ(b.SkEinheit(), QString());
+    EXPECT_TRUE(b.Enabled());
+    EXPECT_EQ(b.SkFont(), b.font());
+}
+
+TEST(ctlStavik, RendersNewInstance) {
+    ctlStavik c;
+    Place(c);
+    c.setAzWert(5);
+    const auto& l = c.LayoutValues();
+    const QImage img = Paint(c);
+    ASSERT_EQ(img.size(), QSize(60, 200));
+
+    // Ticks: major ones full length from XM, minor ones only on their right half.
+    const int row0 = l.Y0;
+    const int row1 = *stavik::TickRow(l, 1);
+    EXPECT_EQ(img.pixel(l.XM, row0), kBlack);
+    EXPECT_EQ(img.pixel(l.XM + 9, row0), kBlack);
+    EXPECT_EQ(img.pixel(l.XM + 10, row0), kFace);
+    EXPECT_EQ(img.pixel(l.XM + 1, row1), kFace);
+    EXPECT_EQ(img.pixel(l.Xm, row1), kBlack);
+    EXPECT_EQ(img.pixel(l.XM, row0 + 1), kFace);
+
+    // Sunken frame: shadow and dark shadow on top and left, highlight and light on bottom and right.
+    const QRect frame = stavik::FrameRect(l);
+    EXPECT_EQ(img.pixel(frame.left() + 5, frame.top()), kShadow);
+    EXPECT_EQ(img.pixel(frame.left() + 5, frame.top() + 1), kDarkShadow);
+    EXPECT_EQ(img.pixel(frame.left(), frame.top() + 50), kShadow);
+    EXPECT_EQ(img.pixel(frame.right(), frame.top() + 50), kWhite);
+    EXPECT_EQ(img.pixel(frame.right() - 1, frame.top() + 50), kFace); // light
+    EXPECT_EQ(img.pixel(frame.left() + 5, frame.bottom()), kWhite);
+
+    // Column: white above the value, the bar from the value row down to the bottom row.
+    const int mid = l.CL + l.CW / 2;
+    EXPECT_EQ(img.pixel(mid, l.CT), kWhite);
+    EXPECT_EQ(img.pixel(mid, l.VY - 1), kWhite);
+    EXPECT_EQ(img.pixel(mid, l.VY), kBlack);
+    EXPECT_EQ(img.pixel(mid, l.CT + l.CH - 1), kBlack);
+    EXPECT_EQ(img.pixel(l.CL, l.VY), kBlack);
+    EXPECT_EQ(img.pixel(l.CL + l.CW - 1, l.VY), kBlack);
+
+    // Scale values left of the ticks at rows 0, 10 and 20; nothing at tick 5.
+    for (int tick : {0, 10, 20})
+        EXPECT_TRUE(AnyDark(img, QRect(0, *stavik::TickRow(l, tick) - 3, l.XM, 7))) << tick;
+    EXPECT_FALSE(AnyDark(img, QRect(0, *stavik::TickRow(l, 5) - 2, l.XM - 1, 5)));
+}
+
+TEST(ctlStavik, UnitWidensTheScale) {
+    ctlStavik c;
+    Place(c, 80, 200);
+    const int plain = c.LayoutValues().XM;
+    c.setSkEinheit(QStringLiteral(" %"));
+    const QFontMetrics fm(c.SkFont());
+    EXPECT_FLOAT_EQ(c.LayoutValues().LW, float(fm.horizontalAdvance(QStringLiteral("10 %"))));
+    EXPECT_GT(c.LayoutValues().XM, plain);
+}
+
+TEST(ctlStavik, ValueModes) {
+    struct Case {
+        std::int32_t mode;
+        bool bar, line, diamond;
+    };
+    const Case cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true},
+                          {3, true, true, false},  {4, true, false, true},  {7, true, false, false},
+                          {-1, true, false, false}};
+    for (const auto& k : cases) {
+        ctlStavik c;
+        Place(c);
+        c.setAzBalkenFarbe(0xFF0000); // blue (&HBBGGRR)
+        c.setAzVgFarbe(0x0000FF);     // red
+        c.setAzModus(k.mode);
+        c.setAzWert(5);
+        const auto& l = c.LayoutValues();
+        const QImage img = Paint(c);
+        const int mid = l.CL + l.CW / 2;
+        // Well below the value: the bar or the column background.
+        EXPECT_EQ(img.pixel(l.CL + 1, l.VY + 30), k.bar ? kBlue : kWhite) << k.mode;
+        // The line covers three rows across the whole column.
+        EXPECT_EQ(img.pixel(l.CL, l.VY - 1) == kRed, k.line) << k.mode;
+        EXPECT_EQ(img.pixel(l.CL + l.CW - 1, l.VY + 1) == kRed, k.line) << k.mode;
+        // The diamond: its top corner area is red, the column corners beside it are not.
+        const auto d = stavik::DiamondCorners(l);
+        EXPECT_EQ(img.pixel(mid, d[1].y() + 2) == kRed, k.diamond) << k.mode;
+        EXPECT_EQ(img.pixel(mid, l.VY) == kRed, k.line || k.diamond) << k.mode;
+        EXPECT_NE(img.pixel(l.CL + 1, d[1].y() + 1), kRed) << k.mode;
+    }
+}
+
+TEST(ctlStavik, FlatFrameAndDisabledLook) {
+    ctlStavik c;
+    Place(c);
+    c.setAzDarstModus(0);
+    c.setAzWert(5);
+    const auto& l = c.LayoutValues();
+    QImage img = Paint(c);
+    const QRect frame = stavik::FrameRect(l);
+    for (QPoint p : {QPoint(frame.left(), frame.top() + 40), QPoint(frame.left() + 1, frame.top() + 40),
+                     QPoint(frame.right(), frame.top() + 40), QPoint(frame.left() + 5, frame.bottom())})
+        EXPECT_EQ(img.pixel(p), kDarkShadow) << p.x() << "," << p.y();
+
+    c.setAzDarstModus(5); // anything but 0 is sunken
+    img = Paint(c);
+    EXPECT_EQ(img.pixel(frame.left(), frame.top() + 40), kShadow);
+
+    c.SetEnabled(false);
+    img = Paint(c);
+    const int mid = l.CL + l.CW / 2;
+    EXPECT_EQ(img.pixel(mid, l.VY + 5), kFace); // column in HgFarbe, no bar
+    EXPECT_EQ(img.pixel(mid, l.CT + 2), kFace);
+    EXPECT_EQ(img.pixel(l.XM, l.Y0), kShadow); // greyed ticks
+    EXPECT_EQ(img.pixel(frame.left(), frame.top() + 40), kShadow); // frame unchanged
+    // The scale values are written in the button-shadow grey, no longer in black.
+    bool black = false, grey = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < l.XM; ++x) {
+            black = black || img.pixel(x, y) == kBlack;
+            grey = grey || img.pixel(x, y) == kShadow;
+        }
+    EXPECT_FALSE(black);
+    EXPECT_TRUE(grey);
+}
+
+TEST(ctlStavik, NoMinorDivisionsPaintsNothing) {
+    ctlStavik c;
+    Place(c);
+    c.setAzWert(5);
+    const QImage good = c.grab().toImage();
+    c.setSkUnterStriche(0);
+    EXPECT_FALSE(c.Picture());
+    // The control keeps its last picture.
+    EXPECT_EQ(c.grab().toImage(), good);
+
+    c.setSkUnterStriche(2);
+    c.setSkHauptStriche(0);
+    EXPECT_FALSE(c.Picture());
+
+    // A negative tick count draws no ticks but still paints.
+    c.setSkHauptStriche(-1);
+    const auto picture = c.Picture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixel(c.LayoutValues().XM, c.LayoutValues().Y0), kFace);
+}
+
+TEST(ctlStavik, AboutBox) {
+    testsupport::DialogRecorder rec;
+    QString caption, title;
+    rec.onModal = [&](QDialog& d) {
+        caption = d.windowTitle();
+        if (auto* l = d.findChild<QLabel*>("lblTitle"))
+            title = l->text();
+        return int(QDialog::Accepted);
+    };
+    ctlStavik c;
+    c.ShowAboutBox();
+    EXPECT_EQ(caption, QStringLiteral("Über das Stavik Control"));
+    EXPECT_EQ(title, QStringLiteral("Stavik Control"));
+}
