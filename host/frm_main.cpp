@@ -1,18 +1,218 @@
 #include "host/frm_main.h"
 
-#include "platform/serial_port.h"
+#include "host/cls_log.h"
+#include "host/frm_about_tolvad2.h"
+#include "host/globals.h"
+#include "host/indicator_box.h"
+#include "host/mod_language.h"
+#include "host/mod_port.h"
+#include "host/mod_settings.h"
+#include "host/tray_icons.h"
+#include "platform/dialogs.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
 
 frmMain::frmMain(std::unique_ptr<platform::SerialPort> port, QWidget* parent)
-    : QMainWindow(parent), port_(port ? std::move(port) : std::make_unique<platform::QtSerialPort>()) {}
+    : QMainWindow(parent), port_(port ? std::move(port) : std::make_unique<platform::QtSerialPort>()) {
+    buildWindow();
 
-frmMain::~frmMain() = default;
+    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})
+        t->setTimerType(Qt::PreciseTimer);
+    tmrToLeerCmd.setInterval(1500);
+    tmrRXLED.setInterval(200);
+    connect(&tmrToRx, &QTimer::timeout, this, &frmMain::tmrToRx_Timer);
+    connect(&tmrToTx, &QTimer::timeout, this, &frmMain::tmrToTx_Timer);
+    connect(&tmrRXLED, &QTimer::timeout, this, &frmMain::tmrRXLED_Timer);
+    connect(&tmrToLeerCmd, &QTimer::timeout, this, &frmMain::tmrToLeerCmd_Timer);
+    connect(port_.get(), &platform::SerialPort::dataReceived, this, &frmMain::comMSComm1_OnComm);
+}
+
+frmMain::~frmMain() {
+    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})
+        t->stop();
+    port_->disconnect(this);
+}
+
+void frmMain::buildWindow() {
+    setWindowIcon(QIcon(ProgramIconPixmap()));
+    resize(330, 150);
+
+    mnuDatei = menuBar()->addMenu(QStringLiteral("File"));
+    mnuLaden = mnuDatei->addAction(QStringLiteral("Load"));
+    mnuSep1 = mnuDatei->addSeparator();
+    mnuBeenden = mnuDatei->addAction(QStringLiteral("Exit"));
+    mnuEinstellungen = menuBar()->addMenu(QStringLiteral("Settings"));
+    mnuSchnittstelle = mnuEinstellungen->addAction(QStringLiteral("Interface"));
+    mnuSprache = mnuEinstellungen->addAction(QStringLiteral("Language"));
+    mnuHilfe = menuBar()->addMenu(QStringLiteral("?"));
+    mnuInfo = mnuHilfe->addAction(QStringLiteral("Info"));
+    connect(mnuLaden, &QAction::triggered, this, &frmMain::mnuLaden_Click);
+    connect(mnuBeenden, &QAction::triggered, this, &frmMain::mnuBeenden_Click);
+    connect(mnuSchnittstelle, &QAction::triggered, this, &frmMain::mnuSchnittstelle_Click);
+    connect(mnuSprache, &QAction::triggered, this, &frmMain::mnuSprache_Click);
+    connect(mnuInfo, &QAction::triggered, this, &frmMain::mnuInfo_Click);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    lblTOLVADAppName = new QLabel(QStringLiteral("TOLVAD 3"), central);
+    QFont big = lblTOLVADAppName->font();
+    big.setPointSizeF(18);
+    big.setBold(true);
+    lblTOLVADAppName->setFont(big);
+    lblTOLVADAppName->setGeometry(16, 20, 180, 40);
+
+    picEmpfang_ = new IndicatorBox(central);
+    picEmpfang_->setGeometry(220, 16, 18, 36);
+    lblEmpangen = new QLabel(QStringLiteral("Reception"), central);
+    lblEmpangen->setGeometry(244, 16, 84, 18);
+    lblSenden = new QLabel(QStringLiteral("Send"), central);
+    lblSenden->setGeometry(244, 34, 84, 18);
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        trayIcon_ = new QSystemTrayIcon(this);
+        connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger)
+                TrayIconMessage(0x202);
+            else if (r == QSystemTrayIcon::DoubleClick)
+                TrayIconMessage(0x203);
+        });
+    }
+}
+
+void frmMain::ApplyTexts(int block) {
+    auto set = [block](auto* target, int k) {
+        if (!target)
+            return;
+        if (auto t = FindHostText(block + k)) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(target)>, QMenu>)
+                target->setTitle(*t);
+            else
+                target->setText(*t);
+        }
+    };
+    if (auto t = FindHostText(block + 0))
+        setWindowTitle(*t);
+    set(mnuDatei, 1);
+    set(mnuLaden, 2);
+    set(mnuBeenden, 3);
+    set(mnuEinstellungen, 4);
+    set(mnuSchnittstelle, 5);
+    set(mnuSprache, 6);
+    set(mnuHilfe, 7);
+    set(mnuInfo, 8);
+    set(lblTOLVADAppName, 0);
+    set(lblEmpangen, 9);
+    set(lblSenden, 10);
+}
+
+// ---- window life ----
+
+void frmMain::Form_Load() {
+    if (mblnExeStarted)
+        return;
+    tmrRXLED.stop();
+    tmrRXLED.setInterval(200);
+    mblnFirstRead = false;
+    mintDisplayCount = 0;
+    mintLedBits = 0;
+    mblnTrayIcon = false;
+    picEmpfang_->setUpper(QColor());
+    picEmpfang_->setLower(QColor());
+
+    port_->setDtr(true);
+    GetPortSetting();
+    LocaliseForm(gLanguage, kFormMain, this);
+
+    bool changed = false;
+    if (OpenPort(*port_, gPort, changed) != 0)
+        gPort = -1;
+    else if (changed)
+        PortReset();
+    loaded_ = true;
+    if (gPort < 0)
+        mnuSchnittstelle_Click();
+}
+
+void frmMain::Form_QueryUnload() {
+    // The help viewer needs no conversation closed here; the flag only goes down.
+    gLinkOpen = false;
+}
+
+void frmMain::Form_Unload() {
+    mblnFirstRead = false;
+    if (port_->isOpen())
+        port_->close();
+    tmrToRx.stop();
+    tmrToTx.stop();
+    tmrToLeerCmd.stop();
+    TrayIconDelete();
+    gLog().Out(LogTimePrefix() + QStringLiteral(" -> Log stopped"));
+    loaded_ = false;
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
+    if (loaded_) {
+        Form_QueryUnload();
+        Form_Unload();
+    }
+    event->accept();
 }
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) {
+        TrayIconAdd();
+        // Without a tray the window simply stays minimised, so it can still be brought back.
+        if (trayIcon_)
+            hide();
+    } else if (!(state & Qt::WindowMaximized) && !(state & Qt::WindowFullScreen)) {
+        raise();
+        activateWindow();
+        TrayIconDelete();
+    }
+}
+
+void frmMain::mnuBeenden_Click() {
+    close();
+    QCoreApplication::exit(0);
+}
+
+void frmMain::mnuInfo_Click() {
+    gMenuBusy = true;
+    ShowInfo(QString(), QString(), QString());
+}
+
+void frmMain::ShowInfo(const QString& strDevice, const QString& strVersion, const QString& strCompiled) {
+    gInfoDevice = strDevice;
+    gInfoVersion = strVersion;
+    gInfoCompiled = strCompiled;
+    frmAboutTolvad2 box;
+    box.Form_Load();
+    platform::ExecModal(box);
+    box.Form_Unload();
+}
+
+void frmMain::ChangeLanguage() {
+    hide();
+    Form_Unload();
+    AskLanguage();
+    Form_Load();
+    show();
+}
+
+void frmMain::mnuSchnittstelle_Click() {
+    gMenuBusy = true;
+    if (SelectPort(*port_, this))
+        PortReset();
 }

@@ -4,6 +4,7 @@
 // The receive path ends in TelegramDispatch (frm_main_dispatch.cpp); plug-in events arrive in
 // Event_Handler (frm_main_events.cpp).
 #include "host/link/bytes.h"
+#include "host/plugin_slot.h"
 #include "platform/serial_port.h"
 
 #include <QByteArray>
@@ -110,8 +111,31 @@ public:
 
     // ---- plug-in hosting ----
     void TelegramDispatch(const Bytes& telegram);
+    void LoadFile(const QString& strFile);
+    void mnuLaden_Click();
+    void mnuSprache_Click();
     std::int16_t mintDisplayCount = 0;
     bool mblnExeStarted = false;
+    // Where plug-in events arrive (HostEventNr, the variable's device number, arguments; a
+    // byte array travels as QByteArray).
+    void Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const QVariant& vntArg1,
+                       const QVariant& vntArg2, const QVariant& vntArg3);
+    void StoreData(const Bytes& vaData, std::int16_t intDevice, double dblSerialNo, const QString& strFilePath);
+    void StartDeviceExe(std::int16_t deviceNumber, const QString& file);
+    void ErrorBox(const QString& title, const QString& text);
+    // The variable of a device number (9 shares manz8); null for numbers without a plug-in.
+    PluginSlot* PluginVariable(int deviceNumber);
+    // The seven event-bound plug-in variables.
+    PluginSlot manz1{this};
+    PluginSlot manz2{this};
+    PluginSlot manz5{this};
+    PluginSlot manz6{this};
+    PluginSlot manz7{this};
+    PluginSlot manz8{this};
+    PluginSlot manz12{this};
+    // Where the service program is looked for; the program folder unless a test points
+    // it elsewhere.
+    QString serviceProgramFolder;
     // ---- end of plug-in hosting ----
 
 signals:

@@ -1,0 +1,125 @@
+// frmMain: the serial line. Receive path (quiet time, read, echo filter, time stamp), send
+// path, port reset and the idle poll.
+#include "host/cls_log.h"
+#include "host/frm_main.h"
+#include "host/globals.h"
+#include "host/link/hex_text.h"
+#include "host/link/mod_checksum.h"
+#include "host/link/telegram_frame.h"
+#include "host/stored_telegram.h"
+#include "platform/clock.h"
+
+namespace {
+QByteArray toByteString(const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+} // namespace
+
+void frmMain::comMSComm1_OnComm() {
+    StartTmrToRx();
+}
+
+void frmMain::StartTmrToRx() {
+    tmrToRx.stop();
+    tmrToRx.setInterval(200);
+    tmrToRx.start();
+}
+
+void frmMain::tmrToRx_Timer() {
+    tmrToRx.stop();
+    if (!port_->isOpen())
+        return;
+    if (!mblnFirstRead) {
+        // The first burst after opening or a reset may be a fragment: never used.
+        mblnFirstRead = true;
+        port_->readAll();
+        return;
+    }
+    RcvDataGet(*port_);
+}
+
+void frmMain::RcvDataGet(platform::SerialPort& port) {
+    if (!port.isOpen())
+        return;
+    const QByteArray raw = port.readAll();
+    const Bytes buffer(raw.begin(), raw.end());
+    RxLedRaw();
+    EnableTmrRXLED();
+
+    Bytes stored;
+    if (!StoreReceivedFrame(buffer, mstrLastSent, platform::Now(), stored))
+        return;
+    mbytLastTel = stored;
+    gFileLoaded = false;
+    emit telegramStored(stored);
+    TelegramDispatch(stored);
+}
+
+void frmMain::DataTx(const QByteArray& frame) {
+    if (!port_->isOpen())
+        return;
+    mstrLastSent = frame;
+    if (!port_->write(frame)) {
+        // A failed send closes the port; later sends then log that it is not open.
+        port_->close();
+        return;
+    }
+    StartTmrToTx();
+}
+
+void frmMain::StartTmrToTx() {
+    tmrToTx.stop();
+    tmrToTx.setInterval(100);
+    tmrToTx.start();
+    TxLedOn();
+}
+
+void frmMain::tmrToTx_Timer() {
+    tmrToTx.stop();
+    TxLedOff();
+}
+
+void frmMain::PortReset() {
+    tmrToRx.stop();
+    tmrToTx.stop();
+    tmrToLeerCmd.stop();
+    mblnFirstRead = false;
+    if (port_->isOpen())
+        StartTmrToLeerCmd();
+}
+
+void frmMain::MakeSendString(const Bytes& vntData, bool blnCreateCRC) {
+    Bytes frame;
+    if (!BuildSendFrame(vntData, blnCreateCRC, frame))
+        return;
+    QString line = LogTimePrefix() + QStringLiteral(" -> Out: ") + StringToHex(frame);
+    if (port_->isOpen())
+        DataTx(toByteString(frame));
+    else
+        line += QStringLiteral(" -> Error: Port not open!");
+    gLog().Out(line);
+}
+
+void frmMain::StartTmrToLeerCmd() {
+    tmrToLeerCmd.stop();
+    tmrToLeerCmd.setInterval(1500);
+    tmrToLeerCmd.start();
+}
+
+void frmMain::tmrToLeerCmd_Timer() {
+    if (!port_->isOpen())
+        return;
+    ++mintLeerCmdStep;
+    switch (mintLeerCmdStep) {
+    case 1:
+        MakeSendString({0x07, 0x01, 0x00, 0x00, 0x00, 0x00}, true);
+        break;
+    case 2:
+        MakeSendString({0x0A, 0x01, 0x00, 0x00, 0x00, 0x00}, true);
+        break;
+    default:
+        mintLeerCmdStep = 0;
+        DataTx(QByteArray::fromRawData("\x02\x00\x00\x02", 4));
+        break;
+    }
+}

@@ -1,0 +1,33 @@
+#include "host/indicator_box.h"
+
+#include <QPainter>
+
+IndicatorBox::IndicatorBox(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
+
+void IndicatorBox::setUpper(const QColor& c) {
+    upper_ = c;
+    update();
+}
+
+void IndicatorBox::setLower(const QColor& c) {
+    lower_ = c;
+    update();
+}
+
+QColor IndicatorBox::upperColor() const {
+    return upper_.isValid() ? upper_ : palette().color(backgroundRole());
+}
+
+QColor IndicatorBox::lowerColor() const {
+    return lower_.isValid() ? lower_ : palette().color(backgroundRole());
+}
+
+void IndicatorBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal w = width();
+    const qreal h = height();
+    p.fillRect(QRectF(0, 0, w - 1, h / 2), upperColor());
+    p.fillRect(QRectF(0, h / 2, w - 1, h / 2), lowerColor());
+}

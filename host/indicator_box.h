@@ -1,0 +1,25 @@
+#pragma once
+// The two-half receive/send indicator: each half is one filled rectangle over the drawing
+// area (upper: 0..H/2, lower: H/2..H), in its colour or, when off, the background.
+#include <QColor>
+#include <QWidget>
+
+class IndicatorBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit IndicatorBox(QWidget* parent = nullptr);
+
+    // An invalid colour switches the half off.
+    void setUpper(const QColor& c);
+    void setLower(const QColor& c);
+    // The colour each half shows (the background when off).
+    QColor upperColor() const;
+    QColor lowerColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor upper_;
+    QColor lower_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The four tray images, by indicator bits: a sunken 32 x 32 square, black inside, its upper
+// half (rows 2..15) green for bit 1 and its lower half (rows 16..29) red for bit 2.
+#include <QImage>
+#include <QPixmap>
+
+QImage TrayIconImage(int bits);
+// The program's own icon (window and About box).
+QPixmap ProgramIconPixmap();

@@ -1,0 +1,124 @@
+#include "tools/devsim/device_telegrams.h"
+
+#include "host/link/mod_checksum.h"
+#include "host/link/telegram_frame.h"
+
+#include <QRegularExpression>
+
+namespace devsim {
+
+std::optional<Bytes> ParseHexText(const QString& text) {
+    Bytes out;
+    const QStringList groups = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (QString g : groups) {
+        if (g.startsWith(QStringLiteral("&H"), Qt::CaseInsensitive))
+            g = g.mid(2);
+        bool ok = false;
+        const uint v = g.toUInt(&ok, 16);
+        if (!ok || g.size() > 2 || v > 255)
+            return std::nullopt;
+        out.push_back(std::uint8_t(v));
+    }
+    return out;
+}
+
+Bytes FrameFromFileBytes(const Bytes& data) {
+    if (data.size() < 11 || data[0] != 0x02 || !SumCheck(data))
+        return data;
+    const bool longForm = data[1] == 0xFF;
+    const std::size_t header = longForm ? 4 : 2;
+    const std::size_t n = longForm ? std::size_t(data[2]) * 256 + data[3] : data[1];
+    const std::size_t frameWithoutSum = data.size() - 9;
+    // Device 2 says 173 for its 171 payload bytes.
+    const bool sizeFits = header + n == frameWithoutSum || (!longForm && n == 173 && frameWithoutSum == 173);
+    if (!sizeFits)
+        return data;
+    Bytes frame(data.begin(), data.begin() + std::ptrdiff_t(frameWithoutSum));
+    frame.push_back(0);
+    frame.push_back(0);
+    if (!SumAppend(frame))
+        return data;
+    return frame;
+}
+
+Bytes DefaultFrame(int deviceNumber) {
+    Bytes payload;
+    bool crc = false;
+    switch (deviceNumber) {
+    case 1:
+        payload.assign(48, 0);
+        break;
+    case 2:
+        payload.assign(171, 0);
+        break;
+    case 5:
+    case 6:
+        payload.assign(269, 0);
+        break;
+    case 8:
+    case 9:
+        payload.assign(291, 0);
+        break;
+    case 12:
+        payload.assign(273, 0);
+        break;
+    case 7:
+    case 10:
+        // An answer, not a probe: the second byte differs from the probe's 01.
+        payload = {0, 0x02, 0, 0, 0, 0};
+        crc = true;
+        break;
+    default:
+        return {};
+    }
+    payload[0] = std::uint8_t(deviceNumber);
+    Bytes frame;
+    if (!BuildSendFrame(payload, crc, frame))
+        return {};
+    if (deviceNumber == 2) {
+        frame[1] = 173;
+        SumAppend(frame);
+    }
+    return frame;
+}
+
+bool IsProbeFor(int deviceNumber, const Bytes& frame) {
+    if (deviceNumber == 7 || deviceNumber == 10) {
+        return frame.size() == 12 && frame[2] == deviceNumber && frame[3] == 0x01 && frame[4] == 0 &&
+               frame[5] == 0 && frame[6] == 0 && frame[7] == 0;
+    }
+    return frame == Bytes{0x02, 0x00, 0x00, 0x02};
+}
+
+std::vector<Bytes> TakeFrames(Bytes& buffer, Bytes& junk) {
+    std::vector<Bytes> frames;
+    std::size_t pos = 0;
+    while (pos < buffer.size()) {
+        if (buffer[pos] != 0x02) {
+            junk.push_back(buffer[pos++]);
+            continue;
+        }
+        const std::size_t left = buffer.size() - pos;
+        if (left < 4)
+            break;
+        std::size_t size = 0;
+        if (buffer[pos + 1] == 0xFF) {
+            size = std::size_t(buffer[pos + 2]) * 256 + buffer[pos + 3] + 6;
+        } else {
+            size = std::size_t(buffer[pos + 1]) + 4;
+        }
+        if (left < size)
+            break;
+        Bytes candidate(buffer.begin() + std::ptrdiff_t(pos), buffer.begin() + std::ptrdiff_t(pos + size));
+        if (SumCheck(candidate)) {
+            frames.push_back(std::move(candidate));
+            pos += size;
+        } else {
+            junk.push_back(buffer[pos++]);
+        }
+    }
+    buffer.erase(buffer.begin(), buffer.begin() + std::ptrdiff_t(pos));
+    return frames;
+}
+
+} // namespace devsim

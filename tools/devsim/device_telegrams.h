@@ -1,0 +1,30 @@
+#pragma once
+// What the simulated device sends: telegram files (as data files hold them) turned back into
+// frames, and a plain default frame for each device number.
+#include "host/link/bytes.h"
+
+#include <QString>
+#include <optional>
+
+namespace devsim {
+
+// Reads "&HXX " groups (or bare "XX" groups); nothing on a malformed group.
+std::optional<Bytes> ParseHexText(const QString& text);
+
+// A stored telegram (frame without its sum, seven time bytes, new sum) back to the frame
+// the device sent. Anything else is returned unchanged, to be sent as it is.
+Bytes FrameFromFileBytes(const Bytes& data);
+
+// A frame of the accepted size for the device number, payload the device number and zeros
+// (with the CRC-16 trailer for 7 and 10). Empty for numbers the host never accepts.
+Bytes DefaultFrame(int deviceNumber);
+
+// True when the frame is the host's idle probe this device answers: 07 01 00 00 00 00 for 7,
+// 0A 01 00 00 00 00 for 10, the empty frame 02 00 00 02 for every other number.
+bool IsProbeFor(int deviceNumber, const Bytes& frame);
+
+// Splits received bytes into whole frames (02, length, payload, sum); bytes that are not part
+// of a valid frame come back in junk. Incomplete frames at the end stay in buffer.
+std::vector<Bytes> TakeFrames(Bytes& buffer, Bytes& junk);
+
+} // namespace devsim

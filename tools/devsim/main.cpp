@@ -1,0 +1,239 @@
+// devsim: a simulated detector on one end of a pseudo-terminal pair. The host opens the
+// other end as its serial port. See README.md for the command line.
+#include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/pty_pair.h"
+
+#include "host/link/hex_text.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    int device = 12;
+    Bytes telegram;
+    int everyMs = 0;
+    int answerDelayMs = 30;
+    bool answerProbes = true;
+    bool echo = false;
+    QString recordPath;
+    QString linkPath;
+};
+
+class Simulator : public QObject {
+public:
+    Simulator(devsim::PtyPair& pty, Options options) : pty_(pty), o_(std::move(options)) {
+        rx_ = new QSocketNotifier(pty_.masterFd(), QSocketNotifier::Read, this);
+        connect(rx_, &QSocketNotifier::activated, this, [this] { onReadable(); });
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(300);
+        connect(&quiet_, &QTimer::timeout, this, [this] { flushIncomplete(); });
+        if (o_.everyMs > 0) {
+            periodic_.setInterval(o_.everyMs);
+            connect(&periodic_, &QTimer::timeout, this, [this] { send(o_.telegram, "periodic"); });
+            periodic_.start();
+        }
+        if (!o_.recordPath.isEmpty()) {
+            record_.setFileName(o_.recordPath);
+            if (!record_.open(QIODevice::Append | QIODevice::Text))
+                std::fprintf(stderr, "devsim: cannot write %s\n", qPrintable(o_.recordPath));
+        }
+        in_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(in_, &QSocketNotifier::activated, this, [this] { onInput(); });
+    }
+
+private:
+    void log(const QString& kind, const Bytes& bytes) {
+        const QString line = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")) +
+                             QLatin1Char(' ') + kind + QStringLiteral(": ") + StringToHex(bytes).trimmed();
+        if (record_.isOpen()) {
+            record_.write(line.toUtf8() + '\n');
+            record_.flush();
+        } else {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        }
+    }
+
+    void send(const Bytes& bytes, const char* why) {
+        if (bytes.empty())
+            return;
+        if (!pty_.write(bytes)) {
+            std::fprintf(stderr, "devsim: write failed\n");
+            return;
+        }
+        log(QStringLiteral("out (%1)").arg(QLatin1String(why)), bytes);
+    }
+
+    void onReadable() {
+        Bytes chunk;
+        if (!pty_.read(chunk)) {
+            // Nothing more can be read (the other end is gone for good): stop listening.
+            rx_->setEnabled(false);
+            return;
+        }
+        if (chunk.empty())
+            return;
+        if (o_.echo)
+            pty_.write(chunk);
+        buffer_.insert(buffer_.end(), chunk.begin(), chunk.end());
+        Bytes junk;
+        for (const Bytes& frame : devsim::TakeFrames(buffer_, junk)) {
+            log(QStringLiteral("in"), frame);
+            if (o_.answerProbes && devsim::IsProbeFor(o_.device, frame)) {
+                const Bytes answer = o_.telegram;
+                QTimer::singleShot(o_.answerDelayMs, this, [this, answer] { send(answer, "answer"); });
+            }
+        }
+        if (!junk.empty())
+            log(QStringLiteral("in (no frame)"), junk);
+        quiet_.start();
+    }
+
+    void flushIncomplete() {
+        if (buffer_.empty())
+            return;
+        log(QStringLiteral("in (no frame)"), buffer_);
+        buffer_.clear();
+    }
+
+    void onInput() {
+        char buf[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            // End of the commands (or none given): keep simulating.
+            in_->setEnabled(false);
+            return;
+        }
+        input_.append(buf, n);
+        qsizetype nl;
+        while ((nl = input_.indexOf('\n')) >= 0) {
+            const QString cmd = QString::fromLocal8Bit(input_.left(nl)).trimmed();
+            input_.remove(0, nl + 1);
+            onCommand(cmd);
+        }
+    }
+
+    void onCommand(const QString& cmd) {
+        if (cmd == QStringLiteral("send")) {
+            send(o_.telegram, "request");
+        } else if (cmd.startsWith(QStringLiteral("send "))) {
+            QFile f(cmd.mid(5).trimmed());
+            std::optional<Bytes> data;
+            if (f.open(QIODevice::ReadOnly))
+                data = devsim::ParseHexText(QString::fromUtf8(f.readAll()));
+            if (data)
+                send(devsim::FrameFromFileBytes(*data), "request");
+            else
+                std::fprintf(stderr, "devsim: cannot read %s\n", qPrintable(f.fileName()));
+        } else if (cmd.startsWith(QStringLiteral("hex "))) {
+            if (auto data = devsim::ParseHexText(cmd.mid(4)))
+                send(*data, "raw");
+            else
+                std::fprintf(stderr, "devsim: bad hex\n");
+        } else if (cmd == QStringLiteral("quit") || cmd == QStringLiteral("close")) {
+            QCoreApplication::quit();
+        } else if (!cmd.isEmpty()) {
+            std::fprintf(stderr, "devsim: commands: send | send FILE | hex XX XX ... | quit\n");
+        }
+    }
+
+    devsim::PtyPair& pty_;
+    Options o_;
+    QSocketNotifier* rx_ = nullptr;
+    QSocketNotifier* in_ = nullptr;
+    QTimer quiet_;
+    QTimer periodic_;
+    QFile record_;
+    Bytes buffer_;
+    QByteArray input_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("devsim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
+                       "Commands on stdin: send | send FILE | hex XX XX ... | quit"));
+    parser.addHelpOption();
+    QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
+                              QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
+                              QStringLiteral("12"));
+    QCommandLineOption telegram({QStringLiteral("t"), QStringLiteral("telegram")},
+                                QStringLiteral("Telegram file to send (\"&HXX \" groups as in data files)."),
+                                QStringLiteral("FILE"));
+    QCommandLineOption every({QStringLiteral("e"), QStringLiteral("every")},
+                             QStringLiteral("Also send the telegram every MS milliseconds."), QStringLiteral("MS"));
+    QCommandLineOption delay(QStringLiteral("answer-delay"),
+                             QStringLiteral("Milliseconds between a probe and the answer (default 30)."),
+                             QStringLiteral("MS"), QStringLiteral("30"));
+    QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Do not answer the idle probes."));
+    QCommandLineOption echo(QStringLiteral("echo"), QStringLiteral("Echo every received byte back."));
+    QCommandLineOption record({QStringLiteral("r"), QStringLiteral("record")},
+                              QStringLiteral("Append what is received and sent to FILE (default stdout)."),
+                              QStringLiteral("FILE"));
+    QCommandLineOption link({QStringLiteral("l"), QStringLiteral("link")},
+                            QStringLiteral("Create a symbolic link PATH to the pseudo-terminal."),
+                            QStringLiteral("PATH"));
+    parser.addOptions({device, telegram, every, delay, silent, echo, record, link});
+    parser.process(app);
+
+    Options o;
+    bool ok = false;
+    o.device = parser.value(device).toInt(&ok);
+    if (!ok || o.device < 0 || o.device > 255) {
+        std::fprintf(stderr, "devsim: bad device number\n");
+        return 2;
+    }
+    if (parser.isSet(telegram)) {
+        QFile f(parser.value(telegram));
+        std::optional<Bytes> data;
+        if (f.open(QIODevice::ReadOnly))
+            data = devsim::ParseHexText(QString::fromUtf8(f.readAll()));
+        if (!data || data->empty()) {
+            std::fprintf(stderr, "devsim: cannot read telegram file %s\n", qPrintable(f.fileName()));
+            return 2;
+        }
+        o.telegram = devsim::FrameFromFileBytes(*data);
+    } else {
+        o.telegram = devsim::DefaultFrame(o.device);
+    }
+    if (parser.isSet(every)) {
+        o.everyMs = parser.value(every).toInt(&ok);
+        if (!ok || o.everyMs <= 0) {
+            std::fprintf(stderr, "devsim: bad period\n");
+            return 2;
+        }
+    }
+    o.answerDelayMs = qMax(0, parser.value(delay).toInt());
+    o.answerProbes = !parser.isSet(silent);
+    o.echo = parser.isSet(echo);
+    o.recordPath = parser.value(record);
+    o.linkPath = parser.value(link);
+
+    devsim::PtyPair pty;
+    QString error;
+    if (!pty.open(o.linkPath, error)) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("pty %s\n", qPrintable(pty.slavePath()));
+    std::fflush(stdout);
+
+    Simulator sim(pty, o);
+    const int rc = app.exec();
+    pty.close();
+    return rc;
+}
