@@ -4,7 +4,7 @@
 // bottom, a line, a diamond, or a bar with a line or diamond on top. The column's bottom stands
 // for SkAnfangsWert and its top for SkAnfangsWert + SkWerteBereich.
 //
-// Hosts set and read the properties only (also by name through QObject::setProperty). Every
+// Hosts set and read the properties only (by name or through the Set... members). Every
 // set stores the value, sends PropertyChanged (the change notice to the container), recomputes
 // the layout where the value moves something, and repaints at once. Saved properties live in a
 // key/value bag keyed by property name (ReadProperties / WriteProperties).
@@ -15,31 +15,32 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
+class PropertyBag;
+
 class STAVIK_EXPORT ctlStavik : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(OLE_COLOR HgFarbe READ HgFarbe WRITE setHgFarbe)
-    Q_PROPERTY(float SkWerteBereich READ SkWerteBereich WRITE setSkWerteBereich)
-    Q_PROPERTY(float SkAnfangsWert READ SkAnfangsWert WRITE setSkAnfangsWert)
-    Q_PROPERTY(float AzWert READ AzWert WRITE setAzWert)
-    Q_PROPERTY(std::int16_t SkHauptStriche READ SkHauptStriche WRITE setSkHauptStriche)
-    Q_PROPERTY(std::int16_t SkUnterStriche READ SkUnterStriche WRITE setSkUnterStriche)
-    Q_PROPERTY(std::int16_t SkStrichBreite READ SkStrichBreite WRITE setSkStrichBreite)
-    Q_PROPERTY(std::int16_t SkWerteAnz READ SkWerteAnz WRITE setSkWerteAnz)
-    Q_PROPERTY(QString SkEinheit READ SkEinheit WRITE setSkEinheit)
-    Q_PROPERTY(QString SkFormat READ SkFormat WRITE setSkFormat)
-    Q_PROPERTY(QFont SkFont READ SkFont WRITE setSkFont)
-    Q_PROPERTY(OLE_COLOR SkStrichFarbe READ SkStrichFarbe WRITE setSkStrichFarbe)
-    Q_PROPERTY(OLE_COLOR SkTextFarbe READ SkTextFarbe WRITE setSkTextFarbe)
-    Q_PROPERTY(OLE_COLOR AzHgFarbe READ AzHgFarbe WRITE setAzHgFarbe)
-    Q_PROPERTY(OLE_COLOR AzVgFarbe READ AzVgFarbe WRITE setAzVgFarbe)
-    Q_PROPERTY(OLE_COLOR AzBalkenFarbe READ AzBalkenFarbe WRITE setAzBalkenFarbe)
-    Q_PROPERTY(std::int32_t AzModus READ AzModus WRITE setAzModus)
-    Q_PROPERTY(std::int32_t AzDarstModus READ AzDarstModus WRITE setAzDarstModus)
+    Q_PROPERTY(OLE_COLOR HgFarbe READ HgFarbe WRITE SetHgFarbe)
+    Q_PROPERTY(float SkWerteBereich READ SkWerteBereich WRITE SetSkWerteBereich)
+    Q_PROPERTY(float SkAnfangsWert READ SkAnfangsWert WRITE SetSkAnfangsWert)
+    Q_PROPERTY(float AzWert READ AzWert WRITE SetAzWert)
+    Q_PROPERTY(std::int16_t SkHauptStriche READ SkHauptStriche WRITE SetSkHauptStriche)
+    Q_PROPERTY(std::int16_t SkUnterStriche READ SkUnterStriche WRITE SetSkUnterStriche)
+    Q_PROPERTY(std::int16_t SkStrichBreite READ SkStrichBreite WRITE SetSkStrichBreite)
+    Q_PROPERTY(std::int16_t SkWerteAnz READ SkWerteAnz WRITE SetSkWerteAnz)
+    Q_PROPERTY(QString SkEinheit READ SkEinheit WRITE SetSkEinheit)
+    Q_PROPERTY(QString SkFormat READ SkFormat WRITE SetSkFormat)
+    Q_PROPERTY(QFont SkFont READ SkFont WRITE SetSkFont)
+    Q_PROPERTY(OLE_COLOR SkStrichFarbe READ SkStrichFarbe WRITE SetSkStrichFarbe)
+    Q_PROPERTY(OLE_COLOR SkTextFarbe READ SkTextFarbe WRITE SetSkTextFarbe)
+    Q_PROPERTY(OLE_COLOR AzHgFarbe READ AzHgFarbe WRITE SetAzHgFarbe)
+    Q_PROPERTY(OLE_COLOR AzVgFarbe READ AzVgFarbe WRITE SetAzVgFarbe)
+    Q_PROPERTY(OLE_COLOR AzBalkenFarbe READ AzBalkenFarbe WRITE SetAzBalkenFarbe)
+    Q_PROPERTY(std::int32_t AzModus READ AzModus WRITE SetAzModus)
+    Q_PROPERTY(std::int32_t AzDarstModus READ AzDarstModus WRITE SetAzDarstModus)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
 
 public:
@@ -80,64 +81,67 @@ public:
 
     // Background of the whole control, also behind the scale values.
     OLE_COLOR HgFarbe() const { return hgFarbe_; }
-    void setHgFarbe(OLE_COLOR value);
+    void SetHgFarbe(OLE_COLOR value);
     // Span of the column; a value not greater than 0 (or not a number) is ignored completely.
     float SkWerteBereich() const { return skWerteBereich_; }
-    void setSkWerteBereich(float value);
+    void SetSkWerteBereich(float value);
     // Value at the bottom of the column.
     float SkAnfangsWert() const { return skAnfangsWert_; }
-    void setSkAnfangsWert(float value);
+    void SetSkAnfangsWert(float value);
     // The value shown; hosts set it with every telegram.
     float AzWert() const { return azWert_; }
-    void setAzWert(float value);
+    void SetAzWert(float value);
     // Major divisions, minor divisions per major one, major tick length in pixels.
     std::int16_t SkHauptStriche() const { return skHauptStriche_; }
-    void setSkHauptStriche(std::int16_t value);
+    void SetSkHauptStriche(std::int16_t value);
     std::int16_t SkUnterStriche() const { return skUnterStriche_; }
-    void setSkUnterStriche(std::int16_t value);
+    void SetSkUnterStriche(std::int16_t value);
     std::int16_t SkStrichBreite() const { return skStrichBreite_; }
-    void setSkStrichBreite(std::int16_t value);
+    void SetSkStrichBreite(std::int16_t value);
     // How many scale values are wanted; 0 and 1 mean none.
     std::int16_t SkWerteAnz() const { return skWerteAnz_; }
-    void setSkWerteAnz(std::int16_t value);
+    void SetSkWerteAnz(std::int16_t value);
     // Written directly behind every scale value (no blank is inserted).
     QString SkEinheit() const { return skEinheit_; }
-    void setSkEinheit(const QString& value);
+    void SetSkEinheit(const QString& value);
     // Number pattern of the scale values ("0", "0.0", ...); empty writes the plain number.
     QString SkFormat() const { return skFormat_; }
-    void setSkFormat(const QString& value);
+    void SetSkFormat(const QString& value);
     QFont SkFont() const { return skFont_; }
-    void setSkFont(const QFont& value);
+    void SetSkFont(const QFont& value);
     OLE_COLOR SkStrichFarbe() const { return skStrichFarbe_; }
-    void setSkStrichFarbe(OLE_COLOR value);
+    void SetSkStrichFarbe(OLE_COLOR value);
     OLE_COLOR SkTextFarbe() const { return skTextFarbe_; }
-    void setSkTextFarbe(OLE_COLOR value);
+    void SetSkTextFarbe(OLE_COLOR value);
     // Column background, line and diamond colour, bar colour.
     OLE_COLOR AzHgFarbe() const { return azHgFarbe_; }
-    void setAzHgFarbe(OLE_COLOR value);
+    void SetAzHgFarbe(OLE_COLOR value);
     OLE_COLOR AzVgFarbe() const { return azVgFarbe_; }
-    void setAzVgFarbe(OLE_COLOR value);
+    void SetAzVgFarbe(OLE_COLOR value);
     OLE_COLOR AzBalkenFarbe() const { return azBalkenFarbe_; }
-    void setAzBalkenFarbe(OLE_COLOR value);
+    void SetAzBalkenFarbe(OLE_COLOR value);
     // AnzeigeModi; any other value is kept and draws the bar.
     std::int32_t AzModus() const { return azModus_; }
-    void setAzModus(std::int32_t value);
+    void SetAzModus(std::int32_t value);
     // DarstModi; any value other than 0 draws the sunken frame.
     std::int32_t AzDarstModus() const { return azDarstModus_; }
-    void setAzDarstModus(std::int32_t value);
+    void SetAzDarstModus(std::int32_t value);
     // The control's own Enabled (not QWidget's): False greys ticks and values and hides the value.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
 
     // The About box of the Stavik library, modal.
-    void ShowAboutBox();
+    Q_INVOKABLE void ShowAboutBox();
 
     // Saved properties, in declaration order, each read with its default; a key that does not
     // convert leaves its property as it was. A saved SkWerteBereich is taken unchecked. Ends
     // with the layout; the container paints afterwards.
-    void ReadProperties(const QVariantMap& bag);
+    void ReadProperties(const PropertyBag& bag);
     // Every property with its default; a value equal to its default is not stored.
-    void WriteProperties(QVariantMap& bag) const;
+    void WriteProperties(PropertyBag& bag) const;
+
+    // The container's font: the parent's, or the application's.
+    QFont AmbientFont() const;
 
     // The layout values of the last layout, and what the control would paint now (nothing
     // when the paint fails, for example without minor divisions).
@@ -170,7 +174,6 @@ private:
     QString skEinheit_;
     QString skFormat_;
     QFont skFont_;
-    QFont ambientFont_;
     OLE_COLOR skStrichFarbe_ = kDefaultSkStrichFarbe;
     OLE_COLOR skTextFarbe_ = kDefaultSkTextFarbe;
     OLE_COLOR azHgFarbe_ = kDefaultAzHgFarbe;

@@ -1,6 +1,7 @@
 #include "controls/relay/ctl_relais.h"
 
 #include "controls/offscreen/control_about_box.h"
+#include "controls/offscreen/property_bag.h"
 #include "controls/relay/relais_pictures.h"
 
 #include <QPainter>
@@ -20,13 +21,13 @@ const QImage& Picture(bool closed) {
 
 ctlRelais::ctlRelais(QWidget* parent) : QWidget(parent) {}
 
-void ctlRelais::setHgFarbe(OLE_COLOR value) {
+void ctlRelais::SetHgFarbe(OLE_COLOR value) {
     hgFarbe_ = value;
     emit PropertyChanged(QStringLiteral("HgFarbe"));
     repaint();
 }
 
-void ctlRelais::setValue(std::int32_t value) {
+void ctlRelais::SetValue(std::int32_t value) {
     value_ = value;
     emit PropertyChanged(QStringLiteral("Value"));
     repaint();
@@ -42,25 +43,14 @@ void ctlRelais::ShowAboutBox() {
     ControlAboutBox::ShowModal(info, this);
 }
 
-void ctlRelais::ReadProperties(const QVariantMap& bag) {
-    bool ok = false;
-    const uint colour = bag.value(QStringLiteral("HgFarbe"), uint(kDefaultHgFarbe)).toUInt(&ok);
-    if (ok)
-        hgFarbe_ = colour;
-    const int value = bag.value(QStringLiteral("Value"), int(kDefaultValue)).toInt(&ok);
-    if (ok)
-        value_ = value;
+void ctlRelais::ReadProperties(const PropertyBag& bag) {
+    ReadBagValue(bag, QStringLiteral("HgFarbe"), kDefaultHgFarbe, hgFarbe_);
+    ReadBagValue(bag, QStringLiteral("Value"), kDefaultValue, value_);
 }
 
-void ctlRelais::WriteProperties(QVariantMap& bag) const {
-    const auto write = [&bag](const QString& key, const QVariant& value, const QVariant& def) {
-        if (value == def)
-            bag.remove(key);
-        else
-            bag.insert(key, value);
-    };
-    write(QStringLiteral("HgFarbe"), uint(hgFarbe_), uint(kDefaultHgFarbe));
-    write(QStringLiteral("Value"), int(value_), int(kDefaultValue));
+void ctlRelais::WriteProperties(PropertyBag& bag) const {
+    WriteBagValue(bag, QStringLiteral("HgFarbe"), hgFarbe_, kDefaultHgFarbe);
+    WriteBagValue(bag, QStringLiteral("Value"), value_, kDefaultValue);
 }
 
 void ctlRelais::paintEvent(QPaintEvent*) {

@@ -7,14 +7,15 @@
 #include "controls/offscreen/ole_color.h"
 #include "controls/relay/relais_export.h"
 
-#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 
+class PropertyBag;
+
 class RELAIS_EXPORT ctlRelais : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(OLE_COLOR HgFarbe READ HgFarbe WRITE setHgFarbe)
-    Q_PROPERTY(std::int32_t Value READ Value WRITE setValue)
+    Q_PROPERTY(OLE_COLOR HgFarbe READ HgFarbe WRITE SetHgFarbe)
+    Q_PROPERTY(std::int32_t Value READ Value WRITE SetValue)
 
 public:
     enum RelModi : std::int32_t { REL_OFF = 0, REL_ON = 1 };
@@ -28,20 +29,20 @@ public:
 
     // Background colour: stored and saved, but the picture does not use it.
     OLE_COLOR HgFarbe() const { return hgFarbe_; }
-    void setHgFarbe(OLE_COLOR value);
+    void SetHgFarbe(OLE_COLOR value);
 
     // Only REL_ON (1) shows the closed contact; any other value is kept and shows it open.
     std::int32_t Value() const { return value_; }
-    void setValue(std::int32_t value);
+    void SetValue(std::int32_t value);
 
     // The About box of the Relais library, modal.
-    void ShowAboutBox();
+    Q_INVOKABLE void ShowAboutBox();
 
     // Saved properties: keys "HgFarbe" then "Value", each read with its default. A key that
     // does not convert leaves its property as it was. Reading does not repaint.
-    void ReadProperties(const QVariantMap& bag);
+    void ReadProperties(const PropertyBag& bag);
     // A value equal to its default is not stored.
-    void WriteProperties(QVariantMap& bag) const;
+    void WriteProperties(PropertyBag& bag) const;
 
     QSize sizeHint() const override { return QSize(47, 21); }
 

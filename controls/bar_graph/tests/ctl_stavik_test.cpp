@@ -1,4 +1,5 @@
 #include "controls/bar_graph/ctl_stavik.h"
+#include "controls/offscreen/property_bag.h"
 #include "testsupport/test_support.h"
 
 #include <QApplication>
@@ -70,17 +71,17 @@ TEST(ctlStavik, SetsNotifyAndSpanRefusesNonPositive) {
     Place(c);
     QSignalSpy spy(&c, &ctlStavik::PropertyChanged);
     for (float bad : {0.0f, -5.0f, std::nanf("")}) {
-        c.setSkWerteBereich(bad);
+        c.SetSkWerteBereich(bad);
         EXPECT_FLOAT_EQ(c.SkWerteBereich(), 10);
     }
     EXPECT_TRUE(c.setProperty("SkWerteBereich", 0));
     EXPECT_FLOAT_EQ(c.SkWerteBereich(), 10);
     EXPECT_EQ(spy.count(), 0);
 
-    c.setSkWerteBereich(20);
+    c.SetSkWerteBereich(20);
     c.setProperty("AzWert", 5);
     c.setProperty("SkEinheit", QStringLiteral(" %"));
-    c.setAzModus(7); // kept unchecked
+    c.SetAzModus(7); // kept unchecked
     c.SetEnabled(false);
     ASSERT_EQ(spy.count(), 5);
     QStringList names;
@@ -99,22 +100,22 @@ TEST(ctlStavik, SetsNotifyAndSpanRefusesNonPositive) {
 
 TEST(ctlStavik, PropertyBagRoundTrip) {
     ctlStavik a;
-    QVariantMap bag;
+    PropertyBag bag;
     a.WriteProperties(bag);
-    EXPECT_TRUE(bag.isEmpty()); // nothing differs from its default
+    EXPECT_TRUE(bag.values().isEmpty()); // nothing differs from its default
 
-    a.setSkWerteBereich(100);
-    a.setSkWerteAnz(11);
-    a.setSkEinheit(QStringLiteral(" %"));
-    a.setAzBalkenFarbe(0x0000FF);
-    a.setAzModus(3);
+    a.SetSkWerteBereich(100);
+    a.SetSkWerteAnz(11);
+    a.SetSkEinheit(QStringLiteral(" %"));
+    a.SetAzBalkenFarbe(0x0000FF);
+    a.SetAzModus(3);
     a.SetEnabled(false);
     QFont f = a.font();
     f.setPointSize(f.pointSize() + 3);
-    a.setSkFont(f);
+    a.SetSkFont(f);
     a.WriteProperties(bag);
-    EXPECT_EQ(bag.size(), 7);
-    EXPECT_FLOAT_EQ(bag.value("SkWerteBereich").toFloat(), 100);
+    EXPECT_EQ(bag.values().size(), 7);
+    EXPECT_FLOAT_EQ(bag.values().value("SkWerteBereich").toFloat(), 100);
 
     ctlStavik b;
     b.resize(60, 200);
@@ -132,8 +133,8 @@ TEST(ctlStavik, PropertyBagRoundTrip) {
 
     // A saved span is taken unchecked; a value that does not convert is skipped; a missing key
     // gives the default.
-    b.ReadProperties(QVariantMap{{"SkWerteBereich", -5.0f}, {"SkWerteAnz", QStringLiteral("elf")},
-                                 {"SkHauptStriche", 70000}});
+    b.ReadProperties(PropertyBag(QVariantMap{{"SkWerteBereich", -5.0f}, {"SkWerteAnz", QStringLiteral("elf")},
+                                 {"SkHauptStriche", 70000}}));
     EXPECT_FLOAT_EQ(b.SkWerteBereich(), -5);
     EXPECT_EQ(b.SkWerteAnz(), 11);
     EXPECT_EQ(b.SkHauptStriche(), 10);
@@ -145,7 +146,7 @@ TEST(ctlStavik, PropertyBagRoundTrip) {
 TEST(ctlStavik, RendersNewInstance) {
     ctlStavik c;
     Place(c);
-    c.setAzWert(5);
+    c.SetAzWert(5);
     const auto& l = c.LayoutValues();
     const QImage img = Paint(c);
     ASSERT_EQ(img.size(), QSize(60, 200));
@@ -188,7 +189,7 @@ TEST(ctlStavik, UnitWidensTheScale) {
     ctlStavik c;
     Place(c, 80, 200);
     const int plain = c.LayoutValues().XM;
-    c.setSkEinheit(QStringLiteral(" %"));
+    c.SetSkEinheit(QStringLiteral(" %"));
     const QFontMetrics fm(c.SkFont());
     EXPECT_FLOAT_EQ(c.LayoutValues().LW, float(fm.horizontalAdvance(QStringLiteral("10 %"))));
     EXPECT_GT(c.LayoutValues().XM, plain);
@@ -205,10 +206,10 @@ TEST(ctlStavik, ValueModes) {
     for (const auto& k : cases) {
         ctlStavik c;
         Place(c);
-        c.setAzBalkenFarbe(0xFF0000); // blue (&HBBGGRR)
-        c.setAzVgFarbe(0x0000FF);     // red
-        c.setAzModus(k.mode);
-        c.setAzWert(5);
+        c.SetAzBalkenFarbe(0xFF0000); // blue (&HBBGGRR)
+        c.SetAzVgFarbe(0x0000FF);     // red
+        c.SetAzModus(k.mode);
+        c.SetAzWert(5);
         const auto& l = c.LayoutValues();
         const QImage img = Paint(c);
         const int mid = l.CL + l.CW / 2;
@@ -228,8 +229,8 @@ TEST(ctlStavik, ValueModes) {
 TEST(ctlStavik, FlatFrameAndDisabledLook) {
     ctlStavik c;
     Place(c);
-    c.setAzDarstModus(0);
-    c.setAzWert(5);
+    c.SetAzDarstModus(0);
+    c.SetAzWert(5);
     const auto& l = c.LayoutValues();
     QImage img = Paint(c);
     const QRect frame = stavik::FrameRect(l);
@@ -237,7 +238,7 @@ TEST(ctlStavik, FlatFrameAndDisabledLook) {
                      QPoint(frame.right(), frame.top() + 40), QPoint(frame.left() + 5, frame.bottom())})
         EXPECT_EQ(img.pixel(p), kDarkShadow) << p.x() << "," << p.y();
 
-    c.setAzDarstModus(5); // anything but 0 is sunken
+    c.SetAzDarstModus(5); // anything but 0 is sunken
     img = Paint(c);
     EXPECT_EQ(img.pixel(frame.left(), frame.top() + 40), kShadow);
 
@@ -262,19 +263,19 @@ TEST(ctlStavik, FlatFrameAndDisabledLook) {
 TEST(ctlStavik, NoMinorDivisionsPaintsNothing) {
     ctlStavik c;
     Place(c);
-    c.setAzWert(5);
+    c.SetAzWert(5);
     const QImage good = c.grab().toImage();
-    c.setSkUnterStriche(0);
+    c.SetSkUnterStriche(0);
     EXPECT_FALSE(c.Picture());
     // The control keeps its last picture.
     EXPECT_EQ(c.grab().toImage(), good);
 
-    c.setSkUnterStriche(2);
-    c.setSkHauptStriche(0);
+    c.SetSkUnterStriche(2);
+    c.SetSkHauptStriche(0);
     EXPECT_FALSE(c.Picture());
 
     // A negative tick count draws no ticks but still paints.
-    c.setSkHauptStriche(-1);
+    c.SetSkHauptStriche(-1);
     const auto picture = c.Picture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixel(c.LayoutValues().XM, c.LayoutValues().Y0), kFace);

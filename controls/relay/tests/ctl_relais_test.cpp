@@ -1,5 +1,6 @@
 #include "controls/relay/ctl_relais.h"
 #include "controls/relay/relais_pictures.h"
+#include "controls/offscreen/property_bag.h"
 #include "testsupport/test_support.h"
 
 #include <QDialog>
@@ -76,19 +77,19 @@ TEST(ctlRelais, OnlyValueOneClosesTheContact) {
         bool closed;
     };
     for (const Case& k : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}, Case{1, true}}) {
-        c.setValue(k.value);
+        c.SetValue(k.value);
         EXPECT_EQ(c.Value(), k.value);
         const QImage img = Render(c);
         EXPECT_EQ(GapBridged(img), k.closed) << k.value;
         // The lines stay visible when shrunk: both outer line ends are dark.
         EXPECT_TRUE(Dark(img, 1, 10)) << k.value;
         EXPECT_TRUE(Dark(img, 45, 10)) << k.value;
-        QVariantMap bag;
+        PropertyBag bag;
         c.WriteProperties(bag);
         if (k.value == 0)
             EXPECT_FALSE(bag.contains("Value"));
         else
-            EXPECT_EQ(bag.value("Value").toInt(), k.value);
+            EXPECT_EQ(bag.values().value("Value").toInt(), k.value);
     }
 }
 
@@ -97,9 +98,9 @@ TEST(ctlRelais, SetsNotifyAndHgFarbeLeavesThePicture) {
     c.resize(47, 21);
     QSignalSpy spy(&c, &ctlRelais::PropertyChanged);
     const QImage before = Render(c);
-    c.setHgFarbe(0x0000FF);
+    c.SetHgFarbe(0x0000FF);
     EXPECT_EQ(Render(c), before);
-    c.setValue(1);
+    c.SetValue(1);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("HgFarbe"));
     EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("Value"));
@@ -114,15 +115,15 @@ TEST(ctlRelais, SetsNotifyAndHgFarbeLeavesThePicture) {
 
 TEST(ctlRelais, PropertyBagRoundTrip) {
     ctlRelais a;
-    QVariantMap bag;
+    PropertyBag bag;
     a.WriteProperties(bag);
-    EXPECT_TRUE(bag.isEmpty()); // defaults are not stored
+    EXPECT_TRUE(bag.values().isEmpty()); // defaults are not stored
 
-    a.setHgFarbe(0x00FF00);
-    a.setValue(2);
+    a.SetHgFarbe(0x00FF00);
+    a.SetValue(2);
     a.WriteProperties(bag);
-    EXPECT_EQ(bag.value("HgFarbe").toUInt(), 0x00FF00u);
-    EXPECT_EQ(bag.value("Value").toInt(), 2);
+    EXPECT_EQ(bag.values().value("HgFarbe").toUInt(), 0x00FF00u);
+    EXPECT_EQ(bag.values().value("Value").toInt(), 2);
 
     ctlRelais b;
     QSignalSpy spy(&b, &ctlRelais::PropertyChanged);
@@ -132,7 +133,7 @@ TEST(ctlRelais, PropertyBagRoundTrip) {
     EXPECT_EQ(spy.count(), 0);
 
     // Missing keys give the defaults; a value that does not convert is skipped.
-    b.ReadProperties(QVariantMap{{"Value", QStringLiteral("zu")}});
+    b.ReadProperties(PropertyBag(QVariantMap{{"Value", QStringLiteral("zu")}}));
     EXPECT_EQ(b.HgFarbe(), 0x8000000Fu);
     EXPECT_EQ(b.Value(), 2);
 }
