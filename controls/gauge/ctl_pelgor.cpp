@@ -28,8 +28,7 @@ void ctlPelgor::recomputeLayout() {
     ComputePelgorLayout(p_, height(), layout_);
 }
 
-template <class T>
-void ctlPelgor::setValue(T& field, const T& value, const char* name, bool layout) {
+template <class T> void ctlPelgor::setValue(T& field, const T& value, const char* name, bool layout) {
     field = value;
     emit PropertyChanged(QString::fromLatin1(name));
     if (layout)

@@ -126,8 +126,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    template <class T>
-    void setValue(T& field, const T& value, const char* name, bool layout);
+    template <class T> void setValue(T& field, const T& value, const char* name, bool layout);
     void recomputeLayout();
 
     PelgorProperties p_;

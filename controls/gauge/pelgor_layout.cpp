@@ -123,7 +123,8 @@ std::optional<PelgorPicture> PelgorPictureFor(const PelgorProperties& p, const P
             ok = false;
             return PelgorFill{};
         }
-        return PelgorFill{std::int32_t(left), std::int32_t(top), std::int32_t(width), std::int32_t(height), color};
+        return PelgorFill{std::int32_t(left), std::int32_t(top), std::int32_t(width), std::int32_t(height),
+                          color};
     };
 
     // Ticks: N + 1 of them, a major one on every SkUnterStriche-th.

@@ -52,8 +52,8 @@ struct PELGOR_EXPORT PelgorLayout {
     std::int16_t MaxY = 0; // rows of the marks; SollY is 0 when the set point is not visible
     std::int16_t SollY = 0;
     std::int16_t MinY = 0;
-    std::int32_t MX = 0;   // x of the mark ticks
-    std::int32_t TX = 0;   // x of the mark texts
+    std::int32_t MX = 0; // x of the mark ticks
+    std::int32_t TX = 0; // x of the mark texts
 
     bool operator==(const PelgorLayout&) const = default;
 };
@@ -79,7 +79,7 @@ struct PELGOR_EXPORT PelgorMark {
 // What one paint draws, in drawing order; colours are still OLE_COLOR values.
 struct PELGOR_EXPORT PelgorPicture {
     std::int32_t width = 0, height = 0;
-    OLE_COLOR background = 0;       // whole area; also the box of the mark texts
+    OLE_COLOR background = 0; // whole area; also the box of the mark texts
     std::vector<PelgorFill> ticks;
     PelgorFill frame;               // the frame around the column
     bool frameSunken = true;        // Draw3DRect sunken, else a flat fill in frame.color
@@ -98,5 +98,5 @@ struct PELGOR_EXPORT PelgorPicture {
 // Builds the picture for a client area width x height from the properties and the layout.
 // Empty when an arithmetic step fails: the paint is then abandoned. A scale without ticks
 // (tick count below 1) draws no ticks.
-PELGOR_EXPORT std::optional<PelgorPicture> PelgorPictureFor(const PelgorProperties& p, const PelgorLayout& layout,
-                                                            double width, double height);
+PELGOR_EXPORT std::optional<PelgorPicture>
+PelgorPictureFor(const PelgorProperties& p, const PelgorLayout& layout, double width, double height);

@@ -8,7 +8,9 @@ bool DrawPelgorPicture(OffScreenDC& dc, const PelgorPicture& pic, const QFont& m
         OleTranslateColor(ole, rgb);
         return rgb;
     };
-    const auto fill = [&](const PelgorFill& f) { return dc.FillRect(f.left, f.top, f.width, f.height, colour(f.color)); };
+    const auto fill = [&](const PelgorFill& f) {
+        return dc.FillRect(f.left, f.top, f.width, f.height, colour(f.color));
+    };
 
     if (!dc.FillRect(0, 0, pic.width, pic.height, colour(pic.background)))
         return false;

@@ -9,7 +9,8 @@ Skala::Skala(QWidget* parent)
                        {QStringLiteral("SkHauptStriche"), 90, 765, 90, 1020, 1125},
                        {QStringLiteral("SkUnterStriche"), 90, 1425, 90, 1670, 1125},
                    },
-                   {QStringLiteral("SkUnterStriche"), QStringLiteral("SkHauptStriche"), QStringLiteral("SkStrichBreite")},
+                   {QStringLiteral("SkUnterStriche"), QStringLiteral("SkHauptStriche"),
+                    QStringLiteral("SkStrichBreite")},
                    parent) {}
 
 } // namespace pelgor

@@ -27,10 +27,12 @@ QPixmap plainIcon() {
 }
 
 // Tools that show the machine's hardware and system, tried in this order.
-const char* const kCommonTools[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor", "xfce4-taskmanager"};
+const char* const kCommonTools[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
+                                    "xfce4-taskmanager"};
 } // namespace
 
-ControlAboutBox::ControlAboutBox(const ControlAboutInfo& info, QWidget* parent) : QDialog(parent), info_(info) {
+ControlAboutBox::ControlAboutBox(const ControlAboutInfo& info, QWidget* parent)
+    : QDialog(parent), info_(info) {
     setObjectName(QStringLiteral("frmAbout") + info.library);
     setFixedSize(kWidth, kHeight);
 
@@ -79,7 +81,8 @@ ControlAboutBox::ControlAboutBox(const ControlAboutInfo& info, QWidget* parent) 
 
     // Load
     setWindowTitle(info.caption);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision));
+    lblVersion->setText(
+        QStringLiteral("Version %1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision));
     lblCopyright->setText(QStringLiteral("Copyright \u00A9 Halvern\nHalvern Brandmeldetechnik"));
 }
 
@@ -93,7 +96,8 @@ void ControlAboutBox::cmdSysInfo_Click() {
 
 QString ControlAboutBox::FindSysInfoTool() {
     QString configured;
-    if (RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"), configured) &&
+    if (RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"),
+                configured) &&
         !configured.trimmed().isEmpty()) {
         const QFileInfo file(configured);
         if (file.isFile() && file.isExecutable())

@@ -18,7 +18,9 @@ bool fits(std::int64_t v) {
 // The rectangle between two corners in any order, right and bottom exclusive, limited to
 // what a QRect can carry.
 QRect orderedRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-    const auto clampCoord = [](std::int64_t v) { return std::clamp<std::int64_t>(v, -(1LL << 29), 1LL << 29); };
+    const auto clampCoord = [](std::int64_t v) {
+        return std::clamp<std::int64_t>(v, -(1LL << 29), 1LL << 29);
+    };
     const std::int64_t left = clampCoord(std::min(l, r));
     const std::int64_t right = clampCoord(std::max(l, r));
     const std::int64_t top = clampCoord(std::min(t, b));
@@ -78,8 +80,8 @@ QSize OffScreenDC::measure(const QString& text) const {
     return QSize(fm.horizontalAdvance(text), fm.height());
 }
 
-void OffScreenDC::textOut(std::int64_t x, std::int64_t y, std::int64_t left, std::int64_t top, std::int64_t right,
-                          std::int64_t bottom, const QString& text) {
+void OffScreenDC::textOut(std::int64_t x, std::int64_t y, std::int64_t left, std::int64_t top,
+                          std::int64_t right, std::int64_t bottom, const QString& text) {
     if (!memPainter_)
         return;
     const QRect box = orderedRect(left, top, right, bottom);
@@ -141,8 +143,8 @@ bool OffScreenDC::FillRect(std::int32_t nLeft, std::int32_t nTop, std::int32_t n
     return true;
 }
 
-bool OffScreenDC::DrawPolygon(const std::vector<std::int32_t>& Koord, const std::vector<std::int32_t>& ClipData,
-                              std::int32_t rgbColor) {
+bool OffScreenDC::DrawPolygon(const std::vector<std::int32_t>& Koord,
+                              const std::vector<std::int32_t>& ClipData, std::int32_t rgbColor) {
     backColor_ = rgbColor;
     if (ClipData.size() < 4)
         return false;
@@ -200,7 +202,8 @@ bool OffScreenDC::Draw3DRect(std::int32_t nLeft, std::int32_t nTop, std::int32_t
                     sCaption, CaptionAlign);
 }
 
-bool OffScreenDC::InvertRect(std::int32_t nLeft, std::int32_t nTop, std::int32_t nWidth, std::int32_t nHeight) {
+bool OffScreenDC::InvertRect(std::int32_t nLeft, std::int32_t nTop, std::int32_t nWidth,
+                             std::int32_t nHeight) {
     const std::int64_t right = std::int64_t(nLeft) + nWidth;
     const std::int64_t bottom = std::int64_t(nTop) + nHeight;
     if (!fits(right) || !fits(bottom))
@@ -274,7 +277,8 @@ bool OffScreenDC::StringOut(const QString& sCaption, std::int32_t nX, std::int32
     return true;
 }
 
-bool OffScreenDC::BlastToScreen(std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height) {
+bool OffScreenDC::BlastToScreen(std::int32_t Left, std::int32_t Top, std::int32_t Width,
+                                std::int32_t Height) {
     const std::int32_t w = Width == -1 ? width_ : Width;
     const std::int32_t h = Height == -1 ? height_ : Height;
     if (!ctlPainter_ || image_.isNull() || w <= 0 || h <= 0)

@@ -58,7 +58,8 @@ public:
     // Two-pixel 3-D edge and a face-coloured inside with a caption.
     // Appearance 0 raised, 1 flat, 2 sunken; anything else draws black rings.
     bool Draw3DRect(std::int32_t nLeft, std::int32_t nTop, std::int32_t nWidth, std::int32_t nHeight,
-                    std::int32_t Appearance, const QString& sCaption = QString(), std::int32_t CaptionAlign = 0);
+                    std::int32_t Appearance, const QString& sCaption = QString(),
+                    std::int32_t CaptionAlign = 0);
 
     // Inverts every pixel of the rectangle.
     bool InvertRect(std::int32_t nLeft, std::int32_t nTop, std::int32_t nWidth, std::int32_t nHeight);

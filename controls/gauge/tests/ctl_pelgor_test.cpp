@@ -90,7 +90,7 @@ TEST(ctlPelgor, RefusedLimitsChangeNothing) {
     QSignalSpy notices(&g.gauge, &ctlPelgor::PropertyChanged);
     g.gauge.SetAzLimitMax(-100.0f); // equal to the minimum
     g.gauge.SetAzLimitMax(-150.0f);
-    g.gauge.SetAzLimitMin(100.0f);  // equal to the maximum
+    g.gauge.SetAzLimitMin(100.0f); // equal to the maximum
     g.gauge.SetAzLimitMin(150.0f);
     EXPECT_EQ(notices.size(), 0);
     EXPECT_EQ(g.gauge.AzLimitMax(), 100.0f);
@@ -118,7 +118,8 @@ TEST(ctlPelgor, HostOrderCompletesACrossingBandOnTheNextUpdate) {
 TEST(ctlPelgor, BagWithEqualOrSwappedLimitsIsCorrectedAndWrittenBack) {
     {
         Gauge g;
-        PropertyBag bag(QVariantMap{{QStringLiteral("AzLimitMax"), 50.0f}, {QStringLiteral("AzLimitMin"), 50.0f}});
+        PropertyBag bag(
+            QVariantMap{{QStringLiteral("AzLimitMax"), 50.0f}, {QStringLiteral("AzLimitMin"), 50.0f}});
         g.gauge.ReadProperties(bag);
         EXPECT_EQ(g.gauge.AzLimitMax(), 100.0f);
         EXPECT_EQ(g.gauge.AzLimitMin(), -100.0f);
@@ -128,7 +129,8 @@ TEST(ctlPelgor, BagWithEqualOrSwappedLimitsIsCorrectedAndWrittenBack) {
     }
     {
         Gauge g;
-        PropertyBag bag(QVariantMap{{QStringLiteral("AzLimitMax"), -20.0f}, {QStringLiteral("AzLimitMin"), 30.0f}});
+        PropertyBag bag(
+            QVariantMap{{QStringLiteral("AzLimitMax"), -20.0f}, {QStringLiteral("AzLimitMin"), 30.0f}});
         g.gauge.ReadProperties(bag);
         EXPECT_EQ(g.gauge.AzLimitMax(), 30.0f);
         EXPECT_EQ(g.gauge.AzLimitMin(), -20.0f);
@@ -190,18 +192,18 @@ TEST(ctlPelgor, RendersScaleColumnBandBarAndMarks) {
     Gauge g;
     g.gauge.SetAzWert(50.0f); // value row 70, set point row 99
     const QImage image = render(g.gauge);
-    EXPECT_EQ(at(image, 95, 5), kFace);     // background
-    EXPECT_EQ(at(image, 0, 3), kBlack);     // first major tick
+    EXPECT_EQ(at(image, 95, 5), kFace); // background
+    EXPECT_EQ(at(image, 0, 3), kBlack); // first major tick
     EXPECT_EQ(at(image, 9, 3), kBlack);
-    EXPECT_EQ(at(image, 4, 13), kFace);     // minor tick starts at x 5
+    EXPECT_EQ(at(image, 4, 13), kFace); // minor tick starts at x 5
     EXPECT_EQ(at(image, 5, 13), kBlack);
-    EXPECT_EQ(at(image, 0, 196), kBlack);   // last tick
-    EXPECT_EQ(at(image, 11, 50), kShadow);  // sunken frame, outer left
-    EXPECT_EQ(at(image, 12, 50), kDark);    // inner left
-    EXPECT_EQ(at(image, 26, 50), kWhite);   // outer right
-    EXPECT_EQ(at(image, 14, 20), kWhite);   // column above the band
-    EXPECT_EQ(at(image, 14, 38), kInfo);    // band from MaxY
-    EXPECT_EQ(at(image, 14, 160), kInfo);   // to MinY
+    EXPECT_EQ(at(image, 0, 196), kBlack);  // last tick
+    EXPECT_EQ(at(image, 11, 50), kShadow); // sunken frame, outer left
+    EXPECT_EQ(at(image, 12, 50), kDark);   // inner left
+    EXPECT_EQ(at(image, 26, 50), kWhite);  // outer right
+    EXPECT_EQ(at(image, 14, 20), kWhite);  // column above the band
+    EXPECT_EQ(at(image, 14, 38), kInfo);   // band from MaxY
+    EXPECT_EQ(at(image, 14, 160), kInfo);  // to MinY
     EXPECT_EQ(at(image, 14, 161), kWhite);
     for (int y = 98; y <= 100; ++y)
         EXPECT_EQ(at(image, 14, y), kBlack) << y; // set-point line
@@ -229,18 +231,18 @@ TEST(ctlPelgor, RendersLineOnFlatFrameAndDiamond) {
     g.gauge.SetAzModus(ctlPelgor::STRICH_ANZEIGE);
     g.gauge.SetAzDarstModus(ctlPelgor::MODUS_2D);
     QImage image = render(g.gauge);
-    EXPECT_EQ(at(image, 11, 50), kDark);  // flat frame
+    EXPECT_EQ(at(image, 11, 50), kDark); // flat frame
     EXPECT_EQ(at(image, 26, 50), kDark);
     for (int y = 69; y <= 71; ++y)
         EXPECT_EQ(at(image, 24, y), kBlack) << y;
     EXPECT_EQ(at(image, 24, 72), kInfo);
-    EXPECT_EQ(at(image, 14, 99), kInfo);   // no set-point line in this mode
+    EXPECT_EQ(at(image, 14, 99), kInfo); // no set-point line in this mode
 
     g.gauge.SetAzModus(ctlPelgor::RAUTEN_ANZEIGE);
     image = render(g.gauge);
-    EXPECT_EQ(at(image, 19, 70), kBlack);  // diamond centre
+    EXPECT_EQ(at(image, 19, 70), kBlack); // diamond centre
     EXPECT_EQ(at(image, 19, 68), kBlack);
-    EXPECT_EQ(at(image, 14, 67), kInfo);   // outside its slanted edge
+    EXPECT_EQ(at(image, 14, 67), kInfo); // outside its slanted edge
     EXPECT_EQ(at(image, 19, 75), kInfo);
 }
 

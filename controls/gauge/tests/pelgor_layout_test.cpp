@@ -71,7 +71,8 @@ TEST(PelgorLayout, ValueRowIsClampedToTheColumn) {
     struct Case {
         float value;
         std::int16_t row;
-    } cases[] = {{1000.0f, 3}, {170.0f, 3}, {161.0f, 3}, {-160.5f, 196}, {-1e30f, 196}, {50.0f, 70}, {-50.0f, 131}};
+    } cases[] = {{1000.0f, 3},  {170.0f, 3}, {161.0f, 3},  {-160.5f, 196},
+                 {-1e30f, 196}, {50.0f, 70}, {-50.0f, 131}};
     for (const auto& c : cases) {
         PelgorProperties p;
         p.AzWert = c.value;
@@ -170,9 +171,9 @@ TEST(PelgorLayout, FrameColumnAndMarks) {
     ASSERT_EQ(pic->column.size(), 2u);
     EXPECT_EQ(pic->column[0], (PelgorFill{13, 3, 12, 194, vbWindowBackground}));
     EXPECT_EQ(pic->column[1], (PelgorFill{13, 38, 12, 123, vbInfoBackground}));
-    EXPECT_EQ(pic->marks, (std::vector<PelgorMark>{{38, QStringLiteral("Max")},
-                                                   {160, QStringLiteral("Min")},
-                                                   {99, QStringLiteral("Soll")}}));
+    EXPECT_EQ(pic->marks,
+              (std::vector<PelgorMark>{
+                  {38, QStringLiteral("Max")}, {160, QStringLiteral("Min")}, {99, QStringLiteral("Soll")}}));
     EXPECT_EQ(pic->markTicks[2], (PelgorFill{28, 99, 10, 1, vbWindowText}));
     EXPECT_EQ(pic->markTextX, 38);
 

@@ -57,7 +57,8 @@ TEST(PelgorPages, AnzeigeAppliesInItsOrder) {
     QStringList order;
     for (const auto& n : notices)
         order << n[0].toString();
-    EXPECT_EQ(order, (QStringList{"AzWert", "AzBereich", "AzBalkenBreite", "AzLimitMin", "AzSollWert", "AzLimitMax"}));
+    EXPECT_EQ(order, (QStringList{"AzWert", "AzBereich", "AzBalkenBreite", "AzLimitMin", "AzSollWert",
+                                  "AzLimitMax"}));
     EXPECT_EQ(gauge.AzBereich(), 1.25f);
 }
 

@@ -62,7 +62,8 @@ TEST(ControlAboutBox, NoToolShowsTheLibrarysMessage) {
     } cases[] = {{nullptr}, {"/nonexistent/folder/sysinfo-tool"}, {"no-such-tool-here"}};
     for (const auto& c : cases) {
         if (c.sysInfo) {
-            ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("SysInfo"), QString::fromUtf8(c.sysInfo)));
+            ASSERT_TRUE(
+                RegWrite(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("SysInfo"), QString::fromUtf8(c.sysInfo)));
         }
         ControlAboutBox box(pelgorLike());
         dialogs.boxes.clear();

@@ -242,7 +242,8 @@ TEST(OffScreenDC, BlastToScreenCopiesTheStoredSizeOrTheGivenRows) {
         }
         const int copied = rows == -1 ? 10 : rows;
         for (int y = 0; y < 20; ++y) {
-            EXPECT_EQ(QColor(screen.pixel(19, y)), y < copied ? QColor(Qt::red) : QColor(Qt::green)) << rows << " " << y;
+            EXPECT_EQ(QColor(screen.pixel(19, y)), y < copied ? QColor(Qt::red) : QColor(Qt::green))
+                << rows << " " << y;
             EXPECT_EQ(QColor(screen.pixel(20, y)), QColor(Qt::green)) << rows << " " << y;
         }
     }
