@@ -22,7 +22,10 @@ void clsResLoader::RaiseUserError(const QString& sAppName, std::int32_t ErrorID,
     if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
         throw UserError(kResourceNotFound, QStringLiteral("Tolvad3"),
                         QStringLiteral("Resource with identifier '%1' not found").arg(id));
-    QString text = LoadResString(std::int32_t(id));
+    throw UserError(ErrorID, sAppName, FillUserErrorParams(LoadResString(std::int32_t(id)), Params, firstIndex));
+}
+
+QString FillUserErrorParams(QString text, const std::vector<QVariant>& Params, int firstIndex) {
     for (std::size_t k = 0; k < Params.size(); ++k) {
         const int i = firstIndex + int(k);
         const QString token = QLatin1Char('%') + QString::number(i + 1);
@@ -30,5 +33,5 @@ void clsResLoader::RaiseUserError(const QString& sAppName, std::int32_t ErrorID,
         if (at >= 0)
             text.replace(at, 2, Params[k].toString());
     }
-    throw UserError(ErrorID, sAppName, text);
+    return text;
 }

@@ -26,3 +26,7 @@ public:
     [[noreturn]] void RaiseUserError(const QString& sAppName, std::int32_t ErrorID, const std::vector<QVariant>& Params,
                                      int firstIndex = 0) const;
 };
+
+// The text with each "%<i+1>" token's first occurrence, first two characters only, replaced by
+// Params[k] (i = firstIndex + k).
+QString FillUserErrorParams(QString text, const std::vector<QVariant>& Params, int firstIndex);
