@@ -39,6 +39,32 @@ class PELGOR_EXPORT ctlPelgor : public QWidget {
     Q_PROPERTY(QFont MarkenTxtFont READ MarkenTxtFont WRITE SetMarkenTxtFont)
     Q_PROPERTY(quint32 HgFarbe READ HgFarbe WRITE SetHgFarbe)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    // Help texts a property browser shows, keyed "help:" + property name.
+    Q_CLASSINFO("help:SkStrichBreite", "Länge der  breiten Hauptstriche für die Teilung der Skala.")
+    Q_CLASSINFO("help:SkHauptStriche", "Anzahl breiter Hauptstriche für die Teilung der Skala.")
+    Q_CLASSINFO(
+        "help:SkUnterStriche",
+        "Anzahl kurzer Unterteilungsstriche  für die Unterteilung zwischen den Hauptstrichen der Skala.")
+    Q_CLASSINFO("help:SkStrichFarbe", "Farbe der Striche für die Teilung der Skala.")
+    Q_CLASSINFO("help:AzBalkenBreite", "Breite des Anzeigebalkens in Pixel")
+    Q_CLASSINFO("help:AzWert", "Der anzuzeigende Wert.")
+    Q_CLASSINFO("help:AzWertFarbe", "Strich- bzw. Balkenfarbe für den angezeigten Wert")
+    Q_CLASSINFO("help:AzModus", "Darstellung des Wertes als Strich oder Balken")
+    Q_CLASSINFO("help:AzDarstModus", "Darstellung des des Anzeigebalkens als 2D oder 3D Balken")
+    Q_CLASSINFO("help:AzBereich",
+                "Faktor, der die Größe des Anzeigebereichs der Balkenanzeige bestimmt. Der Anzeigebereich "
+                "ist um diesen Faktor größer als der Bereich zwichen dem minimalen und maximalen Limit.")
+    Q_CLASSINFO("help:AzLimitMax", "Limit für den Maximalwert")
+    Q_CLASSINFO("help:AzSollWert", "Der Sollwert des angezeigten Wertes")
+    Q_CLASSINFO("help:AzLimitMin", "Limit für den Minimalwert")
+    Q_CLASSINFO("help:AzHgFarbe", "Hintergrundfarbe des Anzeigebereichs")
+    Q_CLASSINFO("help:AzLimitFarbe", "Hintergrundfarbe des Bereichs zwischen dem Max. und Min. Limit")
+    Q_CLASSINFO("help:MarkenTxtMax", "Text für die Bezeichnung des maximalen Limits.")
+    Q_CLASSINFO("help:MarkenTxtSoll", "Text für die Bezeichnung des Sollwertes.")
+    Q_CLASSINFO("help:MarkenTxtMin", "Text für die Bezeichnung des minimalen Limits.")
+    Q_CLASSINFO("help:MarkenTxtFarbe", "Farbe für die Anzeige der Markentexte.")
+    Q_CLASSINFO("help:MarkenTxtFont", "Font für die Anzeige der Markentexte.")
+    Q_CLASSINFO("help:HgFarbe", "Hintergrundfarbe des Controls")
 
 public:
     enum AnzeigeModi { BALKEN_ANZEIGE = 0, STRICH_ANZEIGE = 1, RAUTEN_ANZEIGE = 2 };

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -269,4 +271,53 @@ TEST(ctlPelgor, ShowAboutBoxRunsTheLibrarysBoxModally) {
     Gauge g;
     g.gauge.ShowAboutBox();
     EXPECT_EQ(caption, QStringLiteral("Über das Pelgor Control"));
+}
+
+TEST(ctlPelgor, OddValuesDrawOrKeepThePictureWithoutHarm) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* name;
+        QVariant value;
+    } cases[] = {
+        {"AzBalkenBreite", QVariant::fromValue<short>(32767)},
+        {"AzBalkenBreite", QVariant::fromValue<short>(-50)},
+        {"SkStrichBreite", QVariant::fromValue<short>(-32768)},
+        {"SkStrichBreite", QVariant::fromValue<short>(32767)},
+        {"SkUnterStriche", QVariant::fromValue<short>(-3)},
+        {"SkHauptStriche", QVariant::fromValue<short>(32767)},
+        {"AzBereich", QVariant::fromValue<float>(0.0f)},
+        {"AzBereich", QVariant::fromValue<float>(-1.0f)},
+        {"AzBereich", QVariant::fromValue<float>(inf)},
+        {"AzBereich", QVariant::fromValue<float>(nan)},
+        {"AzBereich", QVariant::fromValue<float>(1e-30f)},
+        {"AzWert", QVariant::fromValue<float>(nan)},
+        {"AzWert", QVariant::fromValue<float>(-inf)},
+        {"AzSollWert", QVariant::fromValue<float>(3e38f)},
+        {"AzLimitMax", QVariant::fromValue<float>(3e38f)},
+        {"AzModus", QVariant::fromValue<int>(INT_MIN)},
+        {"AzDarstModus", QVariant::fromValue<int>(-7)},
+        {"HgFarbe", QVariant::fromValue<quint32>(0xFFFFFFFFu)},
+    };
+    for (const QSize size : {QSize(100, 200), QSize(3, 4), QSize(0, 0), QSize(40, 2000)}) {
+        for (const auto& c : cases) {
+            ctlPelgor gauge;
+            gauge.resize(size);
+            gauge.SetAzModus(ctlPelgor::RAUTEN_ANZEIGE);
+            ASSERT_TRUE(gauge.setProperty(c.name, c.value)) << c.name;
+            if (!size.isEmpty())
+                render(gauge);
+            gauge.SetAzModus(ctlPelgor::BALKEN_ANZEIGE);
+            if (!size.isEmpty())
+                render(gauge);
+        }
+    }
+}
+
+TEST(ctlPelgor, HelpTextsForThePropertyBrowser) {
+    const QMetaObject& meta = ctlPelgor::staticMetaObject;
+    const int index = meta.indexOfClassInfo("help:AzBereich");
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(
+        QString::fromUtf8(meta.classInfo(index).value()).startsWith(QStringLiteral("Faktor, der die Größe")));
+    EXPECT_LT(meta.indexOfClassInfo("help:Enabled"), 0);
 }
