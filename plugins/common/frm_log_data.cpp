@@ -1,0 +1,159 @@
+#include "plugins/common/frm_log_data.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+const QString kPlaceholder = QStringLiteral(".....");
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(px(x), px(y), px(width), px(255));
+    l->setAlignment(alignment);
+    return l;
+}
+
+// A value box: single border, window background, centred text.
+QLabel* valueBox(QWidget* parent, const QString& name, int x, int y) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(px(x), px(y), px(1200), px(270));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Base);
+    return l;
+}
+} // namespace
+
+frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmLogData"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(6075), px(6210));
+
+    fraLogData[0] = new QGroupBox(this);
+    fraLogData[0]->setGeometry(px(90), px(30), px(5865), px(4545));
+    fraLogData[1] = new QGroupBox(this);
+    fraLogData[1]->setGeometry(px(90), px(4590), px(5865), px(945));
+    for (int i = 0; i < 2; ++i)
+        fraLogData[i]->setObjectName(QStringLiteral("fraLogData_%1").arg(i));
+
+    QWidget* values = fraLogData[0];
+    lblLogDataLegend[0] = label(values, QStringLiteral("lblLogDataLegend_0"), QString(), 150, 270, 5600);
+    lblLogDataLegend[1] = label(values, QStringLiteral("lblLogDataLegend_1"), QString(), 150, 540, 5600);
+    lblDateAndTimeLegend = label(values, QStringLiteral("lblDateAndTimeLegend"), QString(), 420, 975, 2505,
+                                 Qt::AlignRight | Qt::AlignVCenter);
+    lblDateAndTime = valueBox(values, QStringLiteral("lblDateAndTime"), 3060, 930);
+    lblDetector[0] = label(values, QStringLiteral("lblDetector_0"), QString(), 3233, 1305, 855, Qt::AlignCenter);
+    lblDetector[1] = label(values, QStringLiteral("lblDetector_1"), QString(), 4553, 1305, 855, Qt::AlignCenter);
+    for (int i = 0; i < 8; ++i) {
+        lblValueLegend[i] = label(values, QStringLiteral("lblValueLegend_%1").arg(i), QString(), 420, 1605 + 330 * i,
+                                  2505, Qt::AlignRight | Qt::AlignVCenter);
+        lblValue[i] = valueBox(values, QStringLiteral("lblValue_%1").arg(i), 3060, 1560 + 330 * i);
+        lblValue[i + 8] = valueBox(values, QStringLiteral("lblValue_%1").arg(i + 8), 4380, 1560 + 330 * i);
+    }
+
+    QWidget* events = fraLogData[1];
+    lblLogMessageLegend[0] = label(events, QStringLiteral("lblLogMessageLegend_0"), QString(), 150, 270, 5600);
+    lblLogMessageLegend[1] = label(events, QStringLiteral("lblLogMessageLegend_1"), QString(), 150, 540, 5600);
+
+    const int sign = 32;
+    imaWritingData = new QLabel(this);
+    imaWritingData->setObjectName(QStringLiteral("imaWritingData"));
+    imaWritingData->setGeometry(px(90), px(5640), sign, sign);
+    imaWritingData->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(sign, sign));
+    picWritingData = new QLabel(this);
+    picWritingData->setObjectName(QStringLiteral("picWritingData"));
+    picWritingData->setGeometry(px(90), px(5640), sign, sign);
+
+    chkFastestIntervall = new QCheckBox(this);
+    chkFastestIntervall->setObjectName(QStringLiteral("chkFastestIntervall"));
+    chkFastestIntervall->setGeometry(px(720), px(5760), px(3800), px(255));
+
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(px(4695), px(5670), px(1215), px(375));
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogData::cmdCancel_Click);
+
+    lblWindowIdentString = new QLabel(this);
+    lblWindowIdentString->setObjectName(QStringLiteral("lblWindowIdentString"));
+    lblWindowIdentString->hide();
+
+    tmrWritingData = new QTimer(this);
+    tmrWritingData->setObjectName(QStringLiteral("tmrWritingData"));
+    connect(tmrWritingData, &QTimer::timeout, this, &frmLogData::tmrWritingData_Timer);
+
+    resetToDesign();
+    Form_Load();
+}
+
+void frmLogData::resetToDesign() {
+    setWindowTitle(QString());
+    lblLogDataLegend[0]->setText(
+        QStringLiteral("Logging TAB-separated data to the following file in application directory:"));
+    lblLogMessageLegend[0]->setText(
+        QStringLiteral("Logging alarm and fault events to the following file in application directory:"));
+    lblDetector[0]->setText(QStringLiteral("Module 1"));
+    lblDetector[1]->setText(QStringLiteral("Module 2"));
+    chkFastestIntervall->setText(QStringLiteral("Fastest logging interval"));
+    chkFastestIntervall->setChecked(false);
+    cmdCancel->setText(QStringLiteral("Quit"));
+    lblWindowIdentString->clear();
+}
+
+void frmLogData::Form_Load() {
+    tmrWritingData->stop();
+    tmrWritingData->setInterval(200);
+    imaWritingData->hide();
+    picWritingData->show();
+    lblLogDataLegend[1]->setText(kPlaceholder);
+    lblLogMessageLegend[1]->setText(kPlaceholder);
+    lblDateAndTimeLegend->setText(kPlaceholder);
+    lblDateAndTime->setText(kPlaceholder);
+    for (int i = 0; i < 8; ++i) {
+        lblValueLegend[i]->setText(kPlaceholder);
+        lblValue[i]->setText(kPlaceholder);
+        lblValue[i + 8]->clear();
+    }
+}
+
+void frmLogData::ShowWritingData() {
+    tmrWritingData->stop();
+    tmrWritingData->start();
+    imaWritingData->show();
+    picWritingData->hide();
+}
+
+bool frmLogData::LoggingOn() const {
+    return !lblWindowIdentString->text().isEmpty();
+}
+
+void frmLogData::tmrWritingData_Timer() {
+    imaWritingData->hide();
+    picWritingData->show();
+    tmrWritingData->stop();
+}
+
+void frmLogData::cmdCancel_Click() {
+    close();
+}
+
+void frmLogData::closeEvent(QCloseEvent* event) {
+    // Closing unloads the window: logging ends, and the next opening starts from the placeholders.
+    event->accept();
+    resetToDesign();
+    Form_Load();
+}

@@ -1,0 +1,186 @@
+#include "plugins/common/frm_protokoll.h"
+
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QPointer<frmProtokoll>& sharedInstance() {
+    static QPointer<frmProtokoll> instance;
+    return instance;
+}
+
+QString withCrLf(QString text) {
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+// Restores the normal mouse pointer however the print ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+} // namespace
+
+QFont ProtocolFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9.0);
+    return font;
+}
+
+frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmProtokoll"));
+    setWindowTitle(QStringLiteral("Protokoll"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(px(10200), px(7155));
+
+    rtxtProtokoll = new QTextEdit(this);
+    rtxtProtokoll->setObjectName(QStringLiteral("rtxtProtokoll"));
+    rtxtProtokoll->setGeometry(px(135), px(90), px(9960), px(6450));
+    rtxtProtokoll->setAcceptRichText(false);
+    rtxtProtokoll->setLineWrapMode(QTextEdit::NoWrap);
+    rtxtProtokoll->setFont(ProtocolFont());
+
+    auto button = [this](const char* name, const QString& text, int x, int width) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(px(x), px(6690), px(width), px(350));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdSpeichern = button("cmdSpeichern", QStringLiteral("Speichern"), 135, 1425);
+    cmdDrucken = button("cmdDrucken", QStringLiteral("Drucken"), 1800, 1425);
+    cmdSpeichernDrucken = button("cmdSpeichernDrucken", QStringLiteral("Speichern und Drucken"), 3907, 2430);
+    cmdAbbrechen = button("cmdAbbrechen", QStringLiteral("Schließen"), 8670, 1425);
+
+    connect(cmdSpeichern, &QPushButton::clicked, this, &frmProtokoll::cmdSpeichern_Click);
+    connect(cmdDrucken, &QPushButton::clicked, this, &frmProtokoll::cmdDrucken_Click);
+    connect(cmdSpeichernDrucken, &QPushButton::clicked, this, &frmProtokoll::cmdSpeichernDrucken_Click);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &frmProtokoll::cmdAbbrechen_Click);
+}
+
+frmProtokoll* frmProtokoll::Default() {
+    auto& instance = sharedInstance();
+    if (!instance)
+        instance = new frmProtokoll();
+    return instance;
+}
+
+bool frmProtokoll::IsLoaded() {
+    return !sharedInstance().isNull();
+}
+
+void frmProtokoll::Unload() {
+    delete sharedInstance().data();
+}
+
+void frmProtokoll::setText(const QString& page) {
+    QString text = page;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    rtxtProtokoll->setPlainText(text);
+}
+
+QString frmProtokoll::text() const {
+    return withCrLf(rtxtProtokoll->toPlainText());
+}
+
+void frmProtokoll::cmdSpeichern_Click() {
+    // A cancel or a failed write ends the save without a message; nothing half-written stays.
+    const QString file = platform::GetSaveFileName(this, QString(), mLastFile, QStringLiteral("*.txt (*.txt)"));
+    if (file.isEmpty())
+        return;
+    mLastFile = file;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(text().toUtf8());
+    out.commit();
+}
+
+void frmProtokoll::cmdDrucken_Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const QTextCursor cursor = rtxtProtokoll->textCursor();
+    const bool hasSelection = cursor.hasSelection();
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    if (hasSelection)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    if (platform::ExecModal(dialog) != QDialog::Accepted)
+        return;
+
+    QString text;
+    if (hasSelection && printer.printRange() == QPrinter::Selection) {
+        text = cursor.selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    } else {
+        text = rtxtProtokoll->toPlainText();
+    }
+    BusyCursor busy;
+    PrintProtocolText(printer, text);
+}
+
+void frmProtokoll::cmdSpeichernDrucken_Click() {
+    cmdSpeichern_Click();
+    cmdDrucken_Click();
+}
+
+void frmProtokoll::cmdAbbrechen_Click() {
+    close();
+}
+
+bool PrintProtocolText(QPrinter& printer, const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QFont font = ProtocolFont();
+    painter.setFont(font);
+    const qreal pageWidth = painter.viewport().width();
+    const qreal pageHeight = painter.viewport().height();
+
+    qreal widest = 0;
+    const QFontMetricsF fullSize(painter.font(), painter.device());
+    for (const auto& line : lines)
+        widest = std::max(widest, fullSize.horizontalAdvance(line));
+    if (widest > pageWidth && widest > 0) {
+        font.setPointSizeF(font.pointSizeF() * pageWidth / widest * 0.98);
+        painter.setFont(font);
+    }
+
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    qreal y = metrics.ascent();
+    for (const auto& line : lines) {
+        if (y + metrics.descent() > pageHeight && y > metrics.ascent()) {
+            printer.newPage();
+            y = metrics.ascent();
+        }
+        painter.drawText(QPointF(0, y), line);
+        y += metrics.lineSpacing();
+    }
+    return painter.end();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The report viewer: shows a fixed-width report page and saves it as a text file, prints it,
+// or both. One shared instance, created on first use and shown without blocking; a new report
+// replaces the text of an open viewer. Closing it unloads it.
+#include "plugins/common/plugin_common_export.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+class QPrinter;
+class QPushButton;
+class QTextEdit;
+
+class PLUGIN_COMMON_EXPORT frmProtokoll : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmProtokoll(QWidget* parent = nullptr);
+
+    // The shared instance, created (loaded) when there is none.
+    static frmProtokoll* Default();
+    static bool IsLoaded();
+    // Destroys the shared instance (when the plug-in ends).
+    static void Unload();
+
+    // Sets the text of the report box. Lines may end in CR LF or LF.
+    void setText(const QString& page);
+    // The text of the report box with CR LF line ends, as it is saved.
+    QString text() const;
+
+    QTextEdit* rtxtProtokoll;
+    QPushButton* cmdSpeichern;
+    QPushButton* cmdDrucken;
+    QPushButton* cmdSpeichernDrucken;
+    QPushButton* cmdAbbrechen;
+
+public slots:
+    void cmdSpeichern_Click();
+    void cmdDrucken_Click();
+    void cmdSpeichernDrucken_Click();
+    void cmdAbbrechen_Click();
+
+private:
+    QString mLastFile; // offered again by the next save dialog
+};
+
+// The fixed-pitch font of reports: DejaVu Sans Mono, 9 points.
+PLUGIN_COMMON_EXPORT QFont ProtocolFont();
+
+// Prints text lines (LF or CR LF ends) on the printer in the report font, top to bottom, a new
+// page when one is full. The font shrinks when the widest line would not fit the page width.
+// False when the printer could not be started.
+PLUGIN_COMMON_EXPORT bool PrintProtocolText(QPrinter& printer, const QString& text);
