@@ -1,0 +1,93 @@
+// Data files in the main window: loading and replaying a file, saving a plug-in's data.
+#include "host/frm_main.h"
+
+#include "host/data_files.h"
+#include "host/globals.h"
+#include "host/mod_language.h"
+#include "host/telegram_check.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTitle = QStringLiteral("TOLVAD 3");
+constexpr int kTextBadDataFile = 255;
+
+// Every telegram of a file must be one the dispatcher can take (an unknown device number
+// only gets a log line, which is fine); otherwise the file is refused before anything changes.
+bool replayable(const std::vector<Bytes>& telegrams) {
+    for (const Bytes& t : telegrams) {
+        TelegramHeader header;
+        if (CheckStoredTelegram(t, header) == TelegramVerdict::Rejected)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void frmMain::mnuLaden_Click() {
+    gMenuBusy = true;
+    LoadFile(QString());
+    gMenuBusy = false;
+}
+
+void frmMain::LoadFile(const QString& strFile) {
+    const int block = EffectiveLanguage(gLanguage) * 1000;
+    QString path = strFile;
+    if (path.isEmpty()) {
+        const QString filter = HostText(block + 24) + HostText(block + 25);
+        path = platform::GetOpenFileName(this, QString(), QString(), DialogFilter(filter));
+        if (path.isEmpty())
+            return;
+    }
+    Bytes data;
+    std::vector<Bytes> telegrams;
+    if (!ReadHexDataFile(path, data) || !SplitDataFile(data, telegrams) || !replayable(telegrams)) {
+        platform::MsgBox(HostText(block + kTextBadDataFile) + kCrLf + kCrLf + path, vbExclamation | vbOKOnly,
+                         kTitle);
+        return;
+    }
+    gCurrentFile = path;
+    gFileLoaded = true;
+    if (comMSComm1().isOpen()) {
+        comMSComm1().close();
+        PortReset();
+    }
+    gMenuBusy = false;
+    for (PluginSlot* slot : {&manz1, &manz2, &manz5, &manz6, &manz7, &manz8, &manz12})
+        slot->release();
+    mintDisplayCount = 0;
+    for (const Bytes& telegram : telegrams) {
+        mbytLastTel = telegram;
+        TelegramDispatch(telegram);
+        if (mblnExeStarted)
+            break;
+    }
+}
+
+void frmMain::StoreData(const Bytes& vaData, std::int16_t intDevice, double dblSerialNo,
+                        const QString& strFilePath) {
+    if (dblSerialNo != 0) {
+        AutoSaveData(vaData, intDevice, dblSerialNo, strFilePath, gFileLoaded, platform::Now());
+        return;
+    }
+    QString name = platform::GetSaveFileName(this, QString(), DeviceWord(intDevice),
+                                             DialogFilter(QStringLiteral("*.tv3|*.tv3")));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".tv3");
+    const QFileInfo existing(name);
+    if (existing.exists() && existing.size() > 0) {
+        LocaliseForm(gLanguage, kMessageOverwrite);
+        if (platform::MsgBox(gMessage, vbYesNo | vbQuestion, kTitle) == vbNo)
+            return;
+    }
+    if (SaveAsTextHex(name, vaData)) {
+        LocaliseForm(gLanguage, kMessageSaved);
+        platform::MsgBox(gMessage + kCrLf + kCrLf + QFileInfo(name).absoluteFilePath(), vbInformation,
+                         kTitle);
+    }
+}

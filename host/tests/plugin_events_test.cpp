@@ -1,0 +1,345 @@
+#include "host/link/mod_checksum.h"
+#include "host/link/telegram_frame.h"
+#include "host/mod_settings.h"
+#include "host_fixture.h"
+#include "platform/process_start.h"
+#include "platform/registry.h"
+#include "telegram_builders.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+using namespace hosttest;
+
+namespace {
+
+const QString kTime = QStringLiteral("7/4/2007 3:17:38 PM");
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray hexLine(const Bytes& data) {
+    QByteArray out;
+    for (std::uint8_t b : data)
+        out += "&H" + QByteArray::number(b, 16).rightJustified(2, '0').toUpper() + " ";
+    return out + "\r\n";
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+Bytes listOf(const std::vector<Bytes>& telegrams) {
+    Bytes list{0x00, std::uint8_t(telegrams.size())};
+    for (const Bytes& t : telegrams) {
+        list.push_back(std::uint8_t(t.size() >> 8));
+        list.push_back(std::uint8_t(t.size()));
+    }
+    for (const Bytes& t : telegrams)
+        list.insert(list.end(), t.begin(), t.end());
+    return list;
+}
+
+} // namespace
+
+// ---- events ----
+
+TEST_F(HostWindow, SendIsFramedPerFamily) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    port->takeWritten();
+    host->tmrToLeerCmd.stop();
+    const std::vector<std::uint8_t> command{12, 0x10, 0x01};
+    emit host->manz12->NotifySend(command);
+    Bytes plain;
+    ASSERT_TRUE(BuildSendFrame(command, false, plain));
+    EXPECT_EQ(port->takeWritten(),
+              QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(plain.size())));
+    EXPECT_FALSE(host->tmrToLeerCmd.isActive());
+
+    host->TelegramDispatch(StoredOfDevice(7, 20));
+    port->takeWritten();
+    host->tmrToLeerCmd.stop();
+    const std::vector<std::uint8_t> request{7, 0x01, 0, 0, 0, 3};
+    emit host->manz7->NotifySend(request);
+    Bytes withCrc;
+    ASSERT_TRUE(BuildSendFrame(request, true, withCrc));
+    EXPECT_EQ(port->takeWritten(),
+              QByteArray(reinterpret_cast<const char*>(withCrc.data()), qsizetype(withCrc.size())));
+    EXPECT_TRUE(host->tmrToLeerCmd.isActive());
+}
+
+TEST_F(HostWindow, DataLogLineGoesToTheNamedFileNeverToOneNamedAfterTheLine) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    emit host->manz12->NotifyDataLog(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(readAll(data.filePath(QStringLiteral("LogData/B"))), QByteArray("A\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("LogData/A"))));
+}
+
+TEST_F(HostWindow, ShowDetectorSwitchesDtrWithoutTheEventHandler) {
+    host->TelegramDispatch(StoredOfDevice(1, 50));
+    ASSERT_TRUE(host->manz1);
+    for (auto [nr, dtr] : {std::pair<int, bool>{2, false}, {1, true}, {2, false}, {3, true}, {0, true}}) {
+        emit host->manz1->NotifyShowDetector(std::int16_t(nr));
+        EXPECT_EQ(port->appliedDtr(), dtr) << nr;
+    }
+}
+
+TEST_F(HostWindow, DeviceSelectedRestartsTheIdlePollOnlyForDeviceSeven) {
+    host->TelegramDispatch(StoredOfDevice(7, 20));
+    host->tmrToLeerCmd.stop();
+    emit host->manz7->NotifyDeviceSelected(123.0);
+    EXPECT_TRUE(host->tmrToLeerCmd.isActive());
+    host->tmrToLeerCmd.stop();
+    host->Event_Handler(10, 12, 0, 0, 0);
+    EXPECT_FALSE(host->tmrToLeerCmd.isActive());
+}
+
+TEST_F(HostWindow, ClosedWindowOfANineIsLoggedAsEight) {
+    host->TelegramDispatch(StoredOfDevice(9, 291));
+    emit host->manz8->NotifyFormClosed();
+    EXPECT_FALSE(host->manz8);
+    EXPECT_EQ(logLines().last(), kTime + QStringLiteral(" -> display 8 (1) closed"));
+}
+
+TEST_F(HostWindow, UnknownEventNumbersOnlyLog) {
+    for (int n : {13, 99, -1})
+        host->Event_Handler(std::int16_t(n), 12, 0, 0, 0);
+    EXPECT_EQ(logLines(), (QStringList{kTime + QStringLiteral(" -> Event_Handler: Event 13 unknown!"),
+                                       kTime + QStringLiteral(" -> Event_Handler: Event 99 unknown!"),
+                                       kTime + QStringLiteral(" -> Event_Handler: Event -1 unknown!")}));
+}
+
+TEST_F(HostWindow, UnitEventsStoreTheSettingForTheNextTelegram) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    emit host->manz12->NotifyTemperatur(2);
+    emit host->manz12->NotifyRauchpegel(2);
+    EXPECT_EQ(gTemperature, 2);
+    EXPECT_EQ(gSmoke, 2);
+    QString stored;
+    ASSERT_TRUE(RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey),
+                        QStringLiteral("Temperature"), stored));
+    EXPECT_EQ(stored, QStringLiteral("2"));
+    takeCalls();
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    EXPECT_EQ(takeCalls()[1], "DLLSettings 12 2 2");
+}
+
+TEST_F(HostWindow, HelpRequestInModeTwoShowsTheInfoBox) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    emit host->manz12->NotifyHelp(12, 2, 5);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].prompt.contains(QStringLiteral("TolvadHelp_012_002.pdf")));
+    EXPECT_TRUE(dialogs.boxes[0].prompt.endsWith(QStringLiteral("PDF-File Target :    005")));
+}
+
+TEST_F(HostWindow, InfoKeepsThePluginTexts) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    emit host->manz12->NotifyInfo(QStringLiteral("VESTRA ALMIRA"), QStringLiteral("1.02.03"), QString());
+    EXPECT_EQ(gInfoDevice, QStringLiteral("VESTRA ALMIRA"));
+    EXPECT_EQ(gInfoVersion, QStringLiteral("1.02.03"));
+}
+
+TEST_F(HostWindow, EventsTheHostDoesNotTakeFromAFamilyHaveNoEffect) {
+    host->TelegramDispatch(StoredDevice2(173));
+    emit host->manz2->NotifyTemperatur(2);
+    emit host->manz2->NotifyDataLog(QStringLiteral("A"), QStringLiteral("B"));
+    emit host->manz2->NotifyKillDisplay();
+    EXPECT_EQ(gTemperature, 1);
+    EXPECT_TRUE(host->manz2);
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("LogData"))));
+}
+
+// ---- saving ----
+
+TEST_F(HostWindow, StoreOffersTheSaveDialogAndAsksBeforeOverwriting) {
+    const Bytes t = StoredOfDevice(12, 273);
+    host->TelegramDispatch(t);
+    const QString path = data.filePath(QStringLiteral("saved"));
+    dialogs.fileChoices.push_back(path);
+    emit host->manz12->NotifyStore(t, 0, QString());
+    EXPECT_EQ(readAll(path + QStringLiteral(".tv3")), hexLine(t));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Data saved\r\n\r\n") + path + QStringLiteral(".tv3"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbInformation);
+
+    // Existing, not empty: asked; No keeps the file.
+    dialogs.boxes.clear();
+    dialogs.fileChoices.push_back(path + QStringLiteral(".tv3"));
+    dialogs.answers.push_back(vbNo);
+    emit host->manz12->NotifyStore(Bytes{1, 2, 3}, 0, QString());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("File already exists. Overwrite?"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbYesNo | vbQuestion);
+    EXPECT_EQ(readAll(path + QStringLiteral(".tv3")), hexLine(t));
+
+    // An existing empty file is written without a question.
+    const QString empty = data.filePath(QStringLiteral("empty.tv3"));
+    writeFile(empty, QByteArray());
+    dialogs.boxes.clear();
+    dialogs.fileChoices.push_back(empty);
+    emit host->manz12->NotifyStore(Bytes{1, 2, 3}, 0, QString());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].prompt.startsWith(QStringLiteral("Data saved")));
+
+    // Cancel: nothing.
+    dialogs.boxes.clear();
+    emit host->manz12->NotifyStore(t, 0, QString());
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(HostWindow, OstrelStoreWithSerialWritesTheAutoSaveFile) {
+    host->TelegramDispatch(StoredOfDevice(7, 20));
+    emit host->manz7->NotifyStore(Bytes{0, 1, 2}, 123.0, QString());
+    EXPECT_EQ(readAll(data.filePath(QStringLiteral("AutoSave/Mirdan_123_20070704.tv3"))),
+              hexLine(Bytes{0, 1, 2}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// ---- loading ----
+
+TEST_F(HostWindow, LoadingATelegramListReplaysEveryTelegramAndClosesThePort) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    takeCalls();
+    const Bytes a = StoredOfDevice(7, 20), b = StoredOfDevice(7, 24, 0x22);
+    const QString path = data.filePath(QStringLiteral("list.tv3"));
+    writeFile(path, hexLine(listOf({a, b})));
+    host->LoadFile(path);
+    EXPECT_EQ(takeCalls(),
+              (Calls{"release 12", "create 7", "FormLanguage 7 2", "DLLSettings 7 1 1", "DataDecoder 7 31",
+                     "FormLanguage 7 2", "DLLSettings 7 1 1", "DataDecoder 7 35"}));
+    EXPECT_EQ(plugin(host->manz7)->last, b);
+    EXPECT_EQ(host->mbytLastTel, b);
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_TRUE(gFileLoaded);
+    EXPECT_EQ(gCurrentFile, path);
+}
+
+TEST_F(HostWindow, BadDataFilesAreRefusedBeforeAnythingChanges) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    takeCalls();
+    const Bytes a = StoredOfDevice(7, 20);
+    Bytes truncatedList = listOf({a, a});
+    truncatedList.resize(truncatedList.size() - 3);
+    Bytes inconsistent = listOf({a});
+    inconsistent[1] = 2; // claims two telegrams
+    Bytes cut = StoredOfDevice(12, 273);
+    cut.resize(200);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"truncated list", hexLine(truncatedList)},
+        {"inconsistent list", hexLine(inconsistent)},
+        {"cut telegram", hexLine(cut)},
+        {"not hex", QByteArray("&H02 &HZZ &H03 \r\n")},
+        {"empty", QByteArray()},
+        {"second byte zero", hexLine(Bytes{0x00, 0x00, 0x05, 0x06})},
+    };
+    for (const auto& [name, content] : files) {
+        const QString path = data.filePath(QStringLiteral("bad.tv3"));
+        writeFile(path, content);
+        dialogs.boxes.clear();
+        host->LoadFile(path);
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << name;
+        EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Data file cannot be read\r\n\r\n") + path) << name;
+        EXPECT_TRUE(port->isOpen()) << name;
+        EXPECT_TRUE(host->manz12) << name;
+        EXPECT_FALSE(gFileLoaded) << name;
+        EXPECT_TRUE(calls.empty()) << name;
+    }
+}
+
+TEST_F(HostWindow, LoadMenuCancelledChangesNothing) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    takeCalls();
+    host->mnuLaden_Click();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_FALSE(gMenuBusy);
+}
+
+TEST_F(HostWindow, PluginLoadingAFileFromItsOwnEventIsReleasedSafely) {
+    const QString path = data.filePath(QStringLiteral("six.tv3"));
+    writeFile(path, hexLine(StoredOfDevice(6, 269)));
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    takeCalls();
+    dialogs.fileChoices.push_back(path);
+    DisplayPlugin* old = host->manz12.get();
+    {
+        PluginCallGuard inItsOwnCall(old); // the plug-in's menu handler is on the stack
+        emit old->NotifyLoad();
+        EXPECT_EQ(takeCalls(),
+                  (Calls{"create 6", "FormLanguage 6 2", "DLLSettings 6 1 1", "DataDisp 6 282"}));
+    }
+    flushDeletes();
+    EXPECT_EQ(takeCalls(), (Calls{"release 12"}));
+    EXPECT_TRUE(host->manz6);
+}
+
+// ---- hand-over to the service program ----
+
+TEST_F(HostWindow, LiveDeviceTenStartsTheServiceProgramWithoutArgumentAndEnds) {
+    std::vector<QStringList> started;
+    auto previous = platform::SetProcessStarter([&](const QString& program, const QStringList& args) {
+        started.push_back(QStringList{program} + args);
+        return true;
+    });
+    writeFile(programs.filePath(QStringLiteral("Quenda")), "#!/bin/sh\n");
+    host->show();
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    host->TelegramDispatch(StoredOfDevice(10, 40));
+    platform::SetProcessStarter(previous);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], QStringList{programs.filePath(QStringLiteral("Quenda"))});
+    EXPECT_FALSE(host->manz12);
+    EXPECT_TRUE(host->mblnExeStarted);
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(logLines().at(1), kTime + QStringLiteral(" -> display 10 (1) opened"));
+    host->TelegramDispatch(StoredOfDevice(12, 273)); // everything after is dropped
+    EXPECT_FALSE(host->manz12);
+}
+
+TEST_F(HostWindow, DeviceTenFromAFileHandsThePathOverAsOneArgument) {
+    // The real start, with a stand-in program that writes down what it was given.
+    const QString fake = QCoreApplication::applicationDirPath() + QStringLiteral("/fake_service_program");
+    ASSERT_TRUE(QFile::copy(fake, programs.filePath(QStringLiteral("Quenda"))));
+    QDir(data.path()).mkdir(QStringLiteral("my data"));
+    const QString path = data.filePath(QStringLiteral("my data/device ten.tv3"));
+    const Bytes ten = StoredOfDevice(10, 40);
+    writeFile(path, hexLine(listOf({ten, StoredOfDevice(12, 273)})));
+    host->LoadFile(path);
+    EXPECT_TRUE(host->mblnExeStarted);
+    EXPECT_TRUE(calls.empty()); // the replay stops after the hand-over
+
+    const QString out = programs.filePath(QStringLiteral("started.txt"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(out) && waited.elapsed() < 10000)
+        QThread::msleep(10);
+    EXPECT_EQ(readAll(out), "1\n" + path.toUtf8() + "\n");
+}
+
+TEST_F(HostWindow, MissingServiceProgramIsReportedAndTheHostStaysOnTheLine) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    const int opens = port->openCount;
+    host->TelegramDispatch(StoredOfDevice(10, 40));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
+    EXPECT_EQ(dialogs.boxes[0].prompt,
+              QStringLiteral("Program not found\r\n\r\n") + programs.filePath(QStringLiteral("Quenda")));
+    EXPECT_FALSE(host->mblnExeStarted);
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_EQ(port->openCount, opens + 1);
+    EXPECT_TRUE(host->tmrToLeerCmd.isActive());
+    EXPECT_TRUE(host->isVisible());
+    // Still dispatching.
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    EXPECT_TRUE(host->manz12);
+}

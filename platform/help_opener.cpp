@@ -1,0 +1,43 @@
+#include "platform/help_opener.h"
+
+#include "platform/process_start.h"
+#include "platform/settings_store.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+QString FindPdfViewer() {
+    const auto configured = ReadSettingText(QString::fromLatin1(kTolvadKey), QStringLiteral("PdfReader"));
+    if (configured && !configured->trimmed().isEmpty()) {
+        const QString viewer = configured->trimmed();
+        if (viewer.contains(QLatin1Char('/')))
+            return viewer;
+        const QString found = QStandardPaths::findExecutable(viewer);
+        return found.isEmpty() ? viewer : found;
+    }
+    for (const char* name : {"evince", "okular", "xdg-open"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+QStringList PdfViewerArguments(const QString& viewer, const QString& file, const QString& destination) {
+    const QString name = QFileInfo(viewer).fileName().toLower();
+    if (destination.isEmpty())
+        return {file};
+    if (name.startsWith(QStringLiteral("evince")))
+        return {QStringLiteral("--named-dest=") + destination, file};
+    if (name.startsWith(QStringLiteral("okular")))
+        return {file + QLatin1Char('#') + destination};
+    return {file};
+}
+
+bool OpenPdfAt(const QString& viewer, const QString& file, const QString& destination) {
+    return StartDetached(viewer, PdfViewerArguments(viewer, file, destination));
+}
+
+} // namespace platform

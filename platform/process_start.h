@@ -1,0 +1,18 @@
+#pragma once
+// Starting another program: the program path and each argument go to the new process as
+// they are, never through a shell, and the caller does not wait for it.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+
+// Starts the program detached. False when it could not be started.
+bool StartDetached(const QString& program, const QStringList& arguments);
+
+// What tests put in place of the real start; an empty function restores it. Returns the
+// previous one.
+using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+ProcessStarter SetProcessStarter(ProcessStarter starter);
+
+} // namespace platform
