@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family);
@@ -161,4 +162,5 @@ void frmMain::StartDeviceExe(std::int16_t deviceNumber, const QString& file) {
     }
     mblnExeStarted = true;
     close();
+    QCoreApplication::exit(0);
 }

@@ -9,6 +9,7 @@
 #include "host/plugin_slot.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace {
 
@@ -131,8 +132,12 @@ void frmMain::Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const
         gLog().Out(closedLine(intDevice, mintDisplayCount));
         mintDisplayCount = 0;
         ShowHostWindow();
-        if (intEvent == EVT_FORMCLOSED)
-            close(); // the host ends once the raising call has returned
+        if (intEvent == EVT_FORMCLOSED) {
+            // The host ends once the raising call has returned, also while windows of the
+            // released plug-in are still up.
+            close();
+            QCoreApplication::exit(0);
+        }
         break;
     case EVT_HELP:
         ShowHelp(std::int16_t(arg1.toInt()), std::int16_t(arg2.toInt()), std::int16_t(arg3.toInt()));
