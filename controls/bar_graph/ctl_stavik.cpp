@@ -1,28 +1,35 @@
 #include "controls/bar_graph/ctl_stavik.h"
 
-#include "controls/offscreen/control_about_box.h"
+#include "controls/bar_graph/frm_about_stavik.h"
 #include "controls/offscreen/property_bag.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPainter>
 
-namespace {
 
-QPixmap LibraryIcon() {
-    QPixmap pixmap(16, 15);
-    pixmap.fill(QColor(212, 208, 200));
-    QPainter p(&pixmap);
-    for (int y = 1; y <= 13; y += 3)
-        p.fillRect(2, y, (y - 1) % 6 == 0 ? 5 : 3, 1, Qt::black);
-    p.fillRect(9, 1, 5, 13, Qt::white);
-    p.fillRect(9, 6, 5, 8, Qt::black);
-    return pixmap;
+ctlStavik::ctlStavik(QWidget* parent) : QWidget(parent) { InitProperties(); }
+
+void ctlStavik::InitProperties() {
+    hgFarbe_ = kDefaultHgFarbe;
+    skWerteBereich_ = kDefaultSkWerteBereich;
+    skAnfangsWert_ = kDefaultSkAnfangsWert;
+    azWert_ = kDefaultAzWert;
+    skHauptStriche_ = kDefaultSkHauptStriche;
+    skUnterStriche_ = kDefaultSkUnterStriche;
+    skStrichBreite_ = kDefaultSkStrichBreite;
+    skWerteAnz_ = kDefaultSkWerteAnz;
+    skEinheit_.clear();
+    skFormat_.clear();
+    skFont_ = AmbientFont();
+    skStrichFarbe_ = kDefaultSkStrichFarbe;
+    skTextFarbe_ = kDefaultSkTextFarbe;
+    azHgFarbe_ = kDefaultAzHgFarbe;
+    azVgFarbe_ = kDefaultAzVgFarbe;
+    azBalkenFarbe_ = kDefaultAzBalkenFarbe;
+    azModus_ = kDefaultAzModus;
+    azDarstModus_ = kDefaultAzDarstModus;
+    enabled_ = kDefaultEnabled;
 }
-
-} // namespace
-
-ctlStavik::ctlStavik(QWidget* parent) : QWidget(parent) { skFont_ = AmbientFont(); }
 
 QFont ctlStavik::AmbientFont() const {
     return parentWidget() ? parentWidget()->font() : QApplication::font();
@@ -132,16 +139,7 @@ void ctlStavik::SetEnabled(bool value) {
     changed("Enabled", false);
 }
 
-void ctlStavik::ShowAboutBox() {
-    ControlAboutInfo info;
-    info.library = QStringLiteral("Stavik");
-    info.caption = QStringLiteral("Über das Stavik Control");
-    info.title = QStringLiteral("Stavik Control");
-    info.unavailableMessage =
-        QStringLiteral("Das System Informationsprogramm ist auf diesem Rechner nicht installiert.");
-    info.icon = LibraryIcon();
-    ControlAboutBox::ShowModal(info, this);
-}
+void ctlStavik::ShowAboutBox() { frmAboutStavik::ShowModal(this); }
 
 void ctlStavik::ReadProperties(const PropertyBag& bag) {
     // Straight into the fields: the span is taken without its check.

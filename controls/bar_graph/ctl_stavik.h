@@ -42,6 +42,29 @@ class STAVIK_EXPORT ctlStavik : public QWidget {
     Q_PROPERTY(std::int32_t AzModus READ AzModus WRITE SetAzModus)
     Q_PROPERTY(std::int32_t AzDarstModus READ AzDarstModus WRITE SetAzDarstModus)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    // Help texts a property browser shows, keyed "help:" + property name.
+    Q_CLASSINFO("help:SkWerteBereich", "Wertebereich der Anzeige. Der Maxmalwert, der angezeigt werden kann "
+                                       "errechnet sich zu: SkAnfangswert + SkwerteBereich.")
+    Q_CLASSINFO("help:SkAnfangsWert",
+                "Anfangswert (kleinster Wert) der im Anzeigebalken dargestellt werden kann")
+    Q_CLASSINFO("help:AzWert", "Der anzuzeigende Wert")
+    Q_CLASSINFO("help:SkHauptStriche", "Anzahl breiter Hauptstriche für die Teilung der Skala")
+    Q_CLASSINFO(
+        "help:SkUnterStriche",
+        "Anzahl kurzer Unterteilungsstriche  für die Unterteilung zwischen den Hauptstrichen der Skala")
+    Q_CLASSINFO("help:SkStrichBreite", "Länge der  breiten Hauptstriche für die Teilung der Skala")
+    Q_CLASSINFO("help:SkWerteAnz", "Anzahl Skalenwerte, die dargestellt werden sollen. 0..1 = Keine Werte, > 1  "
+                                   "= Werte neben den Skalenstrichen anzeigen")
+    Q_CLASSINFO("help:SkEinheit", "String zur Einheitenbezeichnung der Skalenwerte")
+    Q_CLASSINFO("help:SkFormat", "Formatstring für die Formatierung der Skalenwerte")
+    Q_CLASSINFO("help:SkFont", "Font für die Darstellung der Skalenwerte")
+    Q_CLASSINFO("help:SkStrichFarbe", "Farbe der Striche für die Teilung der Skala")
+    Q_CLASSINFO("help:SkTextFarbe", "Farbe der Skalenwerte")
+    Q_CLASSINFO("help:AzHgFarbe", "Hintergrundfarbe des Anzeigebereichs")
+    Q_CLASSINFO("help:AzVgFarbe", "Strich- bzw. Balkenfarbe für den angezeigten Wert")
+    Q_CLASSINFO("help:HgFarbe", "Hintergrundfarbe des Controls")
+    Q_CLASSINFO("help:AzModus", "Darstellung des Wertes als Strich oder Balken")
+    Q_CLASSINFO("help:AzDarstModus", "Darstellung des des Anzeigebalkens als 2D oder 3D Balken")
 
 public:
     enum AnzeigeModi : std::int32_t {
@@ -133,6 +156,9 @@ public:
     // The About box of the Stavik library, modal.
     Q_INVOKABLE void ShowAboutBox();
 
+    // Every property back to its default (the scale font to the container's), without change
+    // notices; the next resize lays out.
+    void InitProperties();
     // Saved properties, in declaration order, each read with its default; a key that does not
     // convert leaves its property as it was. A saved SkWerteBereich is taken unchecked. Ends
     // with the layout; the container paints afterwards.

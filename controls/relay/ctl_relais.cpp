@@ -1,7 +1,7 @@
 #include "controls/relay/ctl_relais.h"
 
-#include "controls/offscreen/control_about_box.h"
 #include "controls/offscreen/property_bag.h"
+#include "controls/relay/frm_about_relais.h"
 #include "controls/relay/relais_pictures.h"
 
 #include <QPainter>
@@ -19,7 +19,12 @@ const QImage& Picture(bool closed) {
 
 } // namespace
 
-ctlRelais::ctlRelais(QWidget* parent) : QWidget(parent) {}
+ctlRelais::ctlRelais(QWidget* parent) : QWidget(parent) { InitProperties(); }
+
+void ctlRelais::InitProperties() {
+    hgFarbe_ = kDefaultHgFarbe;
+    value_ = kDefaultValue;
+}
 
 void ctlRelais::SetHgFarbe(OLE_COLOR value) {
     hgFarbe_ = value;
@@ -33,15 +38,7 @@ void ctlRelais::SetValue(std::int32_t value) {
     repaint();
 }
 
-void ctlRelais::ShowAboutBox() {
-    ControlAboutInfo info;
-    info.library = QStringLiteral("Relais");
-    info.caption = QStringLiteral("Über das Relais Control");
-    info.title = QStringLiteral("Relais Control");
-    info.unavailableMessage = QStringLiteral("System Information Is Unavailable At This Time");
-    info.icon = QPixmap::fromImage(Picture(true).scaled(16, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    ControlAboutBox::ShowModal(info, this);
-}
+void ctlRelais::ShowAboutBox() { frmAboutRelais::ShowModal(this); }
 
 void ctlRelais::ReadProperties(const PropertyBag& bag) {
     ReadBagValue(bag, QStringLiteral("HgFarbe"), kDefaultHgFarbe, hgFarbe_);

@@ -16,6 +16,9 @@ class RELAIS_EXPORT ctlRelais : public QWidget {
     Q_OBJECT
     Q_PROPERTY(OLE_COLOR HgFarbe READ HgFarbe WRITE SetHgFarbe)
     Q_PROPERTY(std::int32_t Value READ Value WRITE SetValue)
+    // Help texts a property browser shows, keyed "help:" + property name.
+    Q_CLASSINFO("help:HgFarbe", "Hintergrundfarbe des Control.")
+    Q_CLASSINFO("help:Value", "Wert für die Darstellung des Kontaktes.  REL_OFF oder REL_ON")
 
 public:
     enum RelModi : std::int32_t { REL_OFF = 0, REL_ON = 1 };
@@ -38,6 +41,8 @@ public:
     // The About box of the Relais library, modal.
     Q_INVOKABLE void ShowAboutBox();
 
+    // Both properties back to their defaults, without change notices.
+    void InitProperties();
     // Saved properties: keys "HgFarbe" then "Value", each read with its default. A key that
     // does not convert leaves its property as it was. Reading does not repaint.
     void ReadProperties(const PropertyBag& bag);

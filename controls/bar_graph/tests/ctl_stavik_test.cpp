@@ -1,11 +1,14 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/offscreen/property_bag.h"
+#include "platform/registry.h"
+#include "platform/settings_store.h"
 #include "testsupport/test_support.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <cmath>
@@ -282,16 +285,37 @@ TEST(ctlStavik, NoMinorDivisionsPaintsNothing) {
 }
 
 TEST(ctlStavik, AboutBox) {
+    testsupport::ScopedRegistry registry;
+    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"),
+                         QStringLiteral("/nonexistent/folder/sysinfo-tool")));
     testsupport::DialogRecorder rec;
-    QString caption, title;
+    QString caption, title, version;
     rec.onModal = [&](QDialog& d) {
         caption = d.windowTitle();
-        if (auto* l = d.findChild<QLabel*>("lblTitle"))
-            title = l->text();
+        title = d.findChild<QLabel*>("lblTitle")->text();
+        version = d.findChild<QLabel*>("lblVersion")->text();
+        d.findChild<QPushButton*>("cmdSysInfo")->click(); // no tool to start
         return int(QDialog::Accepted);
     };
     ctlStavik c;
     c.ShowAboutBox();
     EXPECT_EQ(caption, QStringLiteral("Über das Stavik Control"));
     EXPECT_EQ(title, QStringLiteral("Stavik Control"));
+    EXPECT_EQ(version, QStringLiteral("Version 1.0.0"));
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_EQ(rec.boxes[0].prompt, QStringLiteral("Das System Informationsprogramm ist auf diesem Rechner nicht installiert."));
+    EXPECT_EQ(rec.boxes[0].title, QStringLiteral("Stavik"));
+}
+
+TEST(ctlStavik, HelpTexts) {
+    const QMetaObject& meta = ctlStavik::staticMetaObject;
+    const auto help = [&meta](const char* name) {
+        const int i = meta.indexOfClassInfo((QByteArray("help:") + name).constData());
+        return i < 0 ? QString() : QString::fromUtf8(meta.classInfo(i).value());
+    };
+    EXPECT_EQ(help("SkWerteAnz"), QStringLiteral("Anzahl Skalenwerte, die dargestellt werden sollen. 0..1 = Keine "
+                                                 "Werte, > 1  = Werte neben den Skalenstrichen anzeigen"));
+    EXPECT_EQ(help("HgFarbe"), QStringLiteral("Hintergrundfarbe des Controls"));
+    EXPECT_TRUE(help("AzBalkenFarbe").isEmpty());
+    EXPECT_TRUE(help("Enabled").isEmpty());
 }

@@ -1,11 +1,14 @@
 #include "controls/relay/ctl_relais.h"
 #include "controls/relay/relais_pictures.h"
 #include "controls/offscreen/property_bag.h"
+#include "platform/registry.h"
+#include "platform/settings_store.h"
 #include "testsupport/test_support.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -139,16 +142,24 @@ TEST(ctlRelais, PropertyBagRoundTrip) {
 }
 
 TEST(ctlRelais, AboutBox) {
+    testsupport::ScopedRegistry registry;
+    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"),
+                         QStringLiteral("/nonexistent/folder/sysinfo-tool")));
     testsupport::DialogRecorder rec;
-    QString caption, title;
+    QString caption, title, version;
     rec.onModal = [&](QDialog& d) {
         caption = d.windowTitle();
-        if (auto* l = d.findChild<QLabel*>("lblTitle"))
-            title = l->text();
+        title = d.findChild<QLabel*>("lblTitle")->text();
+        version = d.findChild<QLabel*>("lblVersion")->text();
+        d.findChild<QPushButton*>("cmdSysInfo")->click(); // no tool to start
         return int(QDialog::Accepted);
     };
     ctlRelais c;
     c.ShowAboutBox();
     EXPECT_EQ(caption, QStringLiteral("Über das Relais Control"));
     EXPECT_EQ(title, QStringLiteral("Relais Control"));
+    EXPECT_EQ(version, QStringLiteral("Version 1.0.0"));
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_EQ(rec.boxes[0].prompt, QStringLiteral("System Information Is Unavailable At This Time"));
+    EXPECT_EQ(rec.boxes[0].title, QStringLiteral("Relais"));
 }
