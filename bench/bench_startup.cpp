@@ -1,0 +1,95 @@
+// Start-up benchmark: runs Tolvad3's start-up and the bare baseline window alternately, each
+// to its shown window, offscreen, and prints the medians of wall time and peak memory.
+//   bench_startup [runs]   (default 15)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double ms;
+    long maxRssKb;
+};
+
+Sample runOnce(const std::string& program) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Qt's start-up chatter would drown the figures.
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+}
+
+template <typename T> T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    std::string dir = argv[0];
+    dir = dir.substr(0, dir.find_last_of('/') + 1);
+    const std::string tolvad = dir + "bench_tolvad3_startup";
+    const std::string bare = dir + "bench_bare_window";
+
+    // A scratch settings file: language chosen, no port, so no dialog stops the start.
+    char tmpl[] = "/tmp/tolvad-bench.XXXXXX";
+    const char* scratch = mkdtemp(tmpl);
+    if (!scratch)
+        return 1;
+    const std::string ini = std::string(scratch) + "/registry.ini";
+    {
+        std::ofstream f(ini);
+        f << "[SOFTWARE]\nHalvern\\Tolvad3\\Language=2\nHalvern\\Tolvad3\\Port=0\n"
+          << "Halvern\\Tolvad3\\DataFolder=" << scratch << "\n";
+    }
+    setenv("TOLVAD_REGISTRY", ini.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    runOnce(tolvad); // warm the file cache for both
+    runOnce(bare);
+    std::vector<double> tMs, bMs;
+    std::vector<long> tKb, bKb;
+    for (int i = 0; i < runs; ++i) {
+        const Sample t = runOnce(tolvad);
+        const Sample b = runOnce(bare);
+        tMs.push_back(t.ms);
+        tKb.push_back(t.maxRssKb);
+        bMs.push_back(b.ms);
+        bKb.push_back(b.maxRssKb);
+    }
+    const double tm = median(tMs), bm = median(bMs);
+    const long tk = median(tKb), bk = median(bKb);
+    std::printf("runs %d (medians, offscreen)\n", runs);
+    std::printf("Tolvad3 start-up   %8.1f ms  peak %7ld KiB\n", tm, tk);
+    std::printf("bare Qt window     %8.1f ms  peak %7ld KiB\n", bm, bk);
+    std::printf("ratio time %.2f  memory %.2f\n", tm / bm, double(tk) / double(bk));
+    std::remove(ini.c_str());
+    rmdir(scratch);
+    return 0;
+}
