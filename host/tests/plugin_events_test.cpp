@@ -201,6 +201,31 @@ TEST_F(HostWindow, OstrelStoreWithSerialWritesTheAutoSaveFile) {
     EXPECT_EQ(readAll(data.filePath(QStringLiteral("AutoSave/Mirdan_123_20070704.tv3"))),
               hexLine(Bytes{0, 1, 2}));
     EXPECT_TRUE(dialogs.boxes.empty());
+    // Serial 0: the save dialog, proposing the device word.
+    QString proposed;
+    platform::DialogHandlers h;
+    h.saveFile = [&](const QString&, const QString& dir, const QString&) {
+        proposed = dir;
+        return QString();
+    };
+    const auto previous = platform::SetDialogHandlers(h);
+    emit host->manz7->NotifyStore(Bytes{0, 1, 2}, 0.0, QString());
+    platform::SetDialogHandlers(previous);
+    EXPECT_EQ(proposed, QStringLiteral("Mirdan"));
+}
+
+TEST_F(HostWindow, LanguageRequestOfAPluginRebuildsItsWindowAndReturnsToTheTray) {
+    const Bytes t = StoredOfDevice(12, 273);
+    host->mbytLastTel = t;
+    host->TelegramDispatch(t);
+    takeCalls();
+    gLanguage = 4;
+    emit host->manz12->NotifySprache();
+    const Calls after = takeCalls();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], "FormLanguage 12 4");
+    EXPECT_TRUE(host->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(gMenuBusy);
 }
 
 // ---- loading ----
