@@ -6,8 +6,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 
-
-ctlStavik::ctlStavik(QWidget* parent) : QWidget(parent) { InitProperties(); }
+ctlStavik::ctlStavik(QWidget* parent) : QWidget(parent) {
+    InitProperties();
+}
 
 void ctlStavik::InitProperties() {
     hgFarbe_ = kDefaultHgFarbe;
@@ -35,7 +36,9 @@ QFont ctlStavik::AmbientFont() const {
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
-void ctlStavik::changed(const char* name, bool relayout) {
+// Store, tell the container, lay out where the value moves something, repaint at once.
+template <class T> void ctlStavik::assign(T& field, const T& value, const char* name, bool relayout) {
+    field = value;
     emit PropertyChanged(QLatin1String(name));
     if (relayout)
         runLayout();
@@ -43,103 +46,86 @@ void ctlStavik::changed(const char* name, bool relayout) {
 }
 
 void ctlStavik::SetHgFarbe(OLE_COLOR value) {
-    hgFarbe_ = value;
-    changed("HgFarbe", false);
+    assign(hgFarbe_, value, "HgFarbe", false);
 }
 
 void ctlStavik::SetSkWerteBereich(float value) {
     if (!(value > 0)) // also refuses not-a-number
         return;
-    skWerteBereich_ = value;
-    changed("SkWerteBereich", true);
+    assign(skWerteBereich_, value, "SkWerteBereich", true);
 }
 
 void ctlStavik::SetSkAnfangsWert(float value) {
-    skAnfangsWert_ = value;
-    changed("SkAnfangsWert", true);
+    assign(skAnfangsWert_, value, "SkAnfangsWert", true);
 }
 
 void ctlStavik::SetAzWert(float value) {
-    azWert_ = value;
-    changed("AzWert", true);
+    assign(azWert_, value, "AzWert", true);
 }
 
 void ctlStavik::SetSkHauptStriche(std::int16_t value) {
-    skHauptStriche_ = value;
-    changed("SkHauptStriche", true);
+    assign(skHauptStriche_, value, "SkHauptStriche", true);
 }
 
 void ctlStavik::SetSkUnterStriche(std::int16_t value) {
-    skUnterStriche_ = value;
-    changed("SkUnterStriche", true);
+    assign(skUnterStriche_, value, "SkUnterStriche", true);
 }
 
 void ctlStavik::SetSkStrichBreite(std::int16_t value) {
-    skStrichBreite_ = value;
-    changed("SkStrichBreite", true);
+    assign(skStrichBreite_, value, "SkStrichBreite", true);
 }
 
 void ctlStavik::SetSkWerteAnz(std::int16_t value) {
-    skWerteAnz_ = value;
-    changed("SkWerteAnz", true);
+    assign(skWerteAnz_, value, "SkWerteAnz", true);
 }
 
 void ctlStavik::SetSkEinheit(const QString& value) {
-    skEinheit_ = value;
-    changed("SkEinheit", true);
+    assign(skEinheit_, value, "SkEinheit", true);
 }
 
 void ctlStavik::SetSkFormat(const QString& value) {
-    skFormat_ = value;
-    changed("SkFormat", true);
+    assign(skFormat_, value, "SkFormat", true);
 }
 
 void ctlStavik::SetSkFont(const QFont& value) {
-    skFont_ = value;
-    changed("SkFont", true);
+    assign(skFont_, value, "SkFont", true);
 }
 
 void ctlStavik::SetSkStrichFarbe(OLE_COLOR value) {
-    skStrichFarbe_ = value;
-    changed("SkStrichFarbe", false);
+    assign(skStrichFarbe_, value, "SkStrichFarbe", false);
 }
 
 void ctlStavik::SetSkTextFarbe(OLE_COLOR value) {
-    skTextFarbe_ = value;
-    changed("SkTextFarbe", false);
+    assign(skTextFarbe_, value, "SkTextFarbe", false);
 }
 
 void ctlStavik::SetAzHgFarbe(OLE_COLOR value) {
-    azHgFarbe_ = value;
-    changed("AzHgFarbe", false);
+    assign(azHgFarbe_, value, "AzHgFarbe", false);
 }
 
 void ctlStavik::SetAzVgFarbe(OLE_COLOR value) {
-    azVgFarbe_ = value;
-    changed("AzVgFarbe", false);
+    assign(azVgFarbe_, value, "AzVgFarbe", false);
 }
 
 void ctlStavik::SetAzBalkenFarbe(OLE_COLOR value) {
-    azBalkenFarbe_ = value;
-    changed("AzBalkenFarbe", false);
+    assign(azBalkenFarbe_, value, "AzBalkenFarbe", false);
 }
 
 void ctlStavik::SetAzModus(std::int32_t value) {
-    azModus_ = value;
-    changed("AzModus", true);
+    assign(azModus_, value, "AzModus", true);
 }
 
 void ctlStavik::SetAzDarstModus(std::int32_t value) {
-    azDarstModus_ = value;
-    changed("AzDarstModus", true);
+    assign(azDarstModus_, value, "AzDarstModus", true);
 }
 
 void ctlStavik::SetEnabled(bool value) {
-    enabled_ = value;
-    changed("Enabled", false);
+    assign(enabled_, value, "Enabled", false);
 }
 
-void ctlStavik::ShowAboutBox() { frmAboutStavik::ShowModal(this); }
+void ctlStavik::ShowAboutBox() {
+    frmAboutStavik::ShowModal(this);
+}
 
 void ctlStavik::ReadProperties(const PropertyBag& bag) {
     // Straight into the fields: the span is taken without its check.
@@ -205,8 +191,11 @@ stavik::LayoutInput ctlStavik::layoutInput() const {
 
 void ctlStavik::runLayout() {
     const QFontMetrics fm(skFont_);
-    const stavik::TextMeasure measure{[&fm](const QString& s) { return fm.horizontalAdvance(s); }, fm.height()};
+    const stavik::TextMeasure measure{[&fm](const QString& s) { return fm.horizontalAdvance(s); },
+                                      fm.height()};
     layout_ = stavik::ComputeLayout(layoutInput(), measure, layout_);
 }
 
-void ctlStavik::resizeEvent(QResizeEvent*) { runLayout(); }
+void ctlStavik::resizeEvent(QResizeEvent*) {
+    runLayout();
+}

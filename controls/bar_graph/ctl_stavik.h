@@ -53,8 +53,9 @@ class STAVIK_EXPORT ctlStavik : public QWidget {
         "help:SkUnterStriche",
         "Anzahl kurzer Unterteilungsstriche  für die Unterteilung zwischen den Hauptstrichen der Skala")
     Q_CLASSINFO("help:SkStrichBreite", "Länge der  breiten Hauptstriche für die Teilung der Skala")
-    Q_CLASSINFO("help:SkWerteAnz", "Anzahl Skalenwerte, die dargestellt werden sollen. 0..1 = Keine Werte, > 1  "
-                                   "= Werte neben den Skalenstrichen anzeigen")
+    Q_CLASSINFO("help:SkWerteAnz",
+                "Anzahl Skalenwerte, die dargestellt werden sollen. 0..1 = Keine Werte, > 1  "
+                "= Werte neben den Skalenstrichen anzeigen")
     Q_CLASSINFO("help:SkEinheit", "String zur Einheitenbezeichnung der Skalenwerte")
     Q_CLASSINFO("help:SkFormat", "Formatstring für die Formatierung der Skalenwerte")
     Q_CLASSINFO("help:SkFont", "Font für die Darstellung der Skalenwerte")
@@ -184,7 +185,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void changed(const char* name, bool relayout);
+    template <class T> void assign(T& field, const T& value, const char* name, bool relayout);
     void runLayout();
     bool draw(QPainter& target) const;
     stavik::LayoutInput layoutInput() const;

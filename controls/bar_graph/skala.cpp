@@ -17,8 +17,9 @@ Skala::Skala(QWidget* parent)
                        {QStringLiteral("SkFormat"), 210, 1577, 210, 1855, 1125},
                    },
                    {QStringLiteral("SkFormat"), QStringLiteral("SkEinheit"), QStringLiteral("SkWerteAnz"),
-                    QStringLiteral("SkAnfangsWert"), QStringLiteral("SkWerteBereich"), QStringLiteral("SkUnterStriche"),
-                    QStringLiteral("SkHauptStriche"), QStringLiteral("SkStrichBreite")},
+                    QStringLiteral("SkAnfangsWert"), QStringLiteral("SkWerteBereich"),
+                    QStringLiteral("SkUnterStriche"), QStringLiteral("SkHauptStriche"),
+                    QStringLiteral("SkStrichBreite")},
                    parent) {}
 
 } // namespace stavik

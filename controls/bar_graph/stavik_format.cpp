@@ -6,7 +6,9 @@ namespace stavik {
 
 namespace {
 
-bool IsPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+bool IsPlaceholder(QChar c) {
+    return c == u'0' || c == u'#';
+}
 
 QString General(float value, const QLocale& locale) {
     QLocale plain = locale;

@@ -24,7 +24,8 @@ Layout ComputeLayout(const LayoutInput& in, const TextMeasure& measure, const La
     l.E = in.SkAnfangsWert + in.SkWerteBereich;
 
     const std::int32_t product = std::int32_t(in.SkHauptStriche) * std::int32_t(in.SkUnterStriche);
-    if (product >= std::numeric_limits<std::int16_t>::min() && product <= std::numeric_limits<std::int16_t>::max())
+    if (product >= std::numeric_limits<std::int16_t>::min() &&
+        product <= std::numeric_limits<std::int16_t>::max())
         l.N = product;
 
     if (in.SkWerteAnz < 2 || in.SkWerteAnz > l.N) {
@@ -74,8 +75,9 @@ Layout ComputeLayout(const LayoutInput& in, const TextMeasure& measure, const La
 
     const std::int32_t bottom = l.CT + l.CH - 1;
     if (in.SkWerteBereich > 0) {
-        const float t = static_cast<float>(double(bottom) - double(l.CH - 1) / double(in.SkWerteBereich) *
-                                                                (double(in.AzWert) - double(in.SkAnfangsWert)));
+        const float t =
+            static_cast<float>(double(bottom) - double(l.CH - 1) / double(in.SkWerteBereich) *
+                                                    (double(in.AzWert) - double(in.SkAnfangsWert)));
         if (t < float(l.CT))
             l.VY = l.CT;
         else if (t > float(bottom))
@@ -103,14 +105,15 @@ std::vector<Label> Labels(const Layout& l, const LayoutInput& in) {
         const auto row = TickRow(l, i);
         if (!row)
             return {};
-        out.push_back({i, *row,
-                       LabelText(LabelValue(in.SkWerteBereich, in.SkAnfangsWert, l.N, i), in.SkFormat,
-                                 in.SkEinheit)});
+        out.push_back(
+            {i, *row,
+             LabelText(LabelValue(in.SkWerteBereich, in.SkAnfangsWert, l.N, i), in.SkFormat, in.SkEinheit)});
     }
     return out;
 }
 
-std::optional<std::vector<Tick>> Ticks(const Layout& l, std::int16_t SkUnterStriche, std::int16_t SkStrichBreite) {
+std::optional<std::vector<Tick>> Ticks(const Layout& l, std::int16_t SkUnterStriche,
+                                       std::int16_t SkStrichBreite) {
     std::vector<Tick> out;
     const auto minorWidth = RoundLong(double(SkStrichBreite) / 2);
     for (std::int32_t i = 0; i <= l.N; ++i) {
@@ -125,13 +128,21 @@ std::optional<std::vector<Tick>> Ticks(const Layout& l, std::int16_t SkUnterStri
     return out;
 }
 
-QRect FrameRect(const Layout& l) { return QRect(l.CL - 2, l.CT - 2, l.CW + 4, l.CH + 4); }
+QRect FrameRect(const Layout& l) {
+    return QRect(l.CL - 2, l.CT - 2, l.CW + 4, l.CH + 4);
+}
 
-QRect ColumnRect(const Layout& l) { return QRect(l.CL, l.CT, l.CW, l.CH); }
+QRect ColumnRect(const Layout& l) {
+    return QRect(l.CL, l.CT, l.CW, l.CH);
+}
 
-QRect BarRect(const Layout& l) { return QRect(l.CL, l.VY, l.CW, l.CT + l.CH - l.VY); }
+QRect BarRect(const Layout& l) {
+    return QRect(l.CL, l.VY, l.CW, l.CT + l.CH - l.VY);
+}
 
-QRect LineRect(const Layout& l) { return QRect(l.CL, l.VY - 1, l.CW, 3); }
+QRect LineRect(const Layout& l) {
+    return QRect(l.CL, l.VY - 1, l.CW, 3);
+}
 
 std::array<QPoint, 4> DiamondCorners(const Layout& l) {
     const int midX = RoundLong(double(l.CL) + double(l.CW) / 2).value_or(l.CL);

@@ -19,7 +19,9 @@ const QImage& Picture(bool closed) {
 
 } // namespace
 
-ctlRelais::ctlRelais(QWidget* parent) : QWidget(parent) { InitProperties(); }
+ctlRelais::ctlRelais(QWidget* parent) : QWidget(parent) {
+    InitProperties();
+}
 
 void ctlRelais::InitProperties() {
     hgFarbe_ = kDefaultHgFarbe;
@@ -38,7 +40,9 @@ void ctlRelais::SetValue(std::int32_t value) {
     repaint();
 }
 
-void ctlRelais::ShowAboutBox() { frmAboutRelais::ShowModal(this); }
+void ctlRelais::ShowAboutBox() {
+    frmAboutRelais::ShowModal(this);
+}
 
 void ctlRelais::ReadProperties(const PropertyBag& bag) {
     ReadBagValue(bag, QStringLiteral("HgFarbe"), kDefaultHgFarbe, hgFarbe_);

@@ -10,8 +10,9 @@ ControlAboutInfo frmAboutRelais::Info() {
     info.title = QStringLiteral("Relais Control");
     info.unavailableMessage = QStringLiteral("System Information Is Unavailable At This Time");
     // The closed contact, shrunk to the icon's size.
-    info.icon = QPixmap::fromImage(relais::ClosedContactPicture().convertToFormat(QImage::Format_RGB32).scaled(
-        16, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    info.icon = QPixmap::fromImage(relais::ClosedContactPicture()
+                                       .convertToFormat(QImage::Format_RGB32)
+                                       .scaled(16, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return info;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double kRow = 15.5;
 constexpr double kLeftTerminal = 18.0;
 constexpr double kRightTerminal = 54.0;
-constexpr double kHalfLine = 2.5;  // lines 5 pixels thick
+constexpr double kHalfLine = 2.5;   // lines 5 pixels thick
 constexpr double kDiscRadius = 4.5; // terminals a little wider than the line
 // The open lever ends in the air above the right terminal.
 constexpr double kLeverEndX = 52.0;
@@ -60,6 +60,8 @@ QImage OpenContactPicture() {
                  {kRightTerminal, kRow, double(kPictureWidth), kRow}});
 }
 
-QImage ClosedContactPicture() { return Draw({{0, kRow, double(kPictureWidth), kRow}}); }
+QImage ClosedContactPicture() {
+    return Draw({{0, kRow, double(kPictureWidth), kRow}});
+}
 
 } // namespace relais

@@ -46,7 +46,8 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     page->setSizeConstraint(QLayout::SetFixedSize);
 
     QGridLayout* grid = nullptr;
-    page->addWidget(Section(QStringLiteral("ctlPelgor: set-point deviation gauge (limits -100 / 100, set point 0)"), grid));
+    page->addWidget(Section(
+        QStringLiteral("ctlPelgor: set-point deviation gauge (limits -100 / 100, set point 0)"), grid));
     struct GaugeCase {
         QString caption;
         std::function<void(ctlPelgor&)> set;

@@ -54,18 +54,31 @@ TEST(ctlStavik, DefaultsReadByName) {
         const char* name;
         QVariant value;
     } expected[] = {
-        {"HgFarbe", 0x8000000Fu},   {"SkWerteBereich", 10.0f}, {"SkAnfangsWert", 0.0f},  {"AzWert", 0.0f},
-        {"SkHauptStriche", 10},     {"SkUnterStriche", 2},     {"SkStrichBreite", 10},   {"SkWerteAnz", 3},
-        {"SkEinheit", QString()},   {"SkFormat", QString()},   {"SkStrichFarbe", 0x80000008u},
-        {"SkTextFarbe", 0x80000008u}, {"AzHgFarbe", 0x80000005u}, {"AzVgFarbe", 0x80000008u},
-        {"AzBalkenFarbe", 0x80000008u}, {"AzModus", 0},        {"AzDarstModus", 1},      {"Enabled", true},
+        {"HgFarbe", 0x8000000Fu},
+        {"SkWerteBereich", 10.0f},
+        {"SkAnfangsWert", 0.0f},
+        {"AzWert", 0.0f},
+        {"SkHauptStriche", 10},
+        {"SkUnterStriche", 2},
+        {"SkStrichBreite", 10},
+        {"SkWerteAnz", 3},
+        {"SkEinheit", QString()},
+        {"SkFormat", QString()},
+        {"SkStrichFarbe", 0x80000008u},
+        {"SkTextFarbe", 0x80000008u},
+        {"AzHgFarbe", 0x80000005u},
+        {"AzVgFarbe", 0x80000008u},
+        {"AzBalkenFarbe", 0x80000008u},
+        {"AzModus", 0},
+        {"AzDarstModus", 1},
+        {"Enabled", true},
     };
     for (const auto& e : expected) {
         const QVariant v = c.property(e.name);
         ASSERT_TRUE(v.isValid()) << e.name;
         EXPECT_EQ(v.toString(), e.value.toString()) << e.name;
     }
-    EXPECT_EQ(c.SkFont(), c.font()); // the container's font
+    EXPECT_EQ(c.SkFont(), c.font());   // the container's font
     EXPECT_EQ(c.LayoutValues().LS, 0); // no layout before the first resize
 }
 
@@ -136,8 +149,8 @@ TEST(ctlStavik, PropertyBagRoundTrip) {
 
     // A saved span is taken unchecked; a value that does not convert is skipped; a missing key
     // gives the default.
-    b.ReadProperties(PropertyBag(QVariantMap{{"SkWerteBereich", -5.0f}, {"SkWerteAnz", QStringLiteral("elf")},
-                                 {"SkHauptStriche", 70000}}));
+    b.ReadProperties(PropertyBag(QVariantMap{
+        {"SkWerteBereich", -5.0f}, {"SkWerteAnz", QStringLiteral("elf")}, {"SkHauptStriche", 70000}}));
     EXPECT_FLOAT_EQ(b.SkWerteBereich(), -5);
     EXPECT_EQ(b.SkWerteAnz(), 11);
     EXPECT_EQ(b.SkHauptStriche(), 10);
@@ -250,7 +263,7 @@ TEST(ctlStavik, FlatFrameAndDisabledLook) {
     const int mid = l.CL + l.CW / 2;
     EXPECT_EQ(img.pixel(mid, l.VY + 5), kFace); // column in HgFarbe, no bar
     EXPECT_EQ(img.pixel(mid, l.CT + 2), kFace);
-    EXPECT_EQ(img.pixel(l.XM, l.Y0), kShadow); // greyed ticks
+    EXPECT_EQ(img.pixel(l.XM, l.Y0), kShadow);                     // greyed ticks
     EXPECT_EQ(img.pixel(frame.left(), frame.top() + 40), kShadow); // frame unchanged
     // The scale values are written in the button-shadow grey, no longer in black.
     bool black = false, grey = false;
@@ -286,8 +299,8 @@ TEST(ctlStavik, NoMinorDivisionsPaintsNothing) {
 
 TEST(ctlStavik, AboutBox) {
     testsupport::ScopedRegistry registry;
-    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"),
-                         QStringLiteral("/nonexistent/folder/sysinfo-tool")));
+    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey),
+                         QStringLiteral("SysInfo"), QStringLiteral("/nonexistent/folder/sysinfo-tool")));
     testsupport::DialogRecorder rec;
     QString caption, title, version;
     rec.onModal = [&](QDialog& d) {
@@ -303,7 +316,8 @@ TEST(ctlStavik, AboutBox) {
     EXPECT_EQ(title, QStringLiteral("Stavik Control"));
     EXPECT_EQ(version, QStringLiteral("Version 1.0.0"));
     ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].prompt, QStringLiteral("Das System Informationsprogramm ist auf diesem Rechner nicht installiert."));
+    EXPECT_EQ(rec.boxes[0].prompt,
+              QStringLiteral("Das System Informationsprogramm ist auf diesem Rechner nicht installiert."));
     EXPECT_EQ(rec.boxes[0].title, QStringLiteral("Stavik"));
 }
 
@@ -313,8 +327,9 @@ TEST(ctlStavik, HelpTexts) {
         const int i = meta.indexOfClassInfo((QByteArray("help:") + name).constData());
         return i < 0 ? QString() : QString::fromUtf8(meta.classInfo(i).value());
     };
-    EXPECT_EQ(help("SkWerteAnz"), QStringLiteral("Anzahl Skalenwerte, die dargestellt werden sollen. 0..1 = Keine "
-                                                 "Werte, > 1  = Werte neben den Skalenstrichen anzeigen"));
+    EXPECT_EQ(help("SkWerteAnz"),
+              QStringLiteral("Anzahl Skalenwerte, die dargestellt werden sollen. 0..1 = Keine "
+                             "Werte, > 1  = Werte neben den Skalenstrichen anzeigen"));
     EXPECT_EQ(help("HgFarbe"), QStringLiteral("Hintergrundfarbe des Controls"));
     EXPECT_TRUE(help("AzBalkenFarbe").isEmpty());
     EXPECT_TRUE(help("Enabled").isEmpty());

@@ -69,8 +69,8 @@ TEST(StavikLayout, NewInstanceOnSixtyByTwoHundred) {
     std::vector<int> rows;
     for (const auto& t : *ticks)
         rows.push_back(t.row);
-    EXPECT_EQ(rows, (std::vector<int>{8, 17, 26, 36, 45, 54, 63, 72, 82, 91, 100, 109, 118, 128, 137, 146, 155,
-                                      164, 174, 183, 192}));
+    EXPECT_EQ(rows, (std::vector<int>{8,   17,  26,  36,  45,  54,  63,  72,  82,  91, 100,
+                                      109, 118, 128, 137, 146, 155, 164, 174, 183, 192}));
     // Major ticks every second row, full length; minor ticks half as long, right ends flush.
     EXPECT_TRUE((*ticks)[0].major);
     EXPECT_EQ((*ticks)[0].left, 14);
@@ -89,7 +89,12 @@ TEST(StavikLayout, LabelStepsForTheValueCounts) {
     };
     const std::vector<Case> cases = {
         {10, 2, 3, 10, {"10", "5", "0"}, {0, 10, 20}},
-        {10, 2, 11, 2, {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}},
+        {10,
+         2,
+         11,
+         2,
+         {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"},
+         {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}},
         // round(3.33) = 3: seven values, none on the bottom tick.
         {10, 2, 7, 3, {"10", "8.5", "7", "5.5", "4", "2.5", "1"}, {0, 3, 6, 9, 12, 15, 18}},
         // round(2.5) = 2, halves to even: six values.
@@ -150,9 +155,9 @@ TEST(StavikLayout, ValueRowIsClampedAndRoundedHalfEven) {
     };
     // Column rows 8..192; 184 rows of travel.
     const std::vector<Case> cases = {
-        {10, 0, 0, 192},   {10, 0, -3, 192}, {10, 0, 5, 100},   {10, 0, 10, 8},
-        {10, 0, 250, 8},   {8, 0, 0.5f, 180}, // t = 180.5 rounds to 180
-        {8, 0, 1.5f, 158},                    // t = 157.5 rounds to 158
+        {10, 0, 0, 192},   {10, 0, -3, 192},  {10, 0, 5, 100},
+        {10, 0, 10, 8},    {10, 0, 250, 8},   {8, 0, 0.5f, 180}, // t = 180.5 rounds to 180
+        {8, 0, 1.5f, 158},                                       // t = 157.5 rounds to 158
         {10, 20, 25, 100}, {10, -5, -5, 192},
     };
     for (const auto& c : cases) {
@@ -250,5 +255,6 @@ TEST(StavikFormat, Patterns) {
         {"0.0", -0.01f, en, "0.0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatScaleValue(c.value, c.pattern, c.locale), c.text) << c.pattern.toStdString() << " " << c.value;
+        EXPECT_EQ(FormatScaleValue(c.value, c.pattern, c.locale), c.text)
+            << c.pattern.toStdString() << " " << c.value;
 }

@@ -1,15 +1,14 @@
-#include "controls/relay/ctl_relais.h"
-#include "controls/relay/relais_pictures.h"
 #include "controls/offscreen/property_bag.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
+#include "controls/relay/ctl_relais.h"
+#include "controls/relay/frm_about_relais.h"
+#include "controls/relay/relais_pictures.h"
 #include "testsupport/test_support.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -22,7 +21,9 @@ QImage Render(ctlRelais& c) {
     return img;
 }
 
-bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 100; }
+bool Dark(const QImage& img, int x, int y) {
+    return qGray(img.pixel(x, y)) < 100;
+}
 
 // The gap between the two terminals, where only the closed contact has its line.
 bool GapBridged(const QImage& img) {
@@ -142,24 +143,21 @@ TEST(ctlRelais, PropertyBagRoundTrip) {
 }
 
 TEST(ctlRelais, AboutBox) {
-    testsupport::ScopedRegistry registry;
-    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"),
-                         QStringLiteral("/nonexistent/folder/sysinfo-tool")));
+    // The box itself is shared by the three libraries; Relais gives the English message.
+    const ControlAboutInfo info = frmAboutRelais::Info();
+    EXPECT_EQ(info.library, QStringLiteral("Relais"));
+    EXPECT_EQ(info.caption, QStringLiteral("Über das Relais Control"));
+    EXPECT_EQ(info.title, QStringLiteral("Relais Control"));
+    EXPECT_EQ(info.unavailableMessage, QStringLiteral("System Information Is Unavailable At This Time"));
+    EXPECT_EQ(info.icon.size(), QSize(16, 15));
+
     testsupport::DialogRecorder rec;
-    QString caption, title, version;
+    QString shown;
     rec.onModal = [&](QDialog& d) {
-        caption = d.windowTitle();
-        title = d.findChild<QLabel*>("lblTitle")->text();
-        version = d.findChild<QLabel*>("lblVersion")->text();
-        d.findChild<QPushButton*>("cmdSysInfo")->click(); // no tool to start
+        shown = d.objectName();
         return int(QDialog::Accepted);
     };
     ctlRelais c;
     c.ShowAboutBox();
-    EXPECT_EQ(caption, QStringLiteral("Über das Relais Control"));
-    EXPECT_EQ(title, QStringLiteral("Relais Control"));
-    EXPECT_EQ(version, QStringLiteral("Version 1.0.0"));
-    ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].prompt, QStringLiteral("System Information Is Unavailable At This Time"));
-    EXPECT_EQ(rec.boxes[0].title, QStringLiteral("Relais"));
+    EXPECT_EQ(shown, QStringLiteral("frmAboutRelais"));
 }

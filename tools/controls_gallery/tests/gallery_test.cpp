@@ -27,9 +27,11 @@ TEST(ControlsGallery, EveryControlPaintsInTheWindowPicture) {
         const QPoint bottom(l.CL + 1, l.CT + l.CH - 1);
         EXPECT_EQ(at(b, bottom).rgb(), picture->pixel(bottom));
     }
-    EXPECT_EQ(at(w.barGraphs[0], QPoint(w.barGraphs[0]->LayoutValues().CL + 1, w.barGraphs[0]->LayoutValues().VY + 2)),
+    EXPECT_EQ(at(w.barGraphs[0],
+                 QPoint(w.barGraphs[0]->LayoutValues().CL + 1, w.barGraphs[0]->LayoutValues().VY + 2)),
               QColor(Qt::black));
-    EXPECT_EQ(at(w.barGraphs[1], QPoint(w.barGraphs[1]->LayoutValues().CL + 1, w.barGraphs[1]->LayoutValues().VY + 5)),
+    EXPECT_EQ(at(w.barGraphs[1],
+                 QPoint(w.barGraphs[1]->LayoutValues().CL + 1, w.barGraphs[1]->LayoutValues().VY + 5)),
               QColor(Qt::yellow));
 
     // Relays: only the closed ones bridge the middle.
