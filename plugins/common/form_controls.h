@@ -1,0 +1,165 @@
+#pragma once
+// The small building blocks of the device windows. Each keeps its colours as the OLE_COLOR
+// values it was given, because the decoders, the service report and the event log read them
+// back ("is box 602 yellow?") and must see exactly what was set, not a translated RGB value.
+//
+//   FormLabel    a caption with fore and back colour; transparent until a back colour is set
+//   FormPicture  a box with a border, a back colour and the persistent dot of a stored message
+//   FormImage    a picture holder (DIL switches, alarm symbols); copies share the pixmap
+//   FormFrame    a plain frame with or without its etched border
+//   FormTabs     a tabbed dialog: tabs of equal width whose captions wrap onto two lines
+//   ControlArray indexed widgets with the indices of the window design (lblErr(600) ...)
+#include "controls/offscreen/ole_color.h"
+#include "plugins/common/plugin_common_export.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+#include <map>
+
+// The colours the windows use, as OLE_COLOR values.
+constexpr OLE_COLOR vbButtonText = 0x80000012u;
+constexpr OLE_COLOR vbGrayText = 0x80000011u;
+constexpr OLE_COLOR vbYellow = 0x0000FFFFu;
+constexpr OLE_COLOR vbGreen = 0x0000FF00u;
+constexpr OLE_COLOR vbRed = 0x000000FFu;
+constexpr OLE_COLOR vbBlue = 0x00FF0000u;
+constexpr OLE_COLOR vbBlack = 0x00000000u;
+constexpr OLE_COLOR vbWhite = 0x00FFFFFFu;
+
+// The colour an OLE_COLOR stands for; black when it cannot be translated.
+PLUGIN_COMMON_EXPORT QColor OleColorToQColor(OLE_COLOR color);
+
+class PLUGIN_COMMON_EXPORT FormLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit FormLabel(QWidget* parent = nullptr);
+
+    OLE_COLOR ForeColor() const { return foreColor_; }
+    void setForeColor(OLE_COLOR color);
+    OLE_COLOR BackColor() const { return backColor_; }
+    // Setting a back colour makes the label opaque.
+    void setBackColor(OLE_COLOR color);
+    // A sunken single border, as the value boxes have.
+    void setBoxed(bool boxed);
+
+private:
+    void applyPalette();
+    OLE_COLOR foreColor_ = vbButtonText;
+    OLE_COLOR backColor_ = vbButtonFace;
+    bool opaque_ = false;
+};
+
+class PLUGIN_COMMON_EXPORT FormPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormPicture(QWidget* parent = nullptr);
+
+    OLE_COLOR BackColor() const { return backColor_; }
+    // Like the classic picture box: a new back colour also clears what was drawn.
+    void setBackColor(OLE_COLOR color);
+    OLE_COLOR ForeColor() const { return foreColor_; }
+    void setForeColor(OLE_COLOR color);
+    OLE_COLOR FillColor() const { return fillColor_; }
+    void setFillColor(OLE_COLOR color);
+    void setBorder(bool border);
+
+    // The mark of a stored message: a circle, centred, radius a third of the inner height,
+    // outlined in the fore colour and filled in the fill colour. It stays until Cls.
+    void DrawDot();
+    bool HasDot() const { return dot_; }
+    void Cls();
+
+    // The inner area (inside the border).
+    QRect innerRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    OLE_COLOR backColor_ = vbButtonFace;
+    OLE_COLOR foreColor_ = vbWindowText;
+    OLE_COLOR fillColor_ = vbBlack;
+    bool border_ = true;
+    bool dot_ = false;
+};
+
+class PLUGIN_COMMON_EXPORT FormImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormImage(QWidget* parent = nullptr);
+
+    const QPixmap& Picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    // True: the picture fills the control; false: drawn at its own size, centred.
+    void setStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = true;
+};
+
+class PLUGIN_COMMON_EXPORT FormFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit FormFrame(QWidget* parent = nullptr);
+    // 0 no border, 1 the etched border of a frame.
+    void setBorderStyle(int style);
+    int BorderStyle() const { return borderStyle_; }
+
+private:
+    int borderStyle_ = 1;
+};
+
+// The tab row of FormTabs: every tab takes an equal share of the row, and a caption too long
+// for one line wraps onto a second. The tab texts themselves stay as they were set.
+class PLUGIN_COMMON_EXPORT WrappingTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit WrappingTabBar(QWidget* parent = nullptr);
+    // The rectangle the caption of tab index is drawn into.
+    QRect captionRect(int index) const;
+    // The caption as drawn: one line when it fits, else broken at the blank that gives the
+    // two most even lines.
+    QString wrappedCaption(const QString& caption, int width) const;
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class PLUGIN_COMMON_EXPORT FormTabs : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit FormTabs(QWidget* parent = nullptr);
+    WrappingTabBar* wrappingTabBar() const { return bar_; }
+
+private:
+    WrappingTabBar* bar_;
+};
+
+// Widgets by design index. Indices need not start at 0 or be contiguous (lblErr 32..39,
+// 72..79, 600..615). An index that was never placed gives nullptr.
+template <class T>
+class ControlArray {
+public:
+    T* operator()(int index) const {
+        auto it = items_.find(index);
+        return it == items_.end() ? nullptr : it->second;
+    }
+    void set(int index, T* widget) { items_[index] = widget; }
+    bool contains(int index) const { return items_.count(index) != 0; }
+    std::size_t size() const { return items_.size(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::map<int, T*> items_;
+};

@@ -1,0 +1,93 @@
+#include "plugins/common/form_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
+namespace {
+
+QPixmap drawDilSwitch(bool on) {
+    QPixmap pm(12, 24);
+    pm.fill(QColor(40, 40, 40));
+    QPainter p(&pm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 90));
+    p.drawRect(2, 2, 8, 20);
+    p.setBrush(QColor(245, 245, 245));
+    p.drawRect(on ? QRect(2, 2, 8, 9) : QRect(2, 13, 8, 9));
+    return pm;
+}
+
+QPixmap drawAlarmSymbol(int level) {
+    // A pointer towards the bar: dark red for the main alarm, orange for the pre-alarm, yellow
+    // for the info alarm.
+    static const std::array<QColor, 3> colours = {QColor(176, 0, 0), QColor(230, 120, 0), QColor(220, 200, 0)};
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    path.moveTo(1, 8);
+    path.lineTo(9, 1);
+    path.lineTo(9, 5);
+    path.lineTo(15, 5);
+    path.lineTo(15, 11);
+    path.lineTo(9, 11);
+    path.lineTo(9, 15);
+    path.closeSubpath();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(colours[std::size_t(level < 0 || level > 2 ? 0 : level)]);
+    p.drawPath(path);
+    return pm;
+}
+
+} // namespace
+
+const QPixmap& DilSwitchPicture(bool on) {
+    static const QPixmap onPicture = drawDilSwitch(true);
+    static const QPixmap offPicture = drawDilSwitch(false);
+    return on ? onPicture : offPicture;
+}
+
+const QPixmap& AlarmSymbolPicture(int level) {
+    static const std::array<QPixmap, 3> pictures = {drawAlarmSymbol(0), drawAlarmSymbol(1), drawAlarmSymbol(2)};
+    return pictures[std::size_t(level < 0 || level > 2 ? 0 : level)];
+}
+
+QPixmap DetectorModulePicture(const QSize& size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF body = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+    // Housing and the circuit board behind the cover opening.
+    p.setPen(QPen(QColor(70, 70, 70), 1.5));
+    p.setBrush(QColor(225, 225, 220));
+    p.drawRoundedRect(body, 8, 8);
+    const QRectF board = body.adjusted(8, 8, -8, -8);
+    p.setPen(QPen(QColor(20, 80, 40), 1));
+    p.setBrush(QColor(40, 120, 70));
+    p.drawRect(board);
+    // Pipe socket on the top and cable gland at the bottom.
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.setBrush(QColor(180, 180, 175));
+    p.drawRect(QRectF(body.center().x() - 14, 0, 28, 6));
+    p.drawRect(QRectF(body.center().x() - 10, body.bottom() - 5, 20, 6));
+    return pm;
+}
+
+QIcon DeviceWindowIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(QColor(230, 230, 225));
+    p.drawRoundedRect(QRectF(4, 3, 24, 26), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200, 0));
+    p.drawRect(QRectF(9, 8, 5, 16));
+    p.setBrush(QColor(0, 80, 200));
+    p.drawRect(QRectF(18, 14, 5, 10));
+    return QIcon(pm);
+}
