@@ -135,6 +135,19 @@ std::int64_t MarkerTop(std::int64_t percent) {
     return std::llround(kMarkerZeroTop - static_cast<double>(percent) * kMarkerTwipsPerPercent);
 }
 
+MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA) {
+    MarkerPlacement m;
+    m.fireTop = MarkerTop(HA);
+    m.actionTop = MarkerTop(VA);
+    m.infoTop = MarkerTop(IA);
+    m.actionLeftOffset = HA == VA ? kMarkerSideStep : 0;
+    return m;
+}
+
+float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert) {
+    return 200.0f / (limitMax - limitMin) * (wert - sollWert);
+}
+
 ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, float airFlowMaxBefore,
                         float airFlowMinBefore) {
     ModuleView v;
@@ -156,12 +169,9 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
         v.vaLevel = FormatPattern(signedWord(t, d + 41) / static_cast<double>(B) * 100.0, u"#");
         v.iaLevel = FormatPattern(signedWord(t, d + 43) / static_cast<double>(B) * 100.0, u"#");
     }
-    const std::int64_t ha = wholeNumber(v.haLevel);
-    const std::int64_t va = wholeNumber(v.vaLevel);
-    v.fireTop = MarkerTop(ha);
-    v.actionTop = MarkerTop(va);
-    v.infoTop = MarkerTop(wholeNumber(v.iaLevel));
-    v.actionLeftOffset = ha == va ? kMarkerSideStep : 0;
+    v.haPercent = wholeNumber(v.haLevel);
+    v.vaPercent = wholeNumber(v.vaLevel);
+    v.iaPercent = wholeNumber(v.iaLevel);
 
     // Smoke level.
     const double level = B < 1 ? 0.0 : L / static_cast<double>(B) * s;
@@ -202,8 +212,9 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
     }
     g.heldMax = heldMax;
     g.heldMin = heldMin;
-    if (upper != lower && heldMax != heldMin) {
-        const float p = 200.0f / (heldMax - heldMin) * (g.wert - g.sollWert);
+    g.limitsDiffer = upper != lower;
+    if (g.limitsDiffer && heldMax != heldMin) {
+        const float p = AirFlowPercent(heldMax, heldMin, g.wert, g.sollWert);
         v.luftText = FormatPattern(p, u"0") + QStringLiteral(" %");
         v.logLuftstrom = FormatPattern(p, u"0");
     } else {

@@ -108,16 +108,15 @@ struct AirFlowGauge {
     float heldMax = 100;
     float heldMin = -100;
     bool minimumFirst = false; // write AzLimitMin before AzLimitMax (new band wholly below the old)
+    bool limitsDiffer = false; // the telegram's limits differ: the percentage is shown
 };
 
 struct ModuleView {
     bool delvari = false;       // feature bit 0
     bool airFlowMonitor = false; // feature bit 1
     QString haLevel, vaLevel, iaLevel;
-    // Marker tops in twips within the bar-graph frame; the pre-alarm marker moves right when
-    // main and pre-alarm are at the same level.
-    std::int64_t fireTop = 0, actionTop = 0, infoTop = 0;
-    int actionLeftOffset = 0;
+    // The level texts as whole numbers, as the markers take them (an empty text is 0).
+    std::int64_t haPercent = 0, vaPercent = 0, iaPercent = 0;
     std::optional<QString> logRauchpegel; // unchanged when empty
     QString rauchpegel;
     AirFlowGauge luft;
@@ -158,7 +157,20 @@ BoardView DecodeBoard(const Bytes& telegram, const QDateTime& time, const Decode
 ModuleView DecodeModule(const Bytes& telegram, int offs, const DecodeSettings& settings, float airFlowMaxBefore,
                         float airFlowMinBefore);
 
-// PlaceAlarmMarkers: marker top in twips for a level in per cent.
+// Where PlaceAlarmMarkers puts the markers: upper edges in twips within the bar-graph frame,
+// and how far right of the main-alarm marker the pre-alarm marker sits.
+struct MarkerPlacement {
+    std::int64_t fireTop = 0;
+    std::int64_t actionTop = 0;
+    std::int64_t infoTop = 0;
+    int actionLeftOffset = 0;
+};
+MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA);
+// Marker top in twips for a level in per cent: 0 % at 4430, 100 % at 470.
 std::int64_t MarkerTop(std::int64_t percent);
+
+// The air-flow value from what the gauge holds: 200 / (max - min) * (value - set point) in
+// per cent, so +-100 % is half the tolerance band away from the set point.
+float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert);
 
 } // namespace drelma

@@ -105,8 +105,9 @@ TEST(DrelmaBoard, LedCodes) {
             const int expected[3] = {kLedAus, kLedBlinkend, kLedAn};
             EXPECT_EQ(v.leds[i], expected[code]) << i << " " << code;
             for (int j = 0; j < 8; ++j) {
-                if (j != i)
-                    EXPECT_EQ(v.leds[j], kLedAus);
+                if (j != i) {
+                    EXPECT_EQ(v.leds[j], kLedAus) << j;
+                }
             }
         }
     }
@@ -206,10 +207,11 @@ TEST(DrelmaModule, BlockOfZeros) {
     EXPECT_EQ(v.haLevel, "100");
     EXPECT_EQ(v.vaLevel, "70");
     EXPECT_EQ(v.iaLevel, "33");
-    EXPECT_EQ(v.fireTop, 470);
-    EXPECT_EQ(v.actionTop, 1658);
-    EXPECT_EQ(v.infoTop, 3123);
-    EXPECT_EQ(v.actionLeftOffset, 0);
+    const auto m = PlaceMarkers(v.haPercent, v.vaPercent, v.iaPercent);
+    EXPECT_EQ(m.fireTop, 470);
+    EXPECT_EQ(m.actionTop, 1658);
+    EXPECT_EQ(m.infoTop, 3123);
+    EXPECT_EQ(m.actionLeftOffset, 0);
     EXPECT_FALSE(v.logRauchpegel.has_value());
     EXPECT_EQ(v.rauchpegel, QStringLiteral("0.000 %/m"));
     EXPECT_EQ(v.luftText, "--");
@@ -246,18 +248,24 @@ TEST(DrelmaModule, LevelsAndMarkers) {
     EXPECT_EQ(v.haLevel, "80");
     EXPECT_EQ(v.vaLevel, "50");
     EXPECT_EQ(v.iaLevel, "");
-    EXPECT_EQ(v.fireTop, 4430 - 3168);
-    EXPECT_EQ(v.actionTop, 4430 - 1980);
-    EXPECT_EQ(v.infoTop, 4430);
-    EXPECT_EQ(v.actionLeftOffset, 0);
+    auto m = PlaceMarkers(v.haPercent, v.vaPercent, v.iaPercent);
+    EXPECT_EQ(m.fireTop, 4430 - 3168);
+    EXPECT_EQ(m.actionTop, 4430 - 1980);
+    EXPECT_EQ(m.infoTop, 4430);
+    EXPECT_EQ(m.actionLeftOffset, 0);
     // Equal main and pre-alarm: side by side at the same height.
     v = Module(Telegram().set16(d + 115, 1000).set16(d + 39, 600).set16(d + 41, 600));
-    EXPECT_EQ(v.fireTop, v.actionTop);
-    EXPECT_EQ(v.actionLeftOffset, 245);
+    m = PlaceMarkers(v.haPercent, v.vaPercent, v.iaPercent);
+    EXPECT_EQ(m.fireTop, m.actionTop);
+    EXPECT_EQ(m.actionLeftOffset, 245);
     // Halves round away from zero: 125 / 1000 is 12.5 %.
     v = Module(Telegram().set16(d + 115, 1000).set16(d + 39, 125));
     EXPECT_EQ(v.haLevel, "13");
-    EXPECT_EQ(v.fireTop, 4430 - 515); // 13 * 39.6 = 514.8
+    EXPECT_EQ(PlaceMarkers(v.haPercent, 0, 0).fireTop, 4430 - 515); // 13 * 39.6 = 514.8
+    // Negative thresholds put the marker below the bar's zero.
+    v = Module(Telegram().set16(d + 115, 1000).set16(d + 39, -100));
+    EXPECT_EQ(v.haLevel, "-10");
+    EXPECT_EQ(PlaceMarkers(v.haPercent, 0, 0).fireTop, 4430 + 396);
     EXPECT_EQ(MarkerTop(100), 470);
     EXPECT_EQ(MarkerTop(0), 4430);
 }
