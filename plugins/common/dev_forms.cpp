@@ -1,0 +1,186 @@
+#include "plugins/common/dev_forms.h"
+
+#include "controls/offscreen/ole_color.h"
+#include "plugins/common/byte_conversions.h"
+#include "plugins/common/format_pattern.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+// Reads bytes of the telegram; a byte beyond its end gives no value.
+class Reader {
+public:
+    explicit Reader(const DevTelegram& t) : t_(t) {}
+    std::optional<std::uint8_t> at(int i) const {
+        if (i < 0 || static_cast<std::size_t>(i) >= t_.size())
+            return std::nullopt;
+        return t_[static_cast<std::size_t>(i)];
+    }
+
+private:
+    const DevTelegram& t_;
+};
+
+bool bitSet(std::uint8_t byte, int bit) {
+    return ((byte >> bit) & 1) != 0;
+}
+
+std::uint32_t highlight(bool active) {
+    return active ? kOleYellow : vbButtonFace;
+}
+
+// One message line: the active box, the box whose background shows it, and the stored box.
+// Returns false when a byte is missing.
+bool decodeLine(const Reader& r, DevAView& v, int activeBox, int activeByte, int colouredBox, int storedBox,
+                int storedByte, int bit) {
+    const auto active = r.at(activeByte);
+    if (!active)
+        return false;
+    v.checked[activeBox] = bitSet(*active, bit);
+    v.backColor[colouredBox] = highlight(bitSet(*active, bit));
+    const auto stored = r.at(storedByte);
+    if (!stored)
+        return false;
+    v.checked[storedBox] = bitSet(*stored, bit);
+    return true;
+}
+
+std::optional<QString> voltage(const Reader& r, int hiByte, double scale, const QLocale& locale) {
+    const auto hi = r.at(hiByte);
+    const auto lo = r.at(hiByte + 1);
+    if (!hi || !lo)
+        return std::nullopt;
+    return FormatPattern(scale / 1023.0 * Byte2UInt(*hi, *lo), u"0.00", locale) + QStringLiteral(" V");
+}
+} // namespace
+
+DevAView DecodeDevA(const DevTelegram& telegram, const QLocale& locale) {
+    const Reader r(telegram);
+    DevAView v;
+
+    const auto device = r.at(4);
+    if (!device)
+        return v;
+    v.lblGerKennung = QString::number(*device);
+    const auto modules = r.at(9);
+    if (!modules)
+        return v;
+    v.lblAnzDetModule = QString::number(*modules);
+    v.lblLuefterspannung = voltage(r, 12, 16.16, locale);
+    if (!v.lblLuefterspannung)
+        return v;
+    v.lblDruckspannung = voltage(r, 10, 2.5, locale);
+    if (!v.lblDruckspannung)
+        return v;
+
+    // Board messages: byte pairs (20, 19) active, (22, 21) stored, (24, 23) valid; the first
+    // byte of a pair holds messages 0..7, the second 8..15.
+    for (int k = 0; k < 16; ++k) {
+        const int bit = k % 8;
+        const int high = k < 8 ? 0 : 1;
+        const auto valid = r.at(24 - high);
+        if (!valid)
+            return v;
+        v.checked[32 + k] = bitSet(*valid, bit);
+        if (!decodeLine(r, v, k, 20 - high, 32 + k, 16 + k, 22 - high, bit))
+            return v;
+    }
+
+    // Detailed board bits: big-endian 32-bit fields at 25..28 (active), 29..32 (stored), 33..36 (valid).
+    for (int j = 0; j < 32; ++j) {
+        const int s = j / 8;
+        const int bit = j % 8;
+        if (!decodeLine(r, v, 48 + j, 28 - s, 112 + j, 80 + j, 32 - s, bit))
+            return v;
+        const auto valid = r.at(36 - s);
+        if (!valid)
+            return v;
+        v.checked[112 + j] = bitSet(*valid, bit);
+    }
+
+    // Detector messages: bytes 11 and 12 of each module block.
+    for (int k = 0; k < 8; ++k) {
+        if (!decodeLine(r, v, 144 + k, 54, 152 + k, 152 + k, 55, k))
+            return v;
+        if (!decodeLine(r, v, 160 + k, 171, 168 + k, 168 + k, 172, k))
+            return v;
+    }
+
+    // Detailed detector bits: big-endian 32-bit fields at bytes 21..24 (active) and 25..28
+    // (stored) of each module block.
+    for (int j = 0; j < 32; ++j) {
+        const int s = j / 8;
+        const int bit = j % 8;
+        if (!decodeLine(r, v, 176 + j, 67 - s, 208 + j, 208 + j, 71 - s, bit))
+            return v;
+        if (!decodeLine(r, v, 240 + j, 184 - s, 272 + j, 272 + j, 188 - s, bit))
+            return v;
+    }
+    return v;
+}
+
+std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const QLocale& locale) {
+    const Reader r(telegram);
+    // First byte of each signed 16-bit value, in DevBValue order; the air-flow dynamic value
+    // (first byte d + 61) is the single float among them.
+    const int firstByte[kDevBValueCount] = {35, 37, 39, 41, 43, 115, 61, 57, 59, 67, 69, 71, 48, 50, 52, 54};
+    std::vector<QString> values;
+    for (int i = 0; i < kDevBValueCount; ++i) {
+        const int at = d + firstByte[i];
+        if (static_cast<DevBValue>(i) == DevBValue::LuftDyn) {
+            const auto b1 = r.at(at), b2 = r.at(at + 1), b3 = r.at(at + 2), b4 = r.at(at + 3);
+            if (!b1 || !b2 || !b3 || !b4)
+                return values;
+            const auto value = Byte2Float(*b1, *b2, *b3, *b4);
+            if (!value)
+                return values; // no finite value: the conversion overflows
+            values.push_back(FormatPattern(*value, u"0", locale) + QStringLiteral(" %"));
+            continue;
+        }
+        const auto hi = r.at(at), lo = r.at(at + 1);
+        if (!hi || !lo)
+            return values;
+        values.push_back(QString::number(Byte2Int(*hi, *lo)));
+    }
+    return values;
+}
+
+void DevAForm(frmDevA& form, const DevTelegram& telegram, const QString& menuCaption,
+              const QString& deviceCaption) {
+    form.setWindowTitle(menuCaption + QStringLiteral(" - ") + deviceCaption);
+    const DevAView v = DecodeDevA(telegram);
+    const std::pair<QLabel*, const std::optional<QString>*> labels[] = {
+        {form.lblGerKennung, &v.lblGerKennung},
+        {form.lblAnzDetModule, &v.lblAnzDetModule},
+        {form.lblLuefterspannung, &v.lblLuefterspannung},
+        {form.lblDruckspannung, &v.lblDruckspannung},
+    };
+    for (const auto& [label, text] : labels)
+        if (*text)
+            label->setText(**text);
+    for (int i = 0; i < frmDevA::kMeldungCount; ++i) {
+        if (v.checked[i])
+            form.chkMeldung[i]->setChecked(*v.checked[i]);
+        if (v.backColor[i])
+            form.setMeldungBackColor(i, *v.backColor[i]);
+    }
+}
+
+void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset, const QString& menuCaption,
+              const QString& deviceCaption) {
+    form.setWindowTitle(menuCaption + QStringLiteral(" - ") + deviceCaption);
+    if (index != 0 && index != 1)
+        return;
+    const frmDevB::LabelPair frmDevB::*const labels[kDevBValueCount] = {
+        &frmDevB::lblRPungefiltert, &frmDevB::lblRPgefiltert, &frmDevB::lblSchwelleHA,  &frmDevB::lblSchwelleVA,
+        &frmDevB::lblSchwelleIA,    &frmDevB::lblSchwelleBG100, &frmDevB::lblLuftDyn,  &frmDevB::lblLuftRohwert,
+        &frmDevB::lblLuftAkt,       &frmDevB::lblLuftKal,     &frmDevB::lblLuftMin,    &frmDevB::lblLuftMax,
+        &frmDevB::lblKammerAkt,     &frmDevB::lblKammerKal,   &frmDevB::lblKammerMax,  &frmDevB::lblKammerMin,
+    };
+    const std::vector<QString> values = DecodeDevB(telegram, offset);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        (form.*labels[i])[static_cast<std::size_t>(index)]->setText(values[i]);
+}

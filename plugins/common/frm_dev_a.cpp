@@ -1,0 +1,251 @@
+#include "plugins/common/frm_dev_a.h"
+
+#include "controls/offscreen/ole_color.h"
+#include "plugins/common/shared_form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+const char* const kFrei = "frei";
+
+// Board messages k = 0..15.
+const char* const kBoardMessages[16] = {
+    "Detektor 1 Komm.-fehler I²C",
+    "Detektor 2 Komm.-fehler I²C",
+    "Anschlußplatine Komm.-fehler I²C",
+    "Anschlußplatine Sammelfehler",
+    "Abschaltplatine angeschlossen",
+    "Abschaltplatine Sammelfehler",
+    "Abschaltplatine hat abgeschaltet",
+    kFrei,
+    kFrei,
+    kFrei,
+    kFrei,
+    kFrei,
+    "Detekt. 1 Luftstr. zu klein, Störung",
+    "Detekt. 1 Luftstr. zu groß, Störung",
+    "Detekt. 2 Luftstr. zu klein, Störung",
+    "Detekt. 2 Luftstr. zu groß, Störung",
+};
+
+// Detailed board bits j = 0..31.
+const char* const kBoardBits[32] = {
+    "Detektor 1 I²C Busfehler",
+    "Detektor 2 I²C Busfehler",
+    "Detektor 1 I²C Lesefehler",
+    "Detektor 2 I²C Lesefehler",
+    "Detektor 1 I²C Schreibfehler",
+    "Detektor 2 I²C Schreibfehler",
+    "Detektor 1 Datenfehler CRC",
+    "Detektor 2 Datenfehler CRC",
+    "Anschlußplatine I²C Busfehler",
+    "Anschlußplatine I²C Lesefehler",
+    "Anschlußplatine I²C Schreibfehler",
+    "Detektor 1 Luftstrom zu klein aktuell",
+    "Detektor 2 Luftstrom zu klein aktuell",
+    "Detektor 1 Luftstrom zu groß aktuell",
+    "Detektor 2 Luftstrom zu groß aktuell",
+    "Anschlußplatine Spannung 5V fehlerhaft",
+    "Anschlußplatine Spannung 12V fehlerhaft",
+    "Anschlußplatine Lüfterspannung fehlerhaft",
+    "Anschlußplatine Spannung Druckpoti fehlerhaft",
+    "Speicherung neuer Parameter abgebrochen",
+    "Parameterspeicher (EEPROM) fehlerhaft",
+    kFrei,
+    "Anschlußplatine Programmfehler",
+    "Anschlußplatine Komm. Diagnose fehlerhaft",
+    "Anschlußplatine zu viele Neustarts",
+    "Anschlußplatine Prozessorreset unbek. Grund",
+    "Anschlußplatine Prozessorreset Jtag-Reset",
+    "Anschlußplatine Prozessorreset BrownOut",
+    "Anschlußplatine Prozessorreset Watchdog",
+    "Anschlußplatine Prozessorreset externer Pin",
+    "Anschlußplatine Prozessorreset PowerON",
+    "Anschlußplatine Initialisierungsphase läuft",
+};
+
+// Detector messages k = 0..7, the same for both modules.
+const char* const kDetectorMessages[8] = {
+    "Detektormodul defekt",
+    "Programmstörung",
+    "Detektormodul verschmutzt",
+    "Druck außerhalb gültigen Bereichs / Poti",
+    "Regler, Stellglied - Grenzwert erreicht",
+    kFrei,
+    kFrei,
+    kFrei,
+};
+
+// Detailed detector bits j = 0..31, the same for both modules.
+const char* const kDetectorBits[32] = {
+    "Reset durch ResetPin",
+    "Reset durch PowerON",
+    "Reset durch Taktfehler",
+    "Reset durch Watchdog",
+    "Reset durch Software",
+    kFrei,
+    kFrei,
+    kFrei,
+    "Fehler beim Schreiben des Parameterblocks",
+    "Checksumme des Parameterblocks falsch",
+    "Checksumme des Programms falsch",
+    "Fehler bei Speicherung Luft-Init-Daten",
+    "Fehler bei Speicherung des Kammerwertes",
+    "Fehler Inkrementieren Kaltstartzähler",
+    "Fehler Inkrementieren Reinigungszähler",
+    kFrei,
+    "LED-Helligkeit zu gering",
+    "gemessener Rauchpegel ungültig",
+    "Kammerwert zu groß",
+    "Offset nicht ausgeregelt",
+    "Kompensationswert zu klein",
+    "Kompensationswert zu groß",
+    kFrei,
+    kFrei,
+    "Messwerte PT100 außerhalb Grenzen",
+    "Messwerte Temperatur außerhalb Grenzen",
+    "Messwerte Druck außerhalb Grenzen",
+    "Reglerwert Temperaturregelung an Grenze",
+    "Stellwert Temperaturregelung an Grenze",
+    "Regelung Regelabweichung zu groß",
+    kFrei,
+    kFrei,
+};
+
+// Layout in pixels: boxes 16 apart, one message line 16 (summaries) or 14 (detailed bits) high.
+constexpr int kBoxStep = 16;
+constexpr int kSummaryLine = 16;
+constexpr int kDetailLine = 14;
+constexpr int kTop = 20;
+constexpr int kColumn2 = 244;
+
+QColor classicColor(OLE_COLOR ole) {
+    std::int32_t rgb = 0;
+    OleTranslateColor(ole, rgb);
+    return RgbToQColor(rgb);
+}
+} // namespace
+
+frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmDevA"));
+    setWindowTitle(QStringLiteral("frmDevA"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(14880 / 15, 10365 / 15);
+
+    addValueFrame(QStringLiteral("Gerätekennung"), 4, lblGerKennung);
+    addValueFrame(QStringLiteral("Anzahl Detektormodule"), 152, lblAnzDetModule);
+    addValueFrame(QStringLiteral("Spannung Lüfter"), 300, lblLuefterspannung);
+    addValueFrame(QStringLiteral("Spannung Druckpoti"), 448, lblDruckspannung);
+    addLegend(600);
+
+    // Board messages: two columns of 8, active / stored / valid with the text.
+    QGroupBox* board = addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 488, 152));
+    for (int k = 0; k < 16; ++k) {
+        const int x = 8 + (k / 8) * kColumn2;
+        const int y = kTop + (k % 8) * kSummaryLine;
+        addBox(board, k, x, y);
+        addBox(board, 16 + k, x + kBoxStep, y);
+        addBox(board, 32 + k, x + 2 * kBoxStep, y, QString::fromUtf8(kBoardMessages[k]));
+    }
+
+    QGroupBox* boardBits =
+        addMessageFrame(QStringLiteral("Anschlußplatine - ausführliche Meldungen"), QRect(4, 208, 488, 474));
+    for (int j = 0; j < 32; ++j) {
+        const int y = kTop + j * kDetailLine;
+        addBox(boardBits, 48 + j, 8, y);
+        addBox(boardBits, 80 + j, 8 + kBoxStep, y);
+        addBox(boardBits, 112 + j, 8 + 2 * kBoxStep, y, QString::fromUtf8(kBoardBits[j]));
+    }
+
+    // Detector messages: module 1 in the left column, module 2 in the right.
+    QGroupBox* detectors =
+        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(498, 52, 490, 152));
+    for (int module = 0; module < 2; ++module) {
+        const int base = 144 + module * 16;
+        const int x = 8 + module * kColumn2;
+        for (int k = 0; k < 8; ++k) {
+            const int y = kTop + k * kSummaryLine;
+            addBox(detectors, base + k, x, y);
+            addBox(detectors, base + 8 + k, x + kBoxStep, y, QString::fromUtf8(kDetectorMessages[k]));
+        }
+    }
+
+    QGroupBox* detectorBits = addMessageFrame(
+        QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"), QRect(498, 208, 490, 474));
+    for (int module = 0; module < 2; ++module) {
+        const int base = 176 + module * 64;
+        const int x = 8 + module * kColumn2;
+        for (int j = 0; j < 32; ++j) {
+            const int y = kTop + j * kDetailLine;
+            addBox(detectorBits, base + j, x, y);
+            addBox(detectorBits, base + 32 + j, x + kBoxStep, y, QString::fromUtf8(kDetectorBits[j]));
+        }
+    }
+}
+
+frmDevA* frmDevA::Default() {
+    return SharedForm<frmDevA>::Default();
+}
+
+bool frmDevA::IsLoaded() {
+    return SharedForm<frmDevA>::IsLoaded();
+}
+
+void frmDevA::Unload() {
+    SharedForm<frmDevA>::Unload();
+}
+
+void frmDevA::setMeldungBackColor(int index, std::uint32_t oleColor) {
+    QCheckBox* box = chkMeldung.at(static_cast<std::size_t>(index));
+    box->setProperty("BackColor", QVariant::fromValue(oleColor));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, classicColor(oleColor));
+    box->setPalette(pal);
+}
+
+std::uint32_t frmDevA::MeldungBackColor(int index) const {
+    return chkMeldung.at(static_cast<std::size_t>(index))->property("BackColor").toUInt();
+}
+
+QGroupBox* frmDevA::addValueFrame(const QString& title, int x, QLabel*& label) {
+    auto* frame = new QGroupBox(title, this);
+    frame->setGeometry(x, 4, 144, 44);
+    label = new QLabel(frame);
+    label->setGeometry(8, 18, 128, 20);
+    label->setAlignment(Qt::AlignCenter);
+    return frame;
+}
+
+void frmDevA::addLegend(int x) {
+    auto* frame = new QGroupBox(QStringLiteral("Meldungs-Syntax"), this);
+    frame->setGeometry(x, 4, 388, 44);
+    const char* const captions[3] = {"Aktuell", "Gespeichert", "(Gültig)"};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QCheckBox(frame);
+        box->setGeometry(8 + i * kBoxStep, 20, 14, 14);
+        box->setEnabled(false);
+        // The captions sit to the right, in the order of the boxes.
+        auto* caption = new QLabel(QString::fromUtf8(captions[i]), frame);
+        caption->setGeometry(72 + i * 104, 18, 100, 18);
+    }
+}
+
+QGroupBox* frmDevA::addMessageFrame(const QString& title, const QRect& r) {
+    auto* frame = new QGroupBox(title, this);
+    frame->setGeometry(r);
+    return frame;
+}
+
+QCheckBox* frmDevA::addBox(QWidget* frame, int index, int x, int y, const QString& text) {
+    auto* box = new QCheckBox(text, frame);
+    box->setObjectName(QStringLiteral("chkMeldung_%1").arg(index));
+    box->setGeometry(x, y, text.isEmpty() ? 14 : 220, 14);
+    box->setAutoFillBackground(true);
+    chkMeldung[static_cast<std::size_t>(index)] = box;
+    setMeldungBackColor(index, vbButtonFace);
+    return box;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The detailed-messages window: every message bit of the connection board and of both
+// detector modules as check boxes, with the device number, the module count and the two
+// board voltages. Fixed German texts; DevAForm fills it.
+#include "plugins/common/plugin_common_export.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+
+class PLUGIN_COMMON_EXPORT frmDevA : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMeldungCount = 304;
+
+    explicit frmDevA(QWidget* parent = nullptr);
+
+    // The shared window of the plug-in family, created on first use.
+    static frmDevA* Default();
+    static bool IsLoaded();
+    static void Unload();
+
+    // Background of a message box as a classic colour value (&HBBGGRR or &H800000nn).
+    void setMeldungBackColor(int index, std::uint32_t oleColor);
+    std::uint32_t MeldungBackColor(int index) const;
+
+    QLabel* lblGerKennung;
+    QLabel* lblAnzDetModule;
+    QLabel* lblLuefterspannung;
+    QLabel* lblDruckspannung;
+    std::array<QCheckBox*, kMeldungCount> chkMeldung{};
+
+private:
+    QGroupBox* addValueFrame(const QString& title, int x, QLabel*& label);
+    void addLegend(int x);
+    QGroupBox* addMessageFrame(const QString& title, const QRect& r);
+    QCheckBox* addBox(QWidget* frame, int index, int x, int y, const QString& text = QString());
+};
+
+// The highlight of an active message: yellow, as an OLE_COLOR (&HBBGGRR).
+inline constexpr std::uint32_t kOleYellow = 0x00FFFF;

@@ -1,0 +1,45 @@
+#pragma once
+// The raw-data window: the raw 16-bit smoke, air-flow and chamber values of each detector
+// module, module 1 in the left column (index 0), module 2 in the right (index 1). Fixed German
+// texts; DevBForm fills it.
+#include "plugins/common/plugin_common_export.h"
+
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+
+class PLUGIN_COMMON_EXPORT frmDevB : public QWidget {
+    Q_OBJECT
+public:
+    using LabelPair = std::array<QLabel*, 2>;
+
+    explicit frmDevB(QWidget* parent = nullptr);
+
+    // The shared window of the plug-in family, created on first use.
+    static frmDevB* Default();
+    static bool IsLoaded();
+    static void Unload();
+
+    std::array<QGroupBox*, 2> fraRauchpegel{};
+    std::array<QGroupBox*, 2> fraLuftstrom{};
+    std::array<QGroupBox*, 2> fraKammer{};
+
+    LabelPair lblSchwelleBG100{};
+    LabelPair lblSchwelleHA{};
+    LabelPair lblSchwelleVA{};
+    LabelPair lblSchwelleIA{};
+    LabelPair lblRPgefiltert{};
+    LabelPair lblRPungefiltert{};
+    LabelPair lblLuftDyn{};
+    LabelPair lblLuftMax{};
+    LabelPair lblLuftKal{};
+    LabelPair lblLuftMin{};
+    LabelPair lblLuftRohwert{};
+    LabelPair lblLuftAkt{};
+    LabelPair lblKammerMax{};
+    LabelPair lblKammerKal{};
+    LabelPair lblKammerMin{};
+    LabelPair lblKammerAkt{};
+};
