@@ -1,6 +1,7 @@
 // devsim: a simulated detector on one end of a pseudo-terminal pair. The host opens the
 // other end as its serial port. See README.md for the command line.
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/pty_pair.h"
 
 #include "host/link/hex_text.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +29,8 @@ struct Options {
     bool echo = false;
     QString recordPath;
     QString linkPath;
+    // Device 12 without a telegram file: telegrams built from named fields.
+    std::shared_ptr<devsim::DrelmaPlayer> drelma;
 };
 
 class Simulator : public QObject {
@@ -39,7 +43,7 @@ public:
         connect(&quiet_, &QTimer::timeout, this, [this] { flushIncomplete(); });
         if (o_.everyMs > 0) {
             periodic_.setInterval(o_.everyMs);
-            connect(&periodic_, &QTimer::timeout, this, [this] { send(o_.telegram, "periodic"); });
+            connect(&periodic_, &QTimer::timeout, this, [this] { send(telegram(), "periodic"); });
             periodic_.start();
         }
         if (!o_.recordPath.isEmpty()) {
@@ -52,6 +56,9 @@ public:
     }
 
 private:
+    // The telegram to send now (a device-12 player builds a fresh one each time).
+    Bytes telegram() { return o_.drelma ? o_.drelma->nextFrame() : o_.telegram; }
+
     void log(const QString& kind, const Bytes& bytes) {
         const QString line = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")) +
                              QLatin1Char(' ') + kind + QStringLiteral(": ") + StringToHex(bytes).trimmed();
@@ -90,7 +97,7 @@ private:
         for (const Bytes& frame : devsim::TakeFrames(buffer_, junk)) {
             log(QStringLiteral("in"), frame);
             if (o_.answerProbes && devsim::IsProbeFor(o_.device, frame)) {
-                const Bytes answer = o_.telegram;
+                const Bytes answer = telegram();
                 QTimer::singleShot(o_.answerDelayMs, this, [this, answer] { send(answer, "answer"); });
             }
         }
@@ -125,7 +132,11 @@ private:
 
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
-            send(o_.telegram, "request");
+            send(telegram(), "request");
+        } else if (cmd.startsWith(QStringLiteral("set ")) && o_.drelma) {
+            QString error;
+            if (!o_.drelma->set(cmd.mid(4), error))
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         } else if (cmd.startsWith(QStringLiteral("send "))) {
             QFile f(cmd.mid(5).trimmed());
             std::optional<Bytes> data;
@@ -143,7 +154,7 @@ private:
         } else if (cmd == QStringLiteral("quit") || cmd == QStringLiteral("close")) {
             QCoreApplication::quit();
         } else if (!cmd.isEmpty()) {
-            std::fprintf(stderr, "devsim: commands: send | send FILE | hex XX XX ... | quit\n");
+            std::fprintf(stderr, "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | quit\n");
         }
     }
 
@@ -166,7 +177,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-                       "Commands on stdin: send | send FILE | hex XX XX ... | quit"));
+                       "Commands on stdin: send | send FILE | set NAME=VALUE ... (device 12) | hex XX XX ... | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -175,7 +186,8 @@ int main(int argc, char** argv) {
                                 QStringLiteral("Telegram file to send (\"&HXX \" groups as in data files)."),
                                 QStringLiteral("FILE"));
     QCommandLineOption every({QStringLiteral("e"), QStringLiteral("every")},
-                             QStringLiteral("Also send the telegram every MS milliseconds."), QStringLiteral("MS"));
+                             QStringLiteral("Also send the telegram every MS milliseconds."),
+                             QStringLiteral("MS"));
     QCommandLineOption delay(QStringLiteral("answer-delay"),
                              QStringLiteral("Milliseconds between a probe and the answer (default 30)."),
                              QStringLiteral("MS"), QStringLiteral("30"));
@@ -187,7 +199,12 @@ int main(int argc, char** argv) {
     QCommandLineOption link({QStringLiteral("l"), QStringLiteral("link")},
                             QStringLiteral("Create a symbolic link PATH to the pseudo-terminal."),
                             QStringLiteral("PATH"));
-    parser.addOptions({device, telegram, every, delay, silent, echo, record, link});
+    QCommandLineOption lively(QStringLiteral("lively"),
+                              QStringLiteral("Device 12: smoke level, air flow and messages move with every telegram."));
+    QCommandLineOption set(QStringLiteral("set"),
+                           QStringLiteral("Device 12: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+                           QStringLiteral("FIELDS"));
+    parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
 
     Options o;
@@ -207,8 +224,21 @@ int main(int argc, char** argv) {
             return 2;
         }
         o.telegram = devsim::FrameFromFileBytes(*data);
+    } else if (o.device == 12) {
+        o.drelma = std::make_shared<devsim::DrelmaPlayer>(parser.isSet(lively));
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            if (!o.drelma->set(fields, error)) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
+    }
+    if (!o.drelma && (parser.isSet(lively) || parser.isSet(set))) {
+        std::fprintf(stderr, "devsim: --lively and --set are for device 12 without a telegram file\n");
+        return 2;
     }
     if (parser.isSet(every)) {
         o.everyMs = parser.value(every).toInt(&ok);

@@ -1,0 +1,340 @@
+#include "tools/devsim/drelma_telegram.h"
+
+#include "host/link/mod_checksum.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace devsim {
+
+namespace {
+
+class Writer {
+public:
+    explicit Writer(Bytes& b) : b_(b) {}
+    void u8(int i, std::uint8_t v) { b_[i] = v; }
+    void u16(int i, std::uint32_t v) {
+        b_[i] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+        b_[i + 1] = static_cast<std::uint8_t>(v & 0xFF);
+    }
+    void i16(int i, std::int16_t v) { u16(i, static_cast<std::uint16_t>(v)); }
+    void u32(int i, std::uint32_t v) {
+        u16(i, v >> 16);
+        u16(i + 2, v & 0xFFFF);
+    }
+
+private:
+    Bytes& b_;
+};
+
+// Payload offsets: telegram index minus the four bytes of the frame head.
+constexpr int kBoard = 0;
+constexpr int kModule[2] = {39, 156};
+
+void writeModule(Writer& w, int d, const DrelmaModule& m) {
+    w.u32(d, m.serialNumber);
+    w.u16(d + 4, m.softwareMain);
+    w.u8(d + 6, m.softwareMinor);
+    w.u8(d + 7, m.softwareRevision);
+    w.u8(d + 8, static_cast<std::uint8_t>((m.delvari ? 1 : 0) | (m.airFlowMonitor ? 2 : 0)));
+    w.u8(d + 11, m.messagesActive);
+    w.u8(d + 12, m.messagesStored);
+    w.u32(d + 21, m.detailActive);
+    w.u32(d + 25, m.detailStored);
+    w.u8(d + 29, static_cast<std::uint8_t>((m.faultLatching ? 1 : 0) | (m.filter ? 2 : 0)));
+    static constexpr std::uint8_t kRangeBits[5] = {0x00, 0x10, 0x20, 0x00, 0x30};
+    const int range = m.airFlowRange >= 1 && m.airFlowRange <= 4 ? m.airFlowRange : 3;
+    w.u8(d + 30, static_cast<std::uint8_t>((m.dilSwitches1to8 & 0xCF) | kRangeBits[range]));
+    w.u8(d + 31, m.alarmDelay);
+    w.u16(d + 32, m.faultDelay);
+    w.i16(d + 35, m.smokeUnfiltered);
+    w.i16(d + 37, m.smokeFiltered);
+    w.i16(d + 39, m.mainAlarm);
+    w.i16(d + 41, m.preAlarm);
+    w.i16(d + 43, m.infoAlarm);
+    w.u16(d + 45, m.sensitivity);
+    w.i16(d + 48, m.chamberCurrent);
+    w.i16(d + 50, m.chamberCalibration);
+    w.i16(d + 52, m.chamberUpper);
+    w.i16(d + 54, m.chamberLower);
+    w.i16(d + 57, m.airFlowRaw);
+    w.i16(d + 59, m.airFlowCurrent);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &m.airFlowDynamics, sizeof bits);
+    w.u32(d + 61, bits);
+    // Whole degrees + 100, then the fraction in 1/256 degree.
+    const double t = std::clamp(m.temperature, -100.0, 155.99);
+    const double whole = std::floor(t);
+    w.u8(d + 65, static_cast<std::uint8_t>(whole + 100));
+    w.u8(d + 66, static_cast<std::uint8_t>(std::floor((t - whole) * 256)));
+    w.i16(d + 67, m.airFlowCalibration);
+    w.i16(d + 69, m.airFlowLower);
+    w.i16(d + 71, m.airFlowUpper);
+    w.i16(d + 115, m.barFullScale);
+}
+
+} // namespace
+
+Bytes DrelmaPayload(const DrelmaDevice& device) {
+    Bytes p(kDrelmaPayloadSize, 0);
+    Writer w(p);
+    w.u8(kBoard, 12);
+    w.u16(kBoard + 1, device.boardSoftwareMain);
+    w.u8(kBoard + 3, device.boardSoftwareMinor);
+    w.u8(kBoard + 4, device.boardSoftwareRevision);
+    w.u8(kBoard + 5, device.moduleCount);
+    w.u16(kBoard + 6, device.pressureSensorRaw);
+    w.u16(kBoard + 8, device.fanRaw);
+    w.u8(kBoard + 10, device.smokeBar[0]);
+    w.u8(kBoard + 11, device.smokeBar[1]);
+    w.u16(kBoard + 12, device.ledWord);
+    w.u8(kBoard + 14, device.relays);
+    w.u16(kBoard + 15, device.boardActive);
+    w.u16(kBoard + 17, device.boardStored);
+    w.u16(kBoard + 19, device.boardValid);
+    w.u32(kBoard + 21, device.detailActive);
+    w.u32(kBoard + 25, device.detailStored);
+    w.u32(kBoard + 29, device.detailValid);
+    writeModule(w, kModule[0], device.modules[0]);
+    writeModule(w, kModule[1], device.modules[1]);
+    return p;
+}
+
+Bytes DrelmaFrame(const DrelmaDevice& device) {
+    Bytes frame{0x02, 0xFF, 0x01, 0x11};
+    const Bytes payload = DrelmaPayload(device);
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    frame.push_back(0);
+    frame.push_back(0);
+    SumAppend(frame);
+    return frame;
+}
+
+Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when) {
+    Bytes t = DrelmaFrame(device);
+    t.resize(t.size() - 2);
+    const QDate d = when.date();
+    const QTime c = when.time();
+    const int stamp[7] = {d.year() / 100, d.year() % 100, d.month(), d.day(), c.hour(), c.minute(), c.second()};
+    for (int v : stamp)
+        t.push_back(static_cast<std::uint8_t>(v));
+    t.push_back(0);
+    t.push_back(0);
+    SumAppend(t);
+    return t;
+}
+
+DrelmaDevice LivelyDrelma(int tick) {
+    DrelmaDevice d;
+    const double phase = tick * 0.3;
+    for (int i = 0; i < 2; ++i) {
+        DrelmaModule& m = d.modules[i];
+        m.serialNumber = 12345678u + static_cast<std::uint32_t>(i);
+        const double wave = (std::sin(phase + i * 1.7) + 1.0) / 2.0; // 0..1
+        m.smokeFiltered = static_cast<std::int16_t>(50 + wave * 700);
+        m.smokeUnfiltered = static_cast<std::int16_t>(m.smokeFiltered + (tick % 5) * 4);
+        m.airFlowCurrent = static_cast<std::int16_t>(100 + std::lround(std::sin(phase * 0.7 + i) * 30));
+        m.chamberCurrent = static_cast<std::int16_t>(500 + std::lround(std::cos(phase * 0.5 + i) * 150));
+        m.temperature = 21.0 + std::sin(phase * 0.2) * 3.0 + i;
+        // A dusty-module message that comes and goes, and stays stored once seen.
+        const bool dusty = (tick / 10) % 3 == 1;
+        m.messagesActive = dusty ? 0x04 : 0x00;
+        m.messagesStored = tick >= 10 ? 0x04 : 0x00;
+        d.smokeBar[i] = static_cast<std::uint8_t>(m.smokeFiltered * 100 / m.barFullScale);
+    }
+    d.modules[1].airFlowRange = 3;
+    d.modules[1].filter = true;
+    // Pre-alarm of module 1 while its smoke level is above the pre-alarm threshold.
+    const DrelmaModule& m1 = d.modules[0];
+    const bool pre = m1.smokeFiltered >= m1.preAlarm;
+    const bool fire = m1.smokeFiltered >= m1.mainAlarm;
+    d.ledWord = static_cast<std::uint16_t>(0x0002 | (pre ? 0x0040 : 0) | (fire ? 0x0200 : 0));
+    d.relays = static_cast<std::uint8_t>(0x88 | (pre ? 0x02 : 0) | (fire ? 0x01 : 0));
+    return d;
+}
+
+namespace {
+
+bool toWhole(const QString& text, qint64 low, qint64 high, qint64& out) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    const qint64 v = t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16)
+                     : t.startsWith(QStringLiteral("-0x"), Qt::CaseInsensitive) ? -t.mid(3).toLongLong(&ok, 16)
+                                                                                 : t.toLongLong(&ok, 10);
+    if (!ok || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+template <class T>
+std::function<bool(DrelmaDevice&, const QString&)> whole(T DrelmaDevice::*field) {
+    return [field](DrelmaDevice& d, const QString& v) {
+        qint64 x = 0;
+        if (!toWhole(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
+            return false;
+        d.*field = static_cast<T>(x);
+        return true;
+    };
+}
+
+template <class T>
+std::function<bool(DrelmaModule&, const QString&)> wholeM(T DrelmaModule::*field) {
+    return [field](DrelmaModule& m, const QString& v) {
+        qint64 x = 0;
+        if (!toWhole(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
+            return false;
+        m.*field = static_cast<T>(x);
+        return true;
+    };
+}
+
+std::function<bool(DrelmaModule&, const QString&)> flagM(bool DrelmaModule::*field) {
+    return [field](DrelmaModule& m, const QString& v) {
+        qint64 x = 0;
+        if (!toWhole(v, 0, 1, x))
+            return false;
+        m.*field = x == 1;
+        return true;
+    };
+}
+
+const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>>& boardFields() {
+    static const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>> fields = {
+        {QStringLiteral("modules"), whole(&DrelmaDevice::moduleCount)},
+        {QStringLiteral("leds"), whole(&DrelmaDevice::ledWord)},
+        {QStringLiteral("relays"), whole(&DrelmaDevice::relays)},
+        {QStringLiteral("board.active"), whole(&DrelmaDevice::boardActive)},
+        {QStringLiteral("board.stored"), whole(&DrelmaDevice::boardStored)},
+        {QStringLiteral("board.valid"), whole(&DrelmaDevice::boardValid)},
+        {QStringLiteral("bar1"),
+         [](DrelmaDevice& d, const QString& v) {
+             qint64 x = 0;
+             return toWhole(v, 0, 255, x) ? (d.smokeBar[0] = std::uint8_t(x), true) : false;
+         }},
+        {QStringLiteral("bar2"),
+         [](DrelmaDevice& d, const QString& v) {
+             qint64 x = 0;
+             return toWhole(v, 0, 255, x) ? (d.smokeBar[1] = std::uint8_t(x), true) : false;
+         }},
+    };
+    return fields;
+}
+
+const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>>& moduleFields() {
+    static const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>> fields = {
+        {QStringLiteral("serial"), wholeM(&DrelmaModule::serialNumber)},
+        {QStringLiteral("smoke"),
+         [](DrelmaModule& m, const QString& v) {
+             qint64 x = 0;
+             if (!toWhole(v, -32768, 32767, x))
+                 return false;
+             m.smokeFiltered = m.smokeUnfiltered = std::int16_t(x);
+             return true;
+         }},
+        {QStringLiteral("fullscale"), wholeM(&DrelmaModule::barFullScale)},
+        {QStringLiteral("main"), wholeM(&DrelmaModule::mainAlarm)},
+        {QStringLiteral("pre"), wholeM(&DrelmaModule::preAlarm)},
+        {QStringLiteral("info"), wholeM(&DrelmaModule::infoAlarm)},
+        {QStringLiteral("sensitivity"), wholeM(&DrelmaModule::sensitivity)},
+        {QStringLiteral("alarmdelay"), wholeM(&DrelmaModule::alarmDelay)},
+        {QStringLiteral("faultdelay"), wholeM(&DrelmaModule::faultDelay)},
+        {QStringLiteral("airflow"), wholeM(&DrelmaModule::airFlowCurrent)},
+        {QStringLiteral("airflow.set"), wholeM(&DrelmaModule::airFlowCalibration)},
+        {QStringLiteral("airflow.low"), wholeM(&DrelmaModule::airFlowLower)},
+        {QStringLiteral("airflow.high"), wholeM(&DrelmaModule::airFlowUpper)},
+        {QStringLiteral("range"),
+         [](DrelmaModule& m, const QString& v) {
+             qint64 x = 0;
+             return toWhole(v, 1, 4, x) ? (m.airFlowRange = int(x), true) : false;
+         }},
+        {QStringLiteral("temperature"),
+         [](DrelmaModule& m, const QString& v) {
+             bool ok = false;
+             const double t = v.toDouble(&ok);
+             if (!ok || t < -100.0 || t >= 156.0)
+                 return false;
+             m.temperature = t;
+             return true;
+         }},
+        {QStringLiteral("chamber"), wholeM(&DrelmaModule::chamberCurrent)},
+        {QStringLiteral("chamber.cal"), wholeM(&DrelmaModule::chamberCalibration)},
+        {QStringLiteral("chamber.high"), wholeM(&DrelmaModule::chamberUpper)},
+        {QStringLiteral("chamber.low"), wholeM(&DrelmaModule::chamberLower)},
+        {QStringLiteral("active"), wholeM(&DrelmaModule::messagesActive)},
+        {QStringLiteral("stored"), wholeM(&DrelmaModule::messagesStored)},
+        {QStringLiteral("delvari"), flagM(&DrelmaModule::delvari)},
+        {QStringLiteral("monitor"), flagM(&DrelmaModule::airFlowMonitor)},
+        {QStringLiteral("latching"), flagM(&DrelmaModule::faultLatching)},
+        {QStringLiteral("filter"), flagM(&DrelmaModule::filter)},
+    };
+    return fields;
+}
+
+} // namespace
+
+bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& value, QString& error) {
+    const QString key = name.trimmed().toLower();
+    bool known = false;
+    bool ok = false;
+    if (auto it = boardFields().find(key); it != boardFields().end()) {
+        known = true;
+        ok = it->second(device, value);
+    } else if (key.size() > 3 && key[0] == u'm' && (key[1] == u'1' || key[1] == u'2') && key[2] == u'.') {
+        if (auto m = moduleFields().find(key.mid(3)); m != moduleFields().end()) {
+            known = true;
+            ok = m->second(device.modules[key[1] == u'1' ? 0 : 1], value);
+        }
+    }
+    if (!known)
+        error = QStringLiteral("unknown field %1").arg(name);
+    else if (!ok)
+        error = QStringLiteral("bad value %1 for %2").arg(value, name);
+    return known && ok;
+}
+
+bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error) {
+    std::vector<std::pair<QString, QString>> parsed;
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    DrelmaDevice probe;
+    for (const QString& item : text.split(separators, Qt::SkipEmptyParts)) {
+        const qsizetype eq = item.indexOf(u'=');
+        if (eq <= 0) {
+            error = QStringLiteral("expected name=value, got %1").arg(item);
+            return false;
+        }
+        const QString name = item.left(eq);
+        const QString value = item.mid(eq + 1);
+        if (!SetDrelmaField(probe, name, value, error))
+            return false;
+        parsed.emplace_back(name, value);
+    }
+    fields.insert(fields.end(), parsed.begin(), parsed.end());
+    return true;
+}
+
+bool DrelmaPlayer::set(const QString& text, QString& error) {
+    return ParseDrelmaFields(text, overrides_, error);
+}
+
+DrelmaDevice DrelmaPlayer::device() const {
+    DrelmaDevice d = lively_ ? LivelyDrelma(tick_) : DrelmaDevice{};
+    QString ignored;
+    for (const auto& [name, value] : overrides_)
+        SetDrelmaField(d, name, value, ignored);
+    return d;
+}
+
+Bytes DrelmaPlayer::nextFrame() {
+    const Bytes frame = DrelmaFrame(device());
+    ++tick_;
+    return frame;
+}
+
+} // namespace devsim

@@ -1,0 +1,116 @@
+#pragma once
+// The device-12 (Drelma) telegram built from named field values, so the simulator can play a
+// lively detector. Values are in the device's own units; the comments say which.
+#include "host/link/bytes.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace devsim {
+
+struct DrelmaModule {
+    std::uint32_t serialNumber = 12345678;
+    std::uint16_t softwareMain = 1203; // software number "1203.04.005"
+    std::uint8_t softwareMinor = 4;
+    std::uint8_t softwareRevision = 5;
+    bool delvari = true;        // evaluation feature present
+    bool airFlowMonitor = true; // air-flow monitoring present
+    std::uint8_t messagesActive = 0; // bit k: detector message k
+    std::uint8_t messagesStored = 0;
+    std::uint32_t detailActive = 0;
+    std::uint32_t detailStored = 0;
+    std::uint8_t dilSwitches1to8 = 0x05; // bit k: switch k + 1 (air-flow range is set below)
+    int airFlowRange = 2;                // 1 small, 2 medium, 3 large, 4 very large
+    bool faultLatching = true;           // switch 9
+    bool filter = false;                 // switch 10
+    std::uint8_t alarmDelay = 10;        // s
+    std::uint16_t faultDelay = 60;       // s
+    // Smoke values in raw units; barFullScale is the raw value of the bar graph's 100 % mark.
+    std::int16_t barFullScale = 1000;
+    std::int16_t smokeUnfiltered = 120;
+    std::int16_t smokeFiltered = 120;
+    std::int16_t mainAlarm = 800;
+    std::int16_t preAlarm = 500;
+    std::int16_t infoAlarm = 330;
+    std::uint16_t sensitivity = 2500; // thousandths of %/m (main alarm)
+    std::int16_t chamberCurrent = 520;
+    std::int16_t chamberCalibration = 500;
+    std::int16_t chamberUpper = 700;
+    std::int16_t chamberLower = 300;
+    std::int16_t airFlowRaw = 2048;
+    std::int16_t airFlowCurrent = 105;
+    float airFlowDynamics = 1.5f; // %
+    double temperature = 23.5;    // degrees Celsius, -100 .. 155
+    std::int16_t airFlowCalibration = 100;
+    std::int16_t airFlowLower = 80;
+    std::int16_t airFlowUpper = 120;
+};
+
+struct DrelmaDevice {
+    std::uint16_t boardSoftwareMain = 2001; // "2001.02.003"
+    std::uint8_t boardSoftwareMinor = 2;
+    std::uint8_t boardSoftwareRevision = 3;
+    std::uint8_t moduleCount = 2;
+    std::uint16_t pressureSensorRaw = 512; // x 2.5 / 1023 V
+    std::uint16_t fanRaw = 760;            // x 16.16 / 1023 V
+    std::array<std::uint8_t, 2> smokeBar = {12, 0}; // tenths of the bar graph scale
+    std::uint16_t ledWord = 0x0002;                 // operation on
+    std::uint8_t relays = 0x88;                     // both fault relays energised: no fault
+    std::uint16_t boardActive = 0;
+    std::uint16_t boardStored = 0;
+    std::uint16_t boardValid = 0xF02F; // the messages with a visible label
+    std::uint32_t detailActive = 0;
+    std::uint32_t detailStored = 0;
+    std::uint32_t detailValid = 0;
+    std::array<DrelmaModule, 2> modules;
+};
+
+constexpr int kDrelmaPayloadSize = 273;
+
+// The payload, device number 12 first.
+Bytes DrelmaPayload(const DrelmaDevice& device);
+
+// The frame as the device sends it: 02 FF 01 11, payload, 16-bit byte sum.
+Bytes DrelmaFrame(const DrelmaDevice& device);
+
+// The 286-byte telegram as the host stores it, with the time stamp before the sum.
+Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when);
+
+// A device whose smoke level, air flow, temperature and messages move with the tick, so a
+// window fed by the simulator shows something alive.
+DrelmaDevice LivelyDrelma(int tick);
+
+// Named fields, for the command line and the simulator's "set" command:
+//   modules leds relays bar1 bar2 board.active board.stored board.valid
+//   mN.serial mN.smoke mN.fullscale mN.main mN.pre mN.info mN.sensitivity mN.alarmdelay
+//   mN.faultdelay mN.airflow mN.airflow.set mN.airflow.low mN.airflow.high mN.range
+//   mN.temperature mN.chamber mN.chamber.cal mN.chamber.high mN.chamber.low mN.active mN.stored
+//   mN.delvari mN.monitor mN.latching mN.filter          (N = 1 or 2)
+// Whole numbers are decimal or 0x hex; mN.temperature takes decimals; flags take 0 or 1.
+bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& value, QString& error);
+
+// "name=value name=value ..." (blanks or commas between): the pairs, or false with an error
+// naming the first bad one. Nothing is checked against a device yet.
+bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error);
+
+// What the simulator plays as device 12: a steady or lively device with fields set on top.
+class DrelmaPlayer {
+public:
+    explicit DrelmaPlayer(bool lively) : lively_(lively) {}
+    // Sets fields for every later telegram; all or nothing.
+    bool set(const QString& text, QString& error);
+    // The device as the next telegram shows it, and that telegram's frame (advances the tick).
+    DrelmaDevice device() const;
+    Bytes nextFrame();
+
+private:
+    bool lively_;
+    int tick_ = 0;
+    std::vector<std::pair<QString, QString>> overrides_;
+};
+
+} // namespace devsim

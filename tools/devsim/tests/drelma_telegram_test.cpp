@@ -1,0 +1,94 @@
+// The device-12 telegram from named fields.
+#include "tools/devsim/drelma_telegram.h"
+
+#include "host/link/mod_checksum.h"
+#include "host/link/telegram_frame.h"
+
+#include <gtest/gtest.h>
+
+using namespace devsim;
+
+TEST(DrelmaTelegram, FrameIsOneTheHostAccepts) {
+    const Bytes frame = DrelmaFrame(DrelmaDevice{});
+    ASSERT_EQ(frame.size(), 279u);
+    EXPECT_EQ(frame[0], 0x02);
+    EXPECT_EQ(frame[1], 0xFF);
+    EXPECT_EQ(frame[2], 0x01);
+    EXPECT_EQ(frame[3], 0x11);
+    EXPECT_EQ(frame[4], 12);
+    EXPECT_TRUE(SumCheck(frame));
+    std::int32_t first = -1, last = -1;
+    EXPECT_EQ(TelegramScan(frame, first, last), 0);
+    EXPECT_EQ(last, 278);
+    EXPECT_TRUE(IsAcceptedFrameSize(12, 279));
+
+    const Bytes stored = DrelmaStoredTelegram(DrelmaDevice{}, QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45)));
+    ASSERT_EQ(stored.size(), 286u);
+    EXPECT_TRUE(SumCheck(stored));
+    const Bytes stamp(stored.begin() + 277, stored.begin() + 284);
+    EXPECT_EQ(stamp, (Bytes{20, 24, 7, 4, 12, 30, 45}));
+}
+
+TEST(DrelmaTelegram, FieldsLandAtTheirBytes) {
+    DrelmaDevice d;
+    QString error;
+    std::vector<std::pair<QString, QString>> fields;
+    ASSERT_TRUE(ParseDrelmaFields(QStringLiteral("modules=1, relays=0x00 leds=0x0003 m2.serial=123456789 "
+                                                 "m1.smoke=-5 m1.temperature=-0.5 m2.range=4 m1.active=0x04"),
+                                  fields, error))
+        << error.toStdString();
+    for (const auto& [name, value] : fields)
+        ASSERT_TRUE(SetDrelmaField(d, name, value, error)) << error.toStdString();
+    const Bytes t = DrelmaStoredTelegram(d, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(t[9], 1);
+    EXPECT_EQ(t[18], 0x00);
+    EXPECT_EQ(t[17], 0x03);
+    EXPECT_EQ((Bytes{t[160], t[161], t[162], t[163]}), (Bytes{0x07, 0x5B, 0xCD, 0x15}));
+    EXPECT_EQ(t[43 + 37], 0xFF);
+    EXPECT_EQ(t[43 + 38], 0xFB);
+    EXPECT_EQ(t[43 + 65], 99);  // -0.5 degrees: 99 whole + 128/256
+    EXPECT_EQ(t[43 + 66], 128);
+    EXPECT_EQ(t[160 + 30] & 0x30, 0x30);
+    EXPECT_EQ(t[43 + 11], 0x04);
+}
+
+TEST(DrelmaTelegram, BadFieldsAreRefusedWhole) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"nonsense=1", "unknown field nonsense"},
+        {"m3.smoke=1", "unknown field m3.smoke"},
+        {"modules=256", "bad value 256 for modules"},
+        {"m1.smoke=40000", "bad value 40000 for m1.smoke"},
+        {"m1.range=5", "bad value 5 for m1.range"},
+        {"m1.delvari=2", "bad value 2 for m1.delvari"},
+        {"modules", "expected name=value, got modules"},
+    };
+    for (const auto& c : cases) {
+        DrelmaPlayer player(false);
+        QString error;
+        EXPECT_FALSE(player.set(QStringLiteral("relays=0x00 ") + QString::fromLatin1(c.text), error)) << c.text;
+        EXPECT_EQ(error, QString::fromLatin1(c.error));
+        EXPECT_EQ(player.device().relays, DrelmaDevice{}.relays) << "nothing taken from a refused line";
+    }
+}
+
+TEST(DrelmaTelegram, LivelyDeviceMovesAndKeepsItsOverrides) {
+    DrelmaPlayer player(true);
+    QString error;
+    ASSERT_TRUE(player.set(QStringLiteral("modules=1 m2.serial=7"), error));
+    std::vector<Bytes> frames;
+    for (int i = 0; i < 12; ++i)
+        frames.push_back(player.nextFrame());
+    EXPECT_NE(frames[0], frames[1]);
+    for (const Bytes& f : frames) {
+        EXPECT_TRUE(SumCheck(f));
+        EXPECT_EQ(f[9], 1);
+        EXPECT_EQ(f[163], 7);
+    }
+    // The steady device sends the same telegram every time.
+    DrelmaPlayer steady(false);
+    EXPECT_EQ(steady.nextFrame(), steady.nextFrame());
+}
