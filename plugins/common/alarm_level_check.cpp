@@ -12,7 +12,8 @@ AlarmLevelEntry ParseAlarmLevel(const QString& text, const QLocale& locale) {
     const QString point = locale.decimalPoint();
     // Only a plain number counts: no thousands separators, no hex, no words like "inf".
     const QString escaped = QRegularExpression::escape(point);
-    const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(escaped));
+    const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(escaped));
     if (trimmed.isEmpty() || !number.match(trimmed).hasMatch())
         return entry;
     QString plain = trimmed;
@@ -23,7 +24,8 @@ AlarmLevelEntry ParseAlarmLevel(const QString& text, const QLocale& locale) {
     if (!ok || !std::isfinite(parsed))
         return entry; // an exponent beyond double: numeric, but fits nothing
     const double rounded = RoundHalfEven(parsed);
-    if (rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())
+    if (rounded >= std::numeric_limits<std::int16_t>::min() &&
+        rounded <= std::numeric_limits<std::int16_t>::max())
         entry.value = static_cast<std::int16_t>(rounded);
     return entry;
 }
@@ -56,8 +58,9 @@ AlarmLevelResult CheckAlarmLevels(const QString& haText, const QString& vaText, 
     return result;
 }
 
-std::vector<std::uint8_t> BuildSetAlarmCommand(std::int16_t deviceNumber, std::int16_t detectorNr, std::int16_t ha,
-                                               std::int16_t va) {
-    return {static_cast<std::uint8_t>(deviceNumber), 4, static_cast<std::uint8_t>(detectorNr),
-            static_cast<std::uint8_t>(ha), static_cast<std::uint8_t>(va), static_cast<std::uint8_t>(va)};
+std::vector<std::uint8_t> BuildSetAlarmCommand(std::int16_t deviceNumber, std::int16_t detectorNr,
+                                               std::int16_t ha, std::int16_t va) {
+    return {static_cast<std::uint8_t>(deviceNumber), 4,
+            static_cast<std::uint8_t>(detectorNr),   static_cast<std::uint8_t>(ha),
+            static_cast<std::uint8_t>(va),           static_cast<std::uint8_t>(va)};
 }

@@ -41,6 +41,5 @@ PLUGIN_COMMON_EXPORT AlarmLevelResult CheckAlarmLevels(const QString& haText, co
                                                        const QLocale& locale = QLocale());
 
 // {device, 4, detector, main alarm, pre-alarm, pre-alarm again in the info-alarm place}.
-PLUGIN_COMMON_EXPORT std::vector<std::uint8_t> BuildSetAlarmCommand(std::int16_t deviceNumber,
-                                                                    std::int16_t detectorNr, std::int16_t ha,
-                                                                    std::int16_t va);
+PLUGIN_COMMON_EXPORT std::vector<std::uint8_t>
+BuildSetAlarmCommand(std::int16_t deviceNumber, std::int16_t detectorNr, std::int16_t ha, std::int16_t va);

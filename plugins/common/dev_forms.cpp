@@ -1,7 +1,7 @@
 #include "plugins/common/dev_forms.h"
 
-#include "controls/offscreen/ole_color.h"
 #include "plugins/common/byte_conversions.h"
+#include "plugins/common/form_controls.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
@@ -29,7 +29,7 @@ bool bitSet(std::uint8_t byte, int bit) {
 }
 
 std::uint32_t highlight(bool active) {
-    return active ? kOleYellow : vbButtonFace;
+    return active ? vbYellow : vbButtonFace;
 }
 
 // One message line: the active box, the box whose background shows it, and the stored box.
@@ -175,10 +175,12 @@ void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset,
     if (index != 0 && index != 1)
         return;
     const frmDevB::LabelPair frmDevB::*const labels[kDevBValueCount] = {
-        &frmDevB::lblRPungefiltert, &frmDevB::lblRPgefiltert, &frmDevB::lblSchwelleHA,  &frmDevB::lblSchwelleVA,
-        &frmDevB::lblSchwelleIA,    &frmDevB::lblSchwelleBG100, &frmDevB::lblLuftDyn,  &frmDevB::lblLuftRohwert,
-        &frmDevB::lblLuftAkt,       &frmDevB::lblLuftKal,     &frmDevB::lblLuftMin,    &frmDevB::lblLuftMax,
-        &frmDevB::lblKammerAkt,     &frmDevB::lblKammerKal,   &frmDevB::lblKammerMax,  &frmDevB::lblKammerMin,
+        &frmDevB::lblRPungefiltert, &frmDevB::lblRPgefiltert, &frmDevB::lblSchwelleHA,
+        &frmDevB::lblSchwelleVA,    &frmDevB::lblSchwelleIA,  &frmDevB::lblSchwelleBG100,
+        &frmDevB::lblLuftDyn,       &frmDevB::lblLuftRohwert, &frmDevB::lblLuftAkt,
+        &frmDevB::lblLuftKal,       &frmDevB::lblLuftMin,     &frmDevB::lblLuftMax,
+        &frmDevB::lblKammerAkt,     &frmDevB::lblKammerKal,   &frmDevB::lblKammerMax,
+        &frmDevB::lblKammerMin,
     };
     const std::vector<QString> values = DecodeDevB(telegram, offset);
     for (std::size_t i = 0; i < values.size(); ++i)

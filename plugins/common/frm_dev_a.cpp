@@ -1,7 +1,7 @@
 #include "plugins/common/frm_dev_a.h"
 
-#include "controls/offscreen/ole_color.h"
-#include "plugins/common/shared_form.h"
+#include "plugins/common/form_controls.h"
+#include "plugins/common/form_support.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -122,19 +122,14 @@ constexpr int kDetailLine = 14;
 constexpr int kTop = 20;
 constexpr int kColumn2 = 244;
 
-QColor classicColor(OLE_COLOR ole) {
-    std::int32_t rgb = 0;
-    OleTranslateColor(ole, rgb);
-    return RgbToQColor(rgb);
-}
 } // namespace
 
 frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmDevA"));
     setWindowTitle(QStringLiteral("frmDevA"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(14880 / 15, 10365 / 15);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(Twips(14880), Twips(10365));
 
     addValueFrame(QStringLiteral("Gerätekennung"), 4, lblGerKennung);
     addValueFrame(QStringLiteral("Anzahl Detektormodule"), 152, lblAnzDetModule);
@@ -143,7 +138,8 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
     addLegend(600);
 
     // Board messages: two columns of 8, active / stored / valid with the text.
-    QGroupBox* board = addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 488, 152));
+    QGroupBox* board =
+        addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 488, 152));
     for (int k = 0; k < 16; ++k) {
         const int x = 8 + (k / 8) * kColumn2;
         const int y = kTop + (k % 8) * kSummaryLine;
@@ -161,30 +157,13 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
         addBox(boardBits, 112 + j, 8 + 2 * kBoxStep, y, QString::fromUtf8(kBoardBits[j]));
     }
 
-    // Detector messages: module 1 in the left column, module 2 in the right.
-    QGroupBox* detectors =
-        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(498, 52, 490, 152));
-    for (int module = 0; module < 2; ++module) {
-        const int base = 144 + module * 16;
-        const int x = 8 + module * kColumn2;
-        for (int k = 0; k < 8; ++k) {
-            const int y = kTop + k * kSummaryLine;
-            addBox(detectors, base + k, x, y);
-            addBox(detectors, base + 8 + k, x + kBoxStep, y, QString::fromUtf8(kDetectorMessages[k]));
-        }
-    }
-
-    QGroupBox* detectorBits = addMessageFrame(
-        QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"), QRect(498, 208, 490, 474));
-    for (int module = 0; module < 2; ++module) {
-        const int base = 176 + module * 64;
-        const int x = 8 + module * kColumn2;
-        for (int j = 0; j < 32; ++j) {
-            const int y = kTop + j * kDetailLine;
-            addBox(detectorBits, base + j, x, y);
-            addBox(detectorBits, base + 32 + j, x + kBoxStep, y, QString::fromUtf8(kDetectorBits[j]));
-        }
-    }
+    // Detector messages and bits: module 1 in the left column, module 2 in the right.
+    addModuleLines(
+        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(498, 52, 490, 152)),
+        144, kDetectorMessages, kSummaryLine);
+    addModuleLines(addMessageFrame(QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"),
+                                   QRect(498, 208, 490, 474)),
+                   176, kDetectorBits, kDetailLine);
 }
 
 frmDevA* frmDevA::Default() {
@@ -203,7 +182,7 @@ void frmDevA::setMeldungBackColor(int index, std::uint32_t oleColor) {
     QCheckBox* box = chkMeldung.at(static_cast<std::size_t>(index));
     box->setProperty("BackColor", QVariant::fromValue(oleColor));
     QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, classicColor(oleColor));
+    pal.setColor(QPalette::Window, OleColorToQColor(oleColor));
     box->setPalette(pal);
 }
 
@@ -238,6 +217,21 @@ QGroupBox* frmDevA::addMessageFrame(const QString& title, const QRect& r) {
     auto* frame = new QGroupBox(title, this);
     frame->setGeometry(r);
     return frame;
+}
+
+template <std::size_t N>
+void frmDevA::addModuleLines(QWidget* frame, int firstBox, const char* const (&texts)[N], int lineHeight) {
+    // Per module: N active boxes, then N stored boxes with the texts; module 2 follows module 1.
+    const int count = static_cast<int>(N);
+    for (int module = 0; module < 2; ++module) {
+        const int base = firstBox + module * 2 * count;
+        const int x = 8 + module * kColumn2;
+        for (int i = 0; i < count; ++i) {
+            const int y = kTop + i * lineHeight;
+            addBox(frame, base + i, x, y);
+            addBox(frame, base + count + i, x + kBoxStep, y, QString::fromUtf8(texts[i]));
+        }
+    }
 }
 
 QCheckBox* frmDevA::addBox(QWidget* frame, int index, int x, int y, const QString& text) {

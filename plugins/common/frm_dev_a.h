@@ -38,8 +38,7 @@ private:
     QGroupBox* addValueFrame(const QString& title, int x, QLabel*& label);
     void addLegend(int x);
     QGroupBox* addMessageFrame(const QString& title, const QRect& r);
+    template <std::size_t N>
+    void addModuleLines(QWidget* frame, int firstBox, const char* const (&texts)[N], int lineHeight);
     QCheckBox* addBox(QWidget* frame, int index, int x, int y, const QString& text = QString());
 };
-
-// The highlight of an active message: yellow, as an OLE_COLOR (&HBBGGRR).
-inline constexpr std::uint32_t kOleYellow = 0x00FFFF;

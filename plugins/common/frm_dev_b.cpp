@@ -1,6 +1,6 @@
 #include "plugins/common/frm_dev_b.h"
 
-#include "plugins/common/shared_form.h"
+#include "plugins/common/form_support.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,9 +35,9 @@ QGroupBox* addFrame(QWidget* parent, const QString& title, int x, int y,
 frmDevB::frmDevB(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmDevB"));
     setWindowTitle(QStringLiteral("frmDevB"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(7665 / 15, 8925 / 15);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(Twips(7665), Twips(8925));
 
     for (int i = 0; i < 2; ++i) {
         const int x = 8 + i * kColumnWidth;

@@ -1,11 +1,11 @@
 #include "plugins/common/frm_hex_dump.h"
 
-#include "plugins/common/hex_dump_text.h"
-#include "plugins/common/shared_form.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "plugins/common/form_support.h"
+#include "plugins/common/hex_dump_text.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -18,14 +18,10 @@
 #include <QPushButton>
 
 namespace {
-// Design sizes are in twips; 15 twips make one pixel.
-QRect twips(int x, int y, int w, int h) {
-    return QRect(x / 15, y / 15, w / 15, h / 15);
-}
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h) {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(twips(x, y, w, h));
+    l->setGeometry(TwipsRect(x, y, w, h));
     return l;
 }
 
@@ -35,16 +31,16 @@ constexpr int kWatchY[frmHexDump::kWatchSlots] = {270, 1020, 1785, 2535, 3315, 4
 frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmHexDump"));
     setWindowTitle(QStringLiteral("HEX-Dump"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(11775 / 15, 9540 / 15);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(Twips(11775), Twips(9540));
 
     fraHex = new QGroupBox(QStringLiteral("HexDump [Byte-Nmmer : Hex-Wert]"), this);
-    fraHex->setGeometry(twips(45, 135, 11685, 6735));
+    fraHex->setGeometry(TwipsRect(45, 135, 11685, 6735));
 
     // A list of several columns: the lines run down the first column, then the next.
     lstHexDump = new QListWidget(fraHex);
-    lstHexDump->setGeometry(twips(195, 360, 7560, 5910));
+    lstHexDump->setGeometry(TwipsRect(195, 360, 7560, 5910));
     lstHexDump->setFlow(QListView::TopToBottom);
     lstHexDump->setWrapping(true);
     lstHexDump->setUniformItemSizes(true);
@@ -53,11 +49,11 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     lstHexDump->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     cmdSpalten[0] = new QPushButton(QStringLiteral("-"), fraHex);
-    cmdSpalten[0]->setGeometry(twips(2640, 6315, 420, 315));
+    cmdSpalten[0]->setGeometry(TwipsRect(2640, 6315, 420, 315));
     lblSpalten = label(fraHex, QStringLiteral("Anzahl Spalten"), 3045, 6375, 1275, 255);
     lblSpalten->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdSpalten[1] = new QPushButton(QStringLiteral("+"), fraHex);
-    cmdSpalten[1]->setGeometry(twips(4365, 6330, 420, 315));
+    cmdSpalten[1]->setGeometry(TwipsRect(4365, 6330, 420, 315));
     for (int i = 0; i < 2; ++i)
         connect(cmdSpalten[i], &QPushButton::clicked, this, [this, i] { cmdSpalten_Click(i); });
 
@@ -67,31 +63,33 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     fraAufzeichnung = new QGroupBox(QStringLiteral("Datenlogger. Tageweise Aufzeichnung. Name der Log-Datei: "
                                                    "JJMMTT.log  (J=Jahr, M=Monat, T=Tag)"),
                                     this);
-    fraAufzeichnung->setGeometry(twips(45, 6975, 11700, 2520));
+    fraAufzeichnung->setGeometry(TwipsRect(45, 6975, 11700, 2520));
     lblAufzeichnungspfad = label(fraAufzeichnung, QStringLiteral("Pfad der Log-Datei:"), 225, 330, 4290, 255);
     cmdOrdnerWahl = new QPushButton(QStringLiteral("Ordner wählen..."), fraAufzeichnung);
-    cmdOrdnerWahl->setGeometry(twips(225, 585, 4290, 315));
+    cmdOrdnerWahl->setGeometry(TwipsRect(225, 585, 4290, 315));
     connect(cmdOrdnerWahl, &QPushButton::clicked, this, &frmHexDump::cmdOrdnerWahl_Click);
     dirPfad = new QLineEdit(fraAufzeichnung);
-    dirPfad->setGeometry(twips(225, 945, 4290, 315));
+    dirPfad->setGeometry(TwipsRect(225, 945, 4290, 315));
     dirPfad->setReadOnly(true);
 
-    lblaufzeichnungLaeuft[0] = label(fraAufzeichnung, QStringLiteral("Aufzeichnung läuft!"), 4980, 465, 4000, 300);
+    lblaufzeichnungLaeuft[0] =
+        label(fraAufzeichnung, QStringLiteral("Aufzeichnung läuft!"), 4980, 465, 4000, 300);
     QFont bold = lblaufzeichnungLaeuft[0]->font();
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     lblaufzeichnungLaeuft[0]->setFont(bold);
-    lblaufzeichnungLaeuft[2] = label(fraAufzeichnung, QStringLiteral("Pfad der Log-Datei:"), 4980, 780, 4000, 255);
+    lblaufzeichnungLaeuft[2] =
+        label(fraAufzeichnung, QStringLiteral("Pfad der Log-Datei:"), 4980, 780, 4000, 255);
     lblaufzeichnungLaeuft[1] = label(fraAufzeichnung, QStringLiteral("Pfad"), 4980, 1035, 6600, 255);
 
     chkChanges = new QCheckBox(QStringLiteral("Nur bei Veränderungen im Empfangstelegramm aufzeichnen"),
                                fraAufzeichnung);
-    chkChanges->setGeometry(twips(4980, 1395, 6600, 300));
+    chkChanges->setGeometry(TwipsRect(4980, 1395, 6600, 300));
     cmdDatenlogger = new QPushButton(QStringLiteral("Datenlogger starten"), fraAufzeichnung);
-    cmdDatenlogger->setGeometry(twips(4980, 1800, 1950, 360));
+    cmdDatenlogger->setGeometry(TwipsRect(4980, 1800, 1950, 360));
     connect(cmdDatenlogger, &QPushButton::clicked, this, &frmHexDump::cmdDatenlogger_Click);
     lblWrite = new QLabel(fraAufzeichnung);
-    lblWrite->setGeometry(twips(7215, 1830, 4230, 270));
+    lblWrite->setGeometry(TwipsRect(7215, 1830, 4230, 270));
     lblWrite->setFrameShape(QFrame::Box);
     lblWrite->setAutoFillBackground(true);
     lblWrite->setBackgroundRole(QPalette::Base);
@@ -122,26 +120,27 @@ void frmHexDump::Unload() {
 
 void frmHexDump::buildWatchSlot(int i, int y) {
     fraByte[i] = new QGroupBox(fraHex);
-    fraByte[i]->setGeometry(twips(7875, y, 3645, 585));
+    fraByte[i]->setGeometry(TwipsRect(7875, y, 3645, 585));
     cmdByteAdd[i] = new QPushButton(QStringLiteral(">"), fraByte[i]);
-    cmdByteAdd[i]->setGeometry(twips(165, 195, 300, 285));
+    cmdByteAdd[i]->setGeometry(TwipsRect(165, 195, 300, 285));
     lblByte[i] = new QLabel(fraByte[i]);
-    lblByte[i]->setGeometry(twips(630, 180, 1755, 315));
+    lblByte[i]->setGeometry(TwipsRect(630, 180, 1755, 315));
     lblByte[i]->setFrameShape(QFrame::Box);
     lblByte[i]->setAutoFillBackground(true);
     lblByte[i]->setBackgroundRole(QPalette::Base);
     cmdByteDel[i] = new QPushButton(QStringLiteral("x"), fraByte[i]);
-    cmdByteDel[i]->setGeometry(twips(2565, 195, 300, 285));
+    cmdByteDel[i]->setGeometry(TwipsRect(2565, 195, 300, 285));
     chkBinaer[i] = new QCheckBox(QStringLiteral("Bin"), fraByte[i]);
-    chkBinaer[i]->setGeometry(twips(3000, 180, 615, 300));
+    chkBinaer[i]->setGeometry(TwipsRect(3000, 180, 615, 300));
     connect(cmdByteAdd[i], &QPushButton::clicked, this, [this, i] { cmdByteAdd_Click(i); });
     connect(cmdByteDel[i], &QPushButton::clicked, this, [this, i] { cmdByteDel_Click(i); });
 }
 
 void frmHexDump::applyColumns() {
     // Every column gets an equal share of the list's width, as many as the count says.
-    const int width = lstHexDump->viewport()->width() > 0 ? lstHexDump->viewport()->width()
-                                                          : lstHexDump->width() - 2 * lstHexDump->frameWidth();
+    const int width = lstHexDump->viewport()->width() > 0
+                          ? lstHexDump->viewport()->width()
+                          : lstHexDump->width() - 2 * lstHexDump->frameWidth();
     const int rowHeight = lstHexDump->fontMetrics().height() + 2;
     lstHexDump->setGridSize(QSize(std::max(1, width / mintColumns), rowHeight));
 }
@@ -163,7 +162,8 @@ void frmHexDump::cmdSpalten_Click(int index) {
 
 void frmHexDump::cmdByteAdd_Click(int index) {
     const QList<QListWidgetItem*> selected = lstHexDump->selectedItems();
-    mintWatch.at(static_cast<std::size_t>(index)) = selected.isEmpty() ? -1 : lstHexDump->row(selected.first());
+    mintWatch.at(static_cast<std::size_t>(index)) =
+        selected.isEmpty() ? -1 : lstHexDump->row(selected.first());
 }
 
 void frmHexDump::cmdByteDel_Click(int index) {
@@ -171,8 +171,7 @@ void frmHexDump::cmdByteDel_Click(int index) {
 }
 
 void frmHexDump::cmdOrdnerWahl_Click() {
-    const QString chosen =
-        platform::GetExistingDirectory(this, lblAufzeichnungspfad->text(), mstrFolder);
+    const QString chosen = platform::GetExistingDirectory(this, lblAufzeichnungspfad->text(), mstrFolder);
     if (chosen.isEmpty())
         return;
     // A folder that cannot be opened leaves the last usable one in place, without a message.
@@ -236,8 +235,8 @@ void frmHexDump::writeLog(const QDateTime& now, const std::vector<std::uint8_t>&
     lblaufzeichnungLaeuft[1]->setText(mstrLogFile);
     const QByteArray line = HexDumpLogLine(now.time(), telegram).toUtf8();
     QFile file(mstrLogFile);
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line) == line.size() && file.flush();
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+                         file.write(line) == line.size() && file.flush();
     const QString error = file.errorString();
     file.close();
     if (written)
@@ -245,6 +244,6 @@ void frmHexDump::writeLog(const QDateTime& now, const std::vector<std::uint8_t>&
     // The window shows the error and logging goes on; the telegram counts as not yet written,
     // so the next one is written even when it did not change.
     mbytPrevious = previousBefore;
-    lblWrite->setText(platform::DateTimeText(now) + QString::fromUtf8(kHexDumpWriteFailed) + mstrLogFile + QStringLiteral(": ") +
-                      error);
+    lblWrite->setText(platform::DateTimeText(now) + QString::fromUtf8(kHexDumpWriteFailed) + mstrLogFile +
+                      QStringLiteral(": ") + error);
 }

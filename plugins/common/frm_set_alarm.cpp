@@ -1,7 +1,10 @@
 #include "plugins/common/frm_set_alarm.h"
 
-#include "plugins/common/alarm_level_check.h"
 #include "platform/dialogs.h"
+#include "plugins/common/alarm_level_check.h"
+#include "plugins/common/form_controls.h"
+#include "plugins/common/form_pictures.h"
+#include "plugins/common/form_support.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,10 +12,6 @@
 #include <QPushButton>
 
 namespace {
-// Design sizes are in twips; 15 twips make one pixel.
-QRect twips(int x, int y, int w, int h) {
-    return QRect(x / 15, y / 15, w / 15, h / 15);
-}
 
 QLineEdit* levelBox(QWidget* parent, const QRect& r) {
     auto* box = new QLineEdit(parent);
@@ -22,11 +21,11 @@ QLineEdit* levelBox(QWidget* parent, const QRect& r) {
     return box;
 }
 
-QLabel* symbol(QWidget* parent, const QString& text, const QRect& r) {
-    auto* img = new QLabel(text, parent);
+FormImage* symbol(QWidget* parent, int level, const QRect& r) {
+    auto* img = new FormImage(parent);
     img->setGeometry(r);
-    img->setAlignment(Qt::AlignCenter);
-    img->setScaledContents(true);
+    img->setStretch(true);
+    img->setPicture(AlarmSymbolPicture(level));
     return img;
 }
 } // namespace
@@ -34,26 +33,27 @@ QLabel* symbol(QWidget* parent, const QString& text, const QRect& r) {
 frmSetAlarm::frmSetAlarm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSetAlarm"));
     setWindowTitle(QStringLiteral("frmSetAlarm"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(4155 / 15, 2340 / 15);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(4155), Twips(2340));
 
     fraSetAlarm = new QFrame(this);
-    fraSetAlarm->setGeometry(twips(60, 60, 4035, 2235));
+    fraSetAlarm->setGeometry(TwipsRect(60, 60, 4035, 2235));
     fraSetAlarm->setFrameShape(QFrame::Box);
 
-    imgHA = symbol(fraSetAlarm, QStringLiteral("HA"), twips(600, 315, 450, 360));
-    txtHALevel = levelBox(fraSetAlarm, twips(1200, 360, 795, 285));
-    imgVA = symbol(fraSetAlarm, QStringLiteral("VA"), twips(600, 840, 480, 300));
-    txtVALevel = levelBox(fraSetAlarm, twips(1200, 855, 795, 285));
+    imgHA = symbol(fraSetAlarm, 0, TwipsRect(600, 315, 450, 360));
+    txtHALevel = levelBox(fraSetAlarm, TwipsRect(1200, 360, 795, 285));
+    imgVA = symbol(fraSetAlarm, 1, TwipsRect(600, 840, 480, 300));
+    txtVALevel = levelBox(fraSetAlarm, TwipsRect(1200, 855, 795, 285));
     const int legendY[3] = {405, 900, 1395};
     for (int i = 0; i < 3; ++i) {
         lblSetAlarmLegend[i] = new QLabel(QStringLiteral("% Bargraphpegel"), fraSetAlarm);
-        lblSetAlarmLegend[i]->setGeometry(twips(2100, legendY[i], 1800, 285));
+        lblSetAlarmLegend[i]->setGeometry(TwipsRect(2100, legendY[i], 1800, 285));
     }
 
     // The info-alarm row and the message texts are stores; this editor never shows them.
-    imgIA = symbol(fraSetAlarm, QStringLiteral("IA"), twips(600, 1350, 450, 360));
-    txtIALevel = levelBox(fraSetAlarm, twips(1200, 1350, 795, 285));
+    imgIA = symbol(fraSetAlarm, 2, TwipsRect(600, 1350, 450, 360));
+    txtIALevel = levelBox(fraSetAlarm, TwipsRect(1200, 1350, 795, 285));
     imgIA->hide();
     txtIALevel->hide();
     lblSetAlarmLegend[2]->hide();
@@ -72,16 +72,16 @@ frmSetAlarm::frmSetAlarm(QWidget* parent) : QDialog(parent) {
     }
 
     cmdSendAlarmLevel = new QPushButton(QStringLiteral("Übernehmen"), fraSetAlarm);
-    cmdSendAlarmLevel->setGeometry(twips(795, 1500, 1200, 350));
+    cmdSendAlarmLevel->setGeometry(TwipsRect(795, 1500, 1200, 350));
     cmdSendAlarmLevel->setDefault(true);
     cmdCancelAlarmLevel = new QPushButton(QStringLiteral("Abbrechen"), fraSetAlarm);
-    cmdCancelAlarmLevel->setGeometry(twips(2100, 1500, 1200, 350));
+    cmdCancelAlarmLevel->setGeometry(TwipsRect(2100, 1500, 1200, 350));
     connect(cmdSendAlarmLevel, &QPushButton::clicked, this, &frmSetAlarm::cmdSendAlarmLevel_Click);
     connect(cmdCancelAlarmLevel, &QPushButton::clicked, this, &frmSetAlarm::cmdCancelAlarmLevel_Click);
 }
 
-void frmSetAlarm::SetDetector(std::int16_t intDeviceNumber, std::int16_t intDetectorNr, std::int16_t intHALevel,
-                              std::int16_t intVALevel, std::int16_t /*intIALevel*/) {
+void frmSetAlarm::SetDetector(std::int16_t intDeviceNumber, std::int16_t intDetectorNr,
+                              std::int16_t intHALevel, std::int16_t intVALevel, std::int16_t /*intIALevel*/) {
     mintDeviceNumber = intDeviceNumber;
     mintDetectorNr = intDetectorNr;
     txtHALevel->setText(QString::number(intHALevel));
@@ -91,8 +91,8 @@ void frmSetAlarm::SetDetector(std::int16_t intDeviceNumber, std::int16_t intDete
 
 void frmSetAlarm::cmdSendAlarmLevel_Click() {
     const AlarmLevelResult r = CheckAlarmLevels(txtHALevel->text(), txtVALevel->text());
-    const QString range = QStringLiteral("%1..%2 ").arg(kAlarmLevelMin).arg(kAlarmLevelMax) +
-                          lblSetAlarmLegend[0]->text();
+    const QString range =
+        QStringLiteral("%1..%2 ").arg(kAlarmLevelMin).arg(kAlarmLevelMax) + lblSetAlarmLegend[0]->text();
     switch (r.check) {
     case AlarmLevelCheck::NotNumeric:
         showError(lblMessageString[1]->text());

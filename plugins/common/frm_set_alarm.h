@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class FormImage;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,9 +26,9 @@ public:
                      std::int16_t intVALevel, std::int16_t intIALevel);
 
     QFrame* fraSetAlarm;
-    QLabel* imgHA;
-    QLabel* imgVA;
-    QLabel* imgIA;
+    FormImage* imgHA;
+    FormImage* imgVA;
+    FormImage* imgIA;
     QLineEdit* txtHALevel;
     QLineEdit* txtVALevel;
     QLineEdit* txtIALevel;

@@ -1,5 +1,5 @@
-#include "controls/offscreen/ole_color.h"
 #include "plugins/common/dev_forms.h"
+#include "plugins/common/form_controls.h"
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
 
@@ -31,37 +31,44 @@ std::set<int> ticked(const DevAView& v, int from, int to) {
 TEST(DecodeDevA, BoardMessagesTickActiveStoredAndValid) {
     const DevAView v = DecodeDevA(telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}}), kEnglish);
     EXPECT_EQ(ticked(v, 0, 47), (std::set<int>{0, 2, 18, 32, 33, 34}));
-    EXPECT_EQ(v.backColor[32], kOleYellow);
+    EXPECT_EQ(v.backColor[32], vbYellow);
     EXPECT_EQ(v.backColor[33], vbButtonFace);
-    EXPECT_EQ(v.backColor[34], kOleYellow);
+    EXPECT_EQ(v.backColor[34], vbYellow);
     // The second byte of each pair holds messages 8..15.
     const DevAView high = DecodeDevA(telegram({{19, 0x80}, {21, 0x01}, {23, 0x80}}), kEnglish);
     EXPECT_EQ(ticked(high, 0, 47), (std::set<int>{15, 24, 47}));
-    EXPECT_EQ(high.backColor[47], kOleYellow);
+    EXPECT_EQ(high.backColor[47], vbYellow);
 }
 
 TEST(DecodeDevA, DetailedBitsAreBigEndianFields) {
     const DevAView v = DecodeDevA(telegram({{28, 0x01}, {25, 0x80}, {32, 0x02}, {33, 0x40}}), kEnglish);
     EXPECT_EQ(ticked(v, 48, 143), (std::set<int>{48, 79, 81, 112 + 30}));
-    EXPECT_EQ(v.backColor[112], kOleYellow);
-    EXPECT_EQ(v.backColor[143], kOleYellow);
+    EXPECT_EQ(v.backColor[112], vbYellow);
+    EXPECT_EQ(v.backColor[143], vbYellow);
     EXPECT_EQ(v.backColor[113], vbButtonFace);
 }
 
 TEST(DecodeDevA, DetectorMessagesOfBothModules) {
-    const DevAView v = DecodeDevA(
-        telegram({{54, 0x08}, {55, 0x01}, {171, 0x80}, {172, 0x02}, {67, 0x01}, {64, 0x80}, {71, 0x04},
-                  {184, 0x02}, {181, 0x01}, {188, 0x80}}),
-        kEnglish);
+    const DevAView v = DecodeDevA(telegram({{54, 0x08},
+                                            {55, 0x01},
+                                            {171, 0x80},
+                                            {172, 0x02},
+                                            {67, 0x01},
+                                            {64, 0x80},
+                                            {71, 0x04},
+                                            {184, 0x02},
+                                            {181, 0x01},
+                                            {188, 0x80}}),
+                                  kEnglish);
     EXPECT_EQ(ticked(v, 144, 175), (std::set<int>{147, 152, 167, 169}));
-    EXPECT_EQ(v.backColor[155], kOleYellow);
-    EXPECT_EQ(v.backColor[175], kOleYellow);
+    EXPECT_EQ(v.backColor[155], vbYellow);
+    EXPECT_EQ(v.backColor[175], vbYellow);
     EXPECT_EQ(v.backColor[152], vbButtonFace);
     EXPECT_EQ(ticked(v, 176, 303), (std::set<int>{176, 207, 210, 241, 264, 279}));
-    EXPECT_EQ(v.backColor[208], kOleYellow);
-    EXPECT_EQ(v.backColor[239], kOleYellow);
-    EXPECT_EQ(v.backColor[273], kOleYellow);
-    EXPECT_EQ(v.backColor[296], kOleYellow);
+    EXPECT_EQ(v.backColor[208], vbYellow);
+    EXPECT_EQ(v.backColor[239], vbYellow);
+    EXPECT_EQ(v.backColor[273], vbYellow);
+    EXPECT_EQ(v.backColor[296], vbYellow);
 }
 
 TEST(DecodeDevA, ValuesAndVoltages) {
@@ -88,7 +95,7 @@ TEST(DecodeDevA, EveryBoxIsWrittenOnEveryRun) {
     for (int i = 0; i < frmDevA::kMeldungCount; ++i)
         if (ones.backColor[i]) {
             coloured.insert(i);
-            EXPECT_EQ(ones.backColor[i], kOleYellow) << i;
+            EXPECT_EQ(ones.backColor[i], vbYellow) << i;
             EXPECT_EQ(zeros.backColor[i], vbButtonFace) << i;
         }
     std::set<int> expected;
@@ -142,10 +149,10 @@ TEST(FrmDevA, FillTicksColoursAndCaptions) {
              QStringLiteral("VESTRA ALMIRA"));
     EXPECT_EQ(form.windowTitle(), "Ausführliche Meldungen - VESTRA ALMIRA");
     EXPECT_TRUE(form.chkMeldung[79]->isChecked());
-    EXPECT_EQ(form.MeldungBackColor(34), kOleYellow);
+    EXPECT_EQ(form.MeldungBackColor(34), vbYellow);
     EXPECT_EQ(form.chkMeldung[34]->palette().color(QPalette::Window), QColor(255, 255, 0));
-    DevAForm(form, telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}, {12, 0x03}, {13, 0xFF}}), QStringLiteral("A"),
-             QStringLiteral("B"));
+    DevAForm(form, telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}, {12, 0x03}, {13, 0xFF}}),
+             QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_EQ(form.lblLuefterspannung->text(), "16.16 V");
     EXPECT_EQ(form.lblDruckspannung->text(), "0.00 V");
     std::set<int> checked;
@@ -154,7 +161,7 @@ TEST(FrmDevA, FillTicksColoursAndCaptions) {
             checked.insert(i);
     EXPECT_EQ(checked, (std::set<int>{0, 2, 18, 32, 33, 34}));
     EXPECT_EQ(form.MeldungBackColor(33), vbButtonFace);
-    EXPECT_EQ(form.MeldungBackColor(34), kOleYellow);
+    EXPECT_EQ(form.MeldungBackColor(34), vbYellow);
     // A short telegram leaves what it cannot reach as it was.
     DevAForm(form, DevTelegram(30, 0x00), QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_FALSE(form.chkMeldung[0]->isChecked());
@@ -177,7 +184,7 @@ TEST(DecodeDevB, ValuesOfOneBlock) {
     t[d + 64] = 0x9A;
     const std::vector<QString> values = DecodeDevB(t, d, kEnglish);
     const std::vector<QString> expected = {"256", "257", "-2",  "259", "260", "261", "50 %", "262",
-                                           "263", "264", "265", "266", "267", "268", "269", "270"};
+                                           "263", "264", "265", "266", "267", "268", "269",  "270"};
     EXPECT_EQ(values, expected);
 }
 

@@ -1,7 +1,7 @@
-#include "plugins/common/frm_hex_dump.h"
-#include "plugins/common/hex_dump_text.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
+#include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/hex_dump_text.h"
 #include "testsupport/test_support.h"
 
 #include <QCheckBox>
@@ -127,8 +127,8 @@ TEST_F(HexDumpForm, ListsEveryDataByte) {
     ASSERT_EQ(form.lstHexDump->count(), 277);
     EXPECT_EQ(form.lstHexDump->item(0)->text(), "000 : 00");
     EXPECT_EQ(form.lstHexDump->item(5)->text(), "005 : 23");
-    EXPECT_EQ(form.lstHexDump->item(276)->text(), "276 : " + QStringLiteral("%1").arg((276 * 7) & 0xFF, 2, 16,
-                                                                                         QLatin1Char('0')).toUpper());
+    EXPECT_EQ(form.lstHexDump->item(276)->text(),
+              "276 : " + QStringLiteral("%1").arg((276 * 7) & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
     // A shorter telegram rewrites its own lines; the others keep their text.
     form.Main(HexTelegram(19, 0xEE));
     EXPECT_EQ(form.lstHexDump->count(), 277);

@@ -18,12 +18,12 @@ TEST(AlarmLevelEntry, ParsesPlainNumbersStrictly) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"100", true, 100},   {" 50 ", true, 50},    {"+7", true, 7},       {"-5", true, -5},
-        {"9.5", true, 10},    {"10.5", true, 10},    {"11.5", true, 12},    {".5", true, 0},
-        {"1e2", true, 100},   {"9e9", true, {}},     {"32767", true, 32767}, {"32768", true, {}},
-        {"-32768", true, -32768}, {"1e999", true, {}}, {"", false, {}},      {" ", false, {}},
-        {"a", false, {}},     {"1a", false, {}},     {"1,0", false, {}},    {"&H1", false, {}},
-        {"inf", false, {}},   {"nan", false, {}},    {"1.2.3", false, {}},  {"e5", false, {}},
+        {"100", true, 100},       {" 50 ", true, 50},  {"+7", true, 7},        {"-5", true, -5},
+        {"9.5", true, 10},        {"10.5", true, 10},  {"11.5", true, 12},     {".5", true, 0},
+        {"1e2", true, 100},       {"9e9", true, {}},   {"32767", true, 32767}, {"32768", true, {}},
+        {"-32768", true, -32768}, {"1e999", true, {}}, {"", false, {}},        {" ", false, {}},
+        {"a", false, {}},         {"1a", false, {}},   {"1,0", false, {}},     {"&H1", false, {}},
+        {"inf", false, {}},       {"nan", false, {}},  {"1.2.3", false, {}},   {"e5", false, {}},
     };
     for (const auto& c : cases) {
         const AlarmLevelEntry e = ParseAlarmLevel(QString::fromUtf8(c.text), kEnglish);
@@ -57,10 +57,10 @@ TEST(AlarmLevelCheck, RunsTheChecksInOrder) {
         {"", "50", AlarmLevelCheck::NotNumeric},
         {"x", "999", AlarmLevelCheck::NotNumeric}, // the numeric test comes first
         {"9e9", "50", AlarmLevelCheck::MainAlarmRange},
-        {"50", "9e9", AlarmLevelCheck::ValueRange},  // too big for 16 bits: out of range, not implausible
+        {"50", "9e9", AlarmLevelCheck::ValueRange}, // too big for 16 bits: out of range, not implausible
         {"50", "-9e9", AlarmLevelCheck::ValueRange},
-        {"9.5", "9.5", AlarmLevelCheck::Ok},         // both round half to even to 10
-        {"100.5", "10", AlarmLevelCheck::Ok},        // 100
+        {"9.5", "9.5", AlarmLevelCheck::Ok},  // both round half to even to 10
+        {"100.5", "10", AlarmLevelCheck::Ok}, // 100
         {"101.5", "10", AlarmLevelCheck::MainAlarmRange},
     };
     for (const auto& c : cases)

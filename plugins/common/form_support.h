@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers of the common dialogs (internal to PluginCommon).
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+// Design sizes are in twips; 15 twips make one pixel.
+constexpr int Twips(int twips) {
+    return twips / 15;
+}
+
+inline QRect TwipsRect(int x, int y, int width, int height) {
+    return QRect(Twips(x), Twips(y), Twips(width), Twips(height));
+}
+
+// One shared window per form type, created on first use. Closing the window by hand unloads
+// it (the next use creates it again with its design texts); Unload does the same from code.
+// Each form exports its own Default/IsLoaded/Unload on top of it.
+
+template <class Form> class SharedForm {
+public:
+    static Form* Default() {
+        QPointer<Form>& p = slot();
+        if (!p) {
+            p = new Form();
+            p->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        return p.data();
+    }
+    static bool IsLoaded() { return !slot().isNull(); }
+    static void Unload() { delete slot().data(); }
+
+private:
+    static QPointer<Form>& slot() {
+        static QPointer<Form> p;
+        return p;
+    }
+};
