@@ -1,6 +1,7 @@
 #include "host/plugin_families.h"
 
 #include "host/error_box.h"
+#include "plugins/model/cls_drelma.h"
 
 #include <QHash>
 
@@ -12,6 +13,8 @@ namespace {
 
 std::unique_ptr<DisplayPlugin> builtInPlugin(int family) {
     switch (family) {
+    case 12:
+        return std::make_unique<clsDrelma>();
     default:
         return nullptr;
     }

@@ -46,6 +46,8 @@ void showValue(FormLabel* value, bool on) {
 
 std::int32_t clsDrelma::InstanceCount() { return gInstanceCounter; }
 
+frmDrelma* clsDrelma::DeviceWindow() const { return mfrmDrelma; }
+
 clsDrelma::clsDrelma() : DisplayPlugin(nextDebugId()) {
     // The eight lamps start off; the module count -1 makes the first telegram set the
     // module-2 tabs whatever it reports.

@@ -51,7 +51,7 @@ public:
     void Anzeige_Delvari(bool blnModus, std::int16_t intModul);
 
     // The device window, for the decoders and for tests.
-    frmDrelma* DeviceWindow() const { return mfrmDrelma; }
+    frmDrelma* DeviceWindow() const;
 
     // The text of the current language block (text number k of the string table).
     QString LanguageText(int k) const;
