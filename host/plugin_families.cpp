@@ -1,6 +1,7 @@
 #include "host/plugin_families.h"
 
 #include "host/error_box.h"
+#include "host/telegram_check.h"
 #include "plugins/model/cls_drelma.h"
 
 #include <QHash>
@@ -28,20 +29,9 @@ QHash<int, PluginCreator>& replacements() {
 } // namespace
 
 int PluginFamilyOf(int deviceNumber) {
-    switch (deviceNumber) {
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 12:
-        return deviceNumber;
-    case 9:
+    if (deviceNumber == 9)
         return 8;
-    default:
-        return 0;
-    }
+    return deviceNumber != 10 && IsKnownDeviceNumber(deviceNumber) ? deviceNumber : 0;
 }
 
 QString PluginLibraryName(int family) {

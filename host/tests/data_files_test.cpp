@@ -1,3 +1,4 @@
+#include "file_helpers.h"
 #include "host/cls_log.h"
 #include "host/data_files.h"
 #include "host/globals.h"
@@ -16,19 +17,6 @@ using namespace hosttest;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // Host files land in a private data folder; the host log is on.
 class HostFiles : public ::testing::Test {
 protected:
@@ -40,7 +28,7 @@ protected:
     }
     void TearDown() override { ResetHostGlobals(); }
     QString logFile() const { return data.filePath(QStringLiteral("Tolvad3.log")); }
-    QString logText() const { return QString::fromUtf8(readAll(logFile())); }
+    QString logText() const { return QString::fromUtf8(ReadFileBytes(logFile())); }
 
     testsupport::ScopedRegistry registry;
     testsupport::DialogRecorder dialogs;
@@ -56,7 +44,7 @@ TEST_F(HostFiles, TelegramSavesAsHexGroupsAndLoadsBackByteForByte) {
     const QString path = data.filePath(QStringLiteral("x.tv3"));
     ASSERT_TRUE(SaveAsTextHex(path, telegram));
 
-    const QByteArray text = readAll(path);
+    const QByteArray text = ReadFileBytes(path);
     ASSERT_EQ(text.size(), 1432);
     EXPECT_TRUE(text.startsWith("&H02 &HFF &H01 &H11 &H0C "));
     EXPECT_TRUE(text.endsWith(" \r\n"));
@@ -96,11 +84,11 @@ TEST(DataFileLine, ParsingRules) {
 
 TEST_F(HostFiles, ReaderAcceptsLfAndCrLfAndOnlyTakesTheFirstLine) {
     const QString path = data.filePath(QStringLiteral("a.tv2"));
-    writeAll(path, "&H02 &H03 &H04 \n&H05 \r\n");
+    WriteFileBytes(path, "&H02 &H03 &H04 \n&H05 \r\n");
     Bytes out;
     ASSERT_TRUE(ReadHexDataFile(path, out));
     EXPECT_EQ(out, (Bytes{2, 3, 4}));
-    writeAll(path, "&H02 &H03 &H04 \r\n");
+    WriteFileBytes(path, "&H02 &H03 &H04 \r\n");
     ASSERT_TRUE(ReadHexDataFile(path, out));
     EXPECT_EQ(out, (Bytes{2, 3, 4}));
     EXPECT_FALSE(ReadHexDataFile(data.filePath(QStringLiteral("missing.tv3")), out));
@@ -109,7 +97,7 @@ TEST_F(HostFiles, ReaderAcceptsLfAndCrLfAndOnlyTakesTheFirstLine) {
 TEST_F(HostFiles, TinyDataSavesAsAnEmptyLineThatCannotBeLoaded) {
     const QString path = data.filePath(QStringLiteral("tiny.tv3"));
     ASSERT_TRUE(SaveAsTextHex(path, Bytes{1, 2}));
-    EXPECT_EQ(readAll(path), QByteArray("\r\n"));
+    EXPECT_EQ(ReadFileBytes(path), QByteArray("\r\n"));
     Bytes out;
     EXPECT_FALSE(ReadHexDataFile(path, out));
 }
@@ -171,9 +159,9 @@ TEST_F(HostFiles, AutoSaveGoesToAutoSaveFolderAndOverwritesTheDaysFile) {
     const QDateTime now(QDate(2007, 7, 4), QTime(15, 17, 38));
     AutoSaveData(Bytes{0, 1, 2, 3}, 7, 123, QString(), false, now);
     const QString file = data.filePath(QStringLiteral("AutoSave/Mirdan_123_20070704.tv3"));
-    EXPECT_EQ(readAll(file), QByteArray("&H00 &H01 &H02 &H03 \r\n"));
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("&H00 &H01 &H02 &H03 \r\n"));
     AutoSaveData(Bytes{9, 9, 9}, 7, 123, QString(), false, now);
-    EXPECT_EQ(readAll(file), QByteArray("&H09 &H09 &H09 \r\n"));
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("&H09 &H09 &H09 \r\n"));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -184,7 +172,7 @@ TEST_F(HostFiles, AutoSaveWithListFileWritesBesideItAndAppendsTheSaveLine) {
     AutoSaveData(Bytes{0, 1, 2}, 7, 123, list, false, now);
     const QString saved = data.filePath(QStringLiteral("scan/Mirdan_123_20070704.tv3"));
     EXPECT_TRUE(QFileInfo::exists(saved));
-    EXPECT_EQ(QString::fromUtf8(readAll(list)),
+    EXPECT_EQ(QString::fromUtf8(ReadFileBytes(list)),
               QStringLiteral("7/4/2007 3:17:38 PM -> ") + saved + QStringLiteral("\r\n"));
     EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("AutoSave"))));
 }
@@ -209,7 +197,8 @@ TEST_F(HostFiles, FailedAutoSaveShowsTheBoxAndMarksTheListLine) {
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
     EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
     EXPECT_TRUE(dialogs.boxes[0].prompt.startsWith(saved + QStringLiteral("\r\n\r\nERROR ")));
-    EXPECT_TRUE(QString::fromUtf8(readAll(list)).contains(QStringLiteral(" -> ERROR SAVING -> ") + saved));
+    EXPECT_TRUE(
+        QString::fromUtf8(ReadFileBytes(list)).contains(QStringLiteral(" -> ERROR SAVING -> ") + saved));
     EXPECT_TRUE(logText().contains(QStringLiteral(" -> Error writing [") + saved + QStringLiteral("]")));
 }
 

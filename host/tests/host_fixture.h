@@ -1,6 +1,7 @@
 #pragma once
 // A main window on an in-memory serial line, with recording stand-ins for every plug-in
 // family, a private data folder, settings file and host log, a fixed clock and scripted dialogs.
+#include "file_helpers.h"
 #include "host/cls_log.h"
 #include "host/frm_main.h"
 #include "host/globals.h"
@@ -99,9 +100,7 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     RecordingPlugin* plugin(PluginSlot& slot) { return static_cast<RecordingPlugin*>(slot.get()); }
     QString logText() const {
-        QFile f(data.filePath(QStringLiteral("Tolvad3.log")));
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
+        return QString::fromUtf8(ReadFileBytes(data.filePath(QStringLiteral("Tolvad3.log"))));
     }
     QStringList logLines() const { return logText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }

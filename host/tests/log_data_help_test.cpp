@@ -1,3 +1,4 @@
+#include "file_helpers.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
 #include "host/log_data.h"
@@ -15,14 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+using namespace hosttest;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
+namespace {
 
 class LogDataFiles : public ::testing::Test {
 protected:
@@ -35,7 +31,7 @@ protected:
     void TearDown() override { ResetHostGlobals(); }
     QString logData(const QString& name) const { return data.filePath(QStringLiteral("LogData/") + name); }
     QString hostLog() const {
-        return QString::fromUtf8(readAll(data.filePath(QStringLiteral("Tolvad3.log"))));
+        return QString::fromUtf8(ReadFileBytes(data.filePath(QStringLiteral("Tolvad3.log"))));
     }
 
     testsupport::ScopedRegistry registry;
@@ -48,9 +44,10 @@ protected:
 TEST_F(LogDataFiles, FirstLineCreatesFolderAndFileAndLinesKeepTheirOrder) {
     ASSERT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("LogData"))));
     EXPECT_TRUE(AppendLogDataLine(QStringLiteral("Almira_123_20070704_Data.log"), QStringLiteral("line A")));
-    EXPECT_EQ(readAll(logData(QStringLiteral("Almira_123_20070704_Data.log"))), QByteArray("line A\r\n"));
+    EXPECT_EQ(ReadFileBytes(logData(QStringLiteral("Almira_123_20070704_Data.log"))),
+              QByteArray("line A\r\n"));
     EXPECT_TRUE(AppendLogDataLine(QStringLiteral("Almira_123_20070704_Data.log"), QStringLiteral("line B")));
-    EXPECT_EQ(readAll(logData(QStringLiteral("Almira_123_20070704_Data.log"))),
+    EXPECT_EQ(ReadFileBytes(logData(QStringLiteral("Almira_123_20070704_Data.log"))),
               QByteArray("line A\r\nline B\r\n"));
     EXPECT_TRUE(hostLog().contains(QStringLiteral(" -> Save: File [") +
                                    logData(QStringLiteral("Almira_123_20070704_Data.log")) +
@@ -60,7 +57,7 @@ TEST_F(LogDataFiles, FirstLineCreatesFolderAndFileAndLinesKeepTheirOrder) {
 
 TEST_F(LogDataFiles, OneLevelSubfolderIsCreated) {
     EXPECT_TRUE(AppendLogDataLine(QStringLiteral("sub/name.txt"), QStringLiteral("x")));
-    EXPECT_EQ(readAll(logData(QStringLiteral("sub/name.txt"))), QByteArray("x\r\n"));
+    EXPECT_EQ(ReadFileBytes(logData(QStringLiteral("sub/name.txt"))), QByteArray("x\r\n"));
 }
 
 TEST_F(LogDataFiles, NamesThatLeaveTheFolderAreRefused) {

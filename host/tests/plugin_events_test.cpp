@@ -1,3 +1,4 @@
+#include "file_helpers.h"
 #include "host/link/mod_checksum.h"
 #include "host/link/telegram_frame.h"
 #include "host/mod_settings.h"
@@ -17,24 +18,11 @@ namespace {
 
 const QString kTime = QStringLiteral("7/4/2007 3:17:38 PM");
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 QByteArray hexLine(const Bytes& data) {
     QByteArray out;
     for (std::uint8_t b : data)
         out += "&H" + QByteArray::number(b, 16).rightJustified(2, '0').toUpper() + " ";
     return out + "\r\n";
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 Bytes listOf(const std::vector<Bytes>& telegrams) {
@@ -79,7 +67,7 @@ TEST_F(HostWindow, SendIsFramedPerFamily) {
 TEST_F(HostWindow, DataLogLineGoesToTheNamedFileNeverToOneNamedAfterTheLine) {
     host->TelegramDispatch(StoredOfDevice(12, 273));
     emit host->manz12->NotifyDataLog(QStringLiteral("A"), QStringLiteral("B"));
-    EXPECT_EQ(readAll(data.filePath(QStringLiteral("LogData/B"))), QByteArray("A\r\n"));
+    EXPECT_EQ(ReadFileBytes(data.filePath(QStringLiteral("LogData/B"))), QByteArray("A\r\n"));
     EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("LogData/A"))));
 }
 
@@ -165,7 +153,7 @@ TEST_F(HostWindow, StoreOffersTheSaveDialogAndAsksBeforeOverwriting) {
     const QString path = data.filePath(QStringLiteral("saved"));
     dialogs.fileChoices.push_back(path);
     emit host->manz12->NotifyStore(t, 0, QString());
-    EXPECT_EQ(readAll(path + QStringLiteral(".tv3")), hexLine(t));
+    EXPECT_EQ(ReadFileBytes(path + QStringLiteral(".tv3")), hexLine(t));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Data saved\r\n\r\n") + path + QStringLiteral(".tv3"));
     EXPECT_EQ(dialogs.boxes[0].style, vbInformation);
@@ -178,11 +166,11 @@ TEST_F(HostWindow, StoreOffersTheSaveDialogAndAsksBeforeOverwriting) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("File already exists. Overwrite?"));
     EXPECT_EQ(dialogs.boxes[0].style, vbYesNo | vbQuestion);
-    EXPECT_EQ(readAll(path + QStringLiteral(".tv3")), hexLine(t));
+    EXPECT_EQ(ReadFileBytes(path + QStringLiteral(".tv3")), hexLine(t));
 
     // An existing empty file is written without a question.
     const QString empty = data.filePath(QStringLiteral("empty.tv3"));
-    writeFile(empty, QByteArray());
+    WriteFileBytes(empty, QByteArray());
     dialogs.boxes.clear();
     dialogs.fileChoices.push_back(empty);
     emit host->manz12->NotifyStore(Bytes{1, 2, 3}, 0, QString());
@@ -198,7 +186,7 @@ TEST_F(HostWindow, StoreOffersTheSaveDialogAndAsksBeforeOverwriting) {
 TEST_F(HostWindow, OstrelStoreWithSerialWritesTheAutoSaveFile) {
     host->TelegramDispatch(StoredOfDevice(7, 20));
     emit host->manz7->NotifyStore(Bytes{0, 1, 2}, 123.0, QString());
-    EXPECT_EQ(readAll(data.filePath(QStringLiteral("AutoSave/Mirdan_123_20070704.tv3"))),
+    EXPECT_EQ(ReadFileBytes(data.filePath(QStringLiteral("AutoSave/Mirdan_123_20070704.tv3"))),
               hexLine(Bytes{0, 1, 2}));
     EXPECT_TRUE(dialogs.boxes.empty());
     // Serial 0: the save dialog, proposing the device word.
@@ -235,7 +223,7 @@ TEST_F(HostWindow, LoadingATelegramListReplaysEveryTelegramAndClosesThePort) {
     takeCalls();
     const Bytes a = StoredOfDevice(7, 20), b = StoredOfDevice(7, 24, 0x22);
     const QString path = data.filePath(QStringLiteral("list.tv3"));
-    writeFile(path, hexLine(listOf({a, b})));
+    WriteFileBytes(path, hexLine(listOf({a, b})));
     host->LoadFile(path);
     EXPECT_EQ(takeCalls(),
               (Calls{"release 12", "create 7", "FormLanguage 7 2", "DLLSettings 7 1 1", "DataDecoder 7 31",
@@ -267,7 +255,7 @@ TEST_F(HostWindow, BadDataFilesAreRefusedBeforeAnythingChanges) {
     };
     for (const auto& [name, content] : files) {
         const QString path = data.filePath(QStringLiteral("bad.tv3"));
-        writeFile(path, content);
+        WriteFileBytes(path, content);
         dialogs.boxes.clear();
         host->LoadFile(path);
         ASSERT_EQ(dialogs.boxes.size(), 1u) << name;
@@ -290,7 +278,7 @@ TEST_F(HostWindow, LoadMenuCancelledChangesNothing) {
 
 TEST_F(HostWindow, PluginLoadingAFileFromItsOwnEventIsReleasedSafely) {
     const QString path = data.filePath(QStringLiteral("six.tv3"));
-    writeFile(path, hexLine(StoredOfDevice(6, 269)));
+    WriteFileBytes(path, hexLine(StoredOfDevice(6, 269)));
     host->TelegramDispatch(StoredOfDevice(12, 273));
     takeCalls();
     dialogs.fileChoices.push_back(path);
@@ -314,7 +302,7 @@ TEST_F(HostWindow, LiveDeviceTenStartsTheServiceProgramWithoutArgumentAndEnds) {
         started.push_back(QStringList{program} + args);
         return true;
     });
-    writeFile(programs.filePath(QStringLiteral("Quenda")), "#!/bin/sh\n");
+    WriteFileBytes(programs.filePath(QStringLiteral("Quenda")), "#!/bin/sh\n");
     host->show();
     host->TelegramDispatch(StoredOfDevice(12, 273));
     host->TelegramDispatch(StoredOfDevice(10, 40));
@@ -337,7 +325,7 @@ TEST_F(HostWindow, DeviceTenFromAFileHandsThePathOverAsOneArgument) {
     QDir(data.path()).mkdir(QStringLiteral("my data"));
     const QString path = data.filePath(QStringLiteral("my data/device ten.tv3"));
     const Bytes ten = StoredOfDevice(10, 40);
-    writeFile(path, hexLine(listOf({ten, StoredOfDevice(12, 273)})));
+    WriteFileBytes(path, hexLine(listOf({ten, StoredOfDevice(12, 273)})));
     host->LoadFile(path);
     EXPECT_TRUE(host->mblnExeStarted);
     EXPECT_TRUE(calls.empty()); // the replay stops after the hand-over
@@ -347,7 +335,7 @@ TEST_F(HostWindow, DeviceTenFromAFileHandsThePathOverAsOneArgument) {
     waited.start();
     while (!QFileInfo::exists(out) && waited.elapsed() < 10000)
         QThread::msleep(10);
-    EXPECT_EQ(readAll(out), "1\n" + path.toUtf8() + "\n");
+    EXPECT_EQ(ReadFileBytes(out), "1\n" + path.toUtf8() + "\n");
 }
 
 TEST_F(HostWindow, MissingServiceProgramIsReportedAndTheHostStaysOnTheLine) {
