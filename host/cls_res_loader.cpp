@@ -16,13 +16,14 @@ QString clsResLoader::LoadResString(std::int32_t id) const {
                     QStringLiteral("Resource with identifier '%1' not found").arg(id));
 }
 
-void clsResLoader::RaiseUserError(const QString& sAppName, std::int32_t ErrorID, const std::vector<QVariant>& Params,
-                                  int firstIndex) const {
+void clsResLoader::RaiseUserError(const QString& sAppName, std::int32_t ErrorID,
+                                  const std::vector<QVariant>& Params, int firstIndex) const {
     const std::int64_t id = std::int64_t(ErrorID) - kObjectErrorBase;
     if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
         throw UserError(kResourceNotFound, QStringLiteral("Tolvad3"),
                         QStringLiteral("Resource with identifier '%1' not found").arg(id));
-    throw UserError(ErrorID, sAppName, FillUserErrorParams(LoadResString(std::int32_t(id)), Params, firstIndex));
+    throw UserError(ErrorID, sAppName,
+                    FillUserErrorParams(LoadResString(std::int32_t(id)), Params, firstIndex));
 }
 
 QString FillUserErrorParams(QString text, const std::vector<QVariant>& Params, int firstIndex) {

@@ -23,8 +23,8 @@ public:
 
     // Raises the error ErrorID with the text of id ErrorID + 2147221504, each "%<i+1>" token's
     // first two characters replaced by Params[i] (i counted from firstIndex).
-    [[noreturn]] void RaiseUserError(const QString& sAppName, std::int32_t ErrorID, const std::vector<QVariant>& Params,
-                                     int firstIndex = 0) const;
+    [[noreturn]] void RaiseUserError(const QString& sAppName, std::int32_t ErrorID,
+                                     const std::vector<QVariant>& Params, int firstIndex = 0) const;
 };
 
 // The text with each "%<i+1>" token's first occurrence, first two characters only, replaced by

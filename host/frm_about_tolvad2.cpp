@@ -98,8 +98,8 @@ void frmAboutTolvad2::cmdSysInfo_Click() {
 void frmAboutTolvad2::StartSysInfo() {
     // The setting SysInfo names the tool; else a common one found on the path.
     QString program;
-    const auto configured = platform::ReadSettingText(QString::fromLatin1(platform::kTolvadKey),
-                                                      QStringLiteral("SysInfo"));
+    const auto configured =
+        platform::ReadSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"));
     if (configured && !configured->trimmed().isEmpty())
         program = configured->trimmed();
     else {

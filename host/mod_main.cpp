@@ -23,7 +23,8 @@ bool IsDataFileArgument(const QString& argument) {
 }
 
 std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<platform::SerialPort> port) {
-    SaveVersionAndPath(TOLVAD_VERSION_MAJOR, TOLVAD_VERSION_MINOR, TOLVAD_VERSION_PATCH, platform::ProgramFolder());
+    SaveVersionAndPath(TOLVAD_VERSION_MAJOR, TOLVAD_VERSION_MINOR, TOLVAD_VERSION_PATCH,
+                       platform::ProgramFolder());
     GetLanguageSetting();
     GetTemperatureAndSmoke();
 

@@ -20,4 +20,5 @@ bool IsDataFileArgument(const QString& argument);
 // the main window, then acts on the first argument: "/LOG" (any case) starts the host log,
 // a data file is loaded. arguments are the program's arguments without the program name.
 // The port is the line the main window drives (the real one when not given).
-std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<platform::SerialPort> port = nullptr);
+std::unique_ptr<frmMain> Main(const QStringList& arguments,
+                              std::unique_ptr<platform::SerialPort> port = nullptr);

@@ -26,7 +26,8 @@ bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent) {
     return false;
 }
 
-bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when, Bytes& stored) {
+bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
+                        Bytes& stored) {
     std::int32_t first = 0;
     std::int32_t last = 0;
     if (TelegramScan(buffer, first, last) < 0)

@@ -15,4 +15,5 @@ bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent);
 
 // Finds the last valid frame in the burst, drops echoes, and stamps it with when. False when
 // nothing is to be handed on.
-bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when, Bytes& stored);
+bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
+                        Bytes& stored);

@@ -54,11 +54,10 @@ bool QtSerialPort::open() {
         serial_->clearError();
         return false;
     }
-    const bool configured = serial_->setBaudRate(QSerialPort::Baud19200) &&
-                            serial_->setDataBits(QSerialPort::Data8) &&
-                            serial_->setParity(QSerialPort::NoParity) &&
-                            serial_->setStopBits(QSerialPort::OneStop) &&
-                            serial_->setFlowControl(QSerialPort::NoFlowControl);
+    const bool configured =
+        serial_->setBaudRate(QSerialPort::Baud19200) && serial_->setDataBits(QSerialPort::Data8) &&
+        serial_->setParity(QSerialPort::NoParity) && serial_->setStopBits(QSerialPort::OneStop) &&
+        serial_->setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         setError(int(serial_->error()), path + QStringLiteral(": ") + serial_->errorString());
         serial_->clearError();

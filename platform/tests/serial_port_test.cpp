@@ -63,7 +63,8 @@ TEST(SerialDevicePath, PortsGroupElseUsbAdapters) {
     EXPECT_EQ(platform::SerialDevicePath(16), QStringLiteral("/dev/ttyUSB15"));
     EXPECT_TRUE(platform::SerialDevicePath(0).isEmpty());
     EXPECT_TRUE(platform::SerialDevicePath(17).isEmpty());
-    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM2"), QStringLiteral("/dev/ttyS1")));
+    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM2"),
+                                           QStringLiteral("/dev/ttyS1")));
     EXPECT_EQ(platform::SerialDevicePath(2), QStringLiteral("/dev/ttyS1"));
     EXPECT_EQ(platform::SerialDevicePath(3), QStringLiteral("/dev/ttyUSB2"));
 }
@@ -77,7 +78,8 @@ TEST(QtSerialPort, MissingDeviceFailsWithItsPathInTheText) {
     EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
     EXPECT_NE(port.errorNumber(), 0);
-    EXPECT_TRUE(port.errorText().contains(QStringLiteral("/dev/tolvad-no-such-port"))) << port.errorText().toStdString();
+    EXPECT_TRUE(port.errorText().contains(QStringLiteral("/dev/tolvad-no-such-port")))
+        << port.errorText().toStdString();
 }
 
 TEST(QtSerialPort, PseudoTerminalCarriesEveryByteAndRefusesDtrQuietly) {

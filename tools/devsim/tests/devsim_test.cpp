@@ -109,7 +109,8 @@ QStringList readLines(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    return QString::fromUtf8(f.readAll())
+        .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
 }
 
 int msOfDay(const QString& recordLine) {
@@ -117,7 +118,8 @@ int msOfDay(const QString& recordLine) {
 }
 
 void setKey(const char* name, const QString& value) {
-    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QString::fromLatin1(name), value));
+    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey),
+                                           QString::fromLatin1(name), value));
 }
 
 } // namespace
@@ -129,9 +131,9 @@ TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) 
     QTemporaryDir dir;
     ResetHostGlobals();
     const QString link = dir.filePath(QStringLiteral("port1"));
-    Simulator sim({QStringLiteral("--device"), QStringLiteral("1"), QStringLiteral("--silent"), QStringLiteral("--every"),
-                   QStringLiteral("450"), QStringLiteral("--link"), link, QStringLiteral("--record"),
-                   dir.filePath(QStringLiteral("rec.txt"))});
+    Simulator sim({QStringLiteral("--device"), QStringLiteral("1"), QStringLiteral("--silent"),
+                   QStringLiteral("--every"), QStringLiteral("450"), QStringLiteral("--link"), link,
+                   QStringLiteral("--record"), dir.filePath(QStringLiteral("rec.txt"))});
     ASSERT_TRUE(sim.ready());
     ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
     setKey("Port", QStringLiteral("1"));
@@ -156,7 +158,8 @@ TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) 
     for (const Bytes& t : stored)
         EXPECT_EQ(t, expected);
     // Every telegram the device sent after the port opened, but the first burst, came through.
-    const int sent = int(readLines(dir.filePath(QStringLiteral("rec.txt"))).filter(QStringLiteral("out (periodic)")).size());
+    const int sent = int(
+        readLines(dir.filePath(QStringLiteral("rec.txt"))).filter(QStringLiteral("out (periodic)")).size());
     EXPECT_GE(int(stored.size()), sent - 3);
 
     sim.stop();
@@ -173,8 +176,8 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("port1"));
     const QString record = dir.filePath(QStringLiteral("rec.txt"));
-    Simulator sim({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--silent"), QStringLiteral("--link"),
-                   link, QStringLiteral("--record"), record});
+    Simulator sim({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--silent"),
+                   QStringLiteral("--link"), link, QStringLiteral("--record"), record});
     ASSERT_TRUE(sim.ready());
 
     const QString ini = dir.filePath(QStringLiteral("registry.ini"));
@@ -197,10 +200,13 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
     QTRY_VERIFY_WITH_TIMEOUT(readLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);
     const QStringList in = readLines(record).filter(QStringLiteral(" in: "));
-    EXPECT_TRUE(in[0].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84"))) << in[0].toStdString();
-    EXPECT_TRUE(in[1].endsWith(QStringLiteral("in: 02 08 0A 01 00 00 00 00 2C 53 00 94"))) << in[1].toStdString();
+    EXPECT_TRUE(in[0].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
+        << in[0].toStdString();
+    EXPECT_TRUE(in[1].endsWith(QStringLiteral("in: 02 08 0A 01 00 00 00 00 2C 53 00 94")))
+        << in[1].toStdString();
     EXPECT_TRUE(in[2].endsWith(QStringLiteral("in: 02 00 00 02"))) << in[2].toStdString();
-    EXPECT_TRUE(in[3].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84"))) << in[3].toStdString();
+    EXPECT_TRUE(in[3].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
+        << in[3].toStdString();
     for (int i = 1; i < 4; ++i) {
         const int gap = msOfDay(in[i]) - msOfDay(in[i - 1]);
         EXPECT_NEAR(gap, 1500, 250) << "between probes " << i - 1 << " and " << i;
