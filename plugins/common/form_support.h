@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the common dialogs (internal to PluginCommon).
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -11,6 +12,13 @@ constexpr int Twips(int twips) {
 
 inline QRect TwipsRect(int x, int y, int width, int height) {
     return QRect(Twips(x), Twips(y), Twips(width), Twips(height));
+}
+
+// The design font of the windows: the default UI font at 8.25 points.
+inline void ApplyDesignFont(QWidget* form) {
+    QFont font = form->font();
+    font.setPointSizeF(8.25);
+    form->setFont(font);
 }
 
 // One shared window per form type, created on first use. Closing the window by hand unloads

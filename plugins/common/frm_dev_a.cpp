@@ -120,7 +120,11 @@ constexpr int kBoxStep = 16;
 constexpr int kSummaryLine = 16;
 constexpr int kDetailLine = 14;
 constexpr int kTop = 20;
-constexpr int kColumn2 = 244;
+
+// Width of one of `columns` columns of a message frame.
+int columnWidth(const QWidget* frame, int columns) {
+    return (frame->width() - 16) / columns;
+}
 
 } // namespace
 
@@ -130,6 +134,7 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Twips(14880), Twips(10365));
+    ApplyDesignFont(this);
 
     addValueFrame(QStringLiteral("Gerätekennung"), 4, lblGerKennung);
     addValueFrame(QStringLiteral("Anzahl Detektormodule"), 152, lblAnzDetModule);
@@ -137,32 +142,20 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
     addValueFrame(QStringLiteral("Spannung Druckpoti"), 448, lblDruckspannung);
     addLegend(600);
 
-    // Board messages: two columns of 8, active / stored / valid with the text.
-    QGroupBox* board =
-        addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 488, 152));
-    for (int k = 0; k < 16; ++k) {
-        const int x = 8 + (k / 8) * kColumn2;
-        const int y = kTop + (k % 8) * kSummaryLine;
-        addBox(board, k, x, y);
-        addBox(board, 16 + k, x + kBoxStep, y);
-        addBox(board, 32 + k, x + 2 * kBoxStep, y, QString::fromUtf8(kBoardMessages[k]));
-    }
-
-    QGroupBox* boardBits =
-        addMessageFrame(QStringLiteral("Anschlußplatine - ausführliche Meldungen"), QRect(4, 208, 488, 474));
-    for (int j = 0; j < 32; ++j) {
-        const int y = kTop + j * kDetailLine;
-        addBox(boardBits, 48 + j, 8, y);
-        addBox(boardBits, 80 + j, 8 + kBoxStep, y);
-        addBox(boardBits, 112 + j, 8 + 2 * kBoxStep, y, QString::fromUtf8(kBoardBits[j]));
-    }
+    // Board messages in two columns of 8, detailed board bits in one column of 32; each line
+    // active / stored / valid with the text.
+    addBoardLines(addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 500, 152)),
+                  0, kBoardMessages, 2, kSummaryLine);
+    addBoardLines(
+        addMessageFrame(QStringLiteral("Anschlußplatine - ausführliche Meldungen"), QRect(4, 208, 340, 474)),
+        48, kBoardBits, 1, kDetailLine);
 
     // Detector messages and bits: module 1 in the left column, module 2 in the right.
     addModuleLines(
-        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(498, 52, 490, 152)),
+        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(508, 52, 480, 152)),
         144, kDetectorMessages, kSummaryLine);
     addModuleLines(addMessageFrame(QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"),
-                                   QRect(498, 208, 490, 474)),
+                                   QRect(348, 208, 640, 474)),
                    176, kDetectorBits, kDetailLine);
 }
 
@@ -220,24 +213,45 @@ QGroupBox* frmDevA::addMessageFrame(const QString& title, const QRect& r) {
 }
 
 template <std::size_t N>
+void frmDevA::addBoardLines(QWidget* frame, int firstBox, const char* const (&texts)[N], int columns,
+                            int lineHeight) {
+    // N active boxes, then N stored boxes, then N valid boxes with the texts.
+    const int count = static_cast<int>(N);
+    const int width = columnWidth(frame, columns);
+    const int perColumn = count / columns;
+    for (int i = 0; i < count; ++i) {
+        const int x = 8 + (i / perColumn) * width;
+        const int y = kTop + (i % perColumn) * lineHeight;
+        addBox(frame, firstBox + i, x, y);
+        addBox(frame, firstBox + count + i, x + kBoxStep, y);
+        addBox(frame, firstBox + 2 * count + i, x + 2 * kBoxStep, y, QString::fromUtf8(texts[i]),
+               width - 2 * kBoxStep - 4);
+    }
+}
+
+template <std::size_t N>
 void frmDevA::addModuleLines(QWidget* frame, int firstBox, const char* const (&texts)[N], int lineHeight) {
     // Per module: N active boxes, then N stored boxes with the texts; module 2 follows module 1.
     const int count = static_cast<int>(N);
+    const int width = columnWidth(frame, 2);
     for (int module = 0; module < 2; ++module) {
         const int base = firstBox + module * 2 * count;
-        const int x = 8 + module * kColumn2;
+        const int x = 8 + module * width;
         for (int i = 0; i < count; ++i) {
             const int y = kTop + i * lineHeight;
             addBox(frame, base + i, x, y);
-            addBox(frame, base + count + i, x + kBoxStep, y, QString::fromUtf8(texts[i]));
+            addBox(frame, base + count + i, x + kBoxStep, y, QString::fromUtf8(texts[i]),
+                   width - kBoxStep - 4);
         }
     }
 }
 
-QCheckBox* frmDevA::addBox(QWidget* frame, int index, int x, int y, const QString& text) {
+QCheckBox* frmDevA::addBox(QWidget* frame, int index, int x, int y, const QString& text, int width) {
     auto* box = new QCheckBox(text, frame);
     box->setObjectName(QStringLiteral("chkMeldung_%1").arg(index));
-    box->setGeometry(x, y, text.isEmpty() ? 14 : 220, 14);
+    box->setGeometry(x, y, text.isEmpty() ? 14 : width, 14);
+    // The whole box, caption included, shows its back colour.
+    box->setBackgroundRole(QPalette::Window);
     box->setAutoFillBackground(true);
     chkMeldung[static_cast<std::size_t>(index)] = box;
     setMeldungBackColor(index, vbButtonFace);

@@ -39,6 +39,10 @@ private:
     void addLegend(int x);
     QGroupBox* addMessageFrame(const QString& title, const QRect& r);
     template <std::size_t N>
+    void addBoardLines(QWidget* frame, int firstBox, const char* const (&texts)[N], int columns,
+                       int lineHeight);
+    template <std::size_t N>
     void addModuleLines(QWidget* frame, int firstBox, const char* const (&texts)[N], int lineHeight);
-    QCheckBox* addBox(QWidget* frame, int index, int x, int y, const QString& text = QString());
+    QCheckBox* addBox(QWidget* frame, int index, int x, int y, const QString& text = QString(),
+                      int width = 0);
 };

@@ -38,6 +38,7 @@ frmDevB::frmDevB(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Twips(7665), Twips(8925));
+    ApplyDesignFont(this);
 
     for (int i = 0; i < 2; ++i) {
         const int x = 8 + i * kColumnWidth;

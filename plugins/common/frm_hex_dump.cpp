@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +33,7 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Twips(11775), Twips(9540));
+    ApplyDesignFont(this);
 
     fraHex = new QGroupBox(QStringLiteral("HexDump [Byte-Nmmer : Hex-Wert]"), this);
     fraHex->setGeometry(TwipsRect(45, 135, 11685, 6735));
@@ -46,7 +46,7 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     lstHexDump->setUniformItemSizes(true);
     lstHexDump->setSelectionMode(QAbstractItemView::SingleSelection);
     lstHexDump->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstHexDump->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstHexDump->setTextElideMode(Qt::ElideNone);
 
     cmdSpalten[0] = new QPushButton(QStringLiteral("-"), fraHex);
     cmdSpalten[0]->setGeometry(TwipsRect(2640, 6315, 420, 315));
@@ -138,9 +138,7 @@ void frmHexDump::buildWatchSlot(int i, int y) {
 
 void frmHexDump::applyColumns() {
     // Every column gets an equal share of the list's width, as many as the count says.
-    const int width = lstHexDump->viewport()->width() > 0
-                          ? lstHexDump->viewport()->width()
-                          : lstHexDump->width() - 2 * lstHexDump->frameWidth();
+    const int width = lstHexDump->contentsRect().width();
     const int rowHeight = lstHexDump->fontMetrics().height() + 2;
     lstHexDump->setGridSize(QSize(std::max(1, width / mintColumns), rowHeight));
 }

@@ -36,6 +36,7 @@ frmSetAlarm::frmSetAlarm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Twips(4155), Twips(2340));
+    ApplyDesignFont(this);
 
     fraSetAlarm = new QFrame(this);
     fraSetAlarm->setGeometry(TwipsRect(60, 60, 4035, 2235));

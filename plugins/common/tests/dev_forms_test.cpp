@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <set>
@@ -150,7 +151,8 @@ TEST(FrmDevA, FillTicksColoursAndCaptions) {
     EXPECT_EQ(form.windowTitle(), "Ausführliche Meldungen - VESTRA ALMIRA");
     EXPECT_TRUE(form.chkMeldung[79]->isChecked());
     EXPECT_EQ(form.MeldungBackColor(34), vbYellow);
-    EXPECT_EQ(form.chkMeldung[34]->palette().color(QPalette::Window), QColor(255, 255, 0));
+    const QImage box = form.chkMeldung[34]->grab().toImage();
+    EXPECT_EQ(box.pixelColor(box.width() - 1, 0), QColor(255, 255, 0));
     DevAForm(form, telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}, {12, 0x03}, {13, 0xFF}}),
              QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_EQ(form.lblLuefterspannung->text(), "16.16 V");

@@ -173,9 +173,13 @@ TEST_F(HexDumpForm, WatchSlotsShowHexOrBitsAndNothingPastTheEnd) {
 }
 
 TEST_F(HexDumpForm, ColumnCountStaysWithinSevenAndEleven) {
+    // Every column gets an equal share of the list's width.
+    const int listWidth = form.lstHexDump->contentsRect().width();
+    EXPECT_EQ(form.lstHexDump->gridSize().width(), listWidth / 10);
     for (int i = 0; i < 3; ++i)
         form.cmdSpalten[0]->click();
     EXPECT_EQ(form.Columns(), 7);
+    EXPECT_EQ(form.lstHexDump->gridSize().width(), listWidth / 7);
     EXPECT_TRUE(dialogs.boxes.empty());
     form.cmdSpalten[0]->click();
     EXPECT_EQ(form.Columns(), 7);
