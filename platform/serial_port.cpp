@@ -108,8 +108,10 @@ QByteArray QtSerialPort::readAll() {
 void QtSerialPort::onError(int error) {
     if (error == QSerialPort::NoError || applyingDtr_)
         return;
-    if (error == QSerialPort::ResourceError && serial_->isOpen()) {
-        // The device vanished (adapter unplugged, other end of a pseudo-terminal closed).
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::WriteError;
+    if (lost && serial_->isOpen()) {
+        // The device vanished (adapter unplugged, other end of a pseudo-terminal closed), or
+        // buffered bytes could not be written: either way the line is no longer usable.
         setError(error, serial_->errorString());
         serial_->clearError();
         serial_->close();

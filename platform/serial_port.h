@@ -46,7 +46,8 @@ public:
 signals:
     // Bytes have arrived (the receive event).
     void dataReceived();
-    // The device went away; the port has already closed itself.
+    // The device went away, or written bytes could not be sent; the port has already closed
+    // itself.
     void deviceLost();
 
 protected:
