@@ -3,7 +3,16 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
+#include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/frm_set_alarm.h"
 #include "plugins/model/frm_drelma.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -48,6 +57,15 @@ std::int32_t clsDrelma::InstanceCount() { return gInstanceCounter; }
 
 frmDrelma* clsDrelma::DeviceWindow() const { return mfrmDrelma; }
 
+frmLogData* clsDrelma::LogDataWindow() const { return mfrmLogData; }
+
+frmSetAlarm* clsDrelma::AlarmLevelEditor() const { return mfrmSetAlarm; }
+
+void clsDrelma::loadAlarmLevelEditor() {
+    mfrmSetAlarm = new frmSetAlarm;
+    connect(mfrmSetAlarm, &frmSetAlarm::NotifySend, this, &clsDrelma::mfrmSetAlarm_NotifySend);
+}
+
 clsDrelma::clsDrelma() : DisplayPlugin(nextDebugId()) {
     // The eight lamps start off; the module count -1 makes the first telegram set the
     // module-2 tabs whatever it reports.
@@ -70,6 +88,8 @@ clsDrelma::clsDrelma() : DisplayPlugin(nextDebugId()) {
     connect(w, &frmDrelma::NotifyShowLogData, this, &clsDrelma::mfrmDrelma_NotifyShowLogData);
     connect(w, &frmDrelma::NotifyShowAlarmLevels, this, &clsDrelma::mfrmDrelma_NotifyShowAlarmLevels);
     connect(w, &frmDrelma::NotifyRefreshData, this, &clsDrelma::mfrmDrelma_NotifyRefreshData);
+    mfrmLogData = new frmLogData;
+    loadAlarmLevelEditor();
 
     // This plug-in offers neither data logging, nor the alarm-threshold editor, nor the
     // additional-data windows.
@@ -107,11 +127,19 @@ clsDrelma::clsDrelma() : DisplayPlugin(nextDebugId()) {
 
 clsDrelma::~clsDrelma() {
     // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
+    delete mfrmSetAlarm.data();
+    delete mfrmLogData.data();
     if (mfrmDrelma) {
         mfrmDrelma->disconnect(this);
         mfrmDrelma->Unload();
         delete mfrmDrelma.data();
     }
+    // The shared windows of the family go with the plug-in.
+    frmDevA::Unload();
+    frmDevB::Unload();
+    frmHexDump::Unload();
+    frmKommentar::Unload();
+    frmProtokoll::Unload();
 }
 
 // --- Units ------------------------------------------------------------------------------------
@@ -244,10 +272,40 @@ void clsDrelma::mfrmDrelma_NotifyProtokoll() {
     FormLanguage(mintLanguage);
 }
 
-void clsDrelma::mfrmDrelma_NotifyShowLogData() {}
+void clsDrelma::mfrmDrelma_NotifyShowLogData() {
+    frmDrelma* w = mfrmDrelma;
+    frmLogData* log = mfrmLogData;
+    if (!w || !log)
+        return;
+    log->setWindowTitle(QStringLiteral("Logging data... VESTRA ALMIRA"));
+    // The marker says that logging is on.
+    log->lblWindowIdentString->setText(QStringLiteral("1"));
+    log->setWindowState(Qt::WindowNoState);
+    // Centred over the device window.
+    const QSize inner = w->centralWidget()->size();
+    const QSize own = log->frameGeometry().size();
+    log->move(w->x() + (inner.width() - own.width()) / 2, w->y() + (inner.height() - own.height()) / 2);
+    log->show();
+    log->raise();
+    log->activateWindow();
+    w->mnuLogData->setEnabled(false);
+}
 
 void clsDrelma::mfrmDrelma_NotifyShowAlarmLevels(std::int16_t) {
     // The alarm-threshold editor is not offered by this plug-in.
 }
 
 void clsDrelma::mfrmDrelma_NotifyRefreshData() { DataDisp(mvaData); }
+
+void clsDrelma::mfrmSetAlarm_NotifySend(const std::vector<std::uint8_t>& vntData) {
+    const std::vector<std::uint8_t> copy = vntData;
+    emit NotifySend(copy);
+    // Unload the editor: it goes once its send has returned, and a fresh one takes its place.
+    if (mfrmSetAlarm) {
+        mfrmSetAlarm->disconnect(this);
+        mfrmSetAlarm->hide();
+        mfrmSetAlarm->deleteLater();
+    }
+    loadAlarmLevelEditor();
+    captionCommonDialogs(mintTextBlock);
+}

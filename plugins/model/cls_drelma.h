@@ -52,6 +52,9 @@ public:
 
     // The device window, for the decoders and for tests.
     frmDrelma* DeviceWindow() const;
+    // The plug-in's own logging window and alarm-threshold editor.
+    frmLogData* LogDataWindow() const;
+    frmSetAlarm* AlarmLevelEditor() const;
 
     // The text of the current language block (text number k of the string table).
     QString LanguageText(int k) const;
@@ -76,6 +79,8 @@ private slots:
     void mfrmDrelma_NotifyShowLogData();
     void mfrmDrelma_NotifyShowAlarmLevels(std::int16_t Nr);
     void mfrmDrelma_NotifyRefreshData();
+    // Relay of the alarm-threshold editor's command.
+    void mfrmSetAlarm_NotifySend(const std::vector<std::uint8_t>& vntData);
 
 private:
     // Paints the eight status lamps for the blink phase.
@@ -86,9 +91,13 @@ private:
     void PlaceAlarmMarkers(int Index, std::int64_t HA, std::int64_t VA, std::int64_t IA);
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);
+    // Creates the alarm-threshold editor, bound to its event (again after each unload).
+    void loadAlarmLevelEditor();
 
     // The objects owned by this plug-in (unloaded by the destructor).
     QPointer<frmDrelma> mfrmDrelma;
+    QPointer<frmLogData> mfrmLogData;
+    QPointer<frmSetAlarm> mfrmSetAlarm;
 
     // Copy of the last accepted telegram and its time stamp.
     Telegram mvaData;

@@ -5,8 +5,15 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "platform/dialogs.h"
 #include "platform/string_table.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/frm_set_alarm.h"
 #include "plugins/model/drelma_language.h"
 #include "plugins/model/frm_drelma.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace drelma {
 
@@ -146,4 +153,31 @@ void clsDrelma::captionDeviceWindow(int block) {
     }
 }
 
-void clsDrelma::captionCommonDialogs(int) {}
+void clsDrelma::captionCommonDialogs(int block) {
+    auto T = [block](int k) { return drelma::Text(block, k); };
+
+    frmKommentar* kommentar = frmKommentar::Default();
+    kommentar->setWindowTitle(T(69));
+    kommentar->fraKommentar->setTitle(T(70));
+    kommentar->cmdOK->setText(T(71));
+
+    frmProtokoll* protokoll = frmProtokoll::Default();
+    protokoll->setWindowTitle(T(72));
+    protokoll->cmdSpeichern->setText(T(73));
+    protokoll->cmdDrucken->setText(T(74));
+    protokoll->cmdSpeichernDrucken->setText(T(75));
+    protokoll->cmdAbbrechen->setText(T(76));
+
+    if (frmSetAlarm* editor = mfrmSetAlarm) {
+        editor->cmdSendAlarmLevel->setText(T(79));
+        editor->cmdCancelAlarmLevel->setText(T(80));
+        for (QLabel* legend : editor->lblSetAlarmLegend)
+            legend->setText(T(83));
+        editor->lblMessageString[0]->setText(QString());
+        editor->lblMessageString[1]->setText(T(100));
+        editor->lblMessageString[2]->setText(T(101) + QLatin1Char(' '));
+        editor->lblMessageString[3]->setText(T(102));
+        editor->lblMessageString[4]->setText(T(103) + QLatin1Char(' '));
+        editor->lblMessageString[5]->setText(T(104) + QLatin1Char(' '));
+    }
+}

@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class ctlPelgor;
@@ -187,14 +186,6 @@ public:
     static bool HelpRequestAllowed(int X, int Y);
     // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
     static int MessageBoxHelpTopic(int n);
-
-    // The access-code prompt of the data-logger entry; answers true when the code was accepted.
-    // Left empty, every request is refused.
-    std::function<bool(const QString& strCaption)> accessCodePrompt;
-    // The additional-data windows (detail A, detail B, hex dump); shown after NotifyRefreshData.
-    std::function<void()> showDevA;
-    std::function<void()> showDevB;
-    std::function<void()> showHexDump;
 
     // Unloading from code (the class's destructor) closes without the close-box behaviour.
     void Unload();

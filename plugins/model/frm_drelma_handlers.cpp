@@ -1,6 +1,11 @@
 // frmDrelma: what the technician's clicks and the window's timers do.
 #include "plugins/model/frm_drelma.h"
 
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
+#include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/frm_p_control.h"
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -146,27 +151,31 @@ void frmDrelma::mnuLogData_Click() {
 }
 
 bool frmDrelma::AskAccessCode(const QString& strCaption) {
-    if (!accessCodePrompt)
-        return false;
-    return accessCodePrompt(strCaption);
+    return frmPControl::Ask(this, strCaption);
 }
+
+namespace {
+
+void showShared(QWidget* window) {
+    window->show();
+    window->raise();
+}
+
+} // namespace
 
 void frmDrelma::mnuDevA_Click() {
     emit NotifyRefreshData();
-    if (showDevA)
-        showDevA();
+    showShared(frmDevA::Default());
 }
 
 void frmDrelma::mnuDevB_Click() {
     emit NotifyRefreshData();
-    if (showDevB)
-        showDevB();
+    showShared(frmDevB::Default());
 }
 
 void frmDrelma::mnuHEX_Click() {
     emit NotifyRefreshData();
-    if (showHexDump)
-        showHexDump();
+    showShared(frmHexDump::Default());
 }
 
 void frmDrelma::mnuPDFHilfe_Click() { RaiseHelp(1, 0); }

@@ -3,9 +3,18 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/frm_set_alarm.h"
 #include "plugins/model/frm_drelma.h"
 #include "testsupport/test_support.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -328,4 +337,84 @@ TEST(ClsDrelma, FirstTelegramShowsTheWindowWithItsTimeStamp) {
     for (int t = 0; t < 5; ++t)
         EXPECT_EQ(w->picDataLED(t)->BackColor(), vbGreen);
     EXPECT_TRUE(w->tmrDataLED->isActive());
+}
+
+TEST(ClsDrelma, LanguageCaptionsTheCommonDialogs) {
+    clsDrelma plugin;
+    plugin.FormLanguage(2);
+    frmKommentar* kommentar = frmKommentar::Default();
+    EXPECT_EQ(kommentar->windowTitle(), QStringLiteral("Create record"));
+    EXPECT_EQ(kommentar->fraKommentar->title(), QStringLiteral("Comment"));
+    EXPECT_EQ(kommentar->cmdOK->text(), QStringLiteral("OK"));
+    frmProtokoll* protokoll = frmProtokoll::Default();
+    EXPECT_EQ(protokoll->windowTitle(), QStringLiteral("Record"));
+    EXPECT_EQ(protokoll->cmdSpeichernDrucken->text(), QStringLiteral("Save and print"));
+    EXPECT_EQ(protokoll->cmdAbbrechen->text(), QStringLiteral("Close"));
+    frmSetAlarm* editor = plugin.AlarmLevelEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->cmdSendAlarmLevel->text(), QStringLiteral("Assume"));
+    EXPECT_EQ(editor->lblSetAlarmLegend[2]->text(), QStringLiteral("% bargraph level"));
+    EXPECT_EQ(editor->lblMessageString[0]->text(), QString());
+    EXPECT_EQ(editor->lblMessageString[2]->text(), QStringLiteral("Fire alarm value range exceeded! Allowed range: "));
+    EXPECT_EQ(editor->lblMessageString[3]->text(), QStringLiteral("Input values are not plausible!"));
+    EXPECT_EQ(editor->lblMessageString[5]->text().right(1), QStringLiteral(" "));
+
+    plugin.FormLanguage(1);
+    EXPECT_EQ(frmProtokoll::Default()->cmdAbbrechen->text(), QStringLiteral("Schließen"));
+    EXPECT_EQ(editor->lblMessageString[4]->text(), QStringLiteral("Wertebereich überschritten!  Erlaubter Bereich: "));
+}
+
+TEST(ClsDrelma, EditorCommandIsRelayedAndTheEditorUnloaded) {
+    clsDrelma plugin;
+    plugin.FormLanguage(2);
+    QSignalSpy send(&plugin, &DisplayPlugin::NotifySend);
+    QPointer<frmSetAlarm> editor = plugin.AlarmLevelEditor();
+    editor->SetDetector(12, 2, 60, 40, 30);
+    editor->cmdSendAlarmLevel->click();
+    ASSERT_EQ(send.size(), 1);
+    EXPECT_EQ(send[0][0].value<std::vector<std::uint8_t>>(), (Command{12, 4, 2, 60, 40, 40}));
+    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    // A fresh editor, captioned and bound again, takes its place.
+    ASSERT_NE(plugin.AlarmLevelEditor(), nullptr);
+    EXPECT_EQ(plugin.AlarmLevelEditor()->cmdSendAlarmLevel->text(), QStringLiteral("Assume"));
+    plugin.AlarmLevelEditor()->SetDetector(12, 1, 50, 50, 50);
+    plugin.AlarmLevelEditor()->cmdSendAlarmLevel->click();
+    EXPECT_EQ(send.size(), 2);
+}
+
+TEST(ClsDrelma, LoggingStartShowsTheMarkedLoggingWindow) {
+    clsDrelma plugin;
+    plugin.FormLanguage(2);
+    plugin.DataDisp(StoredTelegram());
+    frmDrelma* w = plugin.DeviceWindow();
+    frmLogData* log = plugin.LogDataWindow();
+    ASSERT_NE(log, nullptr);
+    EXPECT_FALSE(log->isVisible());
+    EXPECT_FALSE(log->LoggingOn());
+    emit w->NotifyShowLogData();
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_TRUE(log->LoggingOn());
+    EXPECT_EQ(log->lblWindowIdentString->text(), QStringLiteral("1"));
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Logging data... VESTRA ALMIRA"));
+    EXPECT_FALSE(w->mnuLogData->isEnabled());
+}
+
+TEST(ClsDrelma, ReleaseUnloadsTheSharedWindowsToo) {
+    auto plugin = std::make_unique<clsDrelma>();
+    plugin->FormLanguage(2);
+    frmDevA::Default();
+    frmHexDump::Default();
+    QPointer<frmLogData> log = plugin->LogDataWindow();
+    QPointer<frmSetAlarm> editor = plugin->AlarmLevelEditor();
+    EXPECT_TRUE(frmKommentar::IsLoaded());
+    EXPECT_TRUE(frmProtokoll::IsLoaded());
+    plugin.reset();
+    EXPECT_FALSE(frmKommentar::IsLoaded());
+    EXPECT_FALSE(frmProtokoll::IsLoaded());
+    EXPECT_FALSE(frmDevA::IsLoaded());
+    EXPECT_FALSE(frmHexDump::IsLoaded());
+    EXPECT_TRUE(log.isNull());
+    EXPECT_TRUE(editor.isNull());
 }

@@ -3,8 +3,11 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/frm_p_control.h"
+#include "testsupport/test_support.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -266,19 +269,28 @@ TEST_F(FrmDrelmaTest, UnitEntriesTickTheChoiceAndReportIt) {
 }
 
 TEST_F(FrmDrelmaTest, DataLoggerEntryNeedsTheAccessCode) {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
     int shown = 0;
     QObject::connect(&w, &frmDrelma::NotifyShowLogData, [&] { ++shown; });
     QStringList captions;
-    bool accept = false;
-    w.accessCodePrompt = [&](const QString& caption) {
-        captions << caption;
-        return accept;
+    QString entry;
+    dialogs.onModal = [&](QDialog& dialog) {
+        auto* prompt = qobject_cast<frmPControl*>(&dialog);
+        EXPECT_NE(prompt, nullptr);
+        if (!prompt)
+            return int(QDialog::Rejected);
+        captions << prompt->windowTitle();
+        prompt->txtPC->setText(entry);
+        prompt->cmdOK->click();
+        return int(QDialog::Accepted);
     };
+    entry = QStringLiteral("0000");
     w.mnuLogData->trigger();
     EXPECT_FALSE(w.mnuLogData->isChecked());
     EXPECT_EQ(shown, 0);
 
-    accept = true;
+    entry = ConfiguredAccessCode();
     w.mnuLogData->trigger();
     EXPECT_TRUE(w.mnuLogData->isChecked());
     EXPECT_EQ(shown, 1);
@@ -288,6 +300,12 @@ TEST_F(FrmDrelmaTest, DataLoggerEntryNeedsTheAccessCode) {
     w.mnuLogData->trigger();
     EXPECT_FALSE(w.mnuLogData->isChecked());
     EXPECT_EQ(captions.size(), 2);
+    EXPECT_EQ(shown, 1);
+
+    // Closing the prompt without an answer refuses as well.
+    dialogs.onModal = [](QDialog&) { return int(QDialog::Rejected); };
+    w.mnuLogData->trigger();
+    EXPECT_FALSE(w.mnuLogData->isChecked());
     EXPECT_EQ(shown, 1);
 }
 
