@@ -18,10 +18,24 @@ QPixmap drawDilSwitch(bool on) {
     return pm;
 }
 
+// Dark red for the main alarm, orange for the pre-alarm, yellow for the info alarm.
+const std::array<QColor, 3> kLevelColours = {QColor(176, 0, 0), QColor(230, 120, 0), QColor(220, 200, 0)};
+
+const QColor& levelColour(int level) { return kLevelColours[std::size_t(level < 0 || level > 2 ? 0 : level)]; }
+
+QPixmap drawLevelPointer(int level) {
+    QPixmap pm(6, 10);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 0.8));
+    p.setBrush(levelColour(level));
+    p.drawPolygon(QPolygonF({QPointF(0.5, 5), QPointF(5.5, 0.5), QPointF(5.5, 9.5)}));
+    return pm;
+}
+
 QPixmap drawAlarmSymbol(int level) {
-    // A pointer towards the bar: dark red for the main alarm, orange for the pre-alarm, yellow
-    // for the info alarm.
-    static const std::array<QColor, 3> colours = {QColor(176, 0, 0), QColor(230, 120, 0), QColor(220, 200, 0)};
+    // A pointer towards the bar in the colour of the level.
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -36,7 +50,7 @@ QPixmap drawAlarmSymbol(int level) {
     path.lineTo(9, 15);
     path.closeSubpath();
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(colours[std::size_t(level < 0 || level > 2 ? 0 : level)]);
+    p.setBrush(levelColour(level));
     p.drawPath(path);
     return pm;
 }
@@ -51,6 +65,11 @@ const QPixmap& DilSwitchPicture(bool on) {
 
 const QPixmap& AlarmSymbolPicture(int level) {
     static const std::array<QPixmap, 3> pictures = {drawAlarmSymbol(0), drawAlarmSymbol(1), drawAlarmSymbol(2)};
+    return pictures[std::size_t(level < 0 || level > 2 ? 0 : level)];
+}
+
+const QPixmap& LevelPointerPicture(int level) {
+    static const std::array<QPixmap, 3> pictures = {drawLevelPointer(0), drawLevelPointer(1), drawLevelPointer(2)};
     return pictures[std::size_t(level < 0 || level > 2 ? 0 : level)];
 }
 

@@ -6,6 +6,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -15,41 +16,6 @@
 namespace {
 
 constexpr int twips(int t) { return (t + 7) / 15; }
-
-template <class T>
-T* placed(QWidget* parent, int x, int y, int w, int h) {
-    auto* widget = new T(parent);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int w, int h, const QString& caption,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = placed<FormLabel>(parent, x, y, w, h);
-    l->setText(caption);
-    l->setAlignment(align);
-    return l;
-}
-
-// A value box: sunken border, window background, centred text.
-FormLabel* valueBox(QWidget* parent, int x, int y, int w, int h) {
-    auto* l = placed<FormLabel>(parent, x, y, w, h);
-    l->setBoxed(true);
-    l->setBackColor(vbWindowBackground);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-FormPicture* lamp(QWidget* parent, int x, int y, int size = 14) {
-    auto* p = placed<FormPicture>(parent, x, y, size, size);
-    p->setBackColor(vbWindowBackground);
-    return p;
-}
-
-QFont boldened(QFont f) {
-    f.setBold(true);
-    return f;
-}
 
 } // namespace
 
@@ -178,61 +144,63 @@ void frmDrelma::buildMenus() {
 }
 
 void frmDrelma::buildStateTab(int i, QWidget* page) {
-    auto* zustand = placed<FormFrame>(page, 0, 0, 595, 350);
+    auto* zustand = Placed<FormFrame>(page, 0, 0, 595, 350);
     zustand->setBorderStyle(0);
     fraZustand.set(i, zustand);
 
     // Smoke level: heading, bar graph, the three level markers beside it, value.
-    auto* rauch = placed<FormFrame>(zustand, 6, 4, 156, 346);
+    auto* rauch = Placed<FormFrame>(zustand, 6, 4, 156, 346);
     fraRauchpegel.set(i, rauch);
-    lblRauchpegelAnzeige.set(i, label(rauch, 4, 6, 148, 18, QStringLiteral("Rauchpegel"), Qt::AlignCenter));
+    lblRauchpegelAnzeige.set(i, PlacedLabel(rauch, 4, 6, 148, 18, QStringLiteral("Rauchpegel"), Qt::AlignCenter));
     // The markers' upper edges run from 470 twips (100 %) to 4430 twips (0 %); the bar's
-    // column is laid so that a marker's middle points at its level.
-    constexpr int markerHeight = 20;
+    // column is laid so that a marker's pointer shows its level. A marker is as wide as the
+    // step by which the pre-alarm marker moves aside when both levels are equal (245 twips),
+    // so the two then stand side by side.
+    constexpr int markerWidth = 16;
+    constexpr int markerHeight = 14;
     const int lineHeight = std::max(12, QFontMetrics(font()).height());
     const int columnTop = twips(470) + markerHeight / 2;
     const int y0 = int(std::lround(lineHeight / 2.0 + 1));
-    auto* bar = placed<ctlStavik>(rauch, 6, columnTop - y0, 74, (twips(4430) - twips(470)) + lineHeight + 3);
+    auto* bar = Placed<ctlStavik>(rauch, 6, columnTop - y0, 74, (twips(4430) - twips(470)) + lineHeight + 3);
     ctlRauchpegel.set(i, bar);
     auto marker = [&](ControlArray<FormFrame>& frames, ControlArray<FormPicture>& lamps,
                       ControlArray<FormImage>& images, int level) {
-        auto* frame = placed<FormFrame>(rauch, 84, twips(470), 34, markerHeight);
+        auto* frame = Placed<FormFrame>(rauch, 82, twips(470), markerWidth, markerHeight);
         frames.set(i, frame);
-        lamps.set(i, lamp(frame, 1, 3));
-        auto* image = placed<FormImage>(frame, 17, 2, 16, 16);
-        image->setPicture(AlarmSymbolPicture(level));
+        auto* image = Placed<FormImage>(frame, 0, 2, 6, 10);
+        image->setPicture(LevelPointerPicture(level));
         images.set(i, image);
+        lamps.set(i, PlacedLamp(frame, 6, 2, 10));
     };
     marker(fraInfoAlarm, picIA, imgIA, 2);
     marker(fraActionAlarm, picVA, imgVA, 1);
     marker(fraFireAlarm, picHA, imgHA, 0);
-    fraFireAlarm(i)->raise();
-    lblRauchpegel.set(i, valueBox(rauch, 10, 318, 136, 20));
+    lblRauchpegel.set(i, PlacedValueBox(rauch, 10, 318, 136, 20));
 
-    auto* reset = placed<QPushButton>(zustand, 6, 356, 156, 26);
+    auto* reset = Placed<QPushButton>(zustand, 6, 356, 156, 26);
     reset->setText(QStringLiteral("Rückstellen"));
     cmdResetAlarm.set(i + 1, reset);
     connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
 
     // Device status: operation, fault, cut-off.
-    auto* status = placed<FormFrame>(zustand, 170, 4, 186, 92);
+    auto* status = Placed<FormFrame>(zustand, 170, 4, 186, 92);
     fraStatus.set(i, status);
-    lblStatus.set(i, label(status, 8, 4, 172, 18, QStringLiteral("Gerätestatus")));
-    lblStatus(i)->setFont(boldened(font()));
-    picBetrieb.set(i, lamp(status, 10, 26));
-    lblBetrieb.set(i, label(status, 30, 24, 150, 18, QStringLiteral("Betrieb")));
-    picStoerung.set(i, lamp(status, 10, 48));
-    lblStoerung.set(i, label(status, 30, 46, 150, 18, QStringLiteral("Störung")));
-    picAbschaltung.set(i, lamp(status, 10, 70));
-    lblAbschaltung.set(i, label(status, 30, 68, 150, 18, QStringLiteral("Abschaltung")));
+    lblStatus.set(i, PlacedLabel(status, 8, 4, 172, 18, QStringLiteral("Gerätestatus")));
+    lblStatus(i)->setFont(Boldened(font()));
+    picBetrieb.set(i, PlacedLamp(status, 10, 26));
+    lblBetrieb.set(i, PlacedLabel(status, 30, 24, 150, 18, QStringLiteral("Betrieb")));
+    picStoerung.set(i, PlacedLamp(status, 10, 48));
+    lblStoerung.set(i, PlacedLabel(status, 30, 46, 150, 18, QStringLiteral("Störung")));
+    picAbschaltung.set(i, PlacedLamp(status, 10, 70));
+    lblAbschaltung.set(i, PlacedLabel(status, 30, 68, 150, 18, QStringLiteral("Abschaltung")));
 
     // Relay states: a label per relay, coloured by the decoder.
-    auto* relais = placed<FormFrame>(zustand, 170, 102, 186, 92);
+    auto* relais = Placed<FormFrame>(zustand, 170, 102, 186, 92);
     fraRelais.set(i, relais);
-    lblRelais.set(i, label(relais, 8, 4, 172, 18, QStringLiteral("Relaiszustände")));
-    lblRelais(i)->setFont(boldened(font()));
+    lblRelais.set(i, PlacedLabel(relais, 8, 4, 172, 18, QStringLiteral("Relaiszustände")));
+    lblRelais(i)->setFont(Boldened(font()));
     auto relayLine = [&](ControlArray<FormLabel>& arr, int y, const QString& caption) {
-        auto* l = label(relais, 8, y, 170, 18, caption);
+        auto* l = PlacedLabel(relais, 8, y, 170, 18, caption);
         l->setBackColor(vbWindowBackground);
         arr.set(i, l);
     };
@@ -241,22 +209,22 @@ void frmDrelma::buildStateTab(int i, QWidget* page) {
     relayLine(lblRelaisST, 69, QStringLiteral(" Störung"));
 
     // Air temperature: two heading lines and the value.
-    auto* temp = placed<FormFrame>(zustand, 170, 200, 186, 48);
+    auto* temp = Placed<FormFrame>(zustand, 170, 200, 186, 48);
     fraTemperatur.set(i, temp);
-    lblTemperatur.set(2 * i, label(temp, 8, 5, 96, 18, QStringLiteral("Temperatur")));
-    lblTemperatur.set(2 * i + 1, label(temp, 8, 24, 96, 18, QStringLiteral("Luftstrom")));
-    lblLuftTemperatur.set(i, valueBox(temp, 106, 14, 72, 20));
+    lblTemperatur.set(2 * i, PlacedLabel(temp, 8, 5, 96, 18, QStringLiteral("Temperatur")));
+    lblTemperatur.set(2 * i + 1, PlacedLabel(temp, 8, 24, 96, 18, QStringLiteral("Luftstrom")));
+    lblLuftTemperatur.set(i, PlacedValueBox(temp, 106, 14, 72, 20));
 
     // Air flow and detector state: heading, gauge, value.
     auto gaugeFrame = [&](int x, ControlArray<FormFrame>& frames, ControlArray<FormLabel>& headings,
                           ControlArray<ctlPelgor>& gauges, ControlArray<FormLabel>& values, const QString& heading) {
-        auto* frame = placed<FormFrame>(zustand, x, 4, 112, 346);
+        auto* frame = Placed<FormFrame>(zustand, x, 4, 112, 346);
         frames.set(i, frame);
-        auto* h = label(frame, 4, 4, 104, 32, heading, Qt::AlignCenter);
+        auto* h = PlacedLabel(frame, 4, 4, 104, 32, heading, Qt::AlignCenter);
         h->setWordWrap(true);
         headings.set(i, h);
-        gauges.set(i, placed<ctlPelgor>(frame, 4, 38, 104, 272));
-        values.set(i, valueBox(frame, 10, 318, 92, 20));
+        gauges.set(i, Placed<ctlPelgor>(frame, 4, 38, 104, 272));
+        values.set(i, PlacedValueBox(frame, 10, 318, 92, 20));
     };
     gaugeFrame(364, fraLuftstrom, lblLuftstrom, ctlLuft, lblLuft, QStringLiteral("Luftstrom"));
     gaugeFrame(480, fraKammer, lblKammer, ctlKammer, lblMelderZustand, QStringLiteral("Detektorzustand"));
@@ -267,16 +235,16 @@ void frmDrelma::buildStateTab(int i, QWidget* page) {
 }
 
 void frmDrelma::buildSettingsTab(int i, QWidget* page) {
-    auto* einstell = placed<FormFrame>(page, 6, 4, 583, 310);
+    auto* einstell = Placed<FormFrame>(page, 6, 4, 583, 310);
     fraEinstell.set(i, einstell);
-    lblEinstKopf.set(i, label(einstell, 10, 6, 300, 20, QStringLiteral("Detektormodul %1").arg(i + 1)));
-    lblEinstKopf(i)->setFont(boldened(font()));
+    lblEinstKopf.set(i, PlacedLabel(einstell, 10, 6, 300, 20, QStringLiteral("Detektormodul %1").arg(i + 1)));
+    lblEinstKopf(i)->setFont(Boldened(font()));
 
     // The module picture with its DIL switches, diagnosis LED, init button and terminals.
-    auto* modul = placed<FormImage>(einstell, 10, 32, 150, 266);
+    auto* modul = Placed<FormImage>(einstell, 10, 32, 150, 266);
     modul->setPicture(DetectorModulePicture(modul->size()));
     imgModul.set(i, modul);
-    auto* dil = placed<FormFrame>(einstell, 24, 52, 122, 46);
+    auto* dil = Placed<FormFrame>(einstell, 24, 52, 122, 46);
     dil->setBorderStyle(0);
     dil->setAutoFillBackground(true);
     QPalette dilPal = dil->palette();
@@ -285,11 +253,11 @@ void frmDrelma::buildSettingsTab(int i, QWidget* page) {
     fraDilSw.set(i, dil);
     makeHelpable(dil, 100);
     for (int k = 0; k < 10; ++k) {
-        auto* sw = placed<FormImage>(dil, 3 + 12 * k, 4, 10, 22);
+        auto* sw = Placed<FormImage>(dil, 3 + 12 * k, 4, 10, 22);
         sw->setPicture(DilSwitchPicture(false));
         imgDIL.set(10 * i + k, sw);
         makeHelpable(sw, 100);
-        auto* nr = label(dil, 3 + 12 * k, 28, 10, 14, QString::number((k + 1) % 10), Qt::AlignCenter);
+        auto* nr = PlacedLabel(dil, 3 + 12 * k, 28, 10, 14, QString::number((k + 1) % 10), Qt::AlignCenter);
         nr->setForeColor(vbWhite);
         QFont small = font();
         small.setPointSizeF(6.75);
@@ -297,17 +265,17 @@ void frmDrelma::buildSettingsTab(int i, QWidget* page) {
         nr->setAttribute(Qt::WA_TransparentForMouseEvents);
         lblDilNr.set(10 * i + k, nr);
     }
-    auto* led = placed<FormPicture>(einstell, 77, 142, 14, 14);
+    auto* led = Placed<FormPicture>(einstell, 77, 142, 14, 14);
     led->setBackColor(vbGreen);
     picDiagnoseLED.set(i, led);
     makeHelpable(led, 35);
-    auto* taster = placed<FormPicture>(einstell, 72, 196, 24, 24);
+    auto* taster = Placed<FormPicture>(einstell, 72, 196, 24, 24);
     taster->setBackColor(vbButtonFace);
-    auto* klemmen = placed<FormPicture>(einstell, 40, 256, 88, 18);
+    auto* klemmen = Placed<FormPicture>(einstell, 40, 256, 88, 18);
     klemmen->setBackColor(0x00409040u);
 
     auto legend = [&](ControlArray<FormLabel>& arr, int y, int h, const QString& caption) {
-        auto* l = label(einstell, 166, y, 112, h, caption);
+        auto* l = PlacedLabel(einstell, 166, y, 112, h, caption);
         l->setWordWrap(true);
         arr.set(i, l);
     };
@@ -334,17 +302,17 @@ void frmDrelma::buildSettingsTab(int i, QWidget* page) {
     };
     for (int r = 0; r < 8; ++r) {
         const int y = 34 + 34 * r;
-        auto* l = label(einstell, 286, y, 172, 30, QString::fromUtf8(pairs[r].caption));
+        auto* l = PlacedLabel(einstell, 286, y, 172, 30, QString::fromUtf8(pairs[r].caption));
         l->setWordWrap(true);
         pairs[r].legend->set(i, l);
-        auto* v = valueBox(einstell, 462, y + 5, 112, 20);
+        auto* v = PlacedValueBox(einstell, 462, y + 5, 112, 20);
         pairs[r].value->set(i, v);
         if (pairs[r].helpTopic != 0)
             makeHelpable(v, pairs[r].helpTopic);
     }
 
-    auto* ap = placed<FormFrame>(page, 6, 318, 583, 32);
+    auto* ap = Placed<FormFrame>(page, 6, 318, 583, 32);
     fraAPSoftware.set(i, ap);
-    lblBezAPSoftware.set(i, label(ap, 10, 6, 440, 20, QStringLiteral("Anschlußplatine Software Nr.:")));
-    lblAPSoftware.set(i, valueBox(ap, 462, 5, 112, 20));
+    lblBezAPSoftware.set(i, PlacedLabel(ap, 10, 6, 440, 20, QStringLiteral("Anschlußplatine Software Nr.:")));
+    lblAPSoftware.set(i, PlacedValueBox(ap, 462, 5, 112, 20));
 }

@@ -6,6 +6,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-T* placed(QWidget* parent, int x, int y, int w, int h) {
-    auto* widget = new T(parent);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int w, int h, const QString& caption) {
-    auto* l = placed<FormLabel>(parent, x, y, w, h);
-    l->setText(caption);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-QFont boldened(QFont f) {
-    f.setBold(true);
-    return f;
-}
 
 // Design captions of the message boxes (the language routine replaces the visible ones).
 QString designCaption(int n) {
@@ -55,22 +37,22 @@ QString designCaption(int n) {
 } // namespace
 
 FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int width, const QString& caption) {
-    auto* box = placed<FormPicture>(parent, x, y, 16, 16);
+    auto* box = Placed<FormPicture>(parent, x, y, 16, 16);
     box->setBackColor(vbWindowBackground);
     box->setForeColor(vbWindowText);
     box->setFillColor(vbBlack);
     picErrAkt.set(n, box);
-    lblErr.set(n, label(parent, x + 22, y - 1, width - 22, 18, caption));
+    lblErr.set(n, PlacedLabel(parent, x + 22, y - 1, width - 22, 18, caption));
     makeHelpable(box, MessageBoxHelpTopic(n));
     return box;
 }
 
 void frmDrelma::buildMessagesTab(QWidget* page) {
     auto moduleFrame = [&](int m, int x, const int (&boxes)[8]) {
-        auto* frame = placed<FormFrame>(page, x, 4, 290, 194);
+        auto* frame = Placed<FormFrame>(page, x, 4, 290, 194);
         fraSammelFehlerDM.set(m, frame);
-        auto* heading = label(frame, 8, 4, 274, 18, QStringLiteral("Detektormodul %1").arg(m + 1));
-        heading->setFont(boldened(font()));
+        auto* heading = PlacedLabel(frame, 8, 4, 274, 18, QStringLiteral("Detektormodul %1").arg(m + 1));
+        heading->setFont(Boldened(font()));
         lblDMMeldungen.set(m, heading);
         for (int r = 0; r < 8; ++r)
             addMessageBox(boxes[r], frame, 8, 26 + 20 * r, 274, designCaption(boxes[r]));
@@ -78,36 +60,36 @@ void frmDrelma::buildMessagesTab(QWidget* page) {
     moduleFrame(0, 6, {32, 33, 34, 35, 36, 600, 612, 613});
     moduleFrame(1, 302, {72, 73, 74, 75, 76, 601, 614, 615});
 
-    fraSammelFehlerAP = placed<FormFrame>(page, 6, 204, 290, 88);
-    auto* ap = label(fraSammelFehlerAP, 8, 4, 274, 18, QStringLiteral("Anschlußplatine"));
-    ap->setFont(boldened(font()));
+    fraSammelFehlerAP = Placed<FormFrame>(page, 6, 204, 290, 88);
+    auto* ap = PlacedLabel(fraSammelFehlerAP, 8, 4, 274, 18, QStringLiteral("Anschlußplatine"));
+    ap->setFont(Boldened(font()));
     lblAPMeldungen.set(0, ap);
     const int apBoxes[3] = {602, 603, 605};
     for (int r = 0; r < 3; ++r)
         addMessageBox(apBoxes[r], fraSammelFehlerAP, 8, 26 + 20 * r, 274, designCaption(apBoxes[r]));
 
     // Legend: an active message is yellow, a stored one carries the dot.
-    fraLegende = placed<FormFrame>(page, 302, 204, 290, 88);
+    fraLegende = Placed<FormFrame>(page, 302, 204, 290, 88);
     for (int k = 0; k < 2; ++k) {
-        auto* box = placed<FormPicture>(fraLegende, 8, 8 + 22 * k, 16, 16);
+        auto* box = Placed<FormPicture>(fraLegende, 8, 8 + 22 * k, 16, 16);
         box->setBackColor(vbWindowBackground);
         picLegende.set(k, box);
     }
-    lblLegende.set(0, label(fraLegende, 30, 7, 252, 18, QStringLiteral("Meldung liegt an")));
-    lblLegende.set(1, label(fraLegende, 30, 29, 252, 18, QStringLiteral("Meldung gespeichert")));
-    cmdResetAllMessages = placed<QPushButton>(fraLegende, 8, 56, 150, 26);
+    lblLegende.set(0, PlacedLabel(fraLegende, 30, 7, 252, 18, QStringLiteral("Meldung liegt an")));
+    lblLegende.set(1, PlacedLabel(fraLegende, 30, 29, 252, 18, QStringLiteral("Meldung gespeichert")));
+    cmdResetAllMessages = Placed<QPushButton>(fraLegende, 8, 56, 150, 26);
     cmdResetAllMessages->setText(QStringLiteral("Rückstellen"));
     connect(cmdResetAllMessages, &QPushButton::clicked, this, &frmDrelma::cmdResetAllMessages_Click);
 }
 
 void frmDrelma::buildReceptionFrame(int t, QWidget* page) {
-    auto* frame = placed<FormFrame>(page, 364, 356, 228, 26);
+    auto* frame = Placed<FormFrame>(page, 364, 356, 228, 26);
     frmEmpfangsLED.set(t, frame);
-    auto* led = placed<FormPicture>(frame, 6, 6, 14, 14);
+    auto* led = Placed<FormPicture>(frame, 6, 6, 14, 14);
     led->setBackColor(vbWindowBackground);
     picDataLED.set(t, led);
-    lblDataLED.set(t, label(frame, 26, 4, 198, 18, QStringLiteral("Empfang")));
-    lblDataLEDnv.set(t, label(frame, 26, 4, 198, 18, QStringLiteral("Empfang (Daten nicht gültig)")));
+    lblDataLED.set(t, PlacedLabel(frame, 26, 4, 198, 18, QStringLiteral("Empfang")));
+    lblDataLEDnv.set(t, PlacedLabel(frame, 26, 4, 198, 18, QStringLiteral("Empfang (Daten nicht gültig)")));
     lblDataLEDnv(t)->setVisible(false);
 }
 
@@ -120,35 +102,35 @@ void frmDrelma::buildParkedControls(QWidget* parking) {
         y += 20;
     }
     // The parked reset buttons that the stepped resets click.
-    auto* alarm0 = placed<QPushButton>(parking, 320, 0, 100, 24);
+    auto* alarm0 = Placed<QPushButton>(parking, 320, 0, 100, 24);
     alarm0->setText(QStringLiteral("Rückstellen"));
     cmdResetAlarm.set(0, alarm0);
     connect(alarm0, &QPushButton::clicked, this, [this] { cmdResetAlarm_Click(0); });
     for (int k = 0; k < 3; ++k) {
-        auto* b = placed<QPushButton>(parking, 320, 30 + 30 * k, 100, 24);
+        auto* b = Placed<QPushButton>(parking, 320, 30 + 30 * k, 100, 24);
         b->setText(QStringLiteral("Rückstellen"));
         cmdResetFehler.set(k, b);
         connect(b, &QPushButton::clicked, this, [this, k] { cmdResetFehler_Click(k); });
     }
     for (int i = 0; i < 2; ++i) {
         const int x = 440 + 300 * i;
-        lblHA.set(i, label(parking, x, 0, 200, 18, QStringLiteral("Hauptalarm")));
-        lblVA.set(i, label(parking, x, 20, 200, 18, QStringLiteral("Voralarm")));
-        lblIA.set(i, label(parking, x, 40, 200, 18, QStringLiteral("Infoalarm")));
-        lblHALevel.set(i, label(parking, x, 60, 60, 18, QString()));
-        lblVALevel.set(i, label(parking, x, 80, 60, 18, QString()));
-        lblIALevel.set(i, label(parking, x, 100, 60, 18, QString()));
-        auto* relaisIA = label(parking, x, 120, 200, 18, QStringLiteral(" Infoalarm"));
+        lblHA.set(i, PlacedLabel(parking, x, 0, 200, 18, QStringLiteral("Hauptalarm")));
+        lblVA.set(i, PlacedLabel(parking, x, 20, 200, 18, QStringLiteral("Voralarm")));
+        lblIA.set(i, PlacedLabel(parking, x, 40, 200, 18, QStringLiteral("Infoalarm")));
+        lblHALevel.set(i, PlacedLabel(parking, x, 60, 60, 18, QString()));
+        lblVALevel.set(i, PlacedLabel(parking, x, 80, 60, 18, QString()));
+        lblIALevel.set(i, PlacedLabel(parking, x, 100, 60, 18, QString()));
+        auto* relaisIA = PlacedLabel(parking, x, 120, 200, 18, QStringLiteral(" Infoalarm"));
         relaisIA->setBackColor(vbWindowBackground);
         lblRelaisIA.set(i, relaisIA);
-        lblLuftDyn.set(i, label(parking, x, 140, 100, 18, QString()));
-        ctlRelaisHA.set(i, placed<ctlRelais>(parking, x, 160, 47, 21));
-        ctlRelaisVA.set(i, placed<ctlRelais>(parking, x, 185, 47, 21));
-        ctlRelaisIA.set(i, placed<ctlRelais>(parking, x, 210, 47, 21));
-        ctlRelaisST.set(i, placed<ctlRelais>(parking, x, 235, 47, 21));
+        lblLuftDyn.set(i, PlacedLabel(parking, x, 140, 100, 18, QString()));
+        ctlRelaisHA.set(i, Placed<ctlRelais>(parking, x, 160, 47, 21));
+        ctlRelaisVA.set(i, Placed<ctlRelais>(parking, x, 185, 47, 21));
+        ctlRelaisIA.set(i, Placed<ctlRelais>(parking, x, 210, 47, 21));
+        ctlRelaisST.set(i, Placed<ctlRelais>(parking, x, 235, 47, 21));
     }
     for (int k = 0; k < 2; ++k) {
-        auto* sw = placed<FormImage>(parking, 1040 + 20 * k, 0, 12, 24);
+        auto* sw = Placed<FormImage>(parking, 1040 + 20 * k, 0, 12, 24);
         sw->setPicture(DilSwitchPicture(k == 1));
         imgSwitch.set(k, sw);
     }

@@ -4,6 +4,7 @@
 #include "plugins/model/cls_drelma.h"
 
 #include "plugins/model/frm_drelma.h"
+#include "plugins/model/tests/drelma_telegram_fixture.h"
 #include "testsupport/test_support.h"
 
 #include <QDir>
@@ -132,6 +133,59 @@ TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
                 w->SSTab1->setCurrentIndex(t);
                 QTest::qWait(20);
                 w->grab().save(QStringLiteral("%1/drelma_lang%2_tab%3.png").arg(shots).arg(language).arg(t));
+            }
+            w->SSTab1->setCurrentIndex(0);
+        }
+    }
+}
+
+namespace {
+
+// A running two-module device: levels, thresholds, air flow, messages, relays and lamps.
+Bytes LiveTelegram() {
+    drelma_test::Telegram t;
+    t.set(9, 2).set16(5, 2001).set(7, 2).set(8, 3);
+    t.set(14, 23).set(15, 61);
+    t.set16(16, 0x0E26); // operation on, fault blinking, pre-alarm module 1, main alarm module 2 blinking
+    t.set(18, 0x6B);
+    t.set16(19, 0x1004).set16(21, 0x200C).set16(23, 0x302F);
+    for (int m = 0; m < 2; ++m) {
+        const int d = m == 0 ? drelma_test::kModule1 : drelma_test::kModule2;
+        t.set32(d, 12345678u + m).set16(d + 4, 1203).set(d + 6, 4).set(d + 7, 5);
+        t.set(d + 8, 0x03).set(d + 11, m == 0 ? 0x04 : 0x00).set(d + 12, m == 0 ? 0x02 : 0x10);
+        t.set(d + 29, 0x01).set(d + 30, 0x25).set(d + 31, 10).set16(d + 32, 90);
+        t.set16(d + 37, m == 0 ? 230 : 610).set16(d + 39, 800).set16(d + 41, m == 0 ? 500 : 800).set16(d + 43, 330);
+        t.set16(d + 45, 2500);
+        t.set16(d + 48, 520).set16(d + 50, 500).set16(d + 52, 700).set16(d + 54, 300);
+        t.set16(d + 59, m == 0 ? 108 : 93).set(d + 65, 123).set(d + 66, 128);
+        t.set16(d + 67, 100).set16(d + 69, 80).set16(d + 71, 120);
+        t.set16(d + 115, 1000);
+    }
+    return t.sum().b;
+}
+
+} // namespace
+
+TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelma plugin;
+    frmDrelma* w = plugin.DeviceWindow();
+    const QString shots = qEnvironmentVariable("DRELMA_SCREENSHOT_DIR");
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(2, 2);
+        plugin.DataDisp(LiveTelegram());
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->tmrBlink_Timer();
+        EXPECT_EQ(ClippedTexts(*w), QStringList()) << "language " << language;
+        EXPECT_EQ(Overlaps(*w), QStringList()) << "language " << language;
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            for (int t = 0; t < 5; ++t) {
+                w->SSTab1->setCurrentIndex(t);
+                QTest::qWait(20);
+                w->grab().save(QStringLiteral("%1/drelma_live_lang%2_tab%3.png").arg(shots).arg(language).arg(t));
             }
             w->SSTab1->setCurrentIndex(0);
         }
