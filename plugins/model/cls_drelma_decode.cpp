@@ -20,9 +20,26 @@ int pixelsOfTwips(std::int64_t t) {
     return static_cast<int>(std::lround(static_cast<double>(std::clamp(t, -kFar, kFar)) / 15.0));
 }
 
+// The controls repaint at once on every property set; a telegram mostly repeats the values
+// of the one before, so only what changes is written. What the controls hold is the same.
+void setGauge(ctlPelgor* gauge, float (ctlPelgor::*get)() const, void (ctlPelgor::*set)(float), float value) {
+    if ((gauge->*get)() != value)
+        (gauge->*set)(value);
+}
+
+void setForeColour(FormLabel* label, OLE_COLOR colour) {
+    if (label->ForeColor() != colour)
+        label->setForeColor(colour);
+}
+
+void setBackColour(FormLabel* label, OLE_COLOR colour) {
+    if (!label->autoFillBackground() || label->BackColor() != colour)
+        label->setBackColor(colour);
+}
+
 void showMessage(FormPicture* box, FormLabel* label, const drelma::MessageMark& m) {
     if (label && m.labelColour)
-        label->setForeColor(*m.labelColour);
+        setForeColour(label, *m.labelColour);
     if (!box)
         return;
     // A new background also clears an earlier dot.
@@ -34,9 +51,9 @@ void showMessage(FormPicture* box, FormLabel* label, const drelma::MessageMark& 
 void showRelay(FormLabel* label, const drelma::RelayLabel& r) {
     if (!label)
         return;
-    label->setBackColor(r.background);
+    setBackColour(label, r.background);
     if (r.text)
-        label->setForeColor(*r.text);
+        setForeColour(label, *r.text);
 }
 
 LEDModus ledModus(int code) {
@@ -108,8 +125,10 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
     mLedVA[1] = ledModus(v.leds[drelma::kLedVA1]);
     mLedHA[1] = ledModus(v.leds[drelma::kLedHA1]);
 
-    w->ctlRauchpegel(0)->SetAzWert(v.rauchpegel[0]);
-    w->ctlRauchpegel(1)->SetAzWert(v.rauchpegel[1]);
+    for (int i = 0; i < 2; ++i) {
+        if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])
+            w->ctlRauchpegel(i)->SetAzWert(v.rauchpegel[std::size_t(i)]);
+    }
 
     for (int i = 0; i < 2; ++i) {
         const drelma::RelayView& r = v.relays[std::size_t(i)];
@@ -129,7 +148,7 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
         showMessage(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
 
     for (int i = 0; i < 2; ++i) {
-        w->lblAbschaltung(i)->setForeColor(v.abschaltungLabel);
+        setForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
         w->picAbschaltung(i)->setBackColor(v.abschaltungBox);
     }
 
@@ -164,15 +183,15 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
     // Air-flow gauge. A band wholly below the one the gauge holds takes its minimum first,
     // or the gauge would refuse the maximum and show a wrong band and percentage.
     if (v.luft.minimumFirst) {
-        luft->SetAzLimitMin(v.luft.limitMin);
-        luft->SetAzSollWert(v.luft.sollWert);
-        luft->SetAzLimitMax(v.luft.limitMax);
+        setGauge(luft, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, v.luft.limitMin);
+        setGauge(luft, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, v.luft.sollWert);
+        setGauge(luft, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, v.luft.limitMax);
     } else {
-        luft->SetAzLimitMax(v.luft.limitMax);
-        luft->SetAzSollWert(v.luft.sollWert);
-        luft->SetAzLimitMin(v.luft.limitMin);
+        setGauge(luft, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, v.luft.limitMax);
+        setGauge(luft, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, v.luft.sollWert);
+        setGauge(luft, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, v.luft.limitMin);
     }
-    luft->SetAzWert(v.luft.wert);
+    setGauge(luft, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.luft.wert);
     if (v.luft.limitsDiffer) {
         // What the gauge holds is what counts.
         const float p = drelma::AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(),
@@ -189,10 +208,10 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
     w->lblMelderZustand(i)->setText(v.melderZustand);
     mstrLogZustand[n] = v.logZustand;
     ctlPelgor* kammer = w->ctlKammer(i);
-    kammer->SetAzLimitMax(10000);
-    kammer->SetAzSollWert(0);
-    kammer->SetAzLimitMin(-10000);
-    kammer->SetAzWert(v.kammerWert);
+    setGauge(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
+    setGauge(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
+    setGauge(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
+    setGauge(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
 
     const int firstBox = i == 0 ? 32 : 72;
     for (int k = 0; k < 8; ++k)
@@ -212,7 +231,7 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
         Anzeige_Luftstrom(true, static_cast<std::int16_t>(i + 1));
         mstrLogLuftBereich[n] = v.logLuftBereich;
         w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);
-        luft->SetAzBereich(v.azBereich);
+        setGauge(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
     } else {
         Anzeige_Luftstrom(false, static_cast<std::int16_t>(i + 1));
     }
