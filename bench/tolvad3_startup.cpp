@@ -8,10 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvad3"));
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    auto mainForm = Main(arguments);
+    auto mainForm = StartTolvad3();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

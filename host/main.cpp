@@ -5,9 +5,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvad3"));
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    auto mainForm = Main(arguments);
+    auto mainForm = StartTolvad3();
     return app.exec();
 }

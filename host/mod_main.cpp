@@ -7,6 +7,8 @@
 #include "host/mod_settings.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
+
 QStringList GetCommandLineArgs(const QStringList& arguments, int maxArgs) {
     QStringList args{QString()};
     for (const QString& a : arguments) {
@@ -43,4 +45,12 @@ std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<plat
         }
     }
     return form;
+}
+
+std::unique_ptr<frmMain> StartTolvad3() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tolvad3"));
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return Main(arguments);
 }

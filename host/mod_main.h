@@ -22,3 +22,6 @@ bool IsDataFileArgument(const QString& argument);
 // The port is the line the main window drives (the real one when not given).
 std::unique_ptr<frmMain> Main(const QStringList& arguments,
                               std::unique_ptr<platform::SerialPort> port = nullptr);
+
+// The program's start: names the application and runs Main with the program's own arguments.
+std::unique_ptr<frmMain> StartTolvad3();

@@ -3,6 +3,7 @@
 #include "host/link/mod_checksum.h"
 #include "host/link/telegram_frame.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace devsim {
@@ -20,6 +21,16 @@ std::optional<Bytes> ParseHexText(const QString& text) {
         out.push_back(std::uint8_t(v));
     }
     return out;
+}
+
+std::optional<Bytes> ReadTelegramFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto data = ParseHexText(QString::fromUtf8(f.readAll()));
+    if (!data || data->empty())
+        return std::nullopt;
+    return FrameFromFileBytes(*data);
 }
 
 Bytes FrameFromFileBytes(const Bytes& data) {

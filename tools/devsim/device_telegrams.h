@@ -11,6 +11,10 @@ namespace devsim {
 // Reads "&HXX " groups (or bare "XX" groups); nothing on a malformed group.
 std::optional<Bytes> ParseHexText(const QString& text);
 
+// The frame a telegram file holds: its "&HXX " groups, a stored telegram turned back into its
+// frame. Nothing when the file cannot be read, is empty or holds a malformed group.
+std::optional<Bytes> ReadTelegramFile(const QString& path);
+
 // A stored telegram (frame without its sum, seven time bytes, new sum) back to the frame
 // the device sent. Anything else is returned unchanged, to be sent as it is.
 Bytes FrameFromFileBytes(const Bytes& data);

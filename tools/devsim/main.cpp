@@ -138,14 +138,11 @@ private:
             if (!o_.drelma->set(cmd.mid(4), error))
                 std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         } else if (cmd.startsWith(QStringLiteral("send "))) {
-            QFile f(cmd.mid(5).trimmed());
-            std::optional<Bytes> data;
-            if (f.open(QIODevice::ReadOnly))
-                data = devsim::ParseHexText(QString::fromUtf8(f.readAll()));
-            if (data)
-                send(devsim::FrameFromFileBytes(*data), "request");
+            const QString path = cmd.mid(5).trimmed();
+            if (const auto frame = devsim::ReadTelegramFile(path))
+                send(*frame, "request");
             else
-                std::fprintf(stderr, "devsim: cannot read %s\n", qPrintable(f.fileName()));
+                std::fprintf(stderr, "devsim: cannot read %s\n", qPrintable(path));
         } else if (cmd.startsWith(QStringLiteral("hex "))) {
             if (auto data = devsim::ParseHexText(cmd.mid(4)))
                 send(*data, "raw");
@@ -215,15 +212,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parser.isSet(telegram)) {
-        QFile f(parser.value(telegram));
-        std::optional<Bytes> data;
-        if (f.open(QIODevice::ReadOnly))
-            data = devsim::ParseHexText(QString::fromUtf8(f.readAll()));
-        if (!data || data->empty()) {
-            std::fprintf(stderr, "devsim: cannot read telegram file %s\n", qPrintable(f.fileName()));
+        const auto frame = devsim::ReadTelegramFile(parser.value(telegram));
+        if (!frame) {
+            std::fprintf(stderr, "devsim: cannot read telegram file %s\n", qPrintable(parser.value(telegram)));
             return 2;
         }
-        o.telegram = devsim::FrameFromFileBytes(*data);
+        o.telegram = *frame;
     } else if (o.device == 12) {
         o.drelma = std::make_shared<devsim::DrelmaPlayer>(parser.isSet(lively));
         for (const QString& fields : parser.values(set)) {
