@@ -163,9 +163,17 @@ TEST(ClsDrelma, FirstSettingsCallTicksTheUnitsLaterCallsDoNot) {
     EXPECT_FALSE(w->mnuCelsius->isChecked());
     EXPECT_TRUE(w->mnuProzentFuss->isChecked());
     EXPECT_FALSE(w->mnuProzentMeter->isChecked());
+    plugin.FormLanguage(2);
+    plugin.DataDisp(StoredTelegram());
+    EXPECT_TRUE(w->lblLuftTemperatur(0)->text().endsWith(QStringLiteral(" °F")));
+    EXPECT_TRUE(w->lblRauchpegel(0)->text().endsWith(QStringLiteral(" %/ft")));
+    // A later call changes the units of the next telegram, not the check marks.
     plugin.DLLSettings(1, 1);
     EXPECT_TRUE(w->mnuFahrenheit->isChecked());
     EXPECT_TRUE(w->mnuProzentFuss->isChecked());
+    plugin.DataDisp(StoredTelegram());
+    EXPECT_TRUE(w->lblLuftTemperatur(0)->text().endsWith(QStringLiteral(" °C")));
+    EXPECT_TRUE(w->lblRauchpegel(0)->text().endsWith(QStringLiteral(" %/m")));
 
     clsDrelma other;
     other.DLLSettings(1, 7);
