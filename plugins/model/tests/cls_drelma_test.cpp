@@ -10,6 +10,7 @@
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/frm_set_alarm.h"
 #include "plugins/model/frm_drelma.h"
+#include "plugins/model/tests/drelma_telegram_fixture.h"
 #include "testsupport/test_support.h"
 
 #include <QGroupBox>
@@ -24,18 +25,11 @@ namespace {
 
 using Command = std::vector<std::uint8_t>;
 
-// A stored telegram of the Drelma layout with a valid time stamp: 2007-07-04 15:17:38.
+// A stored telegram of the Drelma layout with a valid time stamp, two modules.
 Command StoredTelegram() {
-    Command t(286, 0);
-    t[0] = 0x02;
-    t[1] = 0xFF;
-    t[2] = 0x01;
-    t[3] = 0x11;
-    t[4] = 12;
-    t[9] = 2;
-    const std::uint8_t stamp[7] = {20, 7, 7, 4, 15, 17, 38};
-    std::copy(std::begin(stamp), std::end(stamp), t.begin() + 277);
-    return t;
+    drelma_test::Telegram t;
+    t.set(9, 2);
+    return t.sum().b;
 }
 
 } // namespace

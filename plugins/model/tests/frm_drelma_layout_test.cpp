@@ -102,13 +102,26 @@ QStringList Overlaps(const frmDrelma& w) {
     return overlaps;
 }
 
+// With DRELMA_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
+void SaveTabPictures(frmDrelma& w, const QString& name) {
+    const QString shots = qEnvironmentVariable("DRELMA_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    for (int t = 0; t < 5; ++t) {
+        w.SSTab1->setCurrentIndex(t);
+        QTest::qWait(20);
+        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
+    }
+    w.SSTab1->setCurrentIndex(0);
+}
+
 } // namespace
 
 TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelma plugin;
     frmDrelma* w = plugin.DeviceWindow();
-    const QString shots = qEnvironmentVariable("DRELMA_SCREENSHOT_DIR");
     for (int language = 1; language <= 4; ++language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(1, 1);
@@ -127,15 +140,7 @@ TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
                 room, Qt::AlignCenter, bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
             EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t << " needs " << need.width() << "x" << need.height() << " has " << room.width() << "x" << room.height();
         }
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            for (int t = 0; t < 5; ++t) {
-                w->SSTab1->setCurrentIndex(t);
-                QTest::qWait(20);
-                w->grab().save(QStringLiteral("%1/drelma_lang%2_tab%3.png").arg(shots).arg(language).arg(t));
-            }
-            w->SSTab1->setCurrentIndex(0);
-        }
+        SaveTabPictures(*w, QStringLiteral("drelma_lang%1").arg(language));
     }
 }
 
@@ -170,7 +175,6 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelma plugin;
     frmDrelma* w = plugin.DeviceWindow();
-    const QString shots = qEnvironmentVariable("DRELMA_SCREENSHOT_DIR");
     for (int language = 1; language <= 4; ++language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(2, 2);
@@ -180,14 +184,6 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
         w->tmrBlink_Timer();
         EXPECT_EQ(ClippedTexts(*w), QStringList()) << "language " << language;
         EXPECT_EQ(Overlaps(*w), QStringList()) << "language " << language;
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            for (int t = 0; t < 5; ++t) {
-                w->SSTab1->setCurrentIndex(t);
-                QTest::qWait(20);
-                w->grab().save(QStringLiteral("%1/drelma_live_lang%2_tab%3.png").arg(shots).arg(language).arg(t));
-            }
-            w->SSTab1->setCurrentIndex(0);
-        }
+        SaveTabPictures(*w, QStringLiteral("drelma_live_lang%1").arg(language));
     }
 }
