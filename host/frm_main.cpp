@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
@@ -204,11 +205,16 @@ void frmMain::ShowInfo(const QString& strDevice, const QString& strVersion, cons
 }
 
 void frmMain::ChangeLanguage() {
+    // While the window is hidden, a closing message box (port error, language warning) would
+    // be the last window and end the program.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     hide();
     Form_Unload();
     AskLanguage();
     Form_Load();
     show();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 }
 
 void frmMain::mnuSchnittstelle_Click() {
