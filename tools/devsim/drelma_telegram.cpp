@@ -139,7 +139,7 @@ DrelmaDevice LivelyDrelma(int tick) {
         const double wave = (std::sin(phase + i * 1.7) + 1.0) / 2.0; // 0..1
         m.smokeFiltered = static_cast<std::int16_t>(50 + wave * 700);
         m.smokeUnfiltered = static_cast<std::int16_t>(m.smokeFiltered + (tick % 5) * 4);
-        m.airFlowCurrent = static_cast<std::int16_t>(100 + std::lround(std::sin(phase * 0.7 + i) * 30));
+        m.airFlowCurrent = static_cast<std::int16_t>(100 + std::lround(std::sin(phase * 0.7 + i) * 15));
         m.chamberCurrent = static_cast<std::int16_t>(500 + std::lround(std::cos(phase * 0.5 + i) * 150));
         m.temperature = 21.0 + std::sin(phase * 0.2) * 3.0 + i;
         // A dusty-module message that comes and goes, and stays stored once seen.
