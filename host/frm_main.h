@@ -8,6 +8,7 @@
 #include "platform/serial_port.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -148,11 +149,12 @@ protected:
 
 private:
     void buildWindow();
-    void buildTrayIcons();
+    const QIcon& trayIconFor(int bits);
 
     std::unique_ptr<platform::SerialPort> port_;
     IndicatorBox* picEmpfang_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    QIcon trayIcons_[4];
     std::int16_t mintLedBits = 0;
     bool mblnTrayIcon = false;
     int mintTrayImage = 0;

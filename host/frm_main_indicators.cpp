@@ -58,12 +58,19 @@ void frmMain::ShowHostWindow() {
     }
 }
 
+const QIcon& frmMain::trayIconFor(int bits) {
+    QIcon& icon = trayIcons_[bits & 3];
+    if (icon.isNull())
+        icon = QIcon(QPixmap::fromImage(TrayIconImage(bits & 3)));
+    return icon;
+}
+
 void frmMain::TrayIconAdd() {
     if (mblnTrayIcon)
         return;
     mintTrayImage = mintLedBits;
     if (trayIcon_) {
-        trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(mintTrayImage))));
+        trayIcon_->setIcon(trayIconFor(mintTrayImage));
         trayIcon_->setToolTip(windowTitle());
         trayIcon_->show();
     }
@@ -75,7 +82,7 @@ void frmMain::TrayIconUpdate() {
         return;
     mintTrayImage = mintLedBits;
     if (trayIcon_)
-        trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(mintTrayImage))));
+        trayIcon_->setIcon(trayIconFor(mintTrayImage));
 }
 
 void frmMain::TrayIconDelete() {
