@@ -1,5 +1,7 @@
 #include "plugins/common/frm_log_data.h"
 
+#include "plugins/common/form_support.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,17 +12,13 @@
 #include <QTimer>
 
 namespace {
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
 const QString kPlaceholder = QStringLiteral(".....");
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(px(x), px(y), px(width), px(255));
+    l->setGeometry(Twips(x), Twips(y), Twips(width), Twips(255));
     l->setAlignment(alignment);
     return l;
 }
@@ -29,7 +27,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 QLabel* valueBox(QWidget* parent, const QString& name, int x, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(px(x), px(y), px(1200), px(270));
+    l->setGeometry(Twips(x), Twips(y), Twips(1200), Twips(270));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
@@ -40,14 +38,15 @@ QLabel* valueBox(QWidget* parent, const QString& name, int x, int y) {
 
 frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmLogData"));
+    ApplyDesignFont(this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(6075), px(6210));
+    setFixedSize(Twips(6075), Twips(6210));
 
     fraLogData[0] = new QGroupBox(this);
-    fraLogData[0]->setGeometry(px(90), px(30), px(5865), px(4545));
+    fraLogData[0]->setGeometry(Twips(90), Twips(30), Twips(5865), Twips(4545));
     fraLogData[1] = new QGroupBox(this);
-    fraLogData[1]->setGeometry(px(90), px(4590), px(5865), px(945));
+    fraLogData[1]->setGeometry(Twips(90), Twips(4590), Twips(5865), Twips(945));
     for (int i = 0; i < 2; ++i)
         fraLogData[i]->setObjectName(QStringLiteral("fraLogData_%1").arg(i));
 
@@ -73,19 +72,19 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
     const int sign = 32;
     imaWritingData = new QLabel(this);
     imaWritingData->setObjectName(QStringLiteral("imaWritingData"));
-    imaWritingData->setGeometry(px(90), px(5640), sign, sign);
+    imaWritingData->setGeometry(Twips(90), Twips(5640), sign, sign);
     imaWritingData->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(sign, sign));
     picWritingData = new QLabel(this);
     picWritingData->setObjectName(QStringLiteral("picWritingData"));
-    picWritingData->setGeometry(px(90), px(5640), sign, sign);
+    picWritingData->setGeometry(Twips(90), Twips(5640), sign, sign);
 
     chkFastestIntervall = new QCheckBox(this);
     chkFastestIntervall->setObjectName(QStringLiteral("chkFastestIntervall"));
-    chkFastestIntervall->setGeometry(px(720), px(5760), px(3800), px(255));
+    chkFastestIntervall->setGeometry(Twips(720), Twips(5760), Twips(3800), Twips(255));
 
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(px(4695), px(5670), px(1215), px(375));
+    cmdCancel->setGeometry(Twips(4695), Twips(5670), Twips(1215), Twips(375));
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogData::cmdCancel_Click);
 
     lblWindowIdentString = new QLabel(this);

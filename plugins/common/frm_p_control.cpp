@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "plugins/common/form_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
 bool isDecimalDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -70,8 +67,9 @@ QString ConfiguredAccessCode() {
 
 frmPControl::frmPControl(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPControl"));
+    ApplyDesignFont(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(3585), px(1575));
+    setFixedSize(Twips(3585), Twips(1575));
 
     for (int i = 0; i < 2; ++i) {
         imaKey[i] = new QLabel(this);

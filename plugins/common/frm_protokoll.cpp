@@ -1,11 +1,11 @@
 #include "plugins/common/frm_protokoll.h"
 
 #include "platform/dialogs.h"
+#include "plugins/common/form_support.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,15 +16,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int px(int twips) {
-    return twips / 15;
-}
-
-QPointer<frmProtokoll>& sharedInstance() {
-    static QPointer<frmProtokoll> instance;
-    return instance;
-}
-
 QString withCrLf(QString text) {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
@@ -49,15 +40,15 @@ QFont ProtocolFont() {
 
 frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProtokoll"));
+    ApplyDesignFont(this);
     setWindowTitle(QStringLiteral("Protokoll"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(px(10200), px(7155));
+    setFixedSize(Twips(10200), Twips(7155));
 
     rtxtProtokoll = new QTextEdit(this);
     rtxtProtokoll->setObjectName(QStringLiteral("rtxtProtokoll"));
-    rtxtProtokoll->setGeometry(px(135), px(90), px(9960), px(6450));
+    rtxtProtokoll->setGeometry(Twips(135), Twips(90), Twips(9960), Twips(6450));
     rtxtProtokoll->setAcceptRichText(false);
     rtxtProtokoll->setLineWrapMode(QTextEdit::NoWrap);
     rtxtProtokoll->setFont(ProtocolFont());
@@ -65,7 +56,7 @@ frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
     auto button = [this](const char* name, const QString& text, int x, int width) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px(x), px(6690), px(width), px(350));
+        b->setGeometry(Twips(x), Twips(6690), Twips(width), Twips(350));
         b->setAutoDefault(false);
         return b;
     };
@@ -81,18 +72,15 @@ frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
 }
 
 frmProtokoll* frmProtokoll::Default() {
-    auto& instance = sharedInstance();
-    if (!instance)
-        instance = new frmProtokoll();
-    return instance;
+    return SharedForm<frmProtokoll>::Default();
 }
 
 bool frmProtokoll::IsLoaded() {
-    return !sharedInstance().isNull();
+    return SharedForm<frmProtokoll>::IsLoaded();
 }
 
 void frmProtokoll::Unload() {
-    delete sharedInstance().data();
+    SharedForm<frmProtokoll>::Unload();
 }
 
 void frmProtokoll::setText(const QString& page) {
