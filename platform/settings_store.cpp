@@ -62,6 +62,11 @@ bool WriteSettingText(const QString& keyPath, const QString& valueName, const QS
     QSettings s(path, QSettings::IniFormat);
     if (!s.isWritable())
         return false;
+    // A value that already reads the same is stored: no rewrite and no wait for the disk
+    // (the host writes its version and folder at every start).
+    const QVariant old = s.value(fullKey(keyPath, valueName));
+    if (old.typeId() == QMetaType::QString && old.toString() == text)
+        return true;
     s.setValue(fullKey(keyPath, valueName), text);
     s.sync();
     return s.status() == QSettings::NoError;
