@@ -1,3 +1,4 @@
+#include "host/data_files.h"
 #include "host/telegram_check.h"
 #include "telegram_builders.h"
 
@@ -62,5 +63,27 @@ TEST(TelegramCheck, ShortTelegramsOfKnownDevicesNeverReadPastTheEnd) {
             TelegramHeader header;
             EXPECT_NE(CheckStoredTelegram(t, header), TelegramVerdict::Accepted) << n << " " << int(device);
         }
+    }
+}
+
+TEST(TelegramCheck, ArbitraryBytesNeverReadOutOfBounds) {
+    // Random arrays, many with a right sum, through the checks and the data-file splitter.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return std::uint8_t(seed >> 24);
+    };
+    for (int round = 0; round < 5000; ++round) {
+        Bytes t(std::size_t(next() % 64), 0);
+        for (auto& b : t)
+            b = next();
+        if (!t.empty() && round % 2 == 0) {
+            t[0] = round % 4 == 0 ? 0x00 : 0x02;
+            SumAppend(t);
+        }
+        TelegramHeader header;
+        CheckStoredTelegram(t, header);
+        std::vector<Bytes> telegrams;
+        SplitDataFile(t, telegrams);
     }
 }
