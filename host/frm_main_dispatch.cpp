@@ -127,13 +127,8 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
 }
 
 void frmMain::ErrorBox(const QString& title, const QString& text) {
-    // A box that is still open is not stacked again by the next telegram.
-    static bool open = false;
-    if (open)
-        return;
-    open = true;
-    platform::MsgBox(text, vbCritical | vbOKOnly, title);
-    open = false;
+    // The same critical-stop box as the file writers', also never stacked on an open one.
+    ShowErrorBox(title, text);
 }
 
 void frmMain::mnuSprache_Click() {

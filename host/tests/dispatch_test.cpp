@@ -184,3 +184,18 @@ TEST_F(HostWindow, LanguageMenuReplaysTheLastTelegram) {
     EXPECT_EQ(after[0], "FormLanguage 12 " + std::to_string(gLanguage));
     EXPECT_EQ(after[2], "DataDisp 12 286");
 }
+
+TEST_F(HostWindow, DispatcherErrorBoxIsNotStackedWhileOpen) {
+    SetPluginCreator(5, {});
+    int shown = 0;
+    platform::DialogHandlers h;
+    h.msgBox = [&](const QString&, int, const QString&) {
+        if (shown++ == 0)
+            host->TelegramDispatch(StoredOfDevice(5, 269)); // the next telegram while the box is up
+        return int(vbOK);
+    };
+    const auto previous = platform::SetDialogHandlers(h);
+    host->TelegramDispatch(StoredOfDevice(5, 269));
+    platform::SetDialogHandlers(previous);
+    EXPECT_EQ(shown, 1);
+}
