@@ -270,6 +270,7 @@ void clsDrelma::mfrmDrelma_Notifyrauchpegel(std::int16_t Nr) { emit NotifyRauchp
 void clsDrelma::mfrmDrelma_NotifyProtokoll() {
     // The report copies the window's captions, so they must be in the current language.
     FormLanguage(mintLanguage);
+    BuildProtocol();
 }
 
 void clsDrelma::mfrmDrelma_NotifyShowLogData() {

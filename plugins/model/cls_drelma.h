@@ -7,6 +7,7 @@
 // The class is split over several files: this class's lifecycle, relays, units, display
 // switches and lamp painter (cls_drelma.cpp), the languages (cls_drelma_language.cpp) and
 // the telegram decoding (cls_drelma_decode.cpp and the decoder files beside it).
+#include "plugins/common/data_log.h"
 #include "plugins/contract/plugin_contract.h"
 #include "plugins/model/drelma_export.h"
 
@@ -93,6 +94,17 @@ private:
     void captionCommonDialogs(int block);
     // Creates the alarm-threshold editor, bound to its event (again after each unload).
     void loadAlarmLevelEditor();
+
+    // The service report (drelma_protocol.cpp): comment lines, the page, the viewer.
+    void BuildProtocol();
+    // The value and event logs (drelma_datalog.cpp). WriteLogs runs after module 2 is decoded.
+    void WriteLogs();
+    void DataLogValues(double serial);
+    void DataLogMessages(double serial, bool active);
+    void raiseLogLine(const QString& line, const QString& fileName);
+    static int EventLogItemCount();
+    ValueLogCounter mValueLogCounter;
+    EventLogState mEventLogState{EventLogItemCount()};
 
     // The objects owned by this plug-in (unloaded by the destructor).
     QPointer<frmDrelma> mfrmDrelma;

@@ -246,6 +246,10 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
 
     w->lblSerNr(i)->setText(v.serNr);
     w->lblSoftwareNr(i)->setText(v.softwareNr);
+
+    // After module 2, whatever the module count: the logs of this telegram.
+    if (i == 1)
+        WriteLogs();
 }
 
 void clsDrelma::PlaceAlarmMarkers(int Index, std::int64_t HA, std::int64_t VA, std::int64_t IA) {
