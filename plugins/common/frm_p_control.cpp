@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -105,11 +106,15 @@ frmPControl::frmPControl(QWidget* owner) : QDialog(owner) {
 }
 
 bool frmPControl::Ask(QWidget* owner, const QString& caption) {
-    frmPControl prompt(owner);
-    prompt.setWindowTitle(caption);
-    platform::ExecModal(prompt);
-    const bool accepted = prompt.gblnPControl;
-    prompt.gblnPControl = false;
+    // On the heap: an owner that goes away while the prompt is open takes the prompt with it.
+    const QPointer<frmPControl> prompt = new frmPControl(owner);
+    prompt->setWindowTitle(caption);
+    platform::ExecModal(*prompt);
+    if (!prompt)
+        return false;
+    const bool accepted = prompt->gblnPControl;
+    prompt->gblnPControl = false;
+    delete prompt.data();
     return accepted;
 }
 

@@ -10,6 +10,7 @@
 #include "plugins/model/frm_drelma.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace drelma {
 namespace {
@@ -169,12 +170,16 @@ void clsDrelma::BuildProtocol() {
     comments->txtKommentar1->setMaxLength(ProtocolPage::kPrintWidth);
     comments->txtKommentar2->setMaxLength(ProtocolPage::kPrintWidth);
     drelma::ProtocolTexts x;
-    if (platform::ExecModal(*comments) == QDialog::Accepted) {
+    // The host may release this plug-in while the dialog is open (another device family).
+    const QPointer<clsDrelma> self(this);
+    const QPointer<frmKommentar> dialog(comments);
+    const int result = platform::ExecModal(*comments);
+    if (!self || !mfrmDrelma)
+        return;
+    if (result == QDialog::Accepted && dialog) {
         x.comment1 = comments->txtKommentar1->text();
         x.comment2 = comments->txtKommentar2->text();
     }
-    if (!mfrmDrelma) // released while the dialog was open
-        return;
 
     x.timeStamp = platform::DateTimeText(mdteData);
     x.title = mstrTitle;

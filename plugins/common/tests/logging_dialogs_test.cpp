@@ -162,3 +162,16 @@ TEST(AccessCodePrompt, TheCodeIsWrittenNowhere) {
         EXPECT_FALSE(m.contains(QStringLiteral("9157"))) << m.toStdString();
 
 }
+
+TEST(AccessCodePrompt, AnOwnerThatGoesAwayWhileThePromptIsOpenRefuses) {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
+    auto* owner = new QWidget;
+    dialogs.onModal = [&](QDialog& d) {
+        auto& prompt = dynamic_cast<frmPControl&>(d);
+        prompt.txtPC->setText(QStringLiteral("4711"));
+        delete owner; // takes the prompt with it
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(frmPControl::Ask(owner, QStringLiteral("VESTRA ALMIRA")));
+}

@@ -9,7 +9,10 @@
 #include "plugins/model/tests/drelma_report_telegrams.h"
 #include "testsupport/test_support.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -233,4 +236,27 @@ TEST(DrelmaReportRows, HexDumpShowsTheChosenBytesAlsoForOneModule) {
     EXPECT_EQ(hex("05"), head + "05  ");
     EXPECT_EQ(hex("0A"), head + "0A  " + blanks(44) + "  AB  AC" + blanks(12));
     EXPECT_EQ(hex("0B"), head + "0B  " + blanks(20) + "  B5  B6  B7  B8  B9  BA  BB  BC" + blanks(12));
+}
+
+TEST(DrelmaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport) {
+    auto* plugin = new clsDrelma;
+    plugin->FormLanguage(2);
+    plugin->DataDisp(drelma_test::OneModuleTelegram());
+    QPointer<clsDrelma> watch(plugin);
+    testsupport::DialogRecorder dialogs;
+    dialogs.onModal = [&](QDialog&) {
+        // The host releases the plug-in from inside the dialog's own event loop.
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            plugin->deleteLater();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        return int(QDialog::Rejected);
+    };
+    frmDrelma* w = plugin->DeviceWindow();
+    emit w->NotifyProtokoll();
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_FALSE(frmProtokoll::IsLoaded() && frmProtokoll::Default()->isVisible());
+    frmProtokoll::Unload();
 }
