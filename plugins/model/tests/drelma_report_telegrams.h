@@ -22,12 +22,18 @@ inline void setModule(Telegram& t, int d, std::uint32_t serial, int variant) {
     t.set(d + 65, 121).set(d + 66, variant == 0 ? 128 : 64);                     // 21.5 / 21.3 degrees
 }
 
+// A telegram with the board software number 0258.03.017 and the given module count.
+inline Telegram boardTelegram(int modules) {
+    Telegram t;
+    t.set16(5, 258).set(7, 3).set(8, 17);
+    t.set(9, std::uint8_t(modules));
+    return t;
+}
+
 // One module: main alarm relay of module 1, board messages 600, 602, 603, 605, 612, 613 valid,
 // 602 and 612 active, 600, 603 and 613 stored; detector messages 32, 34 active, 33, 36 stored.
 inline Telegram OneModuleTelegram() {
-    Telegram t;
-    t.set16(5, 258).set(7, 3).set(8, 17);
-    t.set(9, 1);
+    Telegram t = boardTelegram(1);
     t.set(18, 0x89);
     t.set(19, 0x10).set(20, 0x04); // active
     t.set(21, 0x20).set(22, 0x09); // stored
@@ -40,9 +46,7 @@ inline Telegram OneModuleTelegram() {
 // Two modules, no board message valid but the shut-off board (connected and switched off), both
 // fault relays reporting a fault; detector messages 73 and 76 active on module 2, 72 stored.
 inline Telegram TwoModuleTelegram() {
-    Telegram t;
-    t.set16(5, 258).set(7, 3).set(8, 17);
-    t.set(9, 2);
+    Telegram t = boardTelegram(2);
     t.set(18, 0x00);
     t.set(20, 0x50).set(24, 0x50);
     setModule(t, kModule1, 12345678, 0);
@@ -54,9 +58,7 @@ inline Telegram TwoModuleTelegram() {
 // Two modules, every board message valid: 600, 602, 612, 614 active, 601, 603, 613, 615 stored,
 // shut-off board connected but not switched off; bytes 0x05 and 0xAB in the hex dump.
 inline Telegram AllValidTelegram() {
-    Telegram t;
-    t.set16(5, 258).set(7, 3).set(8, 17);
-    t.set(9, 2);
+    Telegram t = boardTelegram(2);
     t.set(18, 0x88 | 0x10);
     t.set(19, 0x50).set(20, 0x15);
     t.set(21, 0xA0).set(22, 0x0A);
