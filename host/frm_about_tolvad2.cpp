@@ -4,6 +4,7 @@
 #include "host/mod_language.h"
 #include "host/tray_icons.h"
 #include "platform/dialogs.h"
+#include "platform/sys_info.h"
 #include "platform/settings_store.h"
 
 #include <QFrame>
@@ -96,20 +97,7 @@ void frmAboutTolvad2::cmdSysInfo_Click() {
 }
 
 void frmAboutTolvad2::StartSysInfo() {
-    // The setting SysInfo names the tool; else a common one found on the path.
-    QString program;
-    const auto configured =
-        platform::ReadSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"));
-    if (configured && !configured->trimmed().isEmpty())
-        program = configured->trimmed();
-    else {
-        for (const char* candidate : {"hardinfo", "gnome-system-monitor", "ksysguard"}) {
-            program = QStandardPaths::findExecutable(QString::fromLatin1(candidate));
-            if (!program.isEmpty())
-                break;
-        }
-    }
-    if (!program.isEmpty() && QProcess::startDetached(program, {}))
+    if (platform::StartSysInfoTool())
         return;
     platform::MsgBox(QStringLiteral("System information programm not found."), vbOKOnly,
                      QStringLiteral("TOLVAD 3"));

@@ -105,7 +105,8 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
     if (handlers().saveFile)
         return handlers().saveFile(caption, dir, filter);
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    // The callers ask about an existing file themselves, or replace it as they should.
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {

@@ -1,6 +1,7 @@
 #include "controls/offscreen/control_about_box.h"
 
 #include "platform/dialogs.h"
+#include "platform/sys_info.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
 
@@ -27,8 +28,6 @@ QPixmap plainIcon() {
 }
 
 // Tools that show the machine's hardware and system, tried in this order.
-const char* const kCommonTools[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
-                                    "xfce4-taskmanager"};
 } // namespace
 
 ControlAboutBox::ControlAboutBox(const ControlAboutInfo& info, QWidget* parent)
@@ -95,29 +94,11 @@ void ControlAboutBox::cmdSysInfo_Click() {
 }
 
 QString ControlAboutBox::FindSysInfoTool() {
-    QString configured;
-    if (RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("SysInfo"),
-                configured) &&
-        !configured.trimmed().isEmpty()) {
-        const QFileInfo file(configured);
-        if (file.isFile() && file.isExecutable())
-            return file.absoluteFilePath();
-        // A name without a folder is looked up on the search path.
-        if (!configured.contains(QLatin1Char('/')))
-            return QStandardPaths::findExecutable(configured);
-        return QString();
-    }
-    for (const char* tool : kCommonTools) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-        if (!found.isEmpty())
-            return found;
-    }
-    return QString();
+    return platform::FindSysInfoTool();
 }
 
 void ControlAboutBox::StartSysInfo() {
-    const QString tool = FindSysInfoTool();
-    if (!tool.isEmpty() && QProcess::startDetached(tool, {}))
+    if (platform::StartSysInfoTool())
         return;
     platform::MsgBox(info_.unavailableMessage, vbOKOnly, info_.library);
 }
