@@ -45,8 +45,9 @@ QString EventLogStartLine(const QDateTime& now) {
 }
 
 QString EventLogChangeLine(const QDateTime& now, bool on, const QString& group, const QString& item) {
-    return platform::DateTimeText(now) + QStringLiteral(" -> ") + (on ? QStringLiteral("X") : QStringLiteral("-")) +
-           QLatin1Char(' ') + group + QStringLiteral(": ") + item;
+    return platform::DateTimeText(now) + QStringLiteral(" -> ") +
+           (on ? QStringLiteral("X") : QStringLiteral("-")) + QLatin1Char(' ') + group +
+           QStringLiteral(": ") + item;
 }
 
 bool ValueLogCounter::due(bool fastest) {

@@ -19,7 +19,8 @@ frmKommentar::frmKommentar(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmKommentar"));
     ApplyDesignFont(this);
     setWindowTitle(QStringLiteral("Protokoll erstellen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(Twips(8580), Twips(2040));
 
     fraKommentar = new QGroupBox(QStringLiteral("Kommentarzeilen zum Protokoll"), this);

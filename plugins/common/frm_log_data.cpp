@@ -56,18 +56,22 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
     lblDateAndTimeLegend = label(values, QStringLiteral("lblDateAndTimeLegend"), QString(), 420, 975, 2505,
                                  Qt::AlignRight | Qt::AlignVCenter);
     lblDateAndTime = valueBox(values, QStringLiteral("lblDateAndTime"), 3060, 930);
-    lblDetector[0] = label(values, QStringLiteral("lblDetector_0"), QString(), 3233, 1305, 855, Qt::AlignCenter);
-    lblDetector[1] = label(values, QStringLiteral("lblDetector_1"), QString(), 4553, 1305, 855, Qt::AlignCenter);
+    lblDetector[0] =
+        label(values, QStringLiteral("lblDetector_0"), QString(), 3233, 1305, 855, Qt::AlignCenter);
+    lblDetector[1] =
+        label(values, QStringLiteral("lblDetector_1"), QString(), 4553, 1305, 855, Qt::AlignCenter);
     for (int i = 0; i < 8; ++i) {
-        lblValueLegend[i] = label(values, QStringLiteral("lblValueLegend_%1").arg(i), QString(), 420, 1605 + 330 * i,
-                                  2505, Qt::AlignRight | Qt::AlignVCenter);
+        lblValueLegend[i] = label(values, QStringLiteral("lblValueLegend_%1").arg(i), QString(), 420,
+                                  1605 + 330 * i, 2505, Qt::AlignRight | Qt::AlignVCenter);
         lblValue[i] = valueBox(values, QStringLiteral("lblValue_%1").arg(i), 3060, 1560 + 330 * i);
         lblValue[i + 8] = valueBox(values, QStringLiteral("lblValue_%1").arg(i + 8), 4380, 1560 + 330 * i);
     }
 
     QWidget* events = fraLogData[1];
-    lblLogMessageLegend[0] = label(events, QStringLiteral("lblLogMessageLegend_0"), QString(), 150, 270, 5600);
-    lblLogMessageLegend[1] = label(events, QStringLiteral("lblLogMessageLegend_1"), QString(), 150, 540, 5600);
+    lblLogMessageLegend[0] =
+        label(events, QStringLiteral("lblLogMessageLegend_0"), QString(), 150, 270, 5600);
+    lblLogMessageLegend[1] =
+        label(events, QStringLiteral("lblLogMessageLegend_1"), QString(), 150, 540, 5600);
 
     const int sign = 32;
     imaWritingData = new QLabel(this);

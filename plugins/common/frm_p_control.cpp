@@ -58,7 +58,8 @@ bool& blinkToggle() {
 
 QString ConfiguredAccessCode() {
     QString code;
-    if (RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("AccessCode"), code)) {
+    if (RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("AccessCode"),
+                code)) {
         code = code.trimmed();
         if (isFourDigitCode(code))
             return code;
@@ -69,7 +70,8 @@ QString ConfiguredAccessCode() {
 frmPControl::frmPControl(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPControl"));
     ApplyDesignFont(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(Twips(3585), Twips(1575));
 
     for (int i = 0; i < 2; ++i) {

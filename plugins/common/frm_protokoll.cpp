@@ -42,7 +42,8 @@ frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProtokoll"));
     ApplyDesignFont(this);
     setWindowTitle(QStringLiteral("Protokoll"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(false);
     setFixedSize(Twips(10200), Twips(7155));
 
@@ -95,7 +96,8 @@ QString frmProtokoll::text() const {
 
 void frmProtokoll::cmdSpeichern_Click() {
     // A cancel or a failed write ends the save without a message; nothing half-written stays.
-    const QString file = platform::GetSaveFileName(this, QString(), mLastFile, QStringLiteral("*.txt (*.txt)"));
+    const QString file =
+        platform::GetSaveFileName(this, QString(), mLastFile, QStringLiteral("*.txt (*.txt)"));
     if (file.isEmpty())
         return;
     mLastFile = file;

@@ -63,4 +63,5 @@ inline QString ProtocolMark(bool on) {
 // position four characters wide; the bytes in [from, to] show as two blanks and two upper-case
 // hex digits, earlier positions as four blanks. The cell runs from the row start up to `to` and
 // is padded with blanks to 64 characters. Bytes beyond the telegram show as blanks.
-PLUGIN_COMMON_EXPORT QString ProtocolHexCell(std::span<const std::uint8_t> data, int rowStart, int from, int to);
+PLUGIN_COMMON_EXPORT QString ProtocolHexCell(std::span<const std::uint8_t> data, int rowStart, int from,
+                                             int to);

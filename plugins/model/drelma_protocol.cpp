@@ -44,7 +44,8 @@ struct HexRow {
     int from;
     int to;
 };
-constexpr HexRow kHexRows[] = {{1, 19, 31}, {2, 32, 42}, {3, 54, 55}, {4, 64, 71}, {10, 171, 172}, {11, 181, 188}};
+constexpr HexRow kHexRows[] = {{1, 19, 31}, {2, 32, 42},    {3, 54, 55},
+                               {4, 64, 71}, {10, 171, 172}, {11, 181, 188}};
 
 bool bit(const Bytes& t, int byte, int n) {
     return byte >= 0 && std::size_t(byte) < t.size() && (t[std::size_t(byte)] >> n) & 1;

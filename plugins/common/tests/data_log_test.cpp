@@ -24,8 +24,9 @@ TEST(DataLogLines, ValueAndEventLines) {
     EXPECT_EQ(DataLogValueLine(QStringLiteral("09:05:07"), {QStringLiteral("0.123"), QStringLiteral("1")}),
               QStringLiteral("09:05:07\t0.123\t1"));
     EXPECT_EQ(EventLogStartLine(kMorning), QStringLiteral("7/4/2007 9:05:07 AM ->   LOG STARTED"));
-    EXPECT_EQ(EventLogChangeLine(kMorning, true, QStringLiteral("Detector module 1"), QStringLiteral("Fire alarm")),
-              QStringLiteral("7/4/2007 9:05:07 AM -> X Detector module 1: Fire alarm"));
+    EXPECT_EQ(
+        EventLogChangeLine(kMorning, true, QStringLiteral("Detector module 1"), QStringLiteral("Fire alarm")),
+        QStringLiteral("7/4/2007 9:05:07 AM -> X Detector module 1: Fire alarm"));
     EXPECT_EQ(EventLogChangeLine(kMorning, false, QStringLiteral("G"), QStringLiteral("I")),
               QStringLiteral("7/4/2007 9:05:07 AM -> - G: I"));
 }

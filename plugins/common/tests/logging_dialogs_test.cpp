@@ -107,11 +107,16 @@ TEST(AccessCodePrompt, TheConfiguredCodePassesAnythingElseBeeps) {
         bool accepted;
     };
     const Case cases[] = {
-        {nullptr, "4711", true},  {nullptr, "47110", false}, {nullptr, "47111", false}, {nullptr, "471", false},
-        {nullptr, "", false},     {nullptr, "471a", false},  {nullptr, "a711", false},  {nullptr, " 711", false},
-        {nullptr, "4712", false}, {nullptr, "1147", false},  {"8362", "8362", true},    {"8362", "4711", false},
-        {"8362", "836", false},   {" 8362 ", "8362", true},  {"83a2", "4711", true}, // unusable setting: default
-        {"", "4711", true},       {"12345", "4711", true},   {"8362", "٨٣٦٢", false}, // digits of another script
+        {nullptr, "4711", true},   {nullptr, "47110", false},
+        {nullptr, "47111", false}, {nullptr, "471", false},
+        {nullptr, "", false},      {nullptr, "471a", false},
+        {nullptr, "a711", false},  {nullptr, " 711", false},
+        {nullptr, "4712", false},  {nullptr, "1147", false},
+        {"8362", "8362", true},    {"8362", "4711", false},
+        {"8362", "836", false},    {" 8362 ", "8362", true},
+        {"83a2", "4711", true}, // unusable setting: default
+        {"", "4711", true},        {"12345", "4711", true},
+        {"8362", "٨٣٦٢", false}, // digits of another script
     };
     for (const auto& c : cases) {
         testsupport::ScopedRegistry registry;
@@ -148,8 +153,8 @@ TEST(AccessCodePrompt, ClosingThePromptRefusesAndTheEntryStaysHidden) {
 
 TEST(AccessCodePrompt, TheCodeIsWrittenNowhere) {
     testsupport::ScopedRegistry registry;
-    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("AccessCode"),
-                         QStringLiteral("9157")));
+    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey),
+                         QStringLiteral("AccessCode"), QStringLiteral("9157")));
     QStringList messages;
     static QStringList* sink = nullptr;
     sink = &messages;
@@ -160,7 +165,6 @@ TEST(AccessCodePrompt, TheCodeIsWrittenNowhere) {
     qInstallMessageHandler(previous);
     for (const auto& m : messages)
         EXPECT_FALSE(m.contains(QStringLiteral("9157"))) << m.toStdString();
-
 }
 
 TEST(AccessCodePrompt, AnOwnerThatGoesAwayWhileThePromptIsOpenRefuses) {

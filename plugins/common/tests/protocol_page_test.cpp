@@ -15,10 +15,11 @@ TEST(FormatCell, CutsAndPads) {
         const char* expected;
     };
     const Case cases[] = {
-        {"ABC", 5, 2, "*", "**ABC"},   {"ABC", 5, 1, "*", "ABC**"},    {"ABC", 5, 0, "*", "ABC"},
-        {"ABC", 5, 7, "*", "ABC"},     {"ABCDEF", 5, 1, "*", "ABCDE"}, {"ABCDEF", 5, 2, "*", "ABCDE"},
-        {"ABC", 3, 1, "*", "ABC"},     {"", 3, 1, " ", "   "},         {"ABC", 0, 1, " ", ""},
-        {"Störung", 10, 1, ".", "Störung..."},
+        {"ABC", 5, 2, "*", "**ABC"},    {"ABC", 5, 1, "*", "ABC**"},
+        {"ABC", 5, 0, "*", "ABC"},      {"ABC", 5, 7, "*", "ABC"},
+        {"ABCDEF", 5, 1, "*", "ABCDE"}, {"ABCDEF", 5, 2, "*", "ABCDE"},
+        {"ABC", 3, 1, "*", "ABC"},      {"", 3, 1, " ", "   "},
+        {"ABC", 0, 1, " ", ""},         {"Störung", 10, 1, ".", "Störung..."},
     };
     testsupport::DialogRecorder dialogs;
     for (const auto& c : cases) {
@@ -33,9 +34,11 @@ TEST(FormatCell, CutsAndPads) {
 
 TEST(FormatCell, RefusesABadFillOrAWidthBeyondThePrintArea) {
     testsupport::DialogRecorder dialogs;
-    EXPECT_EQ(FormatCell(QStringLiteral("ABC"), 87, 1, QStringLiteral(" "), QStringLiteral("Drelma")), QString());
+    EXPECT_EQ(FormatCell(QStringLiteral("ABC"), 87, 1, QStringLiteral(" "), QStringLiteral("Drelma")),
+              QString());
     EXPECT_EQ(FormatCell(QStringLiteral("ABC"), 5, 1, QString(), QStringLiteral("Drelma")), QString());
-    EXPECT_EQ(FormatCell(QStringLiteral("ABC"), 5, 1, QStringLiteral("**"), QStringLiteral("Drelma")), QString());
+    EXPECT_EQ(FormatCell(QStringLiteral("ABC"), 5, 1, QStringLiteral("**"), QStringLiteral("Drelma")),
+              QString());
     // The fill is checked before the width.
     EXPECT_EQ(FormatCell(QStringLiteral("ABC"), 200, 1, QStringLiteral("ab")), QString());
     ASSERT_EQ(dialogs.boxes.size(), 4u);
@@ -75,7 +78,8 @@ TEST(ProtocolPage, EmptyCommentLinesKeepTheirMargin) {
     ProtocolPage page;
     page.setRow(0, {page.cut(QString(), 86)});
     page.setRow(1, {page.cut(QString(200, QLatin1Char('c')), 86)});
-    EXPECT_EQ(page.text(), QStringLiteral("     \r\n     ") + QString(86, QLatin1Char('c')) + QStringLiteral("\r\n"));
+    EXPECT_EQ(page.text(),
+              QStringLiteral("     \r\n     ") + QString(86, QLatin1Char('c')) + QStringLiteral("\r\n"));
 }
 
 TEST(ProtocolHexCell, ShowsTheChosenBytesInTheirColumns) {
@@ -94,5 +98,6 @@ TEST(ProtocolHexCell, ShowsTheChosenBytesInTheirColumns) {
 
     // Positions past the end of a short telegram stay blank.
     const std::vector<std::uint8_t> shortData(20, 0xFF);
-    EXPECT_EQ(ProtocolHexCell(shortData, 16, 19, 21), QStringLiteral("              FF") + QString(48, QLatin1Char(' ')));
+    EXPECT_EQ(ProtocolHexCell(shortData, 16, 19, 21),
+              QStringLiteral("              FF") + QString(48, QLatin1Char(' ')));
 }

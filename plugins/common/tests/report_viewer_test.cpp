@@ -12,8 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -200,11 +200,10 @@ TEST_F(ReportViewer, PrintsThePageToPdfInColumns) {
 
     // The first page, rendered, carries ink.
     const QString png = dir.filePath(QStringLiteral("page"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                              QStringLiteral("60"), QStringLiteral("-f"),
-                                                              QStringLiteral("1"), QStringLiteral("-l"),
-                                                              QStringLiteral("1"), QStringLiteral("-singlefile"),
-                                                              pdf, png}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}),
               0);
     QImage image(png + QStringLiteral(".png"));
     ASSERT_FALSE(image.isNull());
@@ -259,8 +258,9 @@ TEST_F(ReportViewer, PrintsOnlyTheSelection) {
     QStringList texts;
     for (const auto& w : words)
         texts << w.text;
-    EXPECT_EQ(texts.join(QLatin1Char(' ')).toStdString(), "Legend 0: 0 Modul 2 0: 0 Legend 1: 111 Modul 2 1: 7 "
-                                                          "Legend 2: 222 Modul 2 2: 14");
+    EXPECT_EQ(texts.join(QLatin1Char(' ')).toStdString(),
+              "Legend 0: 0 Modul 2 0: 0 Legend 1: 111 Modul 2 1: 7 "
+              "Legend 2: 222 Modul 2 2: 14");
 }
 
 TEST_F(ReportViewer, CancelledPrintPrintsNothingAndSaveAndPrintStillPrints) {

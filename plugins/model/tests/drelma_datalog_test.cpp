@@ -1,9 +1,9 @@
 // The value and event logs of the Drelma plug-in, with logging switched on the way a technician
 // does it: the data-logger entry, the access code, the logging window.
-#include "plugins/common/frm_log_data.h"
-#include "plugins/common/frm_p_control.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/frm_p_control.h"
 #include "plugins/model/cls_drelma.h"
 #include "plugins/model/frm_drelma.h"
 #include "plugins/model/tests/drelma_report_telegrams.h"
@@ -31,9 +31,10 @@ struct LogLine {
 class DrelmaLogs : public ::testing::Test {
 protected:
     DrelmaLogs() : clock(QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38))) {
-        QObject::connect(&plugin, &DisplayPlugin::NotifyDataLog, [this](const QString& line, const QString& file) {
-            lines.push_back({line, file});
-        });
+        QObject::connect(&plugin, &DisplayPlugin::NotifyDataLog,
+                         [this](const QString& line, const QString& file) {
+                             lines.push_back({line, file});
+                         });
         plugin.FormLanguage(2);
         plugin.DLLSettings(1, 1);
     }
@@ -41,7 +42,8 @@ protected:
     // The logging window of this plug-in.
     frmLogData* logWindow() const {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* log = qobject_cast<frmLogData*>(w); log && w->objectName() == QLatin1String("frmLogData"))
+            if (auto* log = qobject_cast<frmLogData*>(w);
+                log && w->objectName() == QLatin1String("frmLogData"))
                 if (log->isVisible() || log->LoggingOn())
                     return log;
         return nullptr;
@@ -125,9 +127,9 @@ TEST_F(DrelmaLogs, ValueLineEveryFifthTelegramWithTimeAndEightValuesForOneModule
     EXPECT_EQ(log->lblDateAndTimeLegend->text(), QString());
     EXPECT_EQ(log->lblLogDataLegend[1]->text(), QStringLiteral("Almira_12345678_20070704_Data.log"));
     EXPECT_EQ(log->lblLogMessageLegend[1]->text(), QStringLiteral("Almira_12345678_20070704_Events.txt"));
-    const char* legends[8] = {"Smoke level [%/m]",      "Sensitivity [%/m]",     "Detector state [%]",
-                              "Air flow [%]",           "Air flow range [1/2/3/4]", "Temperature [°C]",
-                              "Fire alarm [0/1]",       "Fault [0/1]"};
+    const char* legends[8] = {
+        "Smoke level [%/m]",        "Sensitivity [%/m]", "Detector state [%]", "Air flow [%]",
+        "Air flow range [1/2/3/4]", "Temperature [°C]",  "Fire alarm [0/1]",   "Fault [0/1]"};
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(log->lblValueLegend[std::size_t(k)]->text().toStdString(), legends[k]);
     EXPECT_EQ(log->lblValue[0]->text(), QStringLiteral("0.075"));
@@ -172,7 +174,8 @@ TEST_F(DrelmaLogs, EventLogStartsWithTheStartLineThenChangesInItemOrder) {
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].line.toStdString(), "7/4/2007 3:17:38 PM ->   LOG STARTED");
     EXPECT_EQ(got[1].line.toStdString(), "7/4/2007 3:17:38 PM -> X Mainboard: Communication error");
-    EXPECT_EQ(got[2].line.toStdString(), "7/4/2007 3:17:38 PM -> X Detector module 1: Air flow controller at its limit");
+    EXPECT_EQ(got[2].line.toStdString(),
+              "7/4/2007 3:17:38 PM -> X Detector module 1: Air flow controller at its limit");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(got[std::size_t(i)].file.toStdString(), "Almira_12345678_20070704_Events.txt");
     EXPECT_TRUE(got[3].file.endsWith(QLatin1String("_Data.log"))); // the value line follows
@@ -187,7 +190,8 @@ TEST_F(DrelmaLogs, EventLogStartsWithTheStartLineThenChangesInItemOrder) {
     feed(cleared.sum());
     got = take();
     ASSERT_FALSE(got.empty());
-    EXPECT_EQ(got[0].line.toStdString(), "7/4/2007 3:17:39 PM -> - Detector module 1: Air flow controller at its limit");
+    EXPECT_EQ(got[0].line.toStdString(),
+              "7/4/2007 3:17:39 PM -> - Detector module 1: Air flow controller at its limit");
 }
 
 TEST_F(DrelmaLogs, MainAlarmRelayOfModuleTwoUnderItsOwnGroupAndRelaysAfterMessages) {
@@ -202,7 +206,8 @@ TEST_F(DrelmaLogs, MainAlarmRelayOfModuleTwoUnderItsOwnGroupAndRelaysAfterMessag
     feed(alarm.sum());
     const std::vector<LogLine> got = take();
     ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(got[0].line.toStdString(), "7/4/2007 3:17:38 PM -> X Detector module 2: Detector module defective");
+    EXPECT_EQ(got[0].line.toStdString(),
+              "7/4/2007 3:17:38 PM -> X Detector module 2: Detector module defective");
     EXPECT_EQ(got[1].line.toStdString(), "7/4/2007 3:17:38 PM -> X Detector module 2: Fire alarm");
 }
 
@@ -236,8 +241,8 @@ TEST_F(DrelmaLogs, ANewLoggingPeriodWritesANewStartLineAndOnlyRealChanges) {
 }
 
 TEST_F(DrelmaLogs, TheAccessCodeIsInNoLineAndNoName) {
-    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("AccessCode"),
-                         QStringLiteral("9157")));
+    ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey),
+                         QStringLiteral("AccessCode"), QStringLiteral("9157")));
     feed(drelma_test::AllValidTelegram());
     EXPECT_FALSE(startLogging(QStringLiteral("4711")));
     ASSERT_TRUE(startLogging(QStringLiteral("9157")));

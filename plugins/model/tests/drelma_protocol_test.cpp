@@ -11,11 +11,11 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QPointer>
-#include <QTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,7 +83,8 @@ TEST_P(DrelmaReport, WholePageAsExpected) {
     plugin.FormLanguage(c.language);
     plugin.DLLSettings(1, 1);
     plugin.DataDisp(c.telegram());
-    const QString page = runReport(plugin, QString::fromUtf8(c.line1), QString::fromUtf8(c.line2), c.closeDialog);
+    const QString page =
+        runReport(plugin, QString::fromUtf8(c.line1), QString::fromUtf8(c.line2), c.closeDialog);
     const QString expected = expectedPage(QString::fromLatin1(c.file), page);
 
     const QStringList got = page.split(QStringLiteral("\r\n"));
@@ -135,7 +136,8 @@ TEST(DrelmaReportFlow, CommentBoxesTakeEightySixCharactersAndStartEmptyEveryTime
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
     const QString first = frmProtokoll::Default()->text();
-    EXPECT_TRUE(first.startsWith(QStringLiteral("     ") + QString(86, QLatin1Char('x')) + QStringLiteral("\r\n")));
+    EXPECT_TRUE(
+        first.startsWith(QStringLiteral("     ") + QString(86, QLatin1Char('x')) + QStringLiteral("\r\n")));
     EXPECT_FALSE(frmKommentar::IsLoaded());
 
     // A second report replaces the text of the open viewer and asks for fresh lines.
@@ -180,7 +182,8 @@ TEST(DrelmaReportRows, ShutOffLineOnlyWithTheBoardConnected) {
         Telegram t;
         t.set(20, c.active).set(24, c.valid);
         const QStringList lines = pageLines(sampleTexts(), t);
-        const bool found = lines.contains(QStringLiteral("     ") + QString::fromLatin1(c.line ? c.line : "-"));
+        const bool found =
+            lines.contains(QStringLiteral("     ") + QString::fromLatin1(c.line ? c.line : "-"));
         EXPECT_EQ(found, c.line != nullptr) << int(c.active) << " " << int(c.valid);
         EXPECT_EQ(lines.filter(QStringLiteral("Cut off")).size(), c.line ? 1 : 0);
     }
@@ -198,8 +201,8 @@ TEST(DrelmaReportRows, BoardMessagesOnlyWhenValidDetectorMessagesAlways) {
     // Valid, stored but not active: "-" then "X".
     t.set(24, 0x08).set(22, 0x08);
     page = drelma::BuildProtocolPage(x, t.b).text();
-    EXPECT_TRUE(page.contains(QStringLiteral("\r\n     -   X   Message 603") + QString(50 - 11, QLatin1Char(' ')) +
-                              QStringLiteral("\r\n")));
+    EXPECT_TRUE(page.contains(QStringLiteral("\r\n     -   X   Message 603") +
+                              QString(50 - 11, QLatin1Char(' ')) + QStringLiteral("\r\n")));
 
     // One module: the module-2 messages go, with their heading and the empty line after them.
     x.twoModules = false;

@@ -9,16 +9,16 @@ namespace drelma_test {
 inline void setModule(Telegram& t, int d, std::uint32_t serial, int variant) {
     t.set32(d + 0, serial);
     t.set16(d + 4, 7 + variant).set(d + 6, 2).set(d + 7, 5 + variant);
-    t.set(d + 8, variant == 0 ? 0x03 : 0x02); // air-flow monitoring; DELVARI on module 1 only
-    t.set(d + 29, 0x01);                      // switch 9 on
+    t.set(d + 8, variant == 0 ? 0x03 : 0x02);  // air-flow monitoring; DELVARI on module 1 only
+    t.set(d + 29, 0x01);                       // switch 9 on
     t.set(d + 30, variant == 0 ? 0x10 : 0x30); // range code 1 (small) / 4 (very large)
     t.set(d + 31, 10 + variant);               // alarm delay s
     t.set16(d + 32, variant == 0 ? 90 : 45);   // fault delay: 2 min / 45 s
     t.set16(d + 37, 500).set16(d + 115, 1000); // smoke level: half the bar
     t.set16(d + 39, 700).set16(d + 41, 350).set16(d + 43, 200);
-    t.set16(d + 45, variant == 0 ? 150 : 1250);             // sensitivity 0.150 / 1.250 %/m
+    t.set16(d + 45, variant == 0 ? 150 : 1250); // sensitivity 0.150 / 1.250 %/m
     t.set16(d + 48, 120).set16(d + 50, 100).set16(d + 52, 200).set16(d + 54, 0); // detector state 20 %
-    t.set16(d + 59, 5).set16(d + 67, 0).set16(d + 69, -10).set16(d + 71, 10);     // air flow 50 %
+    t.set16(d + 59, 5).set16(d + 67, 0).set16(d + 69, -10).set16(d + 71, 10);    // air flow 50 %
     t.set(d + 65, 121).set(d + 66, variant == 0 ? 128 : 64);                     // 21.5 / 21.3 degrees
 }
 
