@@ -6,6 +6,7 @@
 #include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_p_control.h"
 
+#include <QPointer>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -143,7 +144,12 @@ void frmDrelma::mnuLogData_Click() {
     // The menu has already toggled the check mark when this runs.
     if (!mnuLogData->isChecked())
         return;
-    if (!AskAccessCode(QStringLiteral("VESTRA ALMIRA"))) {
+    // The plug-in may be released while the prompt waits (another family's telegram).
+    QPointer<frmDrelma> self(this);
+    const bool granted = AskAccessCode(QStringLiteral("VESTRA ALMIRA"));
+    if (!self)
+        return;
+    if (!granted) {
         mnuLogData->setChecked(false);
         return;
     }

@@ -10,6 +10,9 @@
 #include "testsupport/test_support.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,4 +257,26 @@ TEST_F(DrelmaLogs, TheAccessCodeIsInNoLineAndNoName) {
         EXPECT_FALSE(l.line.contains(QLatin1String("9157"))) << l.line.toStdString();
         EXPECT_FALSE(l.file.contains(QLatin1String("9157")));
     }
+}
+
+TEST(DrelmaLogFlow, PlugInReleasedWhileTheAccessPromptIsOpenStartsNothing) {
+    testsupport::ScopedRegistry registry;
+    auto* plugin = new clsDrelma;
+    plugin->FormLanguage(2);
+    QPointer<clsDrelma> watch(plugin);
+    testsupport::DialogRecorder dialogs;
+    dialogs.onModal = [&](QDialog& d) {
+        auto& prompt = dynamic_cast<frmPControl&>(d);
+        prompt.txtPC->setText(QStringLiteral("4711"));
+        // The host releases the plug-in from inside the prompt's own event loop.
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            plugin->deleteLater();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        return int(QDialog::Accepted);
+    };
+    plugin->DeviceWindow()->mnuLogData->trigger();
+    EXPECT_TRUE(watch.isNull());
 }
