@@ -15,6 +15,16 @@ constexpr OLE_COLOR vbButtonFace = 0x8000000Fu;
 constexpr OLE_COLOR vbButtonShadow = 0x80000010u;
 constexpr OLE_COLOR vb3DDKShadow = 0x80000015u;
 constexpr OLE_COLOR vbInfoBackground = 0x80000018u;
+constexpr OLE_COLOR vbGrayText = 0x80000011u;
+constexpr OLE_COLOR vbButtonText = 0x80000012u;
+
+// Plain colours the device windows use.
+constexpr OLE_COLOR vbYellow = 0x0000FFFFu;
+constexpr OLE_COLOR vbGreen = 0x0000FF00u;
+constexpr OLE_COLOR vbRed = 0x000000FFu;
+constexpr OLE_COLOR vbBlue = 0x00FF0000u;
+constexpr OLE_COLOR vbBlack = 0x00000000u;
+constexpr OLE_COLOR vbWhite = 0x00FFFFFFu;
 
 // System colour indices used by the 3-D edges.
 constexpr int COLOR_BTNFACE = 15;

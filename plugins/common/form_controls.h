@@ -20,16 +20,6 @@
 #include <QWidget>
 #include <map>
 
-// The colours the windows use, as OLE_COLOR values.
-constexpr OLE_COLOR vbButtonText = 0x80000012u;
-constexpr OLE_COLOR vbGrayText = 0x80000011u;
-constexpr OLE_COLOR vbYellow = 0x0000FFFFu;
-constexpr OLE_COLOR vbGreen = 0x0000FF00u;
-constexpr OLE_COLOR vbRed = 0x000000FFu;
-constexpr OLE_COLOR vbBlue = 0x00FF0000u;
-constexpr OLE_COLOR vbBlack = 0x00000000u;
-constexpr OLE_COLOR vbWhite = 0x00FFFFFFu;
-
 // The colour an OLE_COLOR stands for; black when it cannot be translated.
 PLUGIN_COMMON_EXPORT QColor OleColorToQColor(OLE_COLOR color);
 

@@ -12,19 +12,21 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include "controls/offscreen/ole_color.h"
+
 #include <optional>
 
 namespace drelma {
 
-using Colour = std::uint32_t; // OLE_COLOR: &H00BBGGRR or &H800000nn for system colour nn
+using Colour = OLE_COLOR;
 
-constexpr Colour kYellow = 0x00FFFFu;
-constexpr Colour kRed = 0x0000FFu;
-constexpr Colour kGreen = 0x00FF00u;
-constexpr Colour kWindowBackground = 0x80000005u;
-constexpr Colour kButtonFace = 0x8000000Fu;
-constexpr Colour kGrayText = 0x80000011u;
-constexpr Colour kButtonText = 0x80000012u;
+constexpr Colour kYellow = vbYellow;
+constexpr Colour kRed = vbRed;
+constexpr Colour kGreen = vbGreen;
+constexpr Colour kWindowBackground = vbWindowBackground;
+constexpr Colour kButtonFace = vbButtonFace;
+constexpr Colour kGrayText = vbGrayText;
+constexpr Colour kButtonText = vbButtonText;
 
 constexpr int kTelegramSize = 286;
 constexpr int kModuleBlockSize = 117;
