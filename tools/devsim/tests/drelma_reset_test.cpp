@@ -2,19 +2,13 @@
 // simulator as device 12, opens the device window; its reset buttons reach the simulator as
 // correct frames in the window's timing, and closing the window ends the host.
 #include "host/cls_log.h"
-#include "host/frm_main.h"
-#include "host/globals.h"
 #include "host/link/mod_checksum.h"
-#include "platform/settings_store.h"
-#include "plugins/model/frm_drelma.h"
-#include "testsupport/test_support.h"
+#include "tools/devsim/tests/host_on_devsim.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,42 +61,15 @@ std::vector<Received> CommandFrames(const QString& record) {
     return commands;
 }
 
-frmDrelma* DeviceWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<frmDrelma*>(w); d && d->isVisible())
-            return d;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST(DrelmaOnPseudoTerminal, ResetCommandsReachTheDeviceAndClosingEndsTheHost) {
-    testsupport::ScopedRegistry registry;
-    testsupport::DialogRecorder dialogs;
-    QTemporaryDir dir;
-    ResetHostGlobals();
-    const QString link = dir.filePath(QStringLiteral("port1"));
-    const QString record = dir.filePath(QStringLiteral("rec.txt"));
-    QProcess sim;
-    sim.start(QStringLiteral(DEVSIM_PATH), {QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
-                                           QStringLiteral("400"), QStringLiteral("--link"), link,
-                                           QStringLiteral("--record"), record});
-    ASSERT_TRUE(sim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(link), 5000);
-    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
-    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("Port"),
-                                           QStringLiteral("1")));
-    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("DataFolder"),
-                                           dir.path()));
-    gLanguage = 2;
-
-    auto form = std::make_unique<frmMain>();
-    form->show();
-    form->Form_Load();
-    ASSERT_TRUE(form->comMSComm1().isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(DeviceWindow() != nullptr, 8000);
-    QPointer<frmDrelma> window = DeviceWindow();
+    HostOnDevsim host;
+    const QString record = host.path(QStringLiteral("rec.txt"));
+    ASSERT_NO_FATAL_FAILURE(host.start({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
+                                        QStringLiteral("400"), QStringLiteral("--record"), record}));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownDrelmaWindow() != nullptr, 8000);
+    QPointer<frmDrelma> window = ShownDrelmaWindow();
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
 
     window->cmdResetAlarm(2)->click();
@@ -126,12 +93,9 @@ TEST(DrelmaOnPseudoTerminal, ResetCommandsReachTheDeviceAndClosingEndsTheHost) {
 
     // The close box: the window hides, the host releases the plug-in and closes.
     window->close();
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(host.form->isVisible());
     QTest::qWait(50);
     EXPECT_TRUE(window.isNull());
-    form->Form_Unload();
-    form.reset();
-    sim.kill();
-    sim.waitForFinished(5000);
+    host.stop();
     ResetHostGlobals();
 }

@@ -3,31 +3,17 @@
 // with that file shows the same window again.
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
-#include "host/frm_main.h"
-#include "host/globals.h"
 #include "host/mod_main.h"
 #include "platform/serial_port.h"
-#include "platform/settings_store.h"
-#include "plugins/model/frm_drelma.h"
-#include "testsupport/test_support.h"
+#include "tools/devsim/tests/host_on_devsim.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-frmDrelma* ShownDeviceWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<frmDrelma*>(w); d && d->isVisible())
-            return d;
-    }
-    return nullptr;
-}
 
 // What the window shows, as one text per control, to compare two windows.
 QStringList Shown(const frmDrelma& w) {
@@ -54,35 +40,16 @@ QStringList Shown(const frmDrelma& w) {
 } // namespace
 
 TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
-    testsupport::ScopedRegistry registry;
-    testsupport::DialogRecorder dialogs;
-    QTemporaryDir dir;
-    ResetHostGlobals();
-    const QString link = dir.filePath(QStringLiteral("port1"));
-    QProcess sim;
-    sim.start(QStringLiteral(DEVSIM_PATH),
-              {QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"), QStringLiteral("300"),
-               QStringLiteral("--link"), link, QStringLiteral("--record"), dir.filePath(QStringLiteral("rec.txt")),
-               QStringLiteral("--set"),
-               QStringLiteral("modules=2 relays=0x08 m1.serial=123456789 m1.smoke=250 m1.fullscale=1000 "
-                              "m1.sensitivity=2500 m1.airflow=110 m1.airflow.set=100 m1.airflow.low=80 "
-                              "m1.airflow.high=120 m1.temperature=23.5 m1.faultdelay=90 m2.active=0x01 "
-                              "board.active=0x0008 board.valid=0xF02F")});
-    ASSERT_TRUE(sim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(link), 5000);
-    const QString key = QString::fromLatin1(platform::kTolvadKey);
-    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
-    ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Port"), QStringLiteral("1")));
-    ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Language"), QStringLiteral("2")));
-    ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("DataFolder"), dir.path()));
-    gLanguage = 2;
-
-    auto form = std::make_unique<frmMain>();
-    form->show();
-    form->Form_Load();
-    ASSERT_TRUE(form->comMSComm1().isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(ShownDeviceWindow() != nullptr, 8000);
-    QPointer<frmDrelma> live = ShownDeviceWindow();
+    HostOnDevsim host;
+    ASSERT_NO_FATAL_FAILURE(host.start(
+        {QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"), QStringLiteral("300"),
+         QStringLiteral("--record"), host.path(QStringLiteral("rec.txt")), QStringLiteral("--set"),
+         QStringLiteral("modules=2 relays=0x08 m1.serial=123456789 m1.smoke=250 m1.fullscale=1000 "
+                        "m1.sensitivity=2500 m1.airflow=110 m1.airflow.set=100 m1.airflow.low=80 "
+                        "m1.airflow.high=120 m1.temperature=23.5 m1.faultdelay=90 m2.active=0x01 "
+                        "board.active=0x0008 board.valid=0xF02F")}));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownDrelmaWindow() != nullptr, 8000);
+    QPointer<frmDrelma> live = ShownDrelmaWindow();
 
     // The named fields, as the window shows them.
     EXPECT_TRUE(live->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
@@ -99,13 +66,13 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
     EXPECT_TRUE(live->SSTab1->isTabEnabled(2));
 
     // The device changes: the window follows with the next telegrams.
-    sim.write("set m1.serial=4711 modules=1\n");
+    host.sim.write("set m1.serial=4711 modules=1\n");
     QTRY_COMPARE_WITH_TIMEOUT(live->lblSerNr(0)->text(), QStringLiteral("4711"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!live->SSTab1->isTabEnabled(2), 3000);
 
     // Save from the window: the host writes the data file of the last telegram.
-    const QString file = dir.filePath(QStringLiteral("that.tv3"));
-    dialogs.fileChoices.push_back(file);
+    const QString file = host.path(QStringLiteral("that.tv3"));
+    host.dialogs.fileChoices.push_back(file);
     const QStringList shown = Shown(*live);
     live->mnuSpeichern_Click();
     ASSERT_TRUE(QFile::exists(file));
@@ -115,10 +82,7 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
         EXPECT_TRUE(f.readAll().startsWith("&H02 &HFF &H01 &H11 &H0C "));
     }
 
-    form->Form_Unload();
-    form.reset();
-    sim.kill();
-    sim.waitForFinished(5000);
+    host.stop();
     QTest::qWait(50);
     EXPECT_TRUE(live.isNull());
     ResetHostGlobals();
@@ -126,7 +90,7 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
     // "Tolvad3 that.tv3": the same window again.
     auto loaded = Main({file}, std::make_unique<platform::FakeSerialPort>());
     ASSERT_TRUE(loaded);
-    frmDrelma* again = ShownDeviceWindow();
+    frmDrelma* again = ShownDrelmaWindow();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Shown(*again), shown);
     EXPECT_EQ(again->lblSerNr(0)->text(), "4711");
