@@ -1,8 +1,8 @@
 // DataDisp of one device-12 telegram into the shown device window, with the repaint of its
 // controls (offscreen). The telegram takes 149 ms on the line at 19200 baud; the goal is under
 // 1 % of that, 1.5 ms.
-#include "plugins/model/cls_drelma.h"
-#include "plugins/model/frm_drelma.h"
+#include "plugins/drelma/cls_drelma.h"
+#include "plugins/drelma/frm_drelma.h"
 #include "tools/devsim/drelma_telegram.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "host/link/mod_checksum.h"
-#include "host/link/telegram_frame.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,7 @@
 #include "host/mod_settings.h"
 #include "host/tray_icons.h"
 #include "platform/dialogs.h"
+#include "platform/serial_device.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,8 +19,8 @@
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 
-frmMain::frmMain(std::unique_ptr<platform::SerialPort> port, QWidget* parent)
-    : QMainWindow(parent), port_(port ? std::move(port) : std::make_unique<platform::QtSerialPort>()) {
+frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
+    : QMainWindow(parent), port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)) {
     buildWindow();
 
     for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})
@@ -30,7 +31,7 @@ frmMain::frmMain(std::unique_ptr<platform::SerialPort> port, QWidget* parent)
     connect(&tmrToTx, &QTimer::timeout, this, &frmMain::tmrToTx_Timer);
     connect(&tmrRXLED, &QTimer::timeout, this, &frmMain::tmrRXLED_Timer);
     connect(&tmrToLeerCmd, &QTimer::timeout, this, &frmMain::tmrToLeerCmd_Timer);
-    connect(port_.get(), &platform::SerialPort::dataReceived, this, &frmMain::comMSComm1_OnComm);
+    connect(port_.get(), &serial::SerialPort::dataReceived, this, &frmMain::comMSComm1_OnComm);
 }
 
 frmMain::~frmMain() {

@@ -3,9 +3,9 @@
 // indicator, the tray icon and the menus, and carries the whole run time of the host.
 // The receive path ends in TelegramDispatch (frm_main_dispatch.cpp); plug-in events arrive in
 // Event_Handler (frm_main_events.cpp).
-#include "host/link/bytes.h"
+#include "link/bytes.h"
 #include "host/plugin_slot.h"
-#include "platform/serial_port.h"
+#include "link/serial_port.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -27,7 +27,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     // The port is the serial line the window drives; without one it builds the real adapter.
-    explicit frmMain(std::unique_ptr<platform::SerialPort> port = nullptr, QWidget* parent = nullptr);
+    explicit frmMain(std::unique_ptr<serial::SerialPort> port = nullptr, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // ---- window life ----
@@ -45,12 +45,12 @@ public:
     void ChangeLanguage();
 
     // ---- serial line ----
-    platform::SerialPort& comMSComm1() { return *port_; }
+    serial::SerialPort& comMSComm1() { return *port_; }
     void mnuSchnittstelle_Click();
     void comMSComm1_OnComm();
     void StartTmrToRx();
     void tmrToRx_Timer();
-    void RcvDataGet(platform::SerialPort& port);
+    void RcvDataGet(serial::SerialPort& port);
     void DataTx(const QByteArray& frame);
     void StartTmrToTx();
     void tmrToTx_Timer();
@@ -151,7 +151,7 @@ private:
     void buildWindow();
     const QIcon& trayIconFor(int bits);
 
-    std::unique_ptr<platform::SerialPort> port_;
+    std::unique_ptr<serial::SerialPort> port_;
     IndicatorBox* picEmpfang_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
     QIcon trayIcons_[4];

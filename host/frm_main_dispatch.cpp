@@ -3,12 +3,12 @@
 #include "host/frm_main.h"
 
 #include "host/cls_log.h"
-#include "host/error_box.h"
+#include "files/error_box.h"
 #include "host/globals.h"
-#include "host/link/hex_text.h"
+#include "link/hex_text.h"
 #include "host/plugin_families.h"
 #include "host/service_handover.h"
-#include "host/telegram_check.h"
+#include "link/telegram_check.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 

@@ -3,7 +3,7 @@
 
 #include "host/cls_log.h"
 #include "host/globals.h"
-#include "host/log_data.h"
+#include "files/log_data.h"
 #include "host/mod_settings.h"
 #include "host/pdf_help.h"
 #include "host/plugin_slot.h"

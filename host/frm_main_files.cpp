@@ -1,10 +1,10 @@
 // Data files in the main window: loading and replaying a file, saving a plug-in's data.
 #include "host/frm_main.h"
 
-#include "host/data_files.h"
+#include "files/data_files.h"
 #include "host/globals.h"
 #include "host/mod_language.h"
-#include "host/telegram_check.h"
+#include "link/telegram_check.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

@@ -3,10 +3,10 @@
 #include "host/cls_log.h"
 #include "host/frm_main.h"
 #include "host/globals.h"
-#include "host/link/hex_text.h"
-#include "host/link/mod_checksum.h"
-#include "host/link/telegram_frame.h"
-#include "host/stored_telegram.h"
+#include "link/hex_text.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
+#include "link/stored_telegram.h"
 #include "platform/clock.h"
 
 namespace {
@@ -38,7 +38,7 @@ void frmMain::tmrToRx_Timer() {
     RcvDataGet(*port_);
 }
 
-void frmMain::RcvDataGet(platform::SerialPort& port) {
+void frmMain::RcvDataGet(serial::SerialPort& port) {
     if (!port.isOpen())
         return;
     const QByteArray raw = port.readAll();

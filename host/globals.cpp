@@ -1,5 +1,6 @@
 #include "host/globals.h"
 
+#include "files/file_log.h"
 #include "host/cls_log.h"
 
 std::int16_t gPort = -1;
@@ -25,8 +26,11 @@ clsLog*& logInstance() {
 } // namespace
 
 clsLog& gLog() {
-    if (!logInstance())
+    if (!logInstance()) {
         logInstance() = new clsLog();
+        // The file writers report into the host log.
+        files::SetLogWriter([](const QString& line) { gLog().Out(line); });
+    }
     return *logInstance();
 }
 

@@ -24,7 +24,7 @@ bool IsDataFileArgument(const QString& argument) {
     return argument.size() >= 5 && argument.mid(argument.size() - 4, 3) == QStringLiteral(".tv");
 }
 
-std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<platform::SerialPort> port) {
+std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<serial::SerialPort> port) {
     SaveVersionAndPath(TOLVAD_VERSION_MAJOR, TOLVAD_VERSION_MINOR, TOLVAD_VERSION_PATCH,
                        platform::ProgramFolder());
     GetLanguageSetting();

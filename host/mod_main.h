@@ -1,6 +1,6 @@
 #pragma once
 // The host's start procedure and its command line.
-#include "platform/serial_port.h"
+#include "link/serial_port.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ bool IsDataFileArgument(const QString& argument);
 // a data file is loaded. arguments are the program's arguments without the program name.
 // The port is the line the main window drives (the real one when not given).
 std::unique_ptr<frmMain> Main(const QStringList& arguments,
-                              std::unique_ptr<platform::SerialPort> port = nullptr);
+                              std::unique_ptr<serial::SerialPort> port = nullptr);
 
 // The program's start: names the application and runs Main with the program's own arguments.
 std::unique_ptr<frmMain> StartTolvad3();

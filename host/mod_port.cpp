@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 
-std::int32_t OpenPort(platform::SerialPort& port, std::int16_t number, bool& changed) {
+std::int32_t OpenPort(serial::SerialPort& port, std::int16_t number, bool& changed) {
     if (number < 1 || number > 16) {
         if (port.isOpen()) {
             port.close();
@@ -38,7 +38,7 @@ void centre(QWidget& dialog, const QWidget* on) {
 }
 } // namespace
 
-bool SelectPort(platform::SerialPort& port, QWidget* centreOn) {
+bool SelectPort(serial::SerialPort& port, QWidget* centreOn) {
     bool changed = false;
     const int oldNumber = port.portNumber();
     const bool wasOpen = port.isOpen();

@@ -1,6 +1,6 @@
 #pragma once
 // Opening and choosing the host's serial port.
-#include "platform/serial_port.h"
+#include "link/serial_port.h"
 
 #include <cstdint>
 
@@ -8,9 +8,9 @@ class QWidget;
 
 // Opens the port on number (1..16); any other number closes it. changed is only ever set to
 // true, when the port was closed or opened. 0, or the port's error number on failure.
-std::int32_t OpenPort(platform::SerialPort& port, std::int16_t number, bool& changed);
+std::int32_t OpenPort(serial::SerialPort& port, std::int16_t number, bool& changed);
 
 // Probes the 16 ports, runs the port dialog (centred on centreOn when given) until the user
 // leaves it with a port that opens, "OFF" or Cancel, then stores gPort. True when the port
 // was closed or opened.
-bool SelectPort(platform::SerialPort& port, QWidget* centreOn = nullptr);
+bool SelectPort(serial::SerialPort& port, QWidget* centreOn = nullptr);

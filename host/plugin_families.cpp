@@ -1,14 +1,14 @@
 #include "host/plugin_families.h"
 
-#include "host/error_box.h"
-#include "host/telegram_check.h"
-#include "plugins/model/cls_drelma.h"
+#include "files/error_box.h"
+#include "link/telegram_check.h"
+#include "plugins/drelma/cls_drelma.h"
 
 #include <QHash>
 
 // One entry per family whose library is built; a family without an entry gets the
 // dispatcher's error box. Add a family like this:
-//     #include "plugins/model/cls_drelma.h"
+//     #include "plugins/drelma/cls_drelma.h"
 //     case 12: return std::make_unique<clsDrelma>();
 namespace {
 

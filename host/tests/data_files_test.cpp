@@ -1,10 +1,10 @@
 #include "file_helpers.h"
 #include "host/cls_log.h"
-#include "host/data_files.h"
+#include "files/data_files.h"
 #include "host/globals.h"
-#include "host/log_data.h"
+#include "files/log_data.h"
 #include "platform/settings_store.h"
-#include "telegram_builders.h"
+#include "testsupport/telegram_builders.h"
 #include "testsupport/test_support.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "host/link/hex_text.h"
+#include "link/hex_text.h"
 #include "host_fixture.h"
-#include "telegram_builders.h"
+#include "testsupport/telegram_builders.h"
 
 using namespace hosttest;
 

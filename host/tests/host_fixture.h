@@ -6,7 +6,7 @@
 #include "host/frm_main.h"
 #include "host/globals.h"
 #include "host/plugin_families.h"
-#include "platform/serial_port.h"
+#include "testsupport/fake_serial_port.h"
 #include "platform/settings_store.h"
 #include "testsupport/test_support.h"
 
@@ -82,7 +82,7 @@ protected:
                 return std::unique_ptr<DisplayPlugin>(std::move(p));
             });
         }
-        auto fake = std::make_unique<platform::FakeSerialPort>();
+        auto fake = std::make_unique<testsupport::FakeSerialPort>();
         port = fake.get();
         host = std::make_unique<frmMain>(std::move(fake));
         host->serviceProgramFolder = programs.path();
@@ -112,7 +112,7 @@ protected:
     QTemporaryDir programs;
     std::vector<std::string> calls;
     std::function<void(RecordingPlugin&)> onCreate;
-    platform::FakeSerialPort* port = nullptr;
+    testsupport::FakeSerialPort* port = nullptr;
     std::unique_ptr<frmMain> host;
 };
 

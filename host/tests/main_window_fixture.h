@@ -5,8 +5,8 @@
 #include "host/frm_main.h"
 #include "host/indicator_box.h"
 #include "host/globals.h"
-#include "host/link/bytes.h"
-#include "platform/serial_port.h"
+#include "link/bytes.h"
+#include "testsupport/fake_serial_port.h"
 #include "platform/settings_store.h"
 #include "testsupport/test_support.h"
 
@@ -44,7 +44,7 @@ protected:
         ResetHostGlobals();
         writeSetting("DataFolder", data.path());
         gLog().Init(logPath());
-        auto p = std::make_unique<platform::FakeSerialPort>();
+        auto p = std::make_unique<testsupport::FakeSerialPort>();
         port = p.get();
         form = std::make_unique<frmMain>(std::move(p));
         QObject::connect(form.get(), &frmMain::telegramStored, [this](const Bytes& t) { stored.push_back(t); });
@@ -81,7 +81,7 @@ protected:
     QTemporaryDir data;
     testsupport::DialogRecorder dialogs;
     testsupport::FixedClock clock{QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38))};
-    platform::FakeSerialPort* port = nullptr;
+    testsupport::FakeSerialPort* port = nullptr;
     std::unique_ptr<frmMain> form;
     std::vector<Bytes> stored;
 };

@@ -1,11 +1,11 @@
 #include "file_helpers.h"
-#include "host/link/mod_checksum.h"
-#include "host/link/telegram_frame.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
 #include "host/mod_settings.h"
 #include "host_fixture.h"
 #include "platform/process_start.h"
 #include "platform/registry.h"
-#include "telegram_builders.h"
+#include "testsupport/telegram_builders.h"
 
 #include <QDir>
 #include <QElapsedTimer>

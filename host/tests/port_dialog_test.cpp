@@ -2,6 +2,7 @@
 #include "host/dlg_schnittstelle.h"
 #include "host/mod_port.h"
 #include "main_window_fixture.h"
+#include "testsupport/fake_serial_port.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,7 +19,7 @@ QStringList entries(const dlgSchnittstelle& d) {
 } // namespace
 
 TEST(OpenPort, OpensClosesAndReportsChanges) {
-    platform::FakeSerialPort port;
+    testsupport::FakeSerialPort port;
     port.openablePorts = {2, 3};
     bool changed = false;
     EXPECT_EQ(OpenPort(port, 2, changed), 0);

@@ -1,8 +1,8 @@
 // The receive path: quiet time, first burst thrown away, last frame of a burst, echo rules,
 // time stamp; the send path, the idle poll and a vanishing port.
-#include "host/link/mod_checksum.h"
-#include "host/link/telegram_frame.h"
-#include "host/stored_telegram.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
+#include "link/stored_telegram.h"
 #include "main_window_fixture.h"
 
 #include <QSignalSpy>

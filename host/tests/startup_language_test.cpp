@@ -6,6 +6,7 @@
 #include "host/mod_language.h"
 #include "host/mod_main.h"
 #include "main_window_fixture.h"
+#include "testsupport/fake_serial_port.h"
 #include "platform/string_table.h"
 
 #include <QComboBox>
@@ -308,7 +309,7 @@ protected:
 };
 
 TEST_F(StartUpTest, EmptySettingsAskForLanguageThenPort) {
-    auto fake = std::make_unique<platform::FakeSerialPort>();
+    auto fake = std::make_unique<testsupport::FakeSerialPort>();
     auto* port = fake.get();
     QStringList order;
     dialogs.onModal = [&](QDialog& d) {
@@ -344,7 +345,7 @@ TEST_F(StartUpTest, LogSwitchInAnyCase) {
     writeSetting("Language", QStringLiteral("2"));
     writeSetting("Port", QStringLiteral("0"));
     writeSetting("DataFolder", data.path());
-    auto form = Main({QStringLiteral("/log"), QStringLiteral("x.tv3")}, std::make_unique<platform::FakeSerialPort>());
+    auto form = Main({QStringLiteral("/log"), QStringLiteral("x.tv3")}, std::make_unique<testsupport::FakeSerialPort>());
     QFile f(data.filePath(QStringLiteral("Tolvad3.log")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
@@ -356,7 +357,7 @@ TEST_F(StartUpTest, NoArgumentNoLog) {
     writeSetting("Language", QStringLiteral("2"));
     writeSetting("Port", QStringLiteral("0"));
     writeSetting("DataFolder", data.path());
-    auto form = Main({}, std::make_unique<platform::FakeSerialPort>());
+    auto form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("Tolvad3.log"))));
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -372,7 +373,7 @@ TEST_F(StartUpTest, ADataFileArgumentIsLoaded) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("&H02 &H01 &H03 &H14 &H07 &H07 &H04 &H0F &H11 &H26 &H00 &H72 \r\n");
     f.close();
-    auto fake = std::make_unique<platform::FakeSerialPort>();
+    auto fake = std::make_unique<testsupport::FakeSerialPort>();
     auto* port = fake.get();
     auto form = Main({path, QStringLiteral("/LOG")}, std::move(fake));
     EXPECT_TRUE(gFileLoaded);

@@ -1,7 +1,7 @@
 #include "tools/devsim/device_telegrams.h"
 
-#include "host/link/mod_checksum.h"
-#include "host/link/telegram_frame.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
 
 #include <QFile>
 #include <QRegularExpression>

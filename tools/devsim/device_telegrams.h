@@ -1,7 +1,7 @@
 #pragma once
 // What the simulated device sends: telegram files (as data files hold them) turned back into
 // frames, and a plain default frame for each device number.
-#include "host/link/bytes.h"
+#include "link/bytes.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "tools/devsim/drelma_telegram.h"
 
-#include "host/link/mod_checksum.h"
+#include "link/mod_checksum.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The device-12 (Drelma) telegram built from named field values, so the simulator can play a
 // lively detector. Values are in the device's own units; the comments say which.
-#include "host/link/bytes.h"
+#include "link/bytes.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/pty_pair.h"
 
-#include "host/link/hex_text.h"
+#include "link/hex_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

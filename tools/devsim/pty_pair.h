@@ -1,6 +1,6 @@
 #pragma once
 // A pseudo-terminal pair: devsim keeps the master; the host opens the slave as its port.
-#include "host/link/bytes.h"
+#include "link/bytes.h"
 
 #include <QString>
 

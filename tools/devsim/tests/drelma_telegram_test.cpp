@@ -1,8 +1,8 @@
 // The device-12 telegram from named fields.
 #include "tools/devsim/drelma_telegram.h"
 
-#include "host/link/mod_checksum.h"
-#include "host/link/telegram_frame.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,190 @@
+#include "files/data_files.h"
+
+#include "files/file_log.h"
+#include "files/error_box.h"
+#include "link/hex_text.h"
+#include "files/log_data.h"
+#include "platform/date_text.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr std::size_t kMaxHexData = 32767; // the writer's 16-bit index
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+} // namespace
+
+QString DeviceWord(int deviceNumber) {
+    switch (deviceNumber) {
+    case 1:
+    case 5:
+    case 12:
+        return QStringLiteral("Almira");
+    case 2:
+        return QStringLiteral("Beltro");
+    case 6:
+        return QStringLiteral("Beltro_a");
+    case 7:
+        return QStringLiteral("Mirdan");
+    case 8:
+        return QStringLiteral("QVBi_RAS");
+    default:
+        return QString();
+    }
+}
+
+QString AutoSaveName(int deviceNumber, double serialNo, const QDate& date) {
+    const QString serial = QString::number(serialNo, 'g', 15);
+    const QString day = QStringLiteral("%1%2%3%4")
+                            .arg(date.year() / 100, 2, 10, QLatin1Char('0'))
+                            .arg(date.year() % 100, 2, 10, QLatin1Char('0'))
+                            .arg(date.month(), 2, 10, QLatin1Char('0'))
+                            .arg(date.day(), 2, 10, QLatin1Char('0'));
+    return DeviceWord(deviceNumber) + QLatin1Char('_') + serial + QLatin1Char('_') + day +
+           QStringLiteral(".tv3");
+}
+
+QString AutoSaveFolder() {
+    return platform::JoinPath(platform::DataFolder(), QStringLiteral("AutoSave"));
+}
+
+QString ListFileFolder(const QString& listFile) {
+    const int slash = listFile.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : listFile.left(slash + 1);
+}
+
+QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile) {
+    return platform::DateTimeText(when) + QStringLiteral(" -> ") +
+           (saved ? QString() : QStringLiteral("ERROR SAVING -> ")) + savedFile;
+}
+
+bool ParseHexDataLine(const QString& line, Bytes& data) {
+    const qsizetype length = line.size();
+    if (length < 4 || length % 5 == 1 || length % 5 == 2 || length % 5 == 3)
+        return false;
+    Bytes out;
+    out.reserve(std::size_t(length / 5 + 1));
+    for (qsizetype at = 0; at < length; at += 5) {
+        if (line[at] != QLatin1Char('&') ||
+            (line[at + 1] != QLatin1Char('H') && line[at + 1] != QLatin1Char('h')))
+            return false;
+        const int hi = hexDigit(line[at + 2]);
+        const int lo = hexDigit(line[at + 3]);
+        if (hi < 0 || lo < 0)
+            return false;
+        if (at + 4 < length && line[at + 4] != QLatin1Char(' '))
+            return false;
+        out.push_back(std::uint8_t(hi * 16 + lo));
+    }
+    data = std::move(out);
+    return true;
+}
+
+bool ReadHexDataFile(const QString& path, Bytes& data) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray line = file.readLine(1 << 20);
+    file.close();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return ParseHexDataLine(QString::fromLatin1(line), data);
+}
+
+bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams) {
+    telegrams.clear();
+    if (data.size() < 2 || data[0] != 0x00 || data[1] == 0x00) {
+        telegrams.push_back(data);
+        return true;
+    }
+    const std::size_t count = data[1];
+    std::size_t offset = 2 + 2 * count;
+    if (offset > data.size())
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t length = std::size_t(data[2 + 2 * k]) * 256 + data[3 + 2 * k];
+        if (length >= 32768 || length > data.size() - offset)
+            return false;
+        if (length == 0)
+            continue;
+        telegrams.emplace_back(data.begin() + std::ptrdiff_t(offset),
+                               data.begin() + std::ptrdiff_t(offset + length));
+        offset += length;
+    }
+    return !telegrams.empty();
+}
+
+bool SaveAsTextHex(const QString& path, const Bytes& data) {
+    int error = 0;
+    const QString folder = QFileInfo(path).absolutePath();
+    QFile file(path);
+    if (data.size() > kMaxHexData) {
+        error = kErrOverflow;
+    } else if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder)) {
+        error = kErrPathNotFound;
+    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = FileErrorNumber(file.error());
+    } else {
+        const QByteArray bytes = (ByteArrayToHexText(data) + kCrLf).toLatin1();
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            error = FileErrorNumber(file.error());
+        file.close();
+    }
+    if (error != 0) {
+        ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
+                                                     QString::number(error) + QStringLiteral(": ") +
+                                                     ErrorMessage(error));
+        files::LogEvent(QStringLiteral("Error writing [") + path + QStringLiteral("]"));
+        return false;
+    }
+    files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
+    return true;
+}
+
+QString DialogFilter(const QString& classicFilter) {
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            continue;
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (pattern == QStringLiteral("*.*"))
+            pattern = QStringLiteral("*");
+        QString text = parts[i];
+        // The text usually repeats the pattern in brackets; keep it once.
+        const qsizetype bracket = text.indexOf(QLatin1Char('('));
+        if (bracket >= 0)
+            text = text.left(bracket).trimmed();
+        entries << (text.isEmpty() ? pattern : text + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+void AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
+                  bool fileLoaded, const QDateTime& now) {
+    const QString name = AutoSaveName(deviceNumber, serialNo, now.date());
+    if (fileLoaded)
+        return; // a data file is shown: nothing of it is saved again
+    if (listFile.isEmpty()) {
+        SaveAsTextHex(platform::JoinPath(AutoSaveFolder(), name), data);
+        return;
+    }
+    const QString target = ListFileFolder(listFile) + name;
+    const bool saved = SaveAsTextHex(target, data);
+    AppendTextLine(listFile, SaveLogLine(now, saved, target));
+}

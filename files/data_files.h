@@ -1,0 +1,54 @@
+#pragma once
+// Data files: one text line of "&HXX " groups and CR LF (".tv3", ".tv2" read the same way)
+// holding one stored telegram or a telegram list (00, N, N 16-bit lengths, the telegrams).
+// AutoSave names and folders, and the save-log line of the automatic scan.
+#include "link/bytes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+// The device word of a device number: "Almira", "Beltro", "Beltro_a", "Mirdan",
+// "QVBi_RAS", or empty. It names AutoSave files and is the save dialog's proposal.
+QString DeviceWord(int deviceNumber);
+
+// <device word>_<serial>_<yyyymmdd>.tv3, e.g. Mirdan_123_20070704.tv3.
+QString AutoSaveName(int deviceNumber, double serialNo, const QDate& date);
+
+// DataFolder()/AutoSave.
+QString AutoSaveFolder();
+
+// The folder part of a list file path ("" when it has none).
+QString ListFileFolder(const QString& listFile);
+
+// The line appended to the list file after an AutoSave: "<date> <time> -> " and the saved
+// file, with "ERROR SAVING -> " before the file when the save failed.
+QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile);
+
+// Reads a data-file line. Every group must be "&H" and two hex digits, followed by a blank
+// (the last blank may be missing). False for anything else, and for an empty line.
+bool ParseHexDataLine(const QString& line, Bytes& data);
+
+// Reads the first line of a data file (CR LF or LF) and parses it.
+bool ReadHexDataFile(const QString& path, Bytes& data);
+
+// Splits file data into the telegrams to replay: a telegram list when byte 0 is 00 and byte 1
+// is not, otherwise the whole data as one telegram. False when a list is inconsistent: a
+// length of 32768 or more, or lengths reaching past the end. A zero length is skipped.
+bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams);
+
+// Writes the data-file line and CR LF, creating the folder (one level) when missing, and
+// logs " -> Save: File [path] stored". On failure shows the error box (title "TOLVAD 3"),
+// logs " -> Error writing [path]" and returns false.
+bool SaveAsTextHex(const QString& path, const Bytes& data);
+
+// A filter in the classic "text|pattern|text|pattern|" form as a file dialog filter
+// ("text (pattern)" entries separated by ";;", patterns separated by blanks).
+QString DialogFilter(const QString& classicFilter);
+
+// Writes the AutoSave file of a device that reported its serial number. With no list file it
+// goes to AutoSave/ (skipped while a data file is shown); with a list file it goes beside it
+// and the list gets its save-log line.
+void AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
+                  bool fileLoaded, const QDateTime& now);

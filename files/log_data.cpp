@@ -1,0 +1,62 @@
+#include "files/log_data.h"
+
+#include "files/file_log.h"
+#include "files/error_box.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool reportWriteError(const QString& path, int number) {
+    ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
+                                                 QString::number(number) + QStringLiteral(": ") +
+                                                 ErrorMessage(number));
+    files::LogEvent(QStringLiteral("Error writing [") + path + QStringLiteral("]"));
+    return false;
+}
+
+QString logDataFolder() {
+    return platform::JoinPath(platform::DataFolder(), QStringLiteral("LogData"));
+}
+
+} // namespace
+
+bool AppendTextLine(const QString& path, const QString& line) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+        return reportWriteError(path, kErrPathNotFound);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return reportWriteError(path, FileErrorNumber(file.error()));
+    const QByteArray bytes = (line + kCrLf).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int number = FileErrorNumber(file.error());
+        file.close();
+        return reportWriteError(path, number);
+    }
+    file.close();
+    files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
+    return true;
+}
+
+QString LogDataFilePath(const QString& fileName) {
+    if (fileName.isEmpty() || QDir::isAbsolutePath(fileName) || fileName.contains(QStringLiteral("..")))
+        return QString();
+    return platform::JoinPath(logDataFolder(), fileName);
+}
+
+bool AppendLogDataLine(const QString& fileName, const QString& line) {
+    const QString path = LogDataFilePath(fileName);
+    if (path.isEmpty())
+        return reportWriteError(platform::JoinPath(logDataFolder(), fileName), kErrPathFileAccess);
+    const QString folder = logDataFolder();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder);
+    return AppendTextLine(path, line);
+}

@@ -1,0 +1,176 @@
+// The host against the simulator on a real pseudo-terminal: in-process (stamped telegrams,
+// first burst, a vanishing device) and the real Tolvad3 program (the idle probes in its log
+// and on the line).
+#include "host/cls_log.h"
+#include "host/frm_main.h"
+#include "host/globals.h"
+#include "link/mod_checksum.h"
+#include "link/telegram_frame.h"
+#include "platform/settings_store.h"
+#include "testsupport/test_support.h"
+#include "tools/devsim/device_telegrams.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace devsim;
+
+// ---- against a running simulator ----
+
+namespace {
+
+class Simulator {
+public:
+    explicit Simulator(const QStringList& args) {
+        proc.setProgram(QStringLiteral(DEVSIM_PATH));
+        proc.setArguments(args);
+        proc.start();
+    }
+    ~Simulator() { stop(); }
+    bool ready() {
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine()) {
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        }
+        return QString::fromLocal8Bit(proc.readLine()).startsWith(QStringLiteral("pty "));
+    }
+    void stop() {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+    QProcess proc;
+};
+
+QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll())
+        .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+}
+
+int msOfDay(const QString& recordLine) {
+    return QTime::fromString(recordLine.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
+}
+
+void setKey(const char* name, const QString& value) {
+    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey),
+                                           QString::fromLatin1(name), value));
+}
+
+} // namespace
+
+TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
+    testsupport::FixedClock clock(QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)));
+    QTemporaryDir dir;
+    ResetHostGlobals();
+    const QString link = dir.filePath(QStringLiteral("port1"));
+    Simulator sim({QStringLiteral("--device"), QStringLiteral("1"), QStringLiteral("--silent"),
+                   QStringLiteral("--every"), QStringLiteral("450"), QStringLiteral("--link"), link,
+                   QStringLiteral("--record"), dir.filePath(QStringLiteral("rec.txt"))});
+    ASSERT_TRUE(sim.ready());
+    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
+    setKey("Port", QStringLiteral("1"));
+    setKey("DataFolder", dir.path());
+    gLog().Init(dir.filePath(QStringLiteral("Tolvad3.log")));
+    gLanguage = 2;
+
+    frmMain form;
+    std::vector<Bytes> stored;
+    QObject::connect(&form, &frmMain::telegramStored, [&](const Bytes& t) { stored.push_back(t); });
+    form.Form_Load();
+    ASSERT_TRUE(form.comMSComm1().isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(stored.size() >= 2, 5000);
+
+    const Bytes frame = DefaultFrame(1);
+    Bytes expected(frame.begin(), frame.end() - 2);
+    for (int b : {0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26})
+        expected.push_back(std::uint8_t(b));
+    expected.push_back(0);
+    expected.push_back(0);
+    ASSERT_TRUE(SumAppend(expected));
+    for (const Bytes& t : stored)
+        EXPECT_EQ(t, expected);
+    // Every telegram the device sent after the port opened, but the first burst, came through.
+    const int sent = int(
+        readLines(dir.filePath(QStringLiteral("rec.txt"))).filter(QStringLiteral("out (periodic)")).size());
+    EXPECT_GE(int(stored.size()), sent - 3);
+
+    sim.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.comMSComm1().isOpen(), 3000);
+    form.MakeSendString({0x01, 0x02}, false);
+    const QStringList log = readLines(dir.filePath(QStringLiteral("Tolvad3.log")));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().endsWith(QStringLiteral(" -> Error: Port not open!"))) << log.last().toStdString();
+    form.Form_Unload();
+    ResetHostGlobals();
+}
+
+TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("port1"));
+    const QString record = dir.filePath(QStringLiteral("rec.txt"));
+    Simulator sim({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--silent"),
+                   QStringLiteral("--link"), link, QStringLiteral("--record"), record});
+    ASSERT_TRUE(sim.ready());
+
+    const QString ini = dir.filePath(QStringLiteral("registry.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[SOFTWARE]\nHalvern\\Tolvad3\\Port=1\nHalvern\\Tolvad3\\Language=2\n"
+                               "Halvern\\Tolvad3\\DataFolder=%1\n[Ports]\nCOM1=%2\n")
+                    .arg(dir.path(), link)
+                    .toUtf8());
+    }
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVAD_REGISTRY"), ini);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(TOLVAD3_PATH), {QStringLiteral("/LOG")});
+    ASSERT_TRUE(host.waitForStarted(5000));
+
+    // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
+    QTRY_VERIFY_WITH_TIMEOUT(readLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);
+    const QStringList in = readLines(record).filter(QStringLiteral(" in: "));
+    EXPECT_TRUE(in[0].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
+        << in[0].toStdString();
+    EXPECT_TRUE(in[1].endsWith(QStringLiteral("in: 02 08 0A 01 00 00 00 00 2C 53 00 94")))
+        << in[1].toStdString();
+    EXPECT_TRUE(in[2].endsWith(QStringLiteral("in: 02 00 00 02"))) << in[2].toStdString();
+    EXPECT_TRUE(in[3].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
+        << in[3].toStdString();
+    for (int i = 1; i < 4; ++i) {
+        const int gap = msOfDay(in[i]) - msOfDay(in[i - 1]);
+        EXPECT_NEAR(gap, 1500, 250) << "between probes " << i - 1 << " and " << i;
+    }
+
+    const QStringList log = readLines(dir.filePath(QStringLiteral("Tolvad3.log")));
+    ASSERT_GE(log.size(), 4);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(" -> Log started")));
+    EXPECT_TRUE(log[1].endsWith(QStringLiteral(" -> Out: 02 08 07 01 00 00 00 00 62 10 00 84 ")));
+    EXPECT_TRUE(log[2].endsWith(QStringLiteral(" -> Out: 02 08 0A 01 00 00 00 00 2C 53 00 94 ")));
+    EXPECT_TRUE(log[3].endsWith(QStringLiteral(" -> Out: 02 08 07 01 00 00 00 00 62 10 00 84 ")));
+
+    // The device goes away: the host closes its port, stops probing and keeps running.
+    sim.stop();
+    QTest::qWait(2000);
+    EXPECT_EQ(host.state(), QProcess::Running);
+    const int linesAfter = int(readLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size());
+    QTest::qWait(1700);
+    EXPECT_EQ(int(readLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size()), linesAfter);
+    EXPECT_EQ(host.state(), QProcess::Running);
+    host.kill();
+    host.waitForFinished(5000);
+}

@@ -1,0 +1,111 @@
+#include "link/serial_port.h"
+
+#include <QSerialPort>
+
+namespace serial {
+
+SerialPort::~SerialPort() = default;
+
+void SerialPort::setDtr(bool on) {
+    dtr_ = on;
+    if (isOpen())
+        applyDtr();
+}
+
+// ---- the real line ----
+
+QtSerialPort::QtSerialPort(DevicePathResolver devicePath)
+    : devicePath_(std::move(devicePath)), serial_(std::make_unique<QSerialPort>()) {
+    connect(serial_.get(), &QSerialPort::readyRead, this, &SerialPort::dataReceived);
+    connect(serial_.get(), &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError e) { onError(int(e)); });
+}
+
+QtSerialPort::~QtSerialPort() {
+    // No signals into a half-destroyed object.
+    serial_->disconnect(this);
+    if (serial_->isOpen())
+        serial_->close();
+}
+
+bool QtSerialPort::open() {
+    if (serial_->isOpen())
+        return true;
+    const QString path = devicePath_ ? devicePath_(portNumber()) : QString();
+    if (path.isEmpty()) {
+        setError(int(QSerialPort::DeviceNotFoundError),
+                 QStringLiteral("Invalid port number %1").arg(portNumber()));
+        return false;
+    }
+    serial_->setPortName(path);
+    if (!serial_->open(QIODevice::ReadWrite)) {
+        setError(int(serial_->error()), path + QStringLiteral(": ") + serial_->errorString());
+        serial_->clearError();
+        return false;
+    }
+    const bool configured =
+        serial_->setBaudRate(QSerialPort::Baud19200) && serial_->setDataBits(QSerialPort::Data8) &&
+        serial_->setParity(QSerialPort::NoParity) && serial_->setStopBits(QSerialPort::OneStop) &&
+        serial_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        setError(int(serial_->error()), path + QStringLiteral(": ") + serial_->errorString());
+        serial_->clearError();
+        serial_->close();
+        return false;
+    }
+    setError(0, QString());
+    applyDtr();
+    return true;
+}
+
+void QtSerialPort::close() {
+    if (serial_->isOpen())
+        serial_->close();
+}
+
+bool QtSerialPort::isOpen() const {
+    return serial_->isOpen();
+}
+
+void QtSerialPort::applyDtr() {
+    if (!serial_->isOpen())
+        return;
+    // A pseudo-terminal has no DTR line; its refusal must not count as a port error.
+    applyingDtr_ = true;
+    serial_->setDataTerminalReady(dtr());
+    applyingDtr_ = false;
+    serial_->clearError();
+}
+
+bool QtSerialPort::write(const QByteArray& data) {
+    if (!serial_->isOpen())
+        return false;
+    const qint64 n = serial_->write(data);
+    if (n != data.size()) {
+        setError(int(serial_->error()), serial_->errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray QtSerialPort::readAll() {
+    if (!serial_->isOpen())
+        return QByteArray();
+    return serial_->readAll();
+}
+
+void QtSerialPort::onError(int error) {
+    if (error == QSerialPort::NoError || applyingDtr_)
+        return;
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::WriteError;
+    if (lost && serial_->isOpen()) {
+        // The device vanished (adapter unplugged, other end of a pseudo-terminal closed), or
+        // buffered bytes could not be written: either way the line is no longer usable.
+        setError(error, serial_->errorString());
+        serial_->clearError();
+        serial_->close();
+        emit deviceLost();
+    }
+}
+
+} // namespace serial

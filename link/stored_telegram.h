@@ -1,0 +1,19 @@
+#pragma once
+// The receive path's value part: from one burst of bytes to the stored telegram, the frame
+// with its sum replaced by seven time bytes and a new sum.
+#include "link/bytes.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+// The seven time bytes: century, year in century, month, day, hour, minute, second.
+Bytes TimeStampBytes(const QDateTime& when);
+
+// True when the frame is one the host drops as an echo: the exact last send (unless its
+// payload starts 07 01), or one of the two 12-byte idle probes.
+bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent);
+
+// Finds the last valid frame in the burst, drops echoes, and stamps it with when. False when
+// nothing is to be handed on.
+bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
+                        Bytes& stored);

@@ -1,0 +1,79 @@
+#include "link/telegram_check.h"
+
+#include "link/mod_checksum.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+constexpr int kStampAndSum = 9; // seven time-stamp bytes and two sum bytes
+}
+
+bool ReadTelegramHeader(const Bytes& telegram, TelegramHeader& header) {
+    if (!SumCheck(telegram))
+        return false;
+    const bool longForm = telegram[1] == 0xFF;
+    const int headerLength = longForm ? 4 : 2;
+    if (telegram.size() <= std::size_t(headerLength))
+        return false;
+    header.headerLength = headerLength;
+    header.payloadLength = longForm ? telegram[2] * 256 + telegram[3] : telegram[1];
+    header.deviceNumber = telegram[std::size_t(headerLength)];
+    return true;
+}
+
+bool IsKnownDeviceNumber(int deviceNumber) {
+    switch (deviceNumber) {
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HasValidTimeStamp(const Bytes& telegram) {
+    if (telegram.size() < std::size_t(kStampAndSum))
+        return false;
+    const std::size_t at = telegram.size() - kStampAndSum;
+    const int year = telegram[at] * 100 + telegram[at + 1];
+    if (telegram[at + 1] > 99)
+        return false;
+    return QDate::isValid(year, telegram[at + 2], telegram[at + 3]) &&
+           QTime::isValid(telegram[at + 4], telegram[at + 5], telegram[at + 6]);
+}
+
+bool PassesFamilyChecks(const Bytes& telegram, const TelegramHeader& header) {
+    const int size = int(telegram.size());
+    if (header.deviceNumber == 2) {
+        // This family's frames say 173 in the length byte although they hold 171 bytes.
+        if (header.payloadLength != 173)
+            return false;
+        if (size < header.headerLength + kStampAndSum)
+            return false;
+    } else if (header.payloadLength != size - header.headerLength - kStampAndSum) {
+        return false;
+    }
+    if (header.deviceNumber == 7 || header.deviceNumber == 10) {
+        // CRC over the payload without its last two bytes, which hold it.
+        const int last = size - 1 - kStampAndSum;
+        if (last - header.headerLength < 1 || CrcCheck(telegram, header.headerLength, last) != 0)
+            return false;
+    }
+    return HasValidTimeStamp(telegram);
+}
+
+TelegramVerdict CheckStoredTelegram(const Bytes& telegram, TelegramHeader& header) {
+    if (!ReadTelegramHeader(telegram, header))
+        return TelegramVerdict::Rejected;
+    if (!IsKnownDeviceNumber(header.deviceNumber))
+        return TelegramVerdict::Unknown;
+    return PassesFamilyChecks(telegram, header) ? TelegramVerdict::Accepted : TelegramVerdict::Rejected;
+}

@@ -1,0 +1,133 @@
+// The real serial adapter on a pseudo-terminal: raw bytes both ways, DTR refused without
+// an error, a missing device, and the other end going away.
+#include "link/serial_port.h"
+#include "platform/serial_device.h"
+#include "testsupport/fake_serial_port.h"
+#include "platform/settings_store.h"
+#include "testsupport/test_support.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+class Pty {
+public:
+    Pty() {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            slave = QString::fromLocal8Bit(ptsname(master));
+        termios t{};
+        if (tcgetattr(master, &t) == 0) {
+            cfmakeraw(&t);
+            tcsetattr(master, TCSANOW, &t);
+        }
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    }
+    ~Pty() { closeMaster(); }
+    void closeMaster() {
+        if (master >= 0)
+            ::close(master);
+        master = -1;
+    }
+    QByteArray readAvailable() {
+        QByteArray out;
+        char buf[512];
+        for (;;) {
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            out.append(buf, n);
+        }
+        return out;
+    }
+    int master = -1;
+    QString slave;
+};
+
+QByteArray allByteValues() {
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b.append(char(i));
+    return b;
+}
+
+} // namespace
+
+TEST(QtSerialPort, MissingDeviceFailsWithItsPathInTheText) {
+    testsupport::ScopedRegistry registry;
+    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM4"),
+                                           QStringLiteral("/dev/tolvad-no-such-port")));
+    serial::QtSerialPort port(platform::SerialDevicePath);
+    port.setPortNumber(4);
+    EXPECT_FALSE(port.open());
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_NE(port.errorNumber(), 0);
+    EXPECT_TRUE(port.errorText().contains(QStringLiteral("/dev/tolvad-no-such-port")))
+        << port.errorText().toStdString();
+}
+
+TEST(QtSerialPort, PseudoTerminalCarriesEveryByteAndRefusesDtrQuietly) {
+    testsupport::ScopedRegistry registry;
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM3"), pty.slave));
+    serial::QtSerialPort port(platform::SerialDevicePath);
+    QSignalSpy lost(&port, &serial::SerialPort::deviceLost);
+    port.setDtr(true); // wanted before the port is open: applied at open
+    port.setPortNumber(3);
+    ASSERT_TRUE(port.open()) << port.errorText().toStdString();
+    EXPECT_TRUE(port.dtr());
+    port.setDtr(false);
+    port.setDtr(true);
+    EXPECT_TRUE(port.isOpen()) << "a line without DTR is not a port error";
+
+    ASSERT_TRUE(port.write(allByteValues()));
+    QByteArray got;
+    QTRY_VERIFY_WITH_TIMEOUT((got += pty.readAvailable()).size() >= 256, 2000);
+    EXPECT_EQ(got, allByteValues());
+
+    QSignalSpy received(&port, &serial::SerialPort::dataReceived);
+    const QByteArray in = allByteValues();
+    ASSERT_EQ(::write(pty.master, in.constData(), size_t(in.size())), ssize_t(in.size()));
+    QByteArray back;
+    QTRY_VERIFY_WITH_TIMEOUT((back += port.readAll()).size() >= 256, 2000);
+    EXPECT_EQ(back, in);
+    EXPECT_GE(received.count(), 1);
+    EXPECT_EQ(lost.count(), 0);
+
+    // The other end goes away: the port closes itself and says so.
+    pty.closeMaster();
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 3000);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(port.write(QByteArray("x")));
+    EXPECT_TRUE(port.readAll().isEmpty());
+}
+
+TEST(FakeSerialPort, FeedsWritesAndFailures) {
+    testsupport::FakeSerialPort port;
+    QSignalSpy received(&port, &serial::SerialPort::dataReceived);
+    port.feed("x");
+    EXPECT_EQ(received.count(), 0) << "nothing arrives on a closed port";
+    port.setDtr(true);
+    EXPECT_FALSE(port.appliedDtr());
+    ASSERT_TRUE(port.open());
+    EXPECT_TRUE(port.appliedDtr());
+    port.feed("ab");
+    port.feed("c");
+    EXPECT_EQ(received.count(), 2);
+    EXPECT_EQ(port.readAll(), QByteArray("abc"));
+    EXPECT_TRUE(port.write("12"));
+    port.failWrite = true;
+    EXPECT_FALSE(port.write("3"));
+    EXPECT_EQ(port.takeWritten(), QByteArray("12"));
+    port.close();
+    port.openablePorts = {2};
+    EXPECT_FALSE(port.open());
+    EXPECT_NE(port.errorNumber(), 0);
+}

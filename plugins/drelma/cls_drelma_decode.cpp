@@ -1,0 +1,265 @@
+// clsDrelma: taking a telegram in. DataDisp and FrameZ decode with the widget-free decoder
+// (drelma_decoder.h) and write the result into the device window in the order the device
+// window's readers expect: the report, the logs and the detail windows read the captions back.
+#include "plugins/drelma/cls_drelma.h"
+
+#include "controls/bar_graph/ctl_stavik.h"
+#include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/format_pattern.h"
+#include "plugins/drelma/drelma_decoder.h"
+#include "plugins/drelma/frm_drelma.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Twips of the design to pixels; positions far off the window are held at a sane distance.
+int pixelsOfTwips(std::int64_t t) {
+    constexpr std::int64_t kFar = 1'000'000; // twips, far outside any screen
+    return static_cast<int>(std::lround(static_cast<double>(std::clamp(t, -kFar, kFar)) / 15.0));
+}
+
+// The controls repaint at once on every property set; a telegram mostly repeats the values
+// of the one before, so only what changes is written. What the controls hold is the same.
+void setGauge(ctlPelgor* gauge, float (ctlPelgor::*get)() const, void (ctlPelgor::*set)(float), float value) {
+    if ((gauge->*get)() != value)
+        (gauge->*set)(value);
+}
+
+void setForeColour(FormLabel* label, OLE_COLOR colour) {
+    if (label->ForeColor() != colour)
+        label->setForeColor(colour);
+}
+
+void setBackColour(FormLabel* label, OLE_COLOR colour) {
+    if (!label->autoFillBackground() || label->BackColor() != colour)
+        label->setBackColor(colour);
+}
+
+void showMessage(FormPicture* box, FormLabel* label, const drelma::MessageMark& m) {
+    if (label && m.labelColour)
+        setForeColour(label, *m.labelColour);
+    if (!box)
+        return;
+    // A new background also clears an earlier dot.
+    box->setBackColor(m.boxBackground);
+    if (m.dot)
+        box->DrawDot();
+}
+
+void showRelay(FormLabel* label, const drelma::RelayLabel& r) {
+    if (!label)
+        return;
+    setBackColour(label, r.background);
+    if (r.text)
+        setForeColour(label, *r.text);
+}
+
+LEDModus ledModus(int code) {
+    return static_cast<LEDModus>(code);
+}
+
+} // namespace
+
+drelma::DecodeSettings clsDrelma::decodeSettings() const {
+    drelma::DecodeSettings s;
+    s.title = mstrTitle;
+    for (int k = 0; k < 4; ++k)
+        s.luftBereich[std::size_t(k)] = mstrLuftBereich[std::size_t(k + 1)];
+    s.ein = mstrEin;
+    s.aus = mstrAus;
+    s.temp = mintTemp;
+    s.smoke = mintSmoke;
+    return s;
+}
+
+void clsDrelma::DataDisp(const Telegram& vaData) {
+    if (vaData.size() != kTelegramSize)
+        return;
+    // A time stamp that is no real date and time drops the telegram before anything changes.
+    const std::optional<QDateTime> time = drelma::TelegramTime(vaData);
+    if (!time)
+        return;
+    mvaData = vaData;
+    mdteData = *time;
+    frmDrelma* w = mfrmDrelma;
+    if (!w)
+        return;
+    const drelma::BoardView v = drelma::DecodeBoard(vaData, *time, decodeSettings(), mintModuleCount);
+
+    // The first telegram shows the window; the empty caption marks one not shown yet.
+    if (w->windowTitle().isEmpty())
+        w->show();
+    w->setWindowTitle(v.caption);
+
+    // Reception lamps of all five tabs, dark again after 200 ms.
+    for (int t = 0; t < 5; ++t) {
+        w->picDataLED(t)->setBackColor(drelma::kGreen);
+        w->lblDataLEDnv(t)->setVisible(false);
+        w->lblDataLED(t)->setVisible(true);
+    }
+    frmDrelma::EnableTimer(w->tmrDataLED);
+
+    // Module 2: its tabs and messages only while the device reports it.
+    if (v.module2Tabs != drelma::Module2Tabs::Unchanged) {
+        const bool available = v.module2Tabs == drelma::Module2Tabs::Available;
+        w->fraSammelFehlerDM(1)->setVisible(available);
+        if (!available && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
+            w->SSTab1->setCurrentIndex(0);
+        w->SSTab1->setTabEnabled(2, available);
+        w->SSTab1->setTabEnabled(3, available);
+    }
+    mintModuleCount = static_cast<std::int16_t>(v.moduleCount);
+
+    w->lblAPSoftware(0)->setText(v.apSoftware);
+    w->lblAPSoftware(1)->setText(v.apSoftware);
+
+    // Lamp states; the next blink event paints them.
+    mLedBetrieb = ledModus(v.leds[drelma::kLedBetrieb]);
+    mLedStoerung = ledModus(v.leds[drelma::kLedStoerung]);
+    mLedIA[0] = ledModus(v.leds[drelma::kLedIA0]);
+    mLedVA[0] = ledModus(v.leds[drelma::kLedVA0]);
+    mLedHA[0] = ledModus(v.leds[drelma::kLedHA0]);
+    mLedIA[1] = ledModus(v.leds[drelma::kLedIA1]);
+    mLedVA[1] = ledModus(v.leds[drelma::kLedVA1]);
+    mLedHA[1] = ledModus(v.leds[drelma::kLedHA1]);
+
+    for (int i = 0; i < 2; ++i) {
+        if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])
+            w->ctlRauchpegel(i)->SetAzWert(v.rauchpegel[std::size_t(i)]);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        const drelma::RelayView& r = v.relays[std::size_t(i)];
+        showRelay(w->lblRelaisHA(i), r.ha);
+        mstrRelaisHA[std::size_t(i)] = r.strHA;
+        mstrLogRelaisHA[std::size_t(i)] = r.logHA;
+        showRelay(w->lblRelaisVA(i), r.va);
+        mstrRelaisVA[std::size_t(i)] = r.strVA;
+        showRelay(w->lblRelaisIA(i), r.ia);
+        mstrRelaisIA[std::size_t(i)] = r.strIA;
+        showRelay(w->lblRelaisST(i), r.st);
+        mstrRelaisST[std::size_t(i)] = r.strST;
+        mstrLogRelaisST[std::size_t(i)] = r.logST;
+    }
+
+    for (int k = 0; k < 16; ++k)
+        showMessage(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
+
+    for (int i = 0; i < 2; ++i) {
+        setForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
+        w->picAbschaltung(i)->setBackColor(v.abschaltungBox);
+    }
+
+    // Both modules are decoded whatever the module count; the second also writes the logs.
+    FrameZ(vaData, 0, static_cast<std::int16_t>(drelma::kModuleOffset[0]));
+    FrameZ(vaData, 1, static_cast<std::int16_t>(drelma::kModuleOffset[1]));
+}
+
+void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t offs) {
+    if (Index < 0 || Index > 1 || offs < 0 ||
+        static_cast<std::size_t>(offs) + drelma::kModuleBlockSize > vaData.size())
+        return;
+    frmDrelma* w = mfrmDrelma;
+    if (!w)
+        return;
+    const int i = Index;
+    const std::size_t n = std::size_t(i);
+    ctlPelgor* luft = w->ctlLuft(i);
+    const drelma::ModuleView v =
+        drelma::DecodeModule(vaData, offs, decodeSettings(), luft->AzLimitMax(), luft->AzLimitMin());
+
+    // Level labels (parked) and the markers beside the bar graph.
+    w->lblHALevel(i)->setText(v.haLevel);
+    w->lblVALevel(i)->setText(v.vaLevel);
+    w->lblIALevel(i)->setText(v.iaLevel);
+    PlaceAlarmMarkers(i, v.haPercent, v.vaPercent, v.iaPercent);
+
+    if (v.logRauchpegel)
+        mstrLogRauchpegel[n] = *v.logRauchpegel;
+    w->lblRauchpegel(i)->setText(v.rauchpegel);
+
+    // Air-flow gauge. A band wholly below the one the gauge holds takes its minimum first,
+    // or the gauge would refuse the maximum and show a wrong band and percentage.
+    if (v.luft.minimumFirst) {
+        setGauge(luft, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, v.luft.limitMin);
+        setGauge(luft, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, v.luft.sollWert);
+        setGauge(luft, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, v.luft.limitMax);
+    } else {
+        setGauge(luft, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, v.luft.limitMax);
+        setGauge(luft, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, v.luft.sollWert);
+        setGauge(luft, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, v.luft.limitMin);
+    }
+    setGauge(luft, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.luft.wert);
+    if (v.luft.limitsDiffer) {
+        // What the gauge holds is what counts.
+        const float p = drelma::AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(),
+                                               luft->AzSollWert());
+        w->lblLuft(i)->setText(FormatPattern(p, u"0") + QStringLiteral(" %"));
+        mstrLogLuftstrom[n] = FormatPattern(p, u"0");
+    } else {
+        w->lblLuft(i)->setText(v.luftText);
+    }
+
+    mstrLogTemperatur[n] = v.logTemperatur;
+    w->lblLuftTemperatur(i)->setText(v.luftTemperatur);
+
+    w->lblMelderZustand(i)->setText(v.melderZustand);
+    mstrLogZustand[n] = v.logZustand;
+    ctlPelgor* kammer = w->ctlKammer(i);
+    setGauge(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
+    setGauge(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
+    setGauge(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
+    setGauge(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
+
+    const int firstBox = i == 0 ? 32 : 72;
+    for (int k = 0; k < 8; ++k)
+        showMessage(w->picErrAkt(firstBox + k), nullptr, v.messages[std::size_t(k)]);
+
+    const QPixmap& on = w->imgSwitch(1)->Picture();
+    const QPixmap& off = w->imgSwitch(0)->Picture();
+    for (int k = 0; k < 10; ++k)
+        w->imgDIL(10 * i + k)->setPicture(v.dil[std::size_t(k)] ? on : off);
+
+    mstrLogSensibilitaet[n] = v.logSensibilitaet;
+    w->lblEmpfindlichkeit(i)->setText(v.empfindlichkeit);
+    w->lblAlarmVerzZeit(i)->setText(v.alarmVerzZeit);
+    w->lblStoerVerzZeit(i)->setText(v.stoerVerzZeit);
+
+    if (v.airFlowMonitor) {
+        Anzeige_Luftstrom(true, static_cast<std::int16_t>(i + 1));
+        mstrLogLuftBereich[n] = v.logLuftBereich;
+        w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);
+        setGauge(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
+    } else {
+        Anzeige_Luftstrom(false, static_cast<std::int16_t>(i + 1));
+    }
+
+    w->lblSpeicher(i)->setText(v.speicher);
+    if (v.delvari) {
+        Anzeige_Delvari(true, static_cast<std::int16_t>(i + 1));
+        w->lblFilter(i)->setText(v.filter);
+    } else {
+        Anzeige_Delvari(false, static_cast<std::int16_t>(i + 1));
+    }
+
+    w->lblSerNr(i)->setText(v.serNr);
+    w->lblSoftwareNr(i)->setText(v.softwareNr);
+
+    // After module 2, whatever the module count: the logs of this telegram.
+    if (i == 1)
+        WriteLogs();
+}
+
+void clsDrelma::PlaceAlarmMarkers(int Index, std::int64_t HA, std::int64_t VA, std::int64_t IA) {
+    frmDrelma* w = mfrmDrelma;
+    const drelma::MarkerPlacement m = drelma::PlaceMarkers(HA, VA, IA);
+    FormFrame* fire = w->fraFireAlarm(Index);
+    FormFrame* action = w->fraActionAlarm(Index);
+    FormFrame* info = w->fraInfoAlarm(Index);
+    fire->move(fire->x(), pixelsOfTwips(m.fireTop));
+    info->move(info->x(), pixelsOfTwips(m.infoTop));
+    const std::int64_t fireLeftTwips = std::int64_t(fire->x()) * 15;
+    action->move(pixelsOfTwips(fireLeftTwips + m.actionLeftOffset), pixelsOfTwips(m.actionTop));
+}

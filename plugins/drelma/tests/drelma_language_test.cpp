@@ -1,0 +1,83 @@
+// The string table of the plug-in and the rules that pick a language block.
+#include "plugins/drelma/drelma_language.h"
+
+#include "platform/string_table.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using drelma::ChooseLanguage;
+
+namespace {
+
+const platform::StringTable& table() { return platform::StringTable::get(QString::fromLatin1(drelma::kStringTable)); }
+
+} // namespace
+
+TEST(DrelmaStringTable, EveryBlockHoldsTheSameNinetySevenTexts) {
+    const std::set<int> numbers(drelma::kTextNumbers.begin(), drelma::kTextNumbers.end());
+    ASSERT_EQ(numbers.size(), 97u);
+    for (int block : {1000, 2000, 3000, 4000}) {
+        for (int k : numbers)
+            EXPECT_FALSE(table().text(block + k).isEmpty()) << block + k;
+    }
+    // Nothing beyond the four blocks' numbers.
+    for (auto it = table().all().begin(); it != table().all().end(); ++it) {
+        const int block = it.key() / 1000;
+        EXPECT_TRUE(block >= 1 && block <= 4) << it.key();
+        EXPECT_EQ(numbers.count(it.key() % 1000), 1u) << it.key();
+    }
+    EXPECT_EQ(table().all().size(), 4 * 97);
+}
+
+TEST(DrelmaStringTable, TextsAreCopiedExactly) {
+    struct Case {
+        int id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, "VESTRA ALMIRA"},
+        {1010, "Zustände Modul 1"},
+        {2058, "Fault messages"},
+        {3010, "Etats cellule 1"},
+        {3011, "Réglages cellule 1"},
+        {3012, "Etats cellule 2"},
+        {3013, "Réglages cellule 2"},
+        {3058, "Causes de dérangement"},
+        {4010, "Status Module 1"},
+        {4011, "Instellingen Module 1"},
+        {4012, "Status Module 2"},
+        {4013, "Instellingen Module 2"},
+        {4058, "Storingsmeldingen"},
+        {4051, "zeer groot"},
+        {4004, "Beëindigen"},
+        {4059, "n.v.t"},
+        // Two blanks in the German range message, as the device texts have it.
+        {1103, "Wertebereich überschritten!  Erlaubter Bereich:"},
+        {4104, "Minimale verhouding tussen twee alarmniveau´s overschreden! Minimale verhouding:"},
+        {2336, "Air flow controller at its limit"},
+        {1055, "Empfang (Geräte-Initialisierung)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table().text(c.id), QString::fromUtf8(c.text)) << c.id;
+}
+
+TEST(DrelmaLanguage, BlockAndWarningRules) {
+    struct Case {
+        std::int32_t lngID;
+        std::int32_t last;
+        int block;
+        bool warn;
+    };
+    const Case cases[] = {
+        {1, 0, 1000, false}, {2, 0, 2000, false}, {3, 0, 3000, false},  {4, 0, 4000, false},
+        {0, 0, 2000, false}, {0, 5, 2000, false}, {5, 0, 2000, true},   {5, 5, 2000, false},
+        {5, 1, 2000, true},  {6, 5, 2000, true},  {-1, 0, 2000, true},  {-1, -1, 2000, false},
+        {70000, 0, 2000, true},
+    };
+    for (const Case& c : cases) {
+        const auto choice = ChooseLanguage(c.lngID, c.last);
+        EXPECT_EQ(choice.block, c.block) << c.lngID << " after " << c.last;
+        EXPECT_EQ(choice.warn, c.warn) << c.lngID << " after " << c.last;
+    }
+}

@@ -1,0 +1,265 @@
+// The service report of the Drelma plug-in: whole pages for fixed telegrams compared with the
+// expected pages in golden/, and the rules of single rows.
+#include "plugins/drelma/drelma_protocol.h"
+
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/drelma/cls_drelma.h"
+#include "plugins/drelma/frm_drelma.h"
+#include "plugins/drelma/tests/drelma_report_telegrams.h"
+#include "testsupport/test_support.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using drelma_test::Telegram;
+
+QString goldenPath(const QString& name) {
+    return QStringLiteral(DRELMA_GOLDEN_DIR "/") + name;
+}
+
+// The expected page, byte for byte. With TOLVAD_WRITE_GOLDEN set the page is written instead
+// (for a new page: read it line by line before keeping it).
+QString expectedPage(const QString& name, const QString& actual) {
+    QFile f(goldenPath(name));
+    if (qEnvironmentVariableIsSet("TOLVAD_WRITE_GOLDEN")) {
+        if (f.open(QIODevice::WriteOnly))
+            f.write(actual.toUtf8());
+        return actual;
+    }
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing %1>").arg(name);
+    return QString::fromUtf8(f.readAll());
+}
+
+// Runs the report menu entry with the given comment lines (OK pressed), or with the comment
+// dialog closed when `closeDialog` is set, and returns the viewer's page.
+QString runReport(clsDrelma& plugin, const QString& line1, const QString& line2, bool closeDialog = false) {
+    testsupport::DialogRecorder dialogs;
+    dialogs.onModal = [&](QDialog& d) {
+        auto* comments = dynamic_cast<frmKommentar*>(&d);
+        if (!comments || closeDialog)
+            return int(QDialog::Rejected);
+        comments->txtKommentar1->setText(line1);
+        comments->txtKommentar2->setText(line2);
+        comments->cmdOK->click();
+        return comments->result();
+    };
+    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
+    EXPECT_TRUE(frmProtokoll::IsLoaded());
+    return frmProtokoll::IsLoaded() ? frmProtokoll::Default()->text() : QString();
+}
+
+struct GoldenCase {
+    const char* file;
+    int language;
+    Telegram (*telegram)();
+    const char* line1;
+    const char* line2;
+    bool closeDialog;
+};
+
+class DrelmaReport : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    void TearDown() override {
+        frmProtokoll::Unload();
+        frmKommentar::Unload();
+    }
+};
+
+} // namespace
+
+TEST_P(DrelmaReport, WholePageAsExpected) {
+    const GoldenCase& c = GetParam();
+    clsDrelma plugin;
+    plugin.FormLanguage(c.language);
+    plugin.DLLSettings(1, 1);
+    plugin.DataDisp(c.telegram());
+    const QString page =
+        runReport(plugin, QString::fromUtf8(c.line1), QString::fromUtf8(c.line2), c.closeDialog);
+    const QString expected = expectedPage(QString::fromLatin1(c.file), page);
+
+    const QStringList got = page.split(QStringLiteral("\r\n"));
+    const QStringList want = expected.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(got.size(), want.size());
+    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
+        EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(page.toStdString(), expected.toStdString()); // line ends, and none after the last line
+    EXPECT_FALSE(page.endsWith(QLatin1Char('\n')));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("     ") + QString(86, QLatin1Char('-'))));
+    for (const QString& line : got)
+        EXPECT_LE(line.size(), 5 + 86) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoldenPages, DrelmaReport,
+    ::testing::Values(
+        GoldenCase{"one_module_en.txt", 2, drelma_test::OneModuleTelegram, "Annual service, filter changed",
+                   "Technician: J. Berg", false},
+        GoldenCase{"one_module_de.txt", 1, drelma_test::OneModuleTelegram, "Jahreswartung, Filter gewechselt",
+                   "Techniker: J. Berg", false},
+        GoldenCase{"two_modules_en.txt", 2, drelma_test::TwoModuleTelegram, "", "", true},
+        GoldenCase{"two_modules_de.txt", 1, drelma_test::TwoModuleTelegram, "", "", true},
+        GoldenCase{"all_valid_en.txt", 2, drelma_test::AllValidTelegram,
+                   "A comment line of exactly eighty-six characters, which is the most the box takes: 86",
+                   "Checked after a fault, 21.5 °C", false},
+        GoldenCase{"all_valid_de.txt", 1, drelma_test::AllValidTelegram,
+                   "Prüfung nach Störung – Ansaugrohr gereinigt, Luftstrom neu initialisiert, Gerät läuft",
+                   "Größe Ü", false}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(DrelmaReportFlow, CommentBoxesTakeEightySixCharactersAndStartEmptyEveryTime) {
+    clsDrelma plugin;
+    plugin.FormLanguage(2);
+    plugin.DataDisp(drelma_test::OneModuleTelegram());
+    testsupport::DialogRecorder dialogs;
+    std::vector<QString> seen;
+    dialogs.onModal = [&](QDialog& d) {
+        auto& comments = dynamic_cast<frmKommentar&>(d);
+        seen.push_back(comments.txtKommentar1->text());
+        EXPECT_EQ(comments.txtKommentar1->maxLength(), 86);
+        EXPECT_EQ(comments.txtKommentar2->maxLength(), 86);
+        comments.txtKommentar1->setText(QString(100, QLatin1Char('x')));
+        comments.cmdOK->click();
+        return comments.result();
+    };
+    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
+    const QString first = frmProtokoll::Default()->text();
+    EXPECT_TRUE(
+        first.startsWith(QStringLiteral("     ") + QString(86, QLatin1Char('x')) + QStringLiteral("\r\n")));
+    EXPECT_FALSE(frmKommentar::IsLoaded());
+
+    // A second report replaces the text of the open viewer and asks for fresh lines.
+    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[1].isEmpty());
+    EXPECT_TRUE(frmProtokoll::Default()->isVisible());
+    EXPECT_EQ(frmProtokoll::Default()->text(), first);
+    frmProtokoll::Unload();
+}
+
+namespace {
+
+drelma::ProtocolTexts sampleTexts() {
+    drelma::ProtocolTexts x;
+    x.abschaltung = QStringLiteral("Cut off");
+    for (int box : {600, 601, 602, 603, 605, 612, 613, 614, 615, 32, 33, 34, 35, 36, 72, 73, 74, 75, 76})
+        x.err[box] = QStringLiteral("Message %1").arg(box);
+    return x;
+}
+
+QStringList pageLines(const drelma::ProtocolTexts& x, const Telegram& t) {
+    return drelma::BuildProtocolPage(x, t.b).text().split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+TEST(DrelmaReportRows, ShutOffLineOnlyWithTheBoardConnected) {
+    struct Case {
+        std::uint8_t active;
+        std::uint8_t valid;
+        const char* line; // nullptr: no such line
+    };
+    const Case cases[] = {
+        {0x10, 0x10, "Cut off                        -"},
+        {0x50, 0x50, "Cut off                        X"},
+        {0x50, 0x10, "Cut off                        -"}, // switched off, but not valid
+        {0x50, 0x00, nullptr},
+        {0x00, 0x10, nullptr},
+    };
+    for (const auto& c : cases) {
+        Telegram t;
+        t.set(20, c.active).set(24, c.valid);
+        const QStringList lines = pageLines(sampleTexts(), t);
+        const bool found =
+            lines.contains(QStringLiteral("     ") + QString::fromLatin1(c.line ? c.line : "-"));
+        EXPECT_EQ(found, c.line != nullptr) << int(c.active) << " " << int(c.valid);
+        EXPECT_EQ(lines.filter(QStringLiteral("Cut off")).size(), c.line ? 1 : 0);
+    }
+}
+
+TEST(DrelmaReportRows, BoardMessagesOnlyWhenValidDetectorMessagesAlways) {
+    drelma::ProtocolTexts x = sampleTexts();
+    Telegram t;
+    QString page = drelma::BuildProtocolPage(x, t.b).text();
+    for (int box : {600, 601, 602, 603, 605, 612, 613, 614, 615})
+        EXPECT_FALSE(page.contains(QStringLiteral("Message %1").arg(box))) << box;
+    for (int box : {32, 33, 34, 35, 36, 72, 73, 74, 75, 76})
+        EXPECT_TRUE(page.contains(QStringLiteral("-   -   Message %1").arg(box))) << box;
+
+    // Valid, stored but not active: "-" then "X".
+    t.set(24, 0x08).set(22, 0x08);
+    page = drelma::BuildProtocolPage(x, t.b).text();
+    EXPECT_TRUE(page.contains(QStringLiteral("\r\n     -   X   Message 603") +
+                              QString(50 - 11, QLatin1Char(' ')) + QStringLiteral("\r\n")));
+
+    // One module: the module-2 messages go, with their heading and the empty line after them.
+    x.twoModules = false;
+    x.dmMeldungen = {QStringLiteral("Detector module 1"), QStringLiteral("Detector module 2")};
+    t.set(23, 0xFF).set(24, 0xFF);
+    page = drelma::BuildProtocolPage(x, t.b).text();
+    EXPECT_TRUE(page.contains(QStringLiteral("Detector module 1:")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Detector module 2")));
+    for (int box : {601, 614, 615, 72, 73, 74, 75, 76})
+        EXPECT_FALSE(page.contains(QStringLiteral("Message %1").arg(box))) << box;
+    for (int box : {600, 602, 603, 605, 612, 613, 32, 36})
+        EXPECT_TRUE(page.contains(QStringLiteral("Message %1").arg(box))) << box;
+}
+
+TEST(DrelmaReportRows, HexDumpShowsTheChosenBytesAlsoForOneModule) {
+    drelma::ProtocolTexts x = sampleTexts();
+    x.twoModules = false;
+    Telegram t;
+    for (int i = 0; i < 286; ++i)
+        t.set(i, std::uint8_t(i));
+    t.set(19, 0x05).set(20, 0xAB);
+    const QStringList lines = pageLines(x, t);
+    const auto hex = [&](const char* label) {
+        const QStringList l = lines.filter(QRegularExpression(QStringLiteral("^ {13}%1  ").arg(label)));
+        return l.isEmpty() ? std::string() : l.first().toStdString();
+    };
+    const std::string head(13, ' ');
+    const auto blanks = [](int n) { return std::string(std::size_t(n), ' '); };
+    EXPECT_EQ(hex("00"), head + "00  ");
+    EXPECT_EQ(hex("01"), head + "01  " + blanks(12) + "  05  AB  15  16  17  18  19  1A  1B  1C  1D  1E  1F");
+    EXPECT_EQ(hex("02"), head + "02  " + "  20  21  22  23  24  25  26  27  28  29  2A" + blanks(20));
+    EXPECT_EQ(hex("03"), head + "03  " + blanks(24) + "  36  37" + blanks(32));
+    EXPECT_EQ(hex("04"), head + "04  " + "  40  41  42  43  44  45  46  47" + blanks(32));
+    EXPECT_EQ(hex("05"), head + "05  ");
+    EXPECT_EQ(hex("0A"), head + "0A  " + blanks(44) + "  AB  AC" + blanks(12));
+    EXPECT_EQ(hex("0B"), head + "0B  " + blanks(20) + "  B5  B6  B7  B8  B9  BA  BB  BC" + blanks(12));
+}
+
+TEST(DrelmaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport) {
+    auto* plugin = new clsDrelma;
+    plugin->FormLanguage(2);
+    plugin->DataDisp(drelma_test::OneModuleTelegram());
+    QPointer<clsDrelma> watch(plugin);
+    testsupport::DialogRecorder dialogs;
+    dialogs.onModal = [&](QDialog&) {
+        // The host releases the plug-in from inside the dialog's own event loop.
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            plugin->deleteLater();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        return int(QDialog::Rejected);
+    };
+    frmDrelma* w = plugin->DeviceWindow();
+    emit w->NotifyProtokoll();
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_FALSE(frmProtokoll::IsLoaded() && frmProtokoll::Default()->isVisible());
+    frmProtokoll::Unload();
+}
