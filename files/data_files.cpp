@@ -1,9 +1,9 @@
 #include "files/data_files.h"
 
-#include "files/file_log.h"
 #include "files/error_box.h"
-#include "link/hex_text.h"
+#include "files/file_log.h"
 #include "files/log_data.h"
+#include "link/hex_text.h"
 #include "platform/date_text.h"
 #include "platform/paths.h"
 

@@ -1,7 +1,7 @@
 #include "files/log_data.h"
 
-#include "files/file_log.h"
 #include "files/error_box.h"
+#include "files/file_log.h"
 #include "platform/paths.h"
 
 #include <QDir>

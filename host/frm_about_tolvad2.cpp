@@ -4,8 +4,8 @@
 #include "host/mod_language.h"
 #include "host/tray_icons.h"
 #include "platform/dialogs.h"
-#include "platform/sys_info.h"
 #include "platform/settings_store.h"
+#include "platform/sys_info.h"
 
 #include <QFrame>
 #include <QLabel>

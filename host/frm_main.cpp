@@ -20,7 +20,8 @@
 #include <QSystemTrayIcon>
 
 frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
-    : QMainWindow(parent), port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)) {
+    : QMainWindow(parent),
+      port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)) {
     buildWindow();
 
     for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})

@@ -3,8 +3,8 @@
 // indicator, the tray icon and the menus, and carries the whole run time of the host.
 // The receive path ends in TelegramDispatch (frm_main_dispatch.cpp); plug-in events arrive in
 // Event_Handler (frm_main_events.cpp).
-#include "link/bytes.h"
 #include "host/plugin_slot.h"
+#include "link/bytes.h"
 #include "link/serial_port.h"
 
 #include <QByteArray>
@@ -121,7 +121,8 @@ public:
     // byte array travels as QByteArray).
     void Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const QVariant& vntArg1,
                        const QVariant& vntArg2, const QVariant& vntArg3);
-    void StoreData(const Bytes& vaData, std::int16_t intDevice, double dblSerialNo, const QString& strFilePath);
+    void StoreData(const Bytes& vaData, std::int16_t intDevice, double dblSerialNo,
+                   const QString& strFilePath);
     void StartDeviceExe(std::int16_t deviceNumber, const QString& file);
     void ErrorBox(const QString& title, const QString& text);
     // The variable of a device number (9 shares manz8); null for numbers without a plug-in.

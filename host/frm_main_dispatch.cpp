@@ -2,12 +2,12 @@
 // object alive, feeds it, and hands device number 10 over to the service program.
 #include "host/frm_main.h"
 
-#include "host/cls_log.h"
 #include "files/error_box.h"
+#include "host/cls_log.h"
 #include "host/globals.h"
-#include "link/hex_text.h"
 #include "host/plugin_families.h"
 #include "host/service_handover.h"
+#include "link/hex_text.h"
 #include "link/telegram_check.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"

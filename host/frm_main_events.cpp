@@ -1,9 +1,9 @@
 // Plug-in events in the host: the relays of the seven plug-in variables and Event_Handler.
 #include "host/frm_main.h"
 
+#include "files/log_data.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
-#include "files/log_data.h"
 #include "host/mod_settings.h"
 #include "host/pdf_help.h"
 #include "host/plugin_slot.h"

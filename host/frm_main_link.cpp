@@ -5,8 +5,8 @@
 #include "host/globals.h"
 #include "link/hex_text.h"
 #include "link/mod_checksum.h"
-#include "link/telegram_frame.h"
 #include "link/stored_telegram.h"
+#include "link/telegram_frame.h"
 #include "platform/clock.h"
 
 namespace {

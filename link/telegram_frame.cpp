@@ -107,8 +107,8 @@ std::int32_t TelegramScan(const Bytes& buffer, std::int32_t& first, std::int32_t
         if (frameLast > lastPos)
             continue;
         const std::int64_t sum = prefix[std::size_t(frameLast - 1)] - prefix[p];
-        const std::int64_t stored = std::int64_t(buffer[std::size_t(frameLast - 1)]) * 256 +
-                                    buffer[std::size_t(frameLast)];
+        const std::int64_t stored =
+            std::int64_t(buffer[std::size_t(frameLast - 1)]) * 256 + buffer[std::size_t(frameLast)];
         if (sum != stored)
             continue;
         if (!IsAcceptedFrameSize(buffer[std::size_t(pos + header)], frameSize))

@@ -72,7 +72,8 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     default:
         break;
     }
-    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title, prompt, buttonsFor(style));
+    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title, prompt,
+                    buttonsFor(style));
     const auto buttons = box.standardButtons();
     int wantedDefault = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     int index = 0;
@@ -106,7 +107,8 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     if (handlers().saveFile)
         return handlers().saveFile(caption, dir, filter);
     // The callers ask about an existing file themselves, or replace it as they should.
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {

@@ -24,7 +24,15 @@ enum MsgBoxStyle : int {
     vbSystemModal = 4096,
 };
 
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 namespace platform {
 
@@ -32,7 +40,8 @@ namespace platform {
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
 // Asks for one line of text; returns the text, or an empty text on Cancel.
-QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
 
 // File dialogs: return the chosen path, or an empty text on Cancel.
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);

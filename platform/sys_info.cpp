@@ -9,7 +9,7 @@
 
 namespace platform {
 namespace {
-const char* const kCommonTools[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
+const char* const kCommonTools[] = {"hardinfo2", "hardinfo",         "kinfocenter", "gnome-system-monitor",
                                     "ksysguard", "xfce4-taskmanager"};
 } // namespace
 

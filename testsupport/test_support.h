@@ -26,9 +26,9 @@ public:
     DialogRecorder& operator=(const DialogRecorder&) = delete;
 
     std::vector<Box> boxes;
-    std::deque<int> answers;             // results for the next message boxes
-    std::deque<QString> inputs;          // texts for the next input boxes
-    std::deque<QString> fileChoices;     // paths for the next open/save/folder dialogs
+    std::deque<int> answers;              // results for the next message boxes
+    std::deque<QString> inputs;           // texts for the next input boxes
+    std::deque<QString> fileChoices;      // paths for the next open/save/folder dialogs
     std::function<int(QDialog&)> onModal; // what to do with a modal form (default: reject it)
     int beeps = 0;
 

@@ -1,9 +1,9 @@
 #include "controls/offscreen/control_about_box.h"
 
 #include "platform/dialogs.h"
-#include "platform/sys_info.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "platform/sys_info.h"
 
 #include <QFileInfo>
 #include <QFrame>

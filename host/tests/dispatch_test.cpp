@@ -1,5 +1,5 @@
-#include "link/hex_text.h"
 #include "host_fixture.h"
+#include "link/hex_text.h"
 #include "testsupport/telegram_builders.h"
 
 using namespace hosttest;

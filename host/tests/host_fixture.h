@@ -6,8 +6,8 @@
 #include "host/frm_main.h"
 #include "host/globals.h"
 #include "host/plugin_families.h"
-#include "testsupport/fake_serial_port.h"
 #include "platform/settings_store.h"
+#include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
 
 #include <QCoreApplication>

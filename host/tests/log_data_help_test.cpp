@@ -1,7 +1,7 @@
 #include "file_helpers.h"
+#include "files/log_data.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
-#include "files/log_data.h"
 #include "host/pdf_help.h"
 #include "platform/help_opener.h"
 #include "platform/paths.h"

@@ -3,11 +3,11 @@
 // host log, a fixed clock and scripted dialogs. Form_Load is left to the test.
 #include "host/cls_log.h"
 #include "host/frm_main.h"
-#include "host/indicator_box.h"
 #include "host/globals.h"
+#include "host/indicator_box.h"
 #include "link/bytes.h"
-#include "testsupport/fake_serial_port.h"
 #include "platform/settings_store.h"
+#include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
 
 #include <QFile>
@@ -30,7 +30,8 @@ inline QByteArray toQ(const Bytes& b) {
 }
 
 inline void writeSetting(const char* name, const QString& value) {
-    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QString::fromLatin1(name), value));
+    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey),
+                                           QString::fromLatin1(name), value));
 }
 
 inline QString readSetting(const char* name) {
@@ -47,7 +48,8 @@ protected:
         auto p = std::make_unique<testsupport::FakeSerialPort>();
         port = p.get();
         form = std::make_unique<frmMain>(std::move(p));
-        QObject::connect(form.get(), &frmMain::telegramStored, [this](const Bytes& t) { stored.push_back(t); });
+        QObject::connect(form.get(), &frmMain::telegramStored,
+                         [this](const Bytes& t) { stored.push_back(t); });
     }
     void TearDown() override {
         form.reset();

@@ -75,8 +75,8 @@ TEST_F(MainWindowTest, PortDialogListsSeventeenEntriesWithDashesForFailingPorts)
         return dlg.result();
     };
     form->mnuSchnittstelle_Click();
-    EXPECT_EQ(seen, (QStringList{"OFF", "1", "--", "3", "--", "--", "--", "--", "--", "--", "--", "--", "--", "--",
-                                 "--", "--", "16"}));
+    EXPECT_EQ(seen, (QStringList{"OFF", "1", "--", "3", "--", "--", "--", "--", "--", "--", "--", "--", "--",
+                                 "--", "--", "--", "16"}));
     EXPECT_EQ(preselected, 3);
     EXPECT_EQ(title, QStringLiteral("Data Interface"));
     EXPECT_TRUE(busyDuringDialog);
@@ -165,7 +165,8 @@ TEST_F(MainWindowTest, AFailedOpenShowsTheErrorAndOffersTheDialogAgain) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].style, vbInformation | vbOKOnly);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
-    EXPECT_TRUE(dialogs.boxes[0].prompt.endsWith(QStringLiteral(" (1)"))) << dialogs.boxes[0].prompt.toStdString();
+    EXPECT_TRUE(dialogs.boxes[0].prompt.endsWith(QStringLiteral(" (1)")))
+        << dialogs.boxes[0].prompt.toStdString();
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(port->portNumber(), 8);
     EXPECT_TRUE(port->isOpen());

@@ -1,8 +1,8 @@
 // The receive path: quiet time, first burst thrown away, last frame of a burst, echo rules,
 // time stamp; the send path, the idle poll and a vanishing port.
 #include "link/mod_checksum.h"
-#include "link/telegram_frame.h"
 #include "link/stored_telegram.h"
+#include "link/telegram_frame.h"
 #include "main_window_fixture.h"
 
 #include <QSignalSpy>
@@ -44,9 +44,11 @@ TEST(StoredTelegram, TimeBytesAndNewSum) {
               (Bytes{0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26}));
     const Bytes frame = deviceOneFrame(9);
     Bytes stored;
-    ASSERT_TRUE(StoreReceivedFrame(frame, QByteArray(), QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)), stored));
+    ASSERT_TRUE(
+        StoreReceivedFrame(frame, QByteArray(), QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)), stored));
     ASSERT_EQ(stored.size(), 59u);
-    EXPECT_EQ(Bytes(stored.begin() + 50, stored.begin() + 57), (Bytes{0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26}));
+    EXPECT_EQ(Bytes(stored.begin() + 50, stored.begin() + 57),
+              (Bytes{0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26}));
     EXPECT_TRUE(SumCheck(stored));
     EXPECT_EQ(Bytes(stored.begin(), stored.begin() + 50), Bytes(frame.begin(), frame.begin() + 50));
 }
@@ -186,7 +188,8 @@ TEST_F(MainWindowTest, SendsAreFramedLoggedAndLightTheSendHalf) {
 
     const QStringList lines = logLines();
     ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[lines.size() - 2].endsWith(QStringLiteral(" -> Out: 02 08 0A 01 00 00 00 00 2C 53 00 94 ")))
+    EXPECT_TRUE(
+        lines[lines.size() - 2].endsWith(QStringLiteral(" -> Out: 02 08 0A 01 00 00 00 00 2C 53 00 94 ")))
         << lines[lines.size() - 2].toStdString();
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" -> Out: 02 00 00 02 ")));
 }
@@ -198,7 +201,8 @@ TEST_F(MainWindowTest, ClosedPortSendsNothingAndLogsTheError) {
     form->MakeSendString({0x0C, 0x01}, false);
     EXPECT_TRUE(port->written.isEmpty());
     ASSERT_FALSE(logLines().isEmpty());
-    EXPECT_TRUE(logLines().last().endsWith(QStringLiteral(" -> Out: 02 02 0C 01 00 11  -> Error: Port not open!")))
+    EXPECT_TRUE(
+        logLines().last().endsWith(QStringLiteral(" -> Out: 02 02 0C 01 00 11  -> Error: Port not open!")))
         << logLines().last().toStdString();
     EXPECT_EQ(form->ledBits(), 0);
 }

@@ -41,11 +41,13 @@ TEST_F(SettingsTest, LenientNumbers) {
         std::int16_t port;
     };
     const Case cases[] = {
-        {"0", 0}, {"2", 2}, {"  7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"3.5", 4}, {"2.5", 2}, {"-1", -1},
-        {"99999", -1}, // does not fit the port's 16 bits: counts as missing
+        {"0", 0},   {"2", 2},   {"  7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
+        {"3.5", 4}, {"2.5", 2}, {"-1", -1}, {"99999", -1}, // does not fit the port's 16 bits: counts as
+                                                           // missing
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("Port"), QString::fromLatin1(c.stored)));
+        ASSERT_TRUE(
+            RegWrite(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("Port"), QString::fromLatin1(c.stored)));
         GetPortSetting();
         EXPECT_EQ(gPort, c.port) << "Port stored as \"" << c.stored << "\"";
     }

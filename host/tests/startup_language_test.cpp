@@ -6,8 +6,8 @@
 #include "host/mod_language.h"
 #include "host/mod_main.h"
 #include "main_window_fixture.h"
-#include "testsupport/fake_serial_port.h"
 #include "platform/string_table.h"
+#include "testsupport/fake_serial_port.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +21,8 @@ using namespace shelltest;
 TEST(CommandLine, OnlyTheFirstArgumentCountsAndIsTakenWhole) {
     EXPECT_EQ(GetCommandLineArgs({}, 1), QStringList{QString()});
     EXPECT_EQ(GetCommandLineArgs({"/LOG", "file.tv3"}, 1), (QStringList{QString(), "/LOG"}));
-    EXPECT_EQ(GetCommandLineArgs({"/home/tech/my data/x.tv3"}, 1), (QStringList{QString(), "/home/tech/my data/x.tv3"}));
+    EXPECT_EQ(GetCommandLineArgs({"/home/tech/my data/x.tv3"}, 1),
+              (QStringList{QString(), "/home/tech/my data/x.tv3"}));
     EXPECT_EQ(GetCommandLineArgs({"a", "b", "c"}, 2), (QStringList{QString(), "a", "b"}));
 }
 
@@ -30,9 +31,9 @@ TEST(CommandLine, DataFileTest) {
         const char* arg;
         bool file;
     };
-    const Case cases[] = {{"a.tv3", true},        {".tv3", false},         {"data.tv2", true},
-                          {"data.tvx", true},     {"data.TV3", false},     {"\"/tmp/x.tv3\"", false},
-                          {"/my data/x.tv3", true}, {"/LOG", false},      {"x.tv", false}};
+    const Case cases[] = {{"a.tv3", true},          {".tv3", false},     {"data.tv2", true},
+                          {"data.tvx", true},       {"data.TV3", false}, {"\"/tmp/x.tv3\"", false},
+                          {"/my data/x.tv3", true}, {"/LOG", false},     {"x.tv", false}};
     for (const Case& c : cases)
         EXPECT_EQ(IsDataFileArgument(QString::fromUtf8(c.arg)), c.file) << c.arg;
 }
@@ -48,7 +49,7 @@ TEST(HostTexts, EveryTextExistsInAllFourLanguages) {
     }
     for (int language = 1; language <= 4; ++language)
         EXPECT_EQ(numbers[language], numbers[2]) << "language " << language;
-    for (int k : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  15,  16,
+    for (int k : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,  12,  15,  16,
                   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 251, 252, 253, 254})
         EXPECT_TRUE(numbers[2].contains(k)) << k;
     EXPECT_EQ(HostText(4003), QStringLiteral("Be\u00ebindigen"));
@@ -74,8 +75,9 @@ TEST(HostTexts, FormNumbersFiveToEightSetTheMessageAndEveryFormTheFilters) {
 
 namespace {
 QStringList menuTexts(const frmMain& f) {
-    return {f.mnuDatei->title(),         f.mnuLaden->text(),   f.mnuBeenden->text(), f.mnuEinstellungen->title(),
-            f.mnuSchnittstelle->text(), f.mnuSprache->text(), f.mnuHilfe->title(),  f.mnuInfo->text()};
+    return {f.mnuDatei->title(),         f.mnuLaden->text(),         f.mnuBeenden->text(),
+            f.mnuEinstellungen->title(), f.mnuSchnittstelle->text(), f.mnuSprache->text(),
+            f.mnuHilfe->title(),         f.mnuInfo->text()};
 }
 } // namespace
 
@@ -83,8 +85,8 @@ TEST_F(MainWindowTest, FrenchMenusAndCaptions) {
     writeSetting("Port", QStringLiteral("0"));
     gLanguage = 3;
     form->Form_Load();
-    EXPECT_EQ(menuTexts(*form),
-              (QStringList{"Fichier", "Ouvrir", "Quitter", "Configuration", "Interface", "Langue", "?", "Info"}));
+    EXPECT_EQ(menuTexts(*form), (QStringList{"Fichier", "Ouvrir", "Quitter", "Configuration", "Interface",
+                                             "Langue", "?", "Info"}));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3"));
     EXPECT_EQ(form->lblTOLVADAppName->text(), QStringLiteral("TOLVAD 3"));
     EXPECT_EQ(form->lblEmpangen->text(), QStringLiteral("R\u00e9ception"));
@@ -111,7 +113,8 @@ TEST_F(MainWindowTest, UnsupportedLanguageGivesEnglishAndOneWarningForTheMainWin
             EXPECT_TRUE(dialogs.boxes.empty());
         } else {
             ASSERT_EQ(dialogs.boxes.size(), 1u) << language;
-            EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Selected language in main program not supported !\r\n "));
+            EXPECT_EQ(dialogs.boxes[0].prompt,
+                      QStringLiteral("Selected language in main program not supported !\r\n "));
             EXPECT_EQ(dialogs.boxes[0].style, vbExclamation | vbOKOnly);
             EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
         }
@@ -203,9 +206,10 @@ TEST_F(MainWindowTest, AboutBoxForAPlugIn) {
 TEST(AboutBox, ProgramLineAndCopyright) {
     EXPECT_EQ(AboutProgramLine(QStringLiteral("Diagnosis program TOLVAD 3"), QStringLiteral("V"), 1, 0, 7),
               QStringLiteral("Diagnosis program TOLVAD 3,  V1.00.07  "));
-    EXPECT_EQ(AboutProgramLine(QStringLiteral("X"), QStringLiteral("V"), 12, 34, 5), QStringLiteral("X,  V12.34.05  "));
-    EXPECT_EQ(AboutPluginLine(QStringLiteral("Display module"), QStringLiteral("V"), QString(), QStringLiteral("1"),
-                              QStringLiteral("c")),
+    EXPECT_EQ(AboutProgramLine(QStringLiteral("X"), QStringLiteral("V"), 12, 34, 5),
+              QStringLiteral("X,  V12.34.05  "));
+    EXPECT_EQ(AboutPluginLine(QStringLiteral("Display module"), QStringLiteral("V"), QString(),
+                              QStringLiteral("1"), QStringLiteral("c")),
               QString());
     ResetHostGlobals();
     gLanguage = 1;
@@ -231,7 +235,8 @@ TEST(ResLoader, ParametersFillTheirTokens) {
     }
     EXPECT_EQ(FillUserErrorParams(QStringLiteral("%1 and %2"), {QStringLiteral("a"), QStringLiteral("b")}, 0),
               QStringLiteral("a and b"));
-    EXPECT_EQ(FillUserErrorParams(QStringLiteral("%1 and %2"), {QStringLiteral("b")}, 1), QStringLiteral("%1 and b"));
+    EXPECT_EQ(FillUserErrorParams(QStringLiteral("%1 and %2"), {QStringLiteral("b")}, 1),
+              QStringLiteral("%1 and b"));
     // Index 9 gives the token %10; only "%1" of it is replaced, the 0 stays.
     EXPECT_EQ(FillUserErrorParams(QStringLiteral("[%10]"), {QStringLiteral("T")}, 9), QStringLiteral("[T0]"));
     // Counted from 0, the first parameter's %1 matches inside %10 too.
@@ -345,7 +350,8 @@ TEST_F(StartUpTest, LogSwitchInAnyCase) {
     writeSetting("Language", QStringLiteral("2"));
     writeSetting("Port", QStringLiteral("0"));
     writeSetting("DataFolder", data.path());
-    auto form = Main({QStringLiteral("/log"), QStringLiteral("x.tv3")}, std::make_unique<testsupport::FakeSerialPort>());
+    auto form = Main({QStringLiteral("/log"), QStringLiteral("x.tv3")},
+                     std::make_unique<testsupport::FakeSerialPort>());
     QFile f(data.filePath(QStringLiteral("Tolvad3.log")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());

@@ -27,7 +27,7 @@ std::uint16_t crcOf(Bytes payload) {
 
 TEST(CrcTable, SampleEntries) {
     const auto& t = CrcTable();
-    const std::pair<int, std::uint16_t> samples[] = {{0, 0x0000}, {1, 0x1021},  {2, 0x2042},  {3, 0x3063},
+    const std::pair<int, std::uint16_t> samples[] = {{0, 0x0000},  {1, 0x1021},   {2, 0x2042},  {3, 0x3063},
                                                      {16, 0x1231}, {128, 0x9188}, {255, 0x1EF0}};
     for (auto [i, v] : samples)
         EXPECT_EQ(t[std::size_t(i)], v) << "entry " << i;
@@ -93,7 +93,8 @@ TEST(Crc, RangesAndFailures) {
     EXPECT_EQ(CrcAppend(d, 0, 7), -1);
     EXPECT_EQ(d, (Bytes{1, 2, 3, 0xAA, 0xBB})) << "a failed append writes nothing";
     // A trailer inside a longer array, as the dispatcher checks stored telegrams.
-    Bytes stored = {0x02, 0x08, 0x07, 0x01, 0, 0, 0, 0, 0x62, 0x10, 0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26, 0, 0};
+    Bytes stored = {0x02, 0x08, 0x07, 0x01, 0,    0,    0,    0, 0x62, 0x10,
+                    0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26, 0, 0};
     EXPECT_EQ(CrcCheck(stored, 2, int(stored.size()) - 1 - 9), 0);
 }
 

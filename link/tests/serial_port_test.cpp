@@ -2,8 +2,8 @@
 // an error, a missing device, and the other end going away.
 #include "link/serial_port.h"
 #include "platform/serial_device.h"
-#include "testsupport/fake_serial_port.h"
 #include "platform/settings_store.h"
+#include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
 
 #include <QSignalSpy>

@@ -115,7 +115,8 @@ TEST(TelegramScan, Table) {
         {"empty frame of nobody", {0x02, 0x00, 0x00, 0x02}, kScanNoFrame, 0},
         {"probe of device 7", probe7, 0, 11},
         {"probe echo then answer", concat({probe7, answer7}), 12, 12 + 13},
-        {"valid frame then half of another", concat({dev1, Bytes(dev12.begin(), dev12.begin() + 100)}), 0, 51},
+        {"valid frame then half of another", concat({dev1, Bytes(dev12.begin(), dev12.begin() + 100)}), 0,
+         51},
         {"garbage before a frame", concat({{0x02, 0xFF, 0x13}, dev12}), 3, 3 + 278},
         {"device 2 alone", dev2, 0, 174},
         {"device 2 with a byte in front", concat({{0x00}, dev2}), kScanNoFrame, 0},
@@ -141,8 +142,8 @@ TEST(TelegramScan, Table) {
 }
 
 TEST(TelegramScan, DeviceSizesAreAccepted) {
-    const std::pair<std::uint8_t, std::size_t> sizes[] = {{1, 48},  {5, 269}, {6, 269}, {8, 291},
-                                                          {9, 291}, {12, 273}, {7, 8},  {10, 8}, {10, 400}};
+    const std::pair<std::uint8_t, std::size_t> sizes[] = {{1, 48},   {5, 269}, {6, 269}, {8, 291}, {9, 291},
+                                                          {12, 273}, {7, 8},   {10, 8},  {10, 400}};
     for (auto [dev, n] : sizes) {
         const Bytes f = frameOf(payloadOf(dev, n));
         std::int32_t first = 0, last = 0;

@@ -8,7 +8,8 @@ TEST(DialogSeam, RecorderAnswersAndRestores) {
     {
         testsupport::DialogRecorder rec;
         rec.answers.push_back(vbNo);
-        EXPECT_EQ(platform::MsgBox(QStringLiteral("Really?"), vbYesNo | vbQuestion, QStringLiteral("T")), vbNo);
+        EXPECT_EQ(platform::MsgBox(QStringLiteral("Really?"), vbYesNo | vbQuestion, QStringLiteral("T")),
+                  vbNo);
         EXPECT_EQ(platform::MsgBox(QStringLiteral("Done")), vbOK);
         ASSERT_EQ(rec.boxes.size(), 2u);
         EXPECT_EQ(rec.boxes[0].style, vbYesNo | vbQuestion);

@@ -165,7 +165,8 @@ QString WrappingTabBar::wrappedCaption(const QString& caption, int width) const 
     // Two lines of about equal length read better than a long line and a lone word.
     QString best;
     int bestWidth = width + 1;
-    for (int at = caption.indexOf(QLatin1Char(' ')); at >= 0; at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+    for (int at = caption.indexOf(QLatin1Char(' ')); at >= 0;
+         at = caption.indexOf(QLatin1Char(' '), at + 1)) {
         const QString first = caption.left(at);
         const QString second = caption.mid(at + 1);
         const int wider = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
@@ -190,8 +191,10 @@ void WrappingTabBar::paintEvent(QPaintEvent*) {
         const QString caption = opt.text;
         opt.text.clear();
         p.drawControl(QStyle::CE_TabBarTab, opt);
-        p.setPen(palette().color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(captionRect(i), Qt::AlignCenter | Qt::TextWordWrap, wrappedCaption(caption, captionRect(i).width()));
+        p.setPen(
+            palette().color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(captionRect(i), Qt::AlignCenter | Qt::TextWordWrap,
+                   wrappedCaption(caption, captionRect(i).width()));
     };
     // The current tab last, so its raised shape lies over its neighbours.
     for (int i = 0; i < count(); ++i) {

@@ -137,8 +137,7 @@ private:
 
 // Widgets by design index. Indices need not start at 0 or be contiguous (lblErr 32..39,
 // 72..79, 600..615). An index that was never placed gives nullptr.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     T* operator()(int index) const {
         auto it = items_.find(index);

@@ -21,7 +21,9 @@ QPixmap drawDilSwitch(bool on) {
 // Dark red for the main alarm, orange for the pre-alarm, yellow for the info alarm.
 const std::array<QColor, 3> kLevelColours = {QColor(176, 0, 0), QColor(230, 120, 0), QColor(220, 200, 0)};
 
-const QColor& levelColour(int level) { return kLevelColours[std::size_t(level < 0 || level > 2 ? 0 : level)]; }
+const QColor& levelColour(int level) {
+    return kLevelColours[std::size_t(level < 0 || level > 2 ? 0 : level)];
+}
 
 QPixmap drawLevelPointer(int level) {
     QPixmap pm(6, 10);
@@ -64,12 +66,14 @@ const QPixmap& DilSwitchPicture(bool on) {
 }
 
 const QPixmap& AlarmSymbolPicture(int level) {
-    static const std::array<QPixmap, 3> pictures = {drawAlarmSymbol(0), drawAlarmSymbol(1), drawAlarmSymbol(2)};
+    static const std::array<QPixmap, 3> pictures = {drawAlarmSymbol(0), drawAlarmSymbol(1),
+                                                    drawAlarmSymbol(2)};
     return pictures[std::size_t(level < 0 || level > 2 ? 0 : level)];
 }
 
 const QPixmap& LevelPointerPicture(int level) {
-    static const std::array<QPixmap, 3> pictures = {drawLevelPointer(0), drawLevelPointer(1), drawLevelPointer(2)};
+    static const std::array<QPixmap, 3> pictures = {drawLevelPointer(0), drawLevelPointer(1),
+                                                    drawLevelPointer(2)};
     return pictures[std::size_t(level < 0 || level > 2 ? 0 : level)];
 }
 

@@ -6,8 +6,7 @@
 #include <QFont>
 
 // A control of type T at (x, y) with the given size.
-template <class T>
-T* Placed(QWidget* parent, int x, int y, int w, int h) {
+template <class T> T* Placed(QWidget* parent, int x, int y, int w, int h) {
     auto* widget = new T(parent);
     widget->setGeometry(x, y, w, h);
     return widget;

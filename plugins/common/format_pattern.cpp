@@ -60,8 +60,7 @@ struct Decimal {
     int point = 0;
 };
 
-template <typename T>
-bool toDecimal(T value, Decimal& d) {
+template <typename T> bool toDecimal(T value, Decimal& d) {
     if (!std::isfinite(value))
         return false;
     char buf[64];
@@ -121,8 +120,7 @@ char digitAt(const Decimal& d, int i) {
     return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
 }
 
-template <typename T>
-QString format(T value, QStringView pattern, const QLocale& locale, Rounding rounding) {
+template <typename T> QString format(T value, QStringView pattern, const QLocale& locale, Rounding rounding) {
     Decimal d;
     if (!toDecimal(value, d))
         return QString();

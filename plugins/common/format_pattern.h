@@ -24,10 +24,12 @@ enum class Rounding {
     HalfEven,         // only where a rounding is explicitly half-even
 };
 
-PLUGIN_COMMON_EXPORT QString FormatPattern(double value, QStringView pattern, const QLocale& locale = QLocale(),
+PLUGIN_COMMON_EXPORT QString FormatPattern(double value, QStringView pattern,
+                                           const QLocale& locale = QLocale(),
                                            Rounding rounding = Rounding::HalfAwayFromZero);
 // Single-precision values are read as the single they are (2.675f is 2.675, not 2.67499995).
-PLUGIN_COMMON_EXPORT QString FormatPattern(float value, QStringView pattern, const QLocale& locale = QLocale(),
+PLUGIN_COMMON_EXPORT QString FormatPattern(float value, QStringView pattern,
+                                           const QLocale& locale = QLocale(),
                                            Rounding rounding = Rounding::HalfAwayFromZero);
 
 template <std::integral T>

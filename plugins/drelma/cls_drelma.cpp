@@ -19,11 +19,12 @@ namespace {
 // Library-wide instance counter: 0 when the library is loaded, never given back.
 std::int32_t gInstanceCounter = 0;
 
-std::int32_t nextDebugId() { return ++gInstanceCounter; }
+std::int32_t nextDebugId() {
+    return ++gInstanceCounter;
+}
 
 // Calls f(i) for the module indices that intModul selects (1, 2 or 3 for both).
-template <class F>
-void forModules(std::int16_t intModul, F&& f) {
+template <class F> void forModules(std::int16_t intModul, F&& f) {
     if (intModul == 1 || intModul == 3)
         f(0);
     if (intModul == 2 || intModul == 3)
@@ -33,17 +34,23 @@ void forModules(std::int16_t intModul, F&& f) {
 // The colour of one lamp for its state and the blink phase.
 OLE_COLOR lampColour(LEDModus state, bool blnPhase, OLE_COLOR on) {
     switch (state) {
-    case LED_AUS: return vbWindowBackground;
-    case LED_BLINKEND: return blnPhase ? on : vbWindowBackground;
-    case LED_AN: return on;
-    case LED_INAKTIV: return vbButtonFace;
+    case LED_AUS:
+        return vbWindowBackground;
+    case LED_BLINKEND:
+        return blnPhase ? on : vbWindowBackground;
+    case LED_AN:
+        return on;
+    case LED_INAKTIV:
+        return vbButtonFace;
     }
     return vbWindowBackground;
 }
 
 // Restores (true) or greys (false) a heading and a value: the heading's text colour, the
 // value's background, and a greyed value is emptied.
-void showCaption(FormLabel* caption, bool on) { caption->setForeColor(on ? vbButtonText : vbGrayText); }
+void showCaption(FormLabel* caption, bool on) {
+    caption->setForeColor(on ? vbButtonText : vbGrayText);
+}
 
 void showValue(FormLabel* value, bool on) {
     value->setBackColor(on ? vbWindowBackground : vbButtonFace);
@@ -53,13 +60,21 @@ void showValue(FormLabel* value, bool on) {
 
 } // namespace
 
-std::int32_t clsDrelma::InstanceCount() { return gInstanceCounter; }
+std::int32_t clsDrelma::InstanceCount() {
+    return gInstanceCounter;
+}
 
-frmDrelma* clsDrelma::DeviceWindow() const { return mfrmDrelma; }
+frmDrelma* clsDrelma::DeviceWindow() const {
+    return mfrmDrelma;
+}
 
-frmLogData* clsDrelma::LogDataWindow() const { return mfrmLogData; }
+frmLogData* clsDrelma::LogDataWindow() const {
+    return mfrmLogData;
+}
 
-frmSetAlarm* clsDrelma::AlarmLevelEditor() const { return mfrmSetAlarm; }
+frmSetAlarm* clsDrelma::AlarmLevelEditor() const {
+    return mfrmSetAlarm;
+}
 
 void clsDrelma::loadAlarmLevelEditor() {
     mfrmSetAlarm = new frmSetAlarm;
@@ -186,7 +201,8 @@ void clsDrelma::Anzeige_Luftstrom(bool blnModus, std::int16_t intModul) {
     frmDrelma* w = mfrmDrelma;
     forModules(intModul, [&](int i) {
         // The message "air-flow controller at its limit" belongs to this area.
-        for (FormLabel* caption : {w->lblErr(i == 0 ? 36 : 76), w->lblLuftstrom(i), w->lblSW5_6(i), w->lblSW7_8(i)})
+        for (FormLabel* caption :
+             {w->lblErr(i == 0 ? 36 : 76), w->lblLuftstrom(i), w->lblSW5_6(i), w->lblSW7_8(i)})
             showCaption(caption, blnModus);
         w->ctlLuft(i)->setProperty("Enabled", blnModus);
         for (FormLabel* value : {w->lblLuft(i), w->lblStoerSchwelle(i), w->lblStoerVerzZeit(i)})
@@ -244,28 +260,46 @@ void clsDrelma::mfrmDrelma_NotifySend(const std::vector<std::uint8_t>& vntData) 
     emit NotifySend(copy);
 }
 
-void clsDrelma::mfrmDrelma_NotifyFormClosed() { emit NotifyFormClosed(); }
+void clsDrelma::mfrmDrelma_NotifyFormClosed() {
+    emit NotifyFormClosed();
+}
 
-void clsDrelma::mfrmDrelma_NotifyBlink(bool blnPhase) { paintLeds(blnPhase); }
+void clsDrelma::mfrmDrelma_NotifyBlink(bool blnPhase) {
+    paintLeds(blnPhase);
+}
 
-void clsDrelma::mfrmDrelma_NotifyStore() { emit NotifyStore(mvaData, 0, QString()); }
+void clsDrelma::mfrmDrelma_NotifyStore() {
+    emit NotifyStore(mvaData, 0, QString());
+}
 
-void clsDrelma::mfrmDrelma_NotifyLoad() { emit NotifyLoad(); }
+void clsDrelma::mfrmDrelma_NotifyLoad() {
+    emit NotifyLoad();
+}
 
-void clsDrelma::mfrmDrelma_NotifySchnittstelle() { emit NotifySchnittstelle(); }
+void clsDrelma::mfrmDrelma_NotifySchnittstelle() {
+    emit NotifySchnittstelle();
+}
 
-void clsDrelma::mfrmDrelma_NotifySprache() { emit NotifySprache(); }
+void clsDrelma::mfrmDrelma_NotifySprache() {
+    emit NotifySprache();
+}
 
-void clsDrelma::mfrmDrelma_NotifyHelp(std::int16_t Nr, std::int16_t X, std::int16_t Y) { emit NotifyHelp(Nr, X, Y); }
+void clsDrelma::mfrmDrelma_NotifyHelp(std::int16_t Nr, std::int16_t X, std::int16_t Y) {
+    emit NotifyHelp(Nr, X, Y);
+}
 
 void clsDrelma::mfrmDrelma_NotifyInfo(const QString& strDevice, const QString& strVersion,
                                       const QString& strCompiled) {
     emit NotifyInfo(strDevice, strVersion, strCompiled);
 }
 
-void clsDrelma::mfrmDrelma_NotifyTemperatur(std::int16_t Nr) { emit NotifyTemperatur(Nr); }
+void clsDrelma::mfrmDrelma_NotifyTemperatur(std::int16_t Nr) {
+    emit NotifyTemperatur(Nr);
+}
 
-void clsDrelma::mfrmDrelma_Notifyrauchpegel(std::int16_t Nr) { emit NotifyRauchpegel(Nr); }
+void clsDrelma::mfrmDrelma_Notifyrauchpegel(std::int16_t Nr) {
+    emit NotifyRauchpegel(Nr);
+}
 
 void clsDrelma::mfrmDrelma_NotifyProtokoll() {
     // The report copies the window's captions, so they must be in the current language.
@@ -296,7 +330,9 @@ void clsDrelma::mfrmDrelma_NotifyShowAlarmLevels(std::int16_t) {
     // The alarm-threshold editor is not offered by this plug-in.
 }
 
-void clsDrelma::mfrmDrelma_NotifyRefreshData() { DataDisp(mvaData); }
+void clsDrelma::mfrmDrelma_NotifyRefreshData() {
+    DataDisp(mvaData);
+}
 
 void clsDrelma::mfrmSetAlarm_NotifySend(const std::vector<std::uint8_t>& vntData) {
     const std::vector<std::uint8_t> copy = vntData;

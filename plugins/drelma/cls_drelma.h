@@ -73,7 +73,8 @@ private slots:
     void mfrmDrelma_NotifySchnittstelle();
     void mfrmDrelma_NotifySprache();
     void mfrmDrelma_NotifyHelp(std::int16_t Nr, std::int16_t X, std::int16_t Y);
-    void mfrmDrelma_NotifyInfo(const QString& strDevice, const QString& strVersion, const QString& strCompiled);
+    void mfrmDrelma_NotifyInfo(const QString& strDevice, const QString& strVersion,
+                               const QString& strCompiled);
     void mfrmDrelma_NotifyTemperatur(std::int16_t Nr);
     void mfrmDrelma_Notifyrauchpegel(std::int16_t Nr);
     void mfrmDrelma_NotifyProtokoll();

@@ -19,12 +19,17 @@ namespace drelma {
 
 LanguageChoice ChooseLanguage(std::int32_t lngID, std::int32_t lastLanguage) {
     switch (lngID) {
-    case 1: return {1000, false};
-    case 3: return {3000, false};
-    case 4: return {4000, false};
+    case 1:
+        return {1000, false};
+    case 3:
+        return {3000, false};
+    case 4:
+        return {4000, false};
     case 0:
-    case 2: return {2000, false};
-    default: return {2000, lngID != lastLanguage};
+    case 2:
+        return {2000, false};
+    default:
+        return {2000, lngID != lastLanguage};
     }
 }
 
@@ -38,13 +43,16 @@ QString Text(int block, int k) {
 
 } // namespace drelma
 
-QString clsDrelma::LanguageText(int k) const { return drelma::Text(mintTextBlock, k); }
+QString clsDrelma::LanguageText(int k) const {
+    return drelma::Text(mintTextBlock, k);
+}
 
 void clsDrelma::FormLanguage(std::int32_t lngID) {
     mintLanguage = lngID;
     const drelma::LanguageChoice choice = drelma::ChooseLanguage(lngID, mintLastLanguage);
     if (choice.warn)
-        platform::MsgBox(drelma::UnsupportedLanguageText(), vbExclamation | vbOKOnly, QStringLiteral("TOLVAD3"));
+        platform::MsgBox(drelma::UnsupportedLanguageText(), vbExclamation | vbOKOnly,
+                         QStringLiteral("TOLVAD3"));
     mintLastLanguage = lngID;
     mintTextBlock = choice.block;
 

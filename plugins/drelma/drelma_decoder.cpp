@@ -49,7 +49,8 @@ std::int64_t wholeNumber(const QString& text) {
 }
 
 QString softwareText(std::uint16_t first, std::uint8_t second, std::uint8_t third) {
-    return FormatPattern(first, u"0000") + u'.' + FormatPattern(second, u"00") + u'.' + FormatPattern(third, u"000");
+    return FormatPattern(first, u"0000") + u'.' + FormatPattern(second, u"00") + u'.' +
+           FormatPattern(third, u"000");
 }
 
 } // namespace

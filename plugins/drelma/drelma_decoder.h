@@ -8,11 +8,11 @@
 // second), byte sum at 284..285. Multi-byte values are big-endian.
 #include "link/bytes.h"
 
+#include "controls/offscreen/ole_color.h"
 #include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include "controls/offscreen/ole_color.h"
 
 #include <optional>
 
@@ -49,12 +49,12 @@ constexpr int kMarkerSideStep = 245; // pre-alarm beside the main alarm when bot
 
 // What the decoders take from the language and the units of the object.
 struct DecodeSettings {
-    QString title;                       // mstrTitle
-    std::array<QString, 4> luftBereich;  // mstrLuftBereich(1..4)
-    QString ein;                         // mstrEin
-    QString aus;                         // mstrAus
-    std::int16_t temp = 1;               // mintTemp: 2 = degrees Fahrenheit
-    std::int16_t smoke = 1;              // mintSmoke: 2 = per cent per foot
+    QString title;                      // mstrTitle
+    std::array<QString, 4> luftBereich; // mstrLuftBereich(1..4)
+    QString ein;                        // mstrEin
+    QString aus;                        // mstrAus
+    std::int16_t temp = 1;              // mintTemp: 2 = degrees Fahrenheit
+    std::int16_t smoke = 1;             // mintSmoke: 2 = per cent per foot
 };
 
 // How one message box and its label look.
@@ -92,8 +92,8 @@ struct BoardView {
     std::array<float, 2> rauchpegel{};
     std::array<RelayView, 2> relays;
     std::array<MessageMark, 16> boardMessages;
-    Colour abschaltungLabel = kGrayText;         // lblAbschaltung(0), (1) text colour
-    Colour abschaltungBox = kWindowBackground;   // picAbschaltung(0), (1)
+    Colour abschaltungLabel = kGrayText;       // lblAbschaltung(0), (1) text colour
+    Colour abschaltungBox = kWindowBackground; // picAbschaltung(0), (1)
 };
 
 // Index of each LED in BoardView::leds.
@@ -114,7 +114,7 @@ struct AirFlowGauge {
 };
 
 struct ModuleView {
-    bool delvari = false;       // feature bit 0
+    bool delvari = false;        // feature bit 0
     bool airFlowMonitor = false; // feature bit 1
     QString haLevel, vaLevel, iaLevel;
     // The level texts as whole numbers, as the markers take them (an empty text is 0).
@@ -156,8 +156,8 @@ BoardView DecodeBoard(const Bytes& telegram, const QDateTime& time, const Decode
 
 // One detector-module block starting at offs (FrameZ). airFlowBefore: the limits the air-flow
 // gauge holds before this telegram. The block must lie within the telegram.
-ModuleView DecodeModule(const Bytes& telegram, int offs, const DecodeSettings& settings, float airFlowMaxBefore,
-                        float airFlowMinBefore);
+ModuleView DecodeModule(const Bytes& telegram, int offs, const DecodeSettings& settings,
+                        float airFlowMaxBefore, float airFlowMinBefore);
 
 // Where PlaceAlarmMarkers puts the markers: upper edges in twips within the bar-graph frame,
 // and how far right of the main-alarm marker the pre-alarm marker sits.

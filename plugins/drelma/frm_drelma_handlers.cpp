@@ -6,9 +6,9 @@
 #include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_p_control.h"
 
-#include <QPointer>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 
@@ -102,11 +102,21 @@ void frmDrelma::tmrDataLED_Timer() {
 
 // --- Menus -----------------------------------------------------------------------------------
 
-void frmDrelma::mnuSpeichern_Click() { emit NotifyStore(); }
-void frmDrelma::mnuLaden_Click() { emit NotifyLoad(); }
-void frmDrelma::mnuProtokollErstellen_Click() { emit NotifyProtokoll(); }
-void frmDrelma::mnuSchnittstelle_Click() { emit NotifySchnittstelle(); }
-void frmDrelma::mnuSprache_Click() { emit NotifySprache(); }
+void frmDrelma::mnuSpeichern_Click() {
+    emit NotifyStore();
+}
+void frmDrelma::mnuLaden_Click() {
+    emit NotifyLoad();
+}
+void frmDrelma::mnuProtokollErstellen_Click() {
+    emit NotifyProtokoll();
+}
+void frmDrelma::mnuSchnittstelle_Click() {
+    emit NotifySchnittstelle();
+}
+void frmDrelma::mnuSprache_Click() {
+    emit NotifySprache();
+}
 
 void frmDrelma::mnuBeenden_Click() {
     hide();
@@ -137,8 +147,12 @@ void frmDrelma::mnuProzentFuss_Click() {
     emit Notifyrauchpegel(2);
 }
 
-void frmDrelma::mnuSetAlarmLevelModule01_Click() { emit NotifyShowAlarmLevels(1); }
-void frmDrelma::mnuSetAlarmLevelModule02_Click() { emit NotifyShowAlarmLevels(2); }
+void frmDrelma::mnuSetAlarmLevelModule01_Click() {
+    emit NotifyShowAlarmLevels(1);
+}
+void frmDrelma::mnuSetAlarmLevelModule02_Click() {
+    emit NotifyShowAlarmLevels(2);
+}
 
 void frmDrelma::mnuLogData_Click() {
     // The menu has already toggled the check mark when this runs.
@@ -184,7 +198,9 @@ void frmDrelma::mnuHEX_Click() {
     showShared(frmHexDump::Default());
 }
 
-void frmDrelma::mnuPDFHilfe_Click() { RaiseHelp(1, 0); }
+void frmDrelma::mnuPDFHilfe_Click() {
+    RaiseHelp(1, 0);
+}
 
 void frmDrelma::mnuInfo_Click() {
     emit NotifyInfo(QStringLiteral("VESTRA ALMIRA"), VersionText(), QString());

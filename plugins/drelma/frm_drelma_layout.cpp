@@ -15,14 +15,17 @@
 
 namespace {
 
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t) {
+    return (t + 7) / 15;
+}
 
 } // namespace
 
 frmDrelma::frmDrelma(QWidget* parent) : QMainWindow(parent) {
     // A fixed single border without maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("VESTRA ALMIRA/a"));
     setWindowIcon(DeviceWindowIcon());
     QFont designFont = QApplication::font();
@@ -42,8 +45,9 @@ frmDrelma::frmDrelma(QWidget* parent) : QMainWindow(parent) {
 
     SSTab1 = new FormTabs(client);
     SSTab1->setGeometry(4, 4, client->width() - 8, client->height() - 8);
-    static const char* const designCaptions[5] = {"Zustände Modul 1", "Einstellungen Modul 1", "Zustände Modul 2",
-                                                  "Einstellungen Modul 2", "Störungsmeldungen"};
+    static const char* const designCaptions[5] = {"Zustände Modul 1", "Einstellungen Modul 1",
+                                                  "Zustände Modul 2", "Einstellungen Modul 2",
+                                                  "Störungsmeldungen"};
     std::array<QWidget*, 5> pages{};
     for (int t = 0; t < 5; ++t) {
         pages[std::size_t(t)] = new QWidget;
@@ -102,11 +106,13 @@ void frmDrelma::buildMenus() {
 
     QMenu* protokoll = bar->addMenu(QStringLiteral("Protokoll"));
     mnuProtokoll = protokoll->menuAction();
-    mnuProtokollErstellen = entry(protokoll, QStringLiteral("Erstellen"), &frmDrelma::mnuProtokollErstellen_Click);
+    mnuProtokollErstellen =
+        entry(protokoll, QStringLiteral("Erstellen"), &frmDrelma::mnuProtokollErstellen_Click);
 
     QMenu* einstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
     mnuEinstellungen = einstellungen->menuAction();
-    mnuSchnittstelle = entry(einstellungen, QStringLiteral("Schnittstelle..."), &frmDrelma::mnuSchnittstelle_Click);
+    mnuSchnittstelle =
+        entry(einstellungen, QStringLiteral("Schnittstelle..."), &frmDrelma::mnuSchnittstelle_Click);
     mnuSprache = entry(einstellungen, QStringLiteral("Sprache..."), &frmDrelma::mnuSprache_Click);
     QMenu* temperatur = einstellungen->addMenu(QStringLiteral("Temperatur"));
     mnuTemperatur = temperatur->menuAction();
@@ -151,7 +157,8 @@ void frmDrelma::buildStateTab(int i, QWidget* page) {
     // Smoke level: heading, bar graph, the three level markers beside it, value.
     auto* rauch = Placed<FormFrame>(zustand, 6, 4, 156, 346);
     fraRauchpegel.set(i, rauch);
-    lblRauchpegelAnzeige.set(i, PlacedLabel(rauch, 4, 6, 148, 18, QStringLiteral("Rauchpegel"), Qt::AlignCenter));
+    lblRauchpegelAnzeige.set(
+        i, PlacedLabel(rauch, 4, 6, 148, 18, QStringLiteral("Rauchpegel"), Qt::AlignCenter));
     // The markers' upper edges run from 470 twips (100 %) to 4430 twips (0 %); the bar's
     // column is laid so that a marker's pointer shows its level. A marker is as wide as the
     // step by which the pre-alarm marker moves aside when both levels are equal (245 twips),
@@ -217,7 +224,8 @@ void frmDrelma::buildStateTab(int i, QWidget* page) {
 
     // Air flow and detector state: heading, gauge, value.
     auto gaugeFrame = [&](int x, ControlArray<FormFrame>& frames, ControlArray<FormLabel>& headings,
-                          ControlArray<ctlPelgor>& gauges, ControlArray<FormLabel>& values, const QString& heading) {
+                          ControlArray<ctlPelgor>& gauges, ControlArray<FormLabel>& values,
+                          const QString& heading) {
         auto* frame = Placed<FormFrame>(zustand, x, 4, 112, 346);
         frames.set(i, frame);
         auto* h = PlacedLabel(frame, 4, 4, 104, 32, heading, Qt::AlignCenter);

@@ -18,25 +18,48 @@ namespace {
 // Design captions of the message boxes (the language routine replaces the visible ones).
 QString designCaption(int n) {
     switch (n) {
-    case 32: case 72: return QStringLiteral("Detektormodul defekt");
-    case 33: case 73: return QStringLiteral("Programmstörung");
-    case 34: case 74: return QStringLiteral("Detektormodul verschmutzt");
-    case 35: case 75: return QStringLiteral("Druck außerhalb gültigen Bereichs / Poti");
-    case 36: case 76: return QStringLiteral("Luftstromregler - Grenzwert erreicht");
-    case 600: case 601: case 602: return QStringLiteral("Kommunikationsfehler");
-    case 603: return QStringLiteral("Sammelfehler");
-    case 604: return QStringLiteral("Abschaltplatine, angeschlossen");
-    case 605: return QStringLiteral("Abschaltlinie gestört");
-    case 606: return QStringLiteral("Abschaltplatine, hat abgeschaltet");
-    case 612: case 614: return QStringLiteral("Luftstrom zu klein");
-    case 613: case 615: return QStringLiteral("Luftstrom zu groß");
-    default: return QStringLiteral("n.a.");
+    case 32:
+    case 72:
+        return QStringLiteral("Detektormodul defekt");
+    case 33:
+    case 73:
+        return QStringLiteral("Programmstörung");
+    case 34:
+    case 74:
+        return QStringLiteral("Detektormodul verschmutzt");
+    case 35:
+    case 75:
+        return QStringLiteral("Druck außerhalb gültigen Bereichs / Poti");
+    case 36:
+    case 76:
+        return QStringLiteral("Luftstromregler - Grenzwert erreicht");
+    case 600:
+    case 601:
+    case 602:
+        return QStringLiteral("Kommunikationsfehler");
+    case 603:
+        return QStringLiteral("Sammelfehler");
+    case 604:
+        return QStringLiteral("Abschaltplatine, angeschlossen");
+    case 605:
+        return QStringLiteral("Abschaltlinie gestört");
+    case 606:
+        return QStringLiteral("Abschaltplatine, hat abgeschaltet");
+    case 612:
+    case 614:
+        return QStringLiteral("Luftstrom zu klein");
+    case 613:
+    case 615:
+        return QStringLiteral("Luftstrom zu groß");
+    default:
+        return QStringLiteral("n.a.");
     }
 }
 
 } // namespace
 
-FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int width, const QString& caption) {
+FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int width,
+                                      const QString& caption) {
     auto* box = Placed<FormPicture>(parent, x, y, 16, 16);
     box->setBackColor(vbWindowBackground);
     box->setForeColor(vbWindowText);
@@ -48,7 +71,7 @@ FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int 
 }
 
 void frmDrelma::buildMessagesTab(QWidget* page) {
-    auto moduleFrame = [&](int m, int x, const int (&boxes)[8]) {
+    auto moduleFrame = [&](int m, int x, const int(&boxes)[8]) {
         auto* frame = Placed<FormFrame>(page, x, 4, 290, 194);
         fraSammelFehlerDM.set(m, frame);
         auto* heading = PlacedLabel(frame, 8, 4, 274, 18, QStringLiteral("Detektormodul %1").arg(m + 1));
@@ -142,14 +165,19 @@ void frmDrelma::applyDesignValues() {
     // The saved design values of the form, in the controls' property order.
     using Design = std::vector<std::pair<const char*, QVariant>>;
     const Design bar = {
-        {"SkWerteAnz", 11},           {"SkFont", designFont},          {"AzHgFarbe", 0xFFFFFFu},
-        {"AzVgFarbe", 0xFF0000u},     {"AzBalkenFarbe", 0x80FFFFu},    {"AzModus", 4},
+        {"SkWerteAnz", 11},       {"SkFont", designFont},       {"AzHgFarbe", 0xFFFFFFu},
+        {"AzVgFarbe", 0xFF0000u}, {"AzBalkenFarbe", 0x80FFFFu}, {"AzModus", 4},
         {"AzWert", 2.3},
     };
     const Design gauge = {
-        {"SkHauptStriche", 16},       {"AzBalkenBreite", 18},          {"AzWertFarbe", 0xFF0000u},
-        {"AzModus", 2},               {"AzHgFarbe", 0xFFFFFFu},        {"AzLimitFarbe", 0x80FFFFu},
-        {"MarkenTxtMax", QStringLiteral("Max.")}, {"MarkenTxtMin", QStringLiteral("Min.")},
+        {"SkHauptStriche", 16},
+        {"AzBalkenBreite", 18},
+        {"AzWertFarbe", 0xFF0000u},
+        {"AzModus", 2},
+        {"AzHgFarbe", 0xFFFFFFu},
+        {"AzLimitFarbe", 0x80FFFFu},
+        {"MarkenTxtMax", QStringLiteral("Max.")},
+        {"MarkenTxtMin", QStringLiteral("Min.")},
         {"MarkenTxtFont", designFont},
     };
     auto apply = [](QObject* control, const Design& values) {

@@ -121,7 +121,8 @@ Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when) {
     t.resize(t.size() - 2);
     const QDate d = when.date();
     const QTime c = when.time();
-    const int stamp[7] = {d.year() / 100, d.year() % 100, d.month(), d.day(), c.hour(), c.minute(), c.second()};
+    const int stamp[7] = {d.year() / 100, d.year() % 100, d.month(), d.day(),
+                          c.hour(),       c.minute(),     c.second()};
     for (int v : stamp)
         t.push_back(static_cast<std::uint8_t>(v));
     t.push_back(0);
@@ -165,16 +166,16 @@ bool toWhole(const QString& text, qint64 low, qint64 high, qint64& out) {
     bool ok = false;
     const QString t = text.trimmed();
     const qint64 v = t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16)
-                     : t.startsWith(QStringLiteral("-0x"), Qt::CaseInsensitive) ? -t.mid(3).toLongLong(&ok, 16)
-                                                                                 : t.toLongLong(&ok, 10);
+                     : t.startsWith(QStringLiteral("-0x"), Qt::CaseInsensitive)
+                         ? -t.mid(3).toLongLong(&ok, 16)
+                         : t.toLongLong(&ok, 10);
     if (!ok || v < low || v > high)
         return false;
     out = v;
     return true;
 }
 
-template <class T>
-std::function<bool(DrelmaDevice&, const QString&)> whole(T DrelmaDevice::*field) {
+template <class T> std::function<bool(DrelmaDevice&, const QString&)> whole(T DrelmaDevice::*field) {
     return [field](DrelmaDevice& d, const QString& v) {
         qint64 x = 0;
         if (!toWhole(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
@@ -184,8 +185,7 @@ std::function<bool(DrelmaDevice&, const QString&)> whole(T DrelmaDevice::*field)
     };
 }
 
-template <class T>
-std::function<bool(DrelmaModule&, const QString&)> wholeM(T DrelmaModule::*field) {
+template <class T> std::function<bool(DrelmaModule&, const QString&)> wholeM(T DrelmaModule::*field) {
     return [field](DrelmaModule& m, const QString& v) {
         qint64 x = 0;
         if (!toWhole(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
@@ -299,7 +299,8 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
     return known && ok;
 }
 
-bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error) {
+bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields,
+                       QString& error) {
     std::vector<std::pair<QString, QString>> parsed;
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     DrelmaDevice probe;

@@ -17,8 +17,8 @@ struct DrelmaModule {
     std::uint16_t softwareMain = 1203; // software number "1203.04.005"
     std::uint8_t softwareMinor = 4;
     std::uint8_t softwareRevision = 5;
-    bool delvari = true;        // evaluation feature present
-    bool airFlowMonitor = true; // air-flow monitoring present
+    bool delvari = true;             // evaluation feature present
+    bool airFlowMonitor = true;      // air-flow monitoring present
     std::uint8_t messagesActive = 0; // bit k: detector message k
     std::uint8_t messagesStored = 0;
     std::uint32_t detailActive = 0;
@@ -55,8 +55,8 @@ struct DrelmaDevice {
     std::uint8_t boardSoftwareMinor = 2;
     std::uint8_t boardSoftwareRevision = 3;
     std::uint8_t moduleCount = 2;
-    std::uint16_t pressureSensorRaw = 512; // x 2.5 / 1023 V
-    std::uint16_t fanRaw = 760;            // x 16.16 / 1023 V
+    std::uint16_t pressureSensorRaw = 512;          // x 2.5 / 1023 V
+    std::uint16_t fanRaw = 760;                     // x 16.16 / 1023 V
     std::array<std::uint8_t, 2> smokeBar = {12, 0}; // tenths of the bar graph scale
     std::uint16_t ledWord = 0x0002;                 // operation on
     std::uint8_t relays = 0x88;                     // both fault relays energised: no fault

@@ -151,7 +151,8 @@ private:
         } else if (cmd == QStringLiteral("quit") || cmd == QStringLiteral("close")) {
             QCoreApplication::quit();
         } else if (!cmd.isEmpty()) {
-            std::fprintf(stderr, "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | quit\n");
+            std::fprintf(stderr,
+                         "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | quit\n");
         }
     }
 
@@ -172,9 +173,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("devsim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-                       "Commands on stdin: send | send FILE | set NAME=VALUE ... (device 12) | hex XX XX ... | quit"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (device 12) | hex XX XX ... | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -196,11 +197,13 @@ int main(int argc, char** argv) {
     QCommandLineOption link({QStringLiteral("l"), QStringLiteral("link")},
                             QStringLiteral("Create a symbolic link PATH to the pseudo-terminal."),
                             QStringLiteral("PATH"));
-    QCommandLineOption lively(QStringLiteral("lively"),
-                              QStringLiteral("Device 12: smoke level, air flow and messages move with every telegram."));
-    QCommandLineOption set(QStringLiteral("set"),
-                           QStringLiteral("Device 12: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
-                           QStringLiteral("FIELDS"));
+    QCommandLineOption lively(
+        QStringLiteral("lively"),
+        QStringLiteral("Device 12: smoke level, air flow and messages move with every telegram."));
+    QCommandLineOption set(
+        QStringLiteral("set"),
+        QStringLiteral("Device 12: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+        QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
 
@@ -214,7 +217,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(telegram)) {
         const auto frame = devsim::ReadTelegramFile(parser.value(telegram));
         if (!frame) {
-            std::fprintf(stderr, "devsim: cannot read telegram file %s\n", qPrintable(parser.value(telegram)));
+            std::fprintf(stderr, "devsim: cannot read telegram file %s\n",
+                         qPrintable(parser.value(telegram)));
             return 2;
         }
         o.telegram = *frame;

@@ -2,8 +2,8 @@
 // simulator as device 12, opens the device window; its reset buttons reach the simulator as
 // correct frames in the window's timing, and closing the window ends the host.
 #include "host/cls_log.h"
-#include "link/mod_checksum.h"
 #include "host/tests/system/host_on_devsim.h"
+#include "link/mod_checksum.h"
 
 #include <QFile>
 #include <QPointer>
@@ -29,7 +29,8 @@ std::vector<Received> ReceivedFrames(const QString& record) {
         const int at = line.indexOf(QStringLiteral(" in: "));
         if (at < 0)
             continue;
-        const int ms = QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
+        const int ms =
+            QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
         frames.push_back({ms, line.mid(at + 5).trimmed()});
     }
     return frames;
@@ -66,8 +67,9 @@ std::vector<Received> CommandFrames(const QString& record) {
 TEST(DrelmaOnPseudoTerminal, ResetCommandsReachTheDeviceAndClosingEndsTheHost) {
     HostOnDevsim host;
     const QString record = host.path(QStringLiteral("rec.txt"));
-    ASSERT_NO_FATAL_FAILURE(host.start({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
-                                        QStringLiteral("400"), QStringLiteral("--record"), record}));
+    ASSERT_NO_FATAL_FAILURE(
+        host.start({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
+                    QStringLiteral("400"), QStringLiteral("--record"), record}));
     QTRY_VERIFY_WITH_TIMEOUT(ShownDrelmaWindow() != nullptr, 8000);
     QPointer<frmDrelma> window = ShownDrelmaWindow();
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
@@ -81,8 +83,9 @@ TEST(DrelmaOnPseudoTerminal, ResetCommandsReachTheDeviceAndClosingEndsTheHost) {
     QTest::qWait(300);
 
     const std::vector<Received> commands = CommandFrames(record);
-    const std::vector<QString> expected = {FrameText({12, 1, 2}), FrameText({12, 1, 0}), FrameText({12, 2, 0}),
-                                           FrameText({12, 2, 1}), FrameText({12, 2, 2})};
+    const std::vector<QString> expected = {FrameText({12, 1, 2}), FrameText({12, 1, 0}),
+                                           FrameText({12, 2, 0}), FrameText({12, 2, 1}),
+                                           FrameText({12, 2, 2})};
     ASSERT_EQ(commands.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k)
         EXPECT_EQ(commands[k].hex, expected[k]) << k;

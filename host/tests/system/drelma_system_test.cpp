@@ -4,8 +4,8 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "host/mod_main.h"
-#include "testsupport/fake_serial_port.h"
 #include "host/tests/system/host_on_devsim.h"
+#include "testsupport/fake_serial_port.h"
 
 #include <QFile>
 #include <QPointer>
@@ -22,8 +22,8 @@ QStringList Shown(const frmDrelma& w) {
         for (const ControlArray<FormLabel>* a :
              {&w.lblSerNr, &w.lblSoftwareNr, &w.lblRauchpegel, &w.lblLuft, &w.lblLuftTemperatur,
               &w.lblMelderZustand, &w.lblEmpfindlichkeit, &w.lblAlarmVerzZeit, &w.lblStoerVerzZeit,
-              &w.lblStoerSchwelle, &w.lblSpeicher, &w.lblFilter, &w.lblAPSoftware, &w.lblHALevel, &w.lblVALevel,
-              &w.lblIALevel}) {
+              &w.lblStoerSchwelle, &w.lblSpeicher, &w.lblFilter, &w.lblAPSoftware, &w.lblHALevel,
+              &w.lblVALevel, &w.lblIALevel}) {
             s << (*a)(i)->text();
         }
         s << QString::number(w.lblRelaisHA(i)->BackColor()) << QString::number(w.lblRelaisST(i)->BackColor());

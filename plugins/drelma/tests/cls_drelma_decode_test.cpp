@@ -33,8 +33,9 @@ protected:
     // The telegram the window would save now.
     Bytes kept() {
         Bytes stored;
-        auto c = QObject::connect(&plugin, &DisplayPlugin::NotifyStore,
-                                  [&](const std::vector<std::uint8_t>& v, double, const QString&) { stored = v; });
+        auto c =
+            QObject::connect(&plugin, &DisplayPlugin::NotifyStore,
+                             [&](const std::vector<std::uint8_t>& v, double, const QString&) { stored = v; });
         w->mnuSpeichern_Click();
         QObject::disconnect(c);
         return stored;
@@ -73,7 +74,8 @@ TEST_F(DataDispTest, FirstTelegramShowsCaptionAndTimeStamp) {
     feed(Telegram());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("VESTRA ALMIRA - [") +
-                                    platform::DateTimeText(QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45))) + u']');
+                                    platform::DateTimeText(QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45))) +
+                                    u']');
     for (int t = 0; t < 5; ++t) {
         EXPECT_EQ(w->picDataLED(t)->BackColor(), drelma::kGreen);
         EXPECT_TRUE(w->lblDataLEDnv(t)->isHidden());
@@ -144,7 +146,7 @@ TEST_F(DataDispTest, BlockOfZerosInModuleTwo) {
     EXPECT_EQ(w->lblSerNr(1)->text(), "0");
     EXPECT_EQ(w->lblSoftwareNr(1)->text(), "0000.00.000");
     // Markers: 100 % at the top of the bar, 70 % below it.
-    EXPECT_EQ(w->fraFireAlarm(1)->y(), 31);  // 470 twips
+    EXPECT_EQ(w->fraFireAlarm(1)->y(), 31);    // 470 twips
     EXPECT_EQ(w->fraActionAlarm(1)->y(), 111); // 1658 twips
     EXPECT_EQ(w->fraActionAlarm(1)->x(), w->fraFireAlarm(1)->x());
 }
@@ -317,7 +319,8 @@ TEST_F(DataDispTest, AnyContentLeavesTheWindowConsistent) {
         EXPECT_EQ(w->SSTab1->isTabEnabled(2), !w->fraSammelFehlerDM(1)->isHidden());
         EXPECT_TRUE(w->SSTab1->isTabEnabled(w->SSTab1->currentIndex()));
         for (int i = 0; i < 2; ++i) {
-            const auto v = drelma::DecodeModule(t, drelma::kModuleOffset[i], drelma::DecodeSettings{}, 100, -100);
+            const auto v =
+                drelma::DecodeModule(t, drelma::kModuleOffset[i], drelma::DecodeSettings{}, 100, -100);
             EXPECT_EQ(w->lblSerNr(i)->text(), v.serNr);
             EXPECT_EQ(w->lblMelderZustand(i)->text(), v.melderZustand);
             EXPECT_GT(w->ctlLuft(i)->AzLimitMax(), w->ctlLuft(i)->AzLimitMin());

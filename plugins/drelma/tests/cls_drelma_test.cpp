@@ -118,8 +118,8 @@ TEST(ClsDrelma, LanguageCaptionsTheWindow) {
         return t;
     };
     plugin.FormLanguage(3);
-    EXPECT_EQ(tabs(), (QStringList{"Etats cellule 1", "Réglages cellule 1", "Etats cellule 2", "Réglages cellule 2",
-                                   "Causes de dérangement"}));
+    EXPECT_EQ(tabs(), (QStringList{"Etats cellule 1", "Réglages cellule 1", "Etats cellule 2",
+                                   "Réglages cellule 2", "Causes de dérangement"}));
     plugin.FormLanguage(4);
     EXPECT_EQ(tabs(), (QStringList{"Status Module 1", "Instellingen Module 1", "Status Module 2",
                                    "Instellingen Module 2", "Storingsmeldingen"}));
@@ -357,13 +357,15 @@ TEST(ClsDrelma, LanguageCaptionsTheCommonDialogs) {
     EXPECT_EQ(editor->cmdSendAlarmLevel->text(), QStringLiteral("Assume"));
     EXPECT_EQ(editor->lblSetAlarmLegend[2]->text(), QStringLiteral("% bargraph level"));
     EXPECT_EQ(editor->lblMessageString[0]->text(), QString());
-    EXPECT_EQ(editor->lblMessageString[2]->text(), QStringLiteral("Fire alarm value range exceeded! Allowed range: "));
+    EXPECT_EQ(editor->lblMessageString[2]->text(),
+              QStringLiteral("Fire alarm value range exceeded! Allowed range: "));
     EXPECT_EQ(editor->lblMessageString[3]->text(), QStringLiteral("Input values are not plausible!"));
     EXPECT_EQ(editor->lblMessageString[5]->text().right(1), QStringLiteral(" "));
 
     plugin.FormLanguage(1);
     EXPECT_EQ(frmProtokoll::Default()->cmdAbbrechen->text(), QStringLiteral("Schließen"));
-    EXPECT_EQ(editor->lblMessageString[4]->text(), QStringLiteral("Wertebereich überschritten!  Erlaubter Bereich: "));
+    EXPECT_EQ(editor->lblMessageString[4]->text(),
+              QStringLiteral("Wertebereich überschritten!  Erlaubter Bereich: "));
 }
 
 TEST(ClsDrelma, EditorCommandIsRelayedAndTheEditorUnloaded) {

@@ -10,13 +10,13 @@
 #include "testsupport/test_support.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {

@@ -44,10 +44,12 @@ TEST(DrelmaTime, ValidTimeStamp) {
 
 TEST(DrelmaTime, ImpossibleTimeStampsGiveNothing) {
     const int cases[][7] = {
-        {20, 24, 13, 1, 0, 0, 0}, {20, 24, 0, 1, 0, 0, 0},   {20, 24, 1, 0, 0, 0, 0},
-        {20, 23, 2, 29, 0, 0, 0}, {20, 24, 4, 31, 0, 0, 0},  {20, 24, 1, 1, 24, 0, 0},
-        {20, 24, 1, 1, 0, 60, 0}, {20, 24, 1, 1, 0, 0, 60},  {0, 0, 1, 1, 0, 0, 0},
-        {255, 255, 255, 255, 255, 255, 255}, {100, 0, 1, 1, 0, 0, 0},
+        {20, 24, 13, 1, 0, 0, 0}, {20, 24, 0, 1, 0, 0, 0},
+        {20, 24, 1, 0, 0, 0, 0},  {20, 23, 2, 29, 0, 0, 0},
+        {20, 24, 4, 31, 0, 0, 0}, {20, 24, 1, 1, 24, 0, 0},
+        {20, 24, 1, 1, 0, 60, 0}, {20, 24, 1, 1, 0, 0, 60},
+        {0, 0, 1, 1, 0, 0, 0},    {255, 255, 255, 255, 255, 255, 255},
+        {100, 0, 1, 1, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(TelegramTime(Telegram().time(c[0], c[1], c[2], c[3], c[4], c[5], c[6])).has_value())
@@ -364,14 +366,16 @@ TEST(DrelmaModule, DetectorState) {
         const char* text;
     };
     const Case cases[] = {
-        {150, 100, 200, 0, "50 %"},  {50, 100, 200, 0, "-50 %"},   {100, 100, 200, 0, "0 %"},
-        {50, 100, 200, 100, "0 %"},  {150, 100, 100, 0, "0 %"},    {300, 100, 200, 0, "200 %"},
+        {150, 100, 200, 0, "50 %"},           {50, 100, 200, 0, "-50 %"}, {100, 100, 200, 0, "0 %"},
+        {50, 100, 200, 100, "0 %"},           {150, 100, 100, 0, "0 %"},  {300, 100, 200, 0, "200 %"},
         {-32768, 32767, 0, -32768, "-100 %"},
     };
     for (const auto& c : cases) {
         const int d = kModule1;
-        const auto v = Module(Telegram().set16(d + 48, c.c).set16(d + 50, c.k).set16(d + 52, c.u).set16(d + 54, c.l));
-        EXPECT_EQ(v.melderZustand, QString::fromLatin1(c.text)) << c.c << " " << c.k << " " << c.u << " " << c.l;
+        const auto v =
+            Module(Telegram().set16(d + 48, c.c).set16(d + 50, c.k).set16(d + 52, c.u).set16(d + 54, c.l));
+        EXPECT_EQ(v.melderZustand, QString::fromLatin1(c.text))
+            << c.c << " " << c.k << " " << c.u << " " << c.l;
         EXPECT_FLOAT_EQ(v.kammerWert, static_cast<float>(v.zustand * 100));
     }
 }
@@ -429,8 +433,8 @@ TEST(DrelmaModule, Delays) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{60, "60 s"}, {61, "1 min"}, {90, "2 min"}, {0, "0 s"}, {5, "5 s"},
-                          {150, "3 min"}, {65535, "1092 min"}};
+    const Case cases[] = {{60, "60 s"}, {61, "1 min"},  {90, "2 min"},      {0, "0 s"},
+                          {5, "5 s"},   {150, "3 min"}, {65535, "1092 min"}};
     const int d = kModule1;
     for (const auto& c : cases)
         EXPECT_EQ(Module(Telegram().set16(d + 32, c.seconds)).stoerVerzZeit, c.text) << c.seconds;
@@ -468,7 +472,8 @@ TEST(DrelmaDecoder, AnyContentDecodes) {
         const auto when = TelegramTime(t);
         if (when) {
             const auto board = DecodeBoard(t, *when, English(), round % 3 - 1);
-            EXPECT_TRUE(board.moduleCount == 1 || board.moduleCount == 2 || board.moduleCount == round % 3 - 1);
+            EXPECT_TRUE(board.moduleCount == 1 || board.moduleCount == 2 ||
+                        board.moduleCount == round % 3 - 1);
         }
         for (int offs : {kModule1, kModule2}) {
             const auto m = DecodeModule(t, offs, English(), 100, -100);

@@ -10,7 +10,9 @@ using drelma::ChooseLanguage;
 
 namespace {
 
-const platform::StringTable& table() { return platform::StringTable::get(QString::fromLatin1(drelma::kStringTable)); }
+const platform::StringTable& table() {
+    return platform::StringTable::get(QString::fromLatin1(drelma::kStringTable));
+}
 
 } // namespace
 
@@ -70,9 +72,9 @@ TEST(DrelmaLanguage, BlockAndWarningRules) {
         bool warn;
     };
     const Case cases[] = {
-        {1, 0, 1000, false}, {2, 0, 2000, false}, {3, 0, 3000, false},  {4, 0, 4000, false},
-        {0, 0, 2000, false}, {0, 5, 2000, false}, {5, 0, 2000, true},   {5, 5, 2000, false},
-        {5, 1, 2000, true},  {6, 5, 2000, true},  {-1, 0, 2000, true},  {-1, -1, 2000, false},
+        {1, 0, 1000, false},    {2, 0, 2000, false}, {3, 0, 3000, false}, {4, 0, 4000, false},
+        {0, 0, 2000, false},    {0, 5, 2000, false}, {5, 0, 2000, true},  {5, 5, 2000, false},
+        {5, 1, 2000, true},     {6, 5, 2000, true},  {-1, 0, 2000, true}, {-1, -1, 2000, false},
         {70000, 0, 2000, true},
     };
     for (const Case& c : cases) {

@@ -136,9 +136,12 @@ TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
         EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
         for (int t = 0; t < 5; ++t) {
             const QRect room = bar->captionRect(t);
-            const QRect need = QFontMetrics(bar->font()).boundingRect(
-                room, Qt::AlignCenter, bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
-            EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t << " needs " << need.width() << "x" << need.height() << " has " << room.width() << "x" << room.height();
+            const QRect need = QFontMetrics(bar->font())
+                                   .boundingRect(room, Qt::AlignCenter,
+                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
+            EXPECT_TRUE(room.contains(need))
+                << "language " << language << " tab " << t << " needs " << need.width() << "x"
+                << need.height() << " has " << room.width() << "x" << room.height();
         }
         SaveTabPictures(*w, QStringLiteral("drelma_lang%1").arg(language));
     }
@@ -159,7 +162,10 @@ Bytes LiveTelegram() {
         t.set32(d, 12345678u + m).set16(d + 4, 1203).set(d + 6, 4).set(d + 7, 5);
         t.set(d + 8, 0x03).set(d + 11, m == 0 ? 0x04 : 0x00).set(d + 12, m == 0 ? 0x02 : 0x10);
         t.set(d + 29, 0x01).set(d + 30, 0x25).set(d + 31, 10).set16(d + 32, 90);
-        t.set16(d + 37, m == 0 ? 230 : 610).set16(d + 39, 800).set16(d + 41, m == 0 ? 500 : 800).set16(d + 43, 330);
+        t.set16(d + 37, m == 0 ? 230 : 610)
+            .set16(d + 39, 800)
+            .set16(d + 41, m == 0 ? 500 : 800)
+            .set16(d + 43, 330);
         t.set16(d + 45, 2500);
         t.set16(d + 48, 520).set16(d + 50, 500).set16(d + 52, 700).set16(d + 54, 300);
         t.set16(d + 59, m == 0 ? 108 : 93).set(d + 65, 123).set(d + 66, 128);

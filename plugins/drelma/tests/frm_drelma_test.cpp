@@ -7,8 +7,8 @@
 #include "testsupport/test_support.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
@@ -28,16 +28,17 @@ protected:
             sent.push_back(c);
             sentAt.push_back(clock.elapsed());
         });
-        QObject::connect(&w, &frmDrelma::NotifyHelp,
-                         [this](std::int16_t nr, std::int16_t x, std::int16_t y) { helps.emplace_back(nr, x, y); });
+        QObject::connect(&w, &frmDrelma::NotifyHelp, [this](std::int16_t nr, std::int16_t x, std::int16_t y) {
+            helps.emplace_back(nr, x, y);
+        });
         clock.start();
     }
 
     // A mouse-down as the window system delivers it, with the given keys held.
     static void press(QWidget* widget, Qt::KeyboardModifiers mods) {
         const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent ev(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                       mods);
+        QMouseEvent ev(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton,
+                       Qt::LeftButton, mods);
         QApplication::sendEvent(widget, &ev);
     }
 
@@ -175,8 +176,8 @@ TEST_F(FrmDrelmaTest, HelpPointerMarksExactlyTheControlsThatAnswer) {
         if (box->cursor().shape() == Qt::WhatsThisCursor)
             pointed.insert(n);
     }
-    EXPECT_EQ(pointed, (std::set<int>{32, 33, 34, 35, 36, 72, 73, 74, 75, 76, 600, 601, 602, 603, 605, 612, 613,
-                                      614, 615}));
+    EXPECT_EQ(pointed, (std::set<int>{32, 33, 34, 35, 36, 72, 73, 74, 75, 76, 600, 601, 602, 603, 605, 612,
+                                      613, 614, 615}));
     for (const auto& [k, sw] : w.imgDIL)
         EXPECT_EQ(sw->cursor().shape(), Qt::WhatsThisCursor) << k;
     EXPECT_EQ(w.imgDIL.size(), 20u);
@@ -238,10 +239,12 @@ TEST_F(FrmDrelmaTest, MenusRaiseTheirEvents) {
     w.mnuInfo->trigger();
     // Major, then minor and revision with two digits each (1.2.3 gives 1.02.03).
     const QString version = frmDrelma::VersionText();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{2}\\.[0-9]{2}$")).match(version).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{2}\\.[0-9]{2}$")).match(version).hasMatch())
         << version.toStdString();
-    EXPECT_EQ(events, (std::vector<QString>{"Store", "Load", "Schnittstelle", "Sprache", "Protokoll", "AlarmLevels 1",
-                                            "AlarmLevels 2", "Refresh", "Info VESTRA ALMIRA|" + version + "|"}));
+    EXPECT_EQ(events,
+              (std::vector<QString>{"Store", "Load", "Schnittstelle", "Sprache", "Protokoll", "AlarmLevels 1",
+                                    "AlarmLevels 2", "Refresh", "Info VESTRA ALMIRA|" + version + "|"}));
     EXPECT_EQ(w.mnuSpeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(w.mnuLaden->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 }
@@ -362,9 +365,10 @@ TEST_F(FrmDrelmaTest, ParkedControlsLieOutsideTheClientArea) {
     }
     EXPECT_TRUE(parked(w.cmdResetAlarm(0)));
     for (int i = 0; i < 2; ++i) {
-        for (QWidget* widget : {static_cast<QWidget*>(w.lblHA(i)), static_cast<QWidget*>(w.lblIALevel(i)),
-                                static_cast<QWidget*>(w.lblRelaisIA(i)), static_cast<QWidget*>(w.ctlRelaisST(i)),
-                                static_cast<QWidget*>(w.lblLuftDyn(i))})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(w.lblHA(i)), static_cast<QWidget*>(w.lblIALevel(i)),
+              static_cast<QWidget*>(w.lblRelaisIA(i)), static_cast<QWidget*>(w.ctlRelaisST(i)),
+              static_cast<QWidget*>(w.lblLuftDyn(i))})
             EXPECT_TRUE(parked(widget));
     }
     for (int k = 0; k < 3; ++k)

@@ -22,7 +22,8 @@ TEST(DrelmaTelegram, FrameIsOneTheHostAccepts) {
     EXPECT_EQ(last, 278);
     EXPECT_TRUE(IsAcceptedFrameSize(12, 279));
 
-    const Bytes stored = DrelmaStoredTelegram(DrelmaDevice{}, QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45)));
+    const Bytes stored =
+        DrelmaStoredTelegram(DrelmaDevice{}, QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45)));
     ASSERT_EQ(stored.size(), 286u);
     EXPECT_TRUE(SumCheck(stored));
     const Bytes stamp(stored.begin() + 277, stored.begin() + 284);
@@ -46,7 +47,7 @@ TEST(DrelmaTelegram, FieldsLandAtTheirBytes) {
     EXPECT_EQ((Bytes{t[160], t[161], t[162], t[163]}), (Bytes{0x07, 0x5B, 0xCD, 0x15}));
     EXPECT_EQ(t[43 + 37], 0xFF);
     EXPECT_EQ(t[43 + 38], 0xFB);
-    EXPECT_EQ(t[43 + 65], 99);  // -0.5 degrees: 99 whole + 128/256
+    EXPECT_EQ(t[43 + 65], 99); // -0.5 degrees: 99 whole + 128/256
     EXPECT_EQ(t[43 + 66], 128);
     EXPECT_EQ(t[160 + 30] & 0x30, 0x30);
     EXPECT_EQ(t[43 + 11], 0x04);
@@ -58,18 +59,16 @@ TEST(DrelmaTelegram, BadFieldsAreRefusedWhole) {
         const char* error;
     };
     const Case cases[] = {
-        {"nonsense=1", "unknown field nonsense"},
-        {"m3.smoke=1", "unknown field m3.smoke"},
-        {"modules=256", "bad value 256 for modules"},
-        {"m1.smoke=40000", "bad value 40000 for m1.smoke"},
-        {"m1.range=5", "bad value 5 for m1.range"},
-        {"m1.delvari=2", "bad value 2 for m1.delvari"},
+        {"nonsense=1", "unknown field nonsense"},        {"m3.smoke=1", "unknown field m3.smoke"},
+        {"modules=256", "bad value 256 for modules"},    {"m1.smoke=40000", "bad value 40000 for m1.smoke"},
+        {"m1.range=5", "bad value 5 for m1.range"},      {"m1.delvari=2", "bad value 2 for m1.delvari"},
         {"modules", "expected name=value, got modules"},
     };
     for (const auto& c : cases) {
         DrelmaPlayer player(false);
         QString error;
-        EXPECT_FALSE(player.set(QStringLiteral("relays=0x00 ") + QString::fromLatin1(c.text), error)) << c.text;
+        EXPECT_FALSE(player.set(QStringLiteral("relays=0x00 ") + QString::fromLatin1(c.text), error))
+            << c.text;
         EXPECT_EQ(error, QString::fromLatin1(c.error));
         EXPECT_EQ(player.device().relays, DrelmaDevice{}.relays) << "nothing taken from a refused line";
     }
