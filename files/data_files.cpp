@@ -3,6 +3,7 @@
 #include "files/error_box.h"
 #include "files/file_log.h"
 #include "files/log_data.h"
+#include "link/device_families.h"
 #include "link/hex_text.h"
 #include "platform/date_text.h"
 #include "platform/paths.h"
@@ -29,22 +30,8 @@ int hexDigit(QChar c) {
 } // namespace
 
 QString DeviceWord(int deviceNumber) {
-    switch (deviceNumber) {
-    case 1:
-    case 5:
-    case 12:
-        return QStringLiteral("Almira");
-    case 2:
-        return QStringLiteral("Beltro");
-    case 6:
-        return QStringLiteral("Beltro_a");
-    case 7:
-        return QStringLiteral("Mirdan");
-    case 8:
-        return QStringLiteral("QVBi_RAS");
-    default:
-        return QString();
-    }
+    const DeviceFamily* family = FindDeviceFamily(deviceNumber);
+    return family ? QString::fromLatin1(family->deviceWord) : QString();
 }
 
 QString AutoSaveName(int deviceNumber, double serialNo, const QDate& date) {

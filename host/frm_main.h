@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -127,6 +128,12 @@ public:
     void ErrorBox(const QString& title, const QString& text);
     // The variable of a device number (9 shares manz8); null for numbers without a plug-in.
     PluginSlot* PluginVariable(int deviceNumber);
+    // The seven variables with the device number each serves, in the order they are released.
+    struct PluginVariableEntry {
+        int deviceNumber;
+        PluginSlot* variable;
+    };
+    std::array<PluginVariableEntry, 7> PluginVariables();
     // The seven event-bound plug-in variables.
     PluginSlot manz1{this};
     PluginSlot manz2{this};

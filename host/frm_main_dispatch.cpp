@@ -7,6 +7,7 @@
 #include "host/globals.h"
 #include "host/plugin_families.h"
 #include "host/service_handover.h"
+#include "link/device_families.h"
 #include "link/hex_text.h"
 #include "link/telegram_check.h"
 #include "platform/dialogs.h"
@@ -26,25 +27,17 @@ QString displayLine(int deviceNumber, int displayCount, const char* what) {
 
 } // namespace
 
+std::array<frmMain::PluginVariableEntry, 7> frmMain::PluginVariables() {
+    return {{{1, &manz1}, {2, &manz2}, {5, &manz5}, {6, &manz6}, {7, &manz7}, {8, &manz8}, {12, &manz12}}};
+}
+
 PluginSlot* frmMain::PluginVariable(int deviceNumber) {
-    switch (PluginFamilyOf(deviceNumber)) {
-    case 1:
-        return &manz1;
-    case 2:
-        return &manz2;
-    case 5:
-        return &manz5;
-    case 6:
-        return &manz6;
-    case 7:
-        return &manz7;
-    case 8:
-        return &manz8;
-    case 12:
-        return &manz12;
-    default:
-        return nullptr;
+    const int slot = PluginFamilyOf(deviceNumber);
+    for (const PluginVariableEntry& v : PluginVariables()) {
+        if (v.deviceNumber == slot)
+            return v.variable;
     }
+    return nullptr;
 }
 
 void frmMain::TelegramDispatch(const Bytes& telegram) {
@@ -58,7 +51,8 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
     if (gMenuBusy)
         return;
     const int device = header.deviceNumber;
-    if (!IsKnownDeviceNumber(device)) {
+    const DeviceFamily* family = FindDeviceFamily(device);
+    if (!family) {
         gLog().Out(LogTimePrefix() + QStringLiteral(" -> UNKNOWN DEVICE NUMBER: ") + ByteArrayToHexText(tel));
         return;
     }
@@ -67,31 +61,32 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
 
     RxLedOn();
     EnableTmrRXLED();
-    if (device != 10)
+    if (!family->serviceProgram)
         StartTmrToLeerCmd();
 
-    PluginSlot* own = device == 10 ? nullptr : PluginVariable(device);
-    for (PluginSlot* slot : {&manz1, &manz2, &manz5, &manz6, &manz7, &manz8, &manz12}) {
-        if (slot != own)
-            slot->release();
+    PluginSlot* own = family->serviceProgram ? nullptr : PluginVariable(device);
+    for (const PluginVariableEntry& v : PluginVariables()) {
+        if (v.variable != own)
+            v.variable->release();
     }
 
-    if (device == 10) {
+    if (family->serviceProgram) {
         gLog().Out(displayLine(device, mintDisplayCount, "opened"));
-        StartDeviceExe(10, gFileLoaded ? gCurrentFile : QString());
+        StartDeviceExe(std::int16_t(device), gFileLoaded ? gCurrentFile : QString());
         return;
     }
+    if (!own)
+        return;
 
-    const int family = PluginFamilyOf(device);
     if (!*own) {
         QString error;
-        std::unique_ptr<DisplayPlugin> created = CreatePlugin(family, error);
+        std::unique_ptr<DisplayPlugin> created = CreatePlugin(family->pluginSlot, error);
         if (!created) {
             ErrorBox(QStringLiteral("ERROR"), error);
             return;
         }
         own->reset(created.release());
-        ConnectPluginRelays(*this, own->get(), family);
+        ConnectPluginRelays(*this, own->get(), family->pluginSlot);
         mintDisplayCount = 1;
         ShowHostWindow();
         gLog().Out(displayLine(device, mintDisplayCount, "opened"));
@@ -106,12 +101,12 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
         plugin->FormLanguage(gLanguage);
         if (own->get() != plugin)
             return;
-        if (device != 2) {
+        if (family->dllSettings) {
             plugin->DLLSettings(gTemperature, gSmoke);
             if (own->get() != plugin)
                 return;
         }
-        if (device == 7)
+        if (family->dataDecoder)
             plugin->DataDecoder(tel);
         else
             plugin->DataDisp(tel);

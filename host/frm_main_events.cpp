@@ -7,6 +7,7 @@
 #include "host/mod_settings.h"
 #include "host/pdf_help.h"
 #include "host/plugin_slot.h"
+#include "link/device_families.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ QString closedLine(int deviceNumber, int displayCount) {
 // family sends the first eight events; units, log data, device selection, kill display and
 // the detector switch only where the class has them.
 void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family) {
+    const DeviceFamily* row = FindDeviceFamily(family);
+    const std::uint32_t events = row ? row->events : 0;
     const std::int16_t dev = std::int16_t(family);
     frmMain* h = &host;
     const QVariant zero(0);
@@ -68,7 +71,7 @@ void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family) {
                      [relay, zero](const std::vector<std::uint8_t>& data) {
                          relay(EVT_SEND, toVariantBytes(data), zero, zero);
                      });
-    if (family == 7) {
+    if (events & kEventStoreSerial) {
         QObject::connect(plugin, &DisplayPlugin::NotifyStore, h,
                          [relay](const std::vector<std::uint8_t>& data, double serial, const QString& path) {
                              relay(EVT_STORE, toVariantBytes(data), QVariant(serial), QVariant(path));
@@ -89,7 +92,7 @@ void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family) {
                      [relay](const QString& device, const QString& version, const QString& compiled) {
                          relay(EVT_INFO, QVariant(device), QVariant(version), QVariant(compiled));
                      });
-    if (family != 2) {
+    if (events & kEventUnits) {
         QObject::connect(plugin, &DisplayPlugin::NotifyTemperatur, h, [relay, zero](std::int16_t nr) {
             relay(EVT_TEMPERATUR, QVariant(int(nr)), zero, zero);
         });
@@ -97,20 +100,22 @@ void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family) {
             relay(EVT_RAUCHPEGEL, QVariant(int(nr)), zero, zero);
         });
     }
-    if (family != 2 && family != 5) {
+    if (events & kEventDataLog) {
         // The line comes second in the event and second to Event_Handler; the name first.
         QObject::connect(plugin, &DisplayPlugin::NotifyDataLog, h,
                          [relay, zero](const QString& line, const QString& fileName) {
                              relay(EVT_DATALOG, QVariant(fileName), QVariant(line), zero);
                          });
     }
-    if (family == 7) {
+    if (events & kEventDeviceSelected) {
         QObject::connect(plugin, &DisplayPlugin::NotifyDeviceSelected, h,
                          [relay, zero](double) { relay(EVT_DEVICESELECTED, zero, zero, zero); });
+    }
+    if (events & kEventKillDisplay) {
         QObject::connect(plugin, &DisplayPlugin::NotifyKillDisplay, h,
                          [relay, zero] { relay(EVT_KILLDISPLAY, zero, zero, zero); });
     }
-    if (family == 1) {
+    if (events & kEventShowDetector) {
         // The one relay that does not go through Event_Handler: DTR off selects detector 2.
         QObject::connect(plugin, &DisplayPlugin::NotifyShowDetector, h, [h, plugin](std::int16_t nr) {
             PluginCallGuard guard(plugin);
@@ -143,21 +148,10 @@ void frmMain::Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const
         ShowHelp(std::int16_t(arg1.toInt()), std::int16_t(arg2.toInt()), std::int16_t(arg3.toInt()));
         break;
     case EVT_SEND:
-        switch (intDevice) {
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 8:
-        case 12:
-            MakeSendString(fromVariantBytes(arg1), false);
-            break;
-        case 7:
-            StartTmrToLeerCmd();
-            MakeSendString(fromVariantBytes(arg1), true);
-            break;
-        default:
-            break;
+        if (const DeviceFamily* family = FindDeviceFamily(intDevice); family && family->hasPlugin()) {
+            if (family->sendWithCrc)
+                StartTmrToLeerCmd();
+            MakeSendString(fromVariantBytes(arg1), family->sendWithCrc);
         }
         break;
     case EVT_STORE:
@@ -186,7 +180,8 @@ void frmMain::Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const
         SaveSmoke(std::int16_t(arg1.toInt()));
         break;
     case EVT_DEVICESELECTED:
-        if (intDevice == 7)
+        if (const DeviceFamily* family = FindDeviceFamily(intDevice);
+            family && (family->events & kEventDeviceSelected))
             StartTmrToLeerCmd();
         break;
     case EVT_DATALOG:

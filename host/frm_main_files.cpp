@@ -56,8 +56,8 @@ void frmMain::LoadFile(const QString& strFile) {
         PortReset();
     }
     gMenuBusy = false;
-    for (PluginSlot* slot : {&manz1, &manz2, &manz5, &manz6, &manz7, &manz8, &manz12})
-        slot->release();
+    for (const PluginVariableEntry& v : PluginVariables())
+        v.variable->release();
     mintDisplayCount = 0;
     for (const Bytes& telegram : telegrams) {
         mbytLastTel = telegram;

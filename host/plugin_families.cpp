@@ -1,25 +1,12 @@
 #include "host/plugin_families.h"
 
 #include "files/error_box.h"
-#include "link/telegram_check.h"
-#include "plugins/drelma/cls_drelma.h"
+#include "host/plugin_registry.h"
+#include "link/device_families.h"
 
 #include <QHash>
 
-// One entry per family whose library is built; a family without an entry gets the
-// dispatcher's error box. Add a family like this:
-//     #include "plugins/drelma/cls_drelma.h"
-//     case 12: return std::make_unique<clsDrelma>();
 namespace {
-
-std::unique_ptr<DisplayPlugin> builtInPlugin(int family) {
-    switch (family) {
-    case 12:
-        return std::make_unique<clsDrelma>();
-    default:
-        return nullptr;
-    }
-}
 
 QHash<int, PluginCreator>& replacements() {
     static QHash<int, PluginCreator> r;
@@ -29,38 +16,23 @@ QHash<int, PluginCreator>& replacements() {
 } // namespace
 
 int PluginFamilyOf(int deviceNumber) {
-    if (deviceNumber == 9)
-        return 8;
-    return deviceNumber != 10 && IsKnownDeviceNumber(deviceNumber) ? deviceNumber : 0;
+    const DeviceFamily* family = FindDeviceFamily(deviceNumber);
+    return family ? family->pluginSlot : 0;
 }
 
 QString PluginLibraryName(int family) {
-    switch (family) {
-    case 1:
-        return QStringLiteral("Drelm1");
-    case 2:
-        return QStringLiteral("DrelmKes");
-    case 5:
-        return QStringLiteral("DrelmNet");
-    case 6:
-        return QStringLiteral("DrelmKesa");
-    case 7:
-        return QStringLiteral("Ostrel");
-    case 8:
-        return QStringLiteral("DrelmKesQVB");
-    case 12:
-        return QStringLiteral("Drelma");
-    default:
-        return QString();
-    }
+    const DeviceFamily* row = FindDeviceFamily(family);
+    return row && row->hasPlugin() ? QString::fromLatin1(row->library) : QString();
 }
 
 std::unique_ptr<DisplayPlugin> CreatePlugin(int family, QString& errorText) {
     std::unique_ptr<DisplayPlugin> plugin;
     if (auto it = replacements().constFind(family); it != replacements().constEnd())
         plugin = (*it)();
-    else
-        plugin = builtInPlugin(family);
+    else if (const DeviceFamily* row = FindDeviceFamily(family); row && row->hasPlugin()) {
+        if (const PluginFactory* factory = FindPluginFactory(row->library))
+            plugin = factory->create();
+    }
     if (!plugin) {
         errorText = QStringLiteral("Error ") + QString::number(kErrCannotCreateObject) +
                     QStringLiteral(": ") + ErrorMessage(kErrCannotCreateObject) + QStringLiteral(" (") +

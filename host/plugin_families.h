@@ -1,7 +1,7 @@
 #pragma once
-// The plug-in family of each event-bound variable and how its object is created. The host
-// references every plug-in class directly; a family joins with one entry in
-// plugin_families.cpp (and its library in host/CMakeLists.txt).
+// The plug-in family of each event-bound variable and how its object is created: the
+// device-family table (link/device_families.h) names the library, and the generated plug-in
+// registry (host/plugin_registry.h) creates its class.
 #include "plugins/contract/plugin_contract.h"
 
 #include <QString>

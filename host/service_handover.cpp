@@ -1,14 +1,16 @@
 #include "host/service_handover.h"
 
+#include "link/device_families.h"
 #include "platform/paths.h"
 #include "platform/process_start.h"
 
 #include <QFileInfo>
 
 QString ServiceProgramPath(const QString& folder, int deviceNumber) {
-    if (deviceNumber != 10)
+    const DeviceFamily* family = FindDeviceFamily(deviceNumber);
+    if (!family || !family->serviceProgram)
         return QString();
-    return platform::JoinPath(folder, QStringLiteral("Quenda"));
+    return platform::JoinPath(folder, QString::fromLatin1(family->library));
 }
 
 bool StartServiceProgram(const QString& programPath, const QString& file) {

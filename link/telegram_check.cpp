@@ -1,5 +1,6 @@
 #include "link/telegram_check.h"
 
+#include "link/device_families.h"
 #include "link/mod_checksum.h"
 
 #include <QDate>
@@ -23,20 +24,7 @@ bool ReadTelegramHeader(const Bytes& telegram, TelegramHeader& header) {
 }
 
 bool IsKnownDeviceNumber(int deviceNumber) {
-    switch (deviceNumber) {
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-        return true;
-    default:
-        return false;
-    }
+    return FindDeviceFamily(deviceNumber) != nullptr;
 }
 
 bool HasValidTimeStamp(const Bytes& telegram) {
@@ -51,17 +39,21 @@ bool HasValidTimeStamp(const Bytes& telegram) {
 }
 
 bool PassesFamilyChecks(const Bytes& telegram, const TelegramHeader& header) {
+    const DeviceFamily* family = FindDeviceFamily(header.deviceNumber);
+    if (!family)
+        return false;
     const int size = int(telegram.size());
-    if (header.deviceNumber == 2) {
-        // This family's frames say 173 in the length byte although they hold 171 bytes.
-        if (header.payloadLength != 173)
+    if (family->announcedLength != 0) {
+        // This family's length byte says more than its frames hold (device 2: 173 for 171),
+        // so the length byte is all there is to check.
+        if (header.payloadLength != family->announcedLength)
             return false;
         if (size < header.headerLength + kStampAndSum)
             return false;
     } else if (header.payloadLength != size - header.headerLength - kStampAndSum) {
         return false;
     }
-    if (header.deviceNumber == 7 || header.deviceNumber == 10) {
+    if (family->crcTrailer) {
         // CRC over the payload without its last two bytes, which hold it.
         const int last = size - 1 - kStampAndSum;
         if (last - header.headerLength < 1 || CrcCheck(telegram, header.headerLength, last) != 0)

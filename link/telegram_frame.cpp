@@ -1,10 +1,10 @@
 #include "link/telegram_frame.h"
 
+#include "link/device_families.h"
 #include "link/mod_checksum.h"
 
 namespace {
 constexpr std::size_t kMaxFramedPayload = 32762;
-constexpr std::size_t kDevice2BufferSize = 175;
 } // namespace
 
 void ULong2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo) {
@@ -15,25 +15,12 @@ void ULong2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo) {
 }
 
 bool IsAcceptedFrameSize(std::uint8_t deviceNumber, std::int64_t frameSize) {
-    switch (deviceNumber) {
-    case 1:
-        return frameSize == 52;
-    case 2:
-        return frameSize == 175;
-    case 5:
-    case 6:
-        return frameSize == 275;
-    case 7:
-    case 10:
-        return frameSize >= 12;
-    case 8:
-    case 9:
-        return frameSize == 297;
-    case 12:
-        return frameSize == 279;
-    default:
+    const DeviceFamily* family = FindDeviceFamily(deviceNumber);
+    if (!family)
         return false;
-    }
+    if (family->frameSize == 0)
+        return frameSize >= family->minFrameSize;
+    return frameSize == family->frameSize;
 }
 
 bool BuildSendFrame(const Bytes& payloadIn, bool createCrc, Bytes& frame) {
@@ -97,10 +84,11 @@ std::int32_t TelegramScan(const Bytes& buffer, std::int32_t& first, std::int32_t
             frameSize = n + 6;
         } else {
             n = buffer[p + 1];
-            // Device 2 announces 173 bytes but sends 171; only a buffer holding exactly
-            // one such frame is corrected.
-            if (size == kDevice2BufferSize && n == 173 && buffer[2] == 2)
-                n = 171;
+            // A family that announces more than it sends (device 2: 173 for 171) is
+            // corrected only when the buffer holds exactly one such frame.
+            if (const DeviceFamily* f = FindDeviceFamily(buffer[2]);
+                f && f->announcedLength != 0 && size == std::size_t(f->frameSize) && n == f->announcedLength)
+                n = f->frameSize - 4;
             frameSize = n + 4;
         }
         const std::int64_t frameLast = pos + frameSize - 1;

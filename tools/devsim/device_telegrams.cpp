@@ -1,5 +1,6 @@
 #include "tools/devsim/device_telegrams.h"
 
+#include "link/device_families.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 
@@ -53,48 +54,30 @@ Bytes FrameFromFileBytes(const Bytes& data) {
 }
 
 Bytes DefaultFrame(int deviceNumber) {
+    const DeviceFamily* family = FindDeviceFamily(deviceNumber);
+    if (!family)
+        return {};
     Bytes payload;
-    bool crc = false;
-    switch (deviceNumber) {
-    case 1:
-        payload.assign(48, 0);
-        break;
-    case 2:
-        payload.assign(171, 0);
-        break;
-    case 5:
-    case 6:
-        payload.assign(269, 0);
-        break;
-    case 8:
-    case 9:
-        payload.assign(291, 0);
-        break;
-    case 12:
-        payload.assign(273, 0);
-        break;
-    case 7:
-    case 10:
+    if (family->frameSize == 0) {
         // An answer, not a probe: the second byte differs from the probe's 01.
         payload = {0, 0x02, 0, 0, 0, 0};
-        crc = true;
-        break;
-    default:
-        return {};
+    } else {
+        payload.assign(std::size_t(family->payloadLength()), 0);
     }
     payload[0] = std::uint8_t(deviceNumber);
     Bytes frame;
-    if (!BuildSendFrame(payload, crc, frame))
+    if (!BuildSendFrame(payload, family->crcTrailer, frame))
         return {};
-    if (deviceNumber == 2) {
-        frame[1] = 173;
+    if (family->announcedLength != 0) {
+        frame[1] = family->announcedLength;
         SumAppend(frame);
     }
     return frame;
 }
 
 bool IsProbeFor(int deviceNumber, const Bytes& frame) {
-    if (deviceNumber == 7 || deviceNumber == 10) {
+    const DeviceFamily* family = FindDeviceFamily(deviceNumber);
+    if (family && family->ownProbe) {
         return frame.size() == 12 && frame[2] == deviceNumber && frame[3] == 0x01 && frame[4] == 0 &&
                frame[5] == 0 && frame[6] == 0 && frame[7] == 0;
     }
