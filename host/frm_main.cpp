@@ -8,6 +8,7 @@
 #include "host/mod_port.h"
 #include "host/mod_settings.h"
 #include "host/tray_icons.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/serial_device.h"
 
@@ -21,14 +22,25 @@
 
 frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     : QMainWindow(parent),
-      port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)) {
+      port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)),
+      rx_(std::make_unique<ReceivePath>(*port_, [] { return platform::Now(); })), tmrToRx(rx_->tmrToRx),
+      mstrLastSent(rx_->mstrLastSent), mblnFirstRead(rx_->mblnFirstRead) {
     buildWindow();
 
-    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})
+    for (QTimer* t : {&tmrToTx, &tmrRXLED, &tmrToLeerCmd})
         t->setTimerType(Qt::PreciseTimer);
     tmrToLeerCmd.setInterval(1500);
     tmrRXLED.setInterval(200);
-    connect(&tmrToRx, &QTimer::timeout, this, &frmMain::tmrToRx_Timer);
+    connect(rx_.get(), &ReceivePath::burstRead, this, [this] {
+        RxLedRaw();
+        EnableTmrRXLED();
+    });
+    connect(rx_.get(), &ReceivePath::telegramStored, this, [this](const Bytes& stored) {
+        mbytLastTel = stored;
+        gFileLoaded = false;
+        emit telegramStored(stored);
+        TelegramDispatch(stored);
+    });
     connect(&tmrToTx, &QTimer::timeout, this, &frmMain::tmrToTx_Timer);
     connect(&tmrRXLED, &QTimer::timeout, this, &frmMain::tmrRXLED_Timer);
     connect(&tmrToLeerCmd, &QTimer::timeout, this, &frmMain::tmrToLeerCmd_Timer);
@@ -39,6 +51,7 @@ frmMain::~frmMain() {
     for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})
         t->stop();
     port_->disconnect(this);
+    rx_->disconnect(this);
 }
 
 void frmMain::buildWindow() {
@@ -147,10 +160,9 @@ void frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    mblnFirstRead = false;
     if (port_->isOpen())
         port_->close();
-    tmrToRx.stop();
+    rx_->reset();
     tmrToTx.stop();
     tmrToLeerCmd.stop();
     TrayIconDelete();

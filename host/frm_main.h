@@ -5,6 +5,7 @@
 // Event_Handler (frm_main_events.cpp).
 #include "host/plugin_slot.h"
 #include "link/bytes.h"
+#include "link/receive_path.h"
 #include "link/serial_port.h"
 
 #include <QByteArray>
@@ -26,6 +27,10 @@ class IndicatorBox;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
+    // First, so that the references below can name their members.
+    std::unique_ptr<serial::SerialPort> port_;
+    std::unique_ptr<ReceivePath> rx_;
+
 public:
     // The port is the serial line the window drives; without one it builds the real adapter.
     explicit frmMain(std::unique_ptr<serial::SerialPort> port = nullptr, QWidget* parent = nullptr);
@@ -48,10 +53,13 @@ public:
     // ---- serial line ----
     serial::SerialPort& comMSComm1() { return *port_; }
     void mnuSchnittstelle_Click();
+    // The receive path lives in ReceivePath (link/receive_path.h); these are its entries
+    // under the window's own names.
     void comMSComm1_OnComm();
     void StartTmrToRx();
     void tmrToRx_Timer();
-    void RcvDataGet(serial::SerialPort& port);
+    void RcvDataGet();
+    ReceivePath& receivePath() { return *rx_; }
     void DataTx(const QByteArray& frame);
     void StartTmrToTx();
     void tmrToTx_Timer();
@@ -100,15 +108,15 @@ public:
     QLabel* lblEmpangen = nullptr;
     QLabel* lblSenden = nullptr;
 
-    // The link timers; tests drive them directly.
-    QTimer tmrToRx;
+    // The link timers; tests drive them directly. tmrToRx is the receive path's.
+    QTimer& tmrToRx;
     QTimer tmrToTx;
     QTimer tmrRXLED;
     QTimer tmrToLeerCmd;
 
-    // Link state.
-    QByteArray mstrLastSent;
-    bool mblnFirstRead = false;
+    // Link state; the first two are the receive path's.
+    QByteArray& mstrLastSent;
+    bool& mblnFirstRead;
     Bytes mbytLastTel;
 
     // ---- plug-in hosting ----
@@ -159,7 +167,6 @@ private:
     void buildWindow();
     const QIcon& trayIconFor(int bits);
 
-    std::unique_ptr<serial::SerialPort> port_;
     IndicatorBox* picEmpfang_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
     QIcon trayIcons_[4];

@@ -14,9 +14,14 @@
 #include "platform/paths.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <exception>
 
 void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family);
+
+// Developer diagnostics, off by default (QT_LOGGING_RULES="tolvad.dispatch.debug=true"): one
+// line for every telegram the dispatcher drops, and why.
+Q_LOGGING_CATEGORY(lcDispatch, "tolvad.dispatch", QtWarningMsg)
 
 namespace {
 
@@ -43,21 +48,29 @@ PluginSlot* frmMain::PluginVariable(int deviceNumber) {
 void frmMain::TelegramDispatch(const Bytes& telegram) {
     // The plug-in gets this copy, never the caller's buffer.
     const Bytes tel = telegram;
-    if (mblnExeStarted)
+    if (mblnExeStarted) {
+        qCDebug(lcDispatch) << "dropped: the service program has been started";
         return;
+    }
     TelegramHeader header;
-    if (!ReadTelegramHeader(tel, header))
+    if (!ReadTelegramHeader(tel, header)) {
+        qCDebug(lcDispatch) << "dropped: sum or header," << tel.size() << "bytes";
         return;
-    if (gMenuBusy)
+    }
+    if (gMenuBusy) {
+        qCDebug(lcDispatch) << "dropped: a menu or dialog is busy, device" << header.deviceNumber;
         return;
+    }
     const int device = header.deviceNumber;
     const DeviceFamily* family = FindDeviceFamily(device);
     if (!family) {
         gLog().Out(LogTimePrefix() + QStringLiteral(" -> UNKNOWN DEVICE NUMBER: ") + ByteArrayToHexText(tel));
         return;
     }
-    if (!PassesFamilyChecks(tel, header))
+    if (const FamilyCheck check = CheckFamily(tel, header); check != FamilyCheck::Passed) {
+        qCDebug(lcDispatch) << "dropped: device" << device << FamilyCheckText(check);
         return;
+    }
 
     RxLedOn();
     EnableTmrRXLED();

@@ -1,13 +1,11 @@
-// frmMain: the serial line. Receive path (quiet time, read, echo filter, time stamp), send
-// path, port reset and the idle poll.
+// frmMain: the serial line. The receive path's entries under the window's names (the path
+// itself is ReceivePath), the send path, port reset and the idle poll.
 #include "host/cls_log.h"
 #include "host/frm_main.h"
 #include "host/globals.h"
 #include "link/hex_text.h"
 #include "link/mod_checksum.h"
-#include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
-#include "platform/clock.h"
 
 namespace {
 QByteArray toByteString(const Bytes& b) {
@@ -16,43 +14,19 @@ QByteArray toByteString(const Bytes& b) {
 } // namespace
 
 void frmMain::comMSComm1_OnComm() {
-    StartTmrToRx();
+    rx_->onReceive();
 }
 
 void frmMain::StartTmrToRx() {
-    tmrToRx.stop();
-    tmrToRx.setInterval(200);
-    tmrToRx.start();
+    rx_->startQuietTimer();
 }
 
 void frmMain::tmrToRx_Timer() {
-    tmrToRx.stop();
-    if (!port_->isOpen())
-        return;
-    if (!mblnFirstRead) {
-        // The first burst after opening or a reset may be a fragment: never used.
-        mblnFirstRead = true;
-        port_->readAll();
-        return;
-    }
-    RcvDataGet(*port_);
+    rx_->quietTimeExpired();
 }
 
-void frmMain::RcvDataGet(serial::SerialPort& port) {
-    if (!port.isOpen())
-        return;
-    const QByteArray raw = port.readAll();
-    const Bytes buffer(raw.begin(), raw.end());
-    RxLedRaw();
-    EnableTmrRXLED();
-
-    Bytes stored;
-    if (!StoreReceivedFrame(buffer, mstrLastSent, platform::Now(), stored))
-        return;
-    mbytLastTel = stored;
-    gFileLoaded = false;
-    emit telegramStored(stored);
-    TelegramDispatch(stored);
+void frmMain::RcvDataGet() {
+    rx_->read();
 }
 
 void frmMain::DataTx(const QByteArray& frame) {
@@ -80,10 +54,9 @@ void frmMain::tmrToTx_Timer() {
 }
 
 void frmMain::PortReset() {
-    tmrToRx.stop();
+    rx_->reset();
     tmrToTx.stop();
     tmrToLeerCmd.stop();
-    mblnFirstRead = false;
     if (port_->isOpen())
         StartTmrToLeerCmd();
 }

@@ -26,16 +26,8 @@ bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent) {
     return false;
 }
 
-bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
-                        Bytes& stored) {
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    if (TelegramScan(buffer, first, last) < 0)
-        return false;
-    Bytes frame(buffer.begin() + first, buffer.begin() + last + 1);
-    if (IsEchoFrame(frame, lastSent))
-        return false;
-    if (!when.isValid() || when.date().year() < 0 || when.date().year() > 25599)
+bool StampFrame(const Bytes& frame, const QDateTime& when, Bytes& stored) {
+    if (frame.size() < 2 || !when.isValid() || when.date().year() < 0 || when.date().year() > 25599)
         return false;
     // The two sum bytes give way to the seven time bytes; two new sum bytes follow.
     Bytes out(frame.begin(), frame.end() - 2);
@@ -47,4 +39,16 @@ bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const Q
         return false;
     stored = std::move(out);
     return true;
+}
+
+bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
+                        Bytes& stored) {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    if (TelegramScan(buffer, first, last) < 0)
+        return false;
+    const Bytes frame(buffer.begin() + first, buffer.begin() + last + 1);
+    if (IsEchoFrame(frame, lastSent))
+        return false;
+    return StampFrame(frame, when, stored);
 }

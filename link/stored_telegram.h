@@ -13,6 +13,10 @@ Bytes TimeStampBytes(const QDateTime& when);
 // payload starts 07 01), or one of the two 12-byte idle probes.
 bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent);
 
+// The stored telegram of a frame: its sum replaced by the time bytes of when and a new sum.
+// False when when is no real time or the sum does not fit.
+bool StampFrame(const Bytes& frame, const QDateTime& when, Bytes& stored);
+
 // Finds the last valid frame in the burst, drops echoes, and stamps it with when. False when
 // nothing is to be handed on.
 bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,

@@ -38,28 +38,46 @@ bool HasValidTimeStamp(const Bytes& telegram) {
            QTime::isValid(telegram[at + 4], telegram[at + 5], telegram[at + 6]);
 }
 
-bool PassesFamilyChecks(const Bytes& telegram, const TelegramHeader& header) {
+FamilyCheck CheckFamily(const Bytes& telegram, const TelegramHeader& header) {
     const DeviceFamily* family = FindDeviceFamily(header.deviceNumber);
     if (!family)
-        return false;
+        return FamilyCheck::UnknownDevice;
     const int size = int(telegram.size());
     if (family->announcedLength != 0) {
         // This family's length byte says more than its frames hold (device 2: 173 for 171),
         // so the length byte is all there is to check.
-        if (header.payloadLength != family->announcedLength)
-            return false;
-        if (size < header.headerLength + kStampAndSum)
-            return false;
+        if (header.payloadLength != family->announcedLength || size < header.headerLength + kStampAndSum)
+            return FamilyCheck::Length;
     } else if (header.payloadLength != size - header.headerLength - kStampAndSum) {
-        return false;
+        return FamilyCheck::Length;
     }
     if (family->crcTrailer) {
         // CRC over the payload without its last two bytes, which hold it.
         const int last = size - 1 - kStampAndSum;
         if (last - header.headerLength < 1 || CrcCheck(telegram, header.headerLength, last) != 0)
-            return false;
+            return FamilyCheck::Crc;
     }
-    return HasValidTimeStamp(telegram);
+    return HasValidTimeStamp(telegram) ? FamilyCheck::Passed : FamilyCheck::TimeStamp;
+}
+
+bool PassesFamilyChecks(const Bytes& telegram, const TelegramHeader& header) {
+    return CheckFamily(telegram, header) == FamilyCheck::Passed;
+}
+
+const char* FamilyCheckText(FamilyCheck check) {
+    switch (check) {
+    case FamilyCheck::Passed:
+        return "passed";
+    case FamilyCheck::UnknownDevice:
+        return "unknown device number";
+    case FamilyCheck::Length:
+        return "length";
+    case FamilyCheck::Crc:
+        return "CRC";
+    case FamilyCheck::TimeStamp:
+        return "time stamp";
+    }
+    return "?";
 }
 
 TelegramVerdict CheckStoredTelegram(const Bytes& telegram, TelegramHeader& header) {

@@ -24,9 +24,13 @@ bool ReadTelegramHeader(const Bytes& telegram, TelegramHeader& header);
 // True for the device numbers that have a family of their own (1, 2, 5 to 10, 12).
 bool IsKnownDeviceNumber(int deviceNumber);
 
-// The checks after the header: length (device 2: length byte 173), CRC-16 for 7 and 10,
-// time stamp. Call only for a known device number.
+// The checks after the header, in order: length (device 2: length byte 173), CRC-16 for 7
+// and 10, time stamp. The first that fails is the result.
+enum class FamilyCheck { Passed, UnknownDevice, Length, Crc, TimeStamp };
+FamilyCheck CheckFamily(const Bytes& telegram, const TelegramHeader& header);
 bool PassesFamilyChecks(const Bytes& telegram, const TelegramHeader& header);
+// A word for developer diagnostics ("length", "CRC").
+const char* FamilyCheckText(FamilyCheck check);
 
 // All checks in the dispatcher's order.
 TelegramVerdict CheckStoredTelegram(const Bytes& telegram, TelegramHeader& header);

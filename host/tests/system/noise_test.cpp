@@ -1,0 +1,80 @@
+// The real Tolvad3 on a pseudo-terminal that carries 20 MB of noise without a pause: its memory
+// stays flat, and the telegram that follows the noise is still handled.
+#include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/pty_pair.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A /proc/<pid>/status value in kB ("VmRSS", "VmHWM"); -1 when unreadable.
+long statusKb(qint64 pid, const char* key) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key)) + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegramIsHandled) {
+    QTemporaryDir dir;
+    devsim::PtyPair pty;
+    QString error;
+    ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
+    const QString ini = dir.filePath(QStringLiteral("registry.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[SOFTWARE]\nHalvern\\Tolvad3\\Port=1\nHalvern\\Tolvad3\\Language=2\n"
+                               "Halvern\\Tolvad3\\DataFolder=%1\n[Ports]\nCOM1=%2\n")
+                    .arg(dir.path(), pty.slavePath())
+                    .toUtf8());
+    }
+    const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVAD_REGISTRY"), ini);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(TOLVAD3_PATH), {QStringLiteral("/LOG")});
+    ASSERT_TRUE(host.waitForStarted(5000));
+    // Up and probing the line.
+    QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains(QStringLiteral(" -> Out: ")), 8000);
+    // The first burst after opening is thrown away: give it one.
+    ASSERT_TRUE(pty.write(Bytes{0x55}));
+    QTest::qWait(400);
+    const long idleKb = statusKb(host.processId(), "VmRSS:");
+    ASSERT_GT(idleKb, 0);
+
+    std::uint32_t seed = 99;
+    Bytes chunk(4096);
+    for (int round = 0; round < 5 * 1024; ++round) {
+        for (auto& b : chunk) {
+            seed = seed * 1664525u + 1013904223u;
+            b = std::uint8_t(seed >> 24);
+        }
+        ASSERT_TRUE(pty.write(chunk));
+    }
+    ASSERT_TRUE(pty.write(devsim::DefaultFrame(12)));
+    const long peakKb = statusKb(host.processId(), "VmHWM:");
+
+    QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
+    EXPECT_LT(peakKb - idleKb, 6 * 1024)
+        << "idle " << idleKb << " kB, peak during the noise " << peakKb << " kB";
+    host.kill();
+    host.waitForFinished(5000);
+}

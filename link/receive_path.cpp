@@ -1,0 +1,80 @@
+#include "link/receive_path.h"
+
+#include "link/hex_text.h"
+#include "link/link_log.h"
+#include "link/serial_port.h"
+#include "link/stored_telegram.h"
+#include "link/telegram_frame.h"
+
+ReceivePath::ReceivePath(serial::SerialPort& port, std::function<QDateTime()> clock, QObject* parent)
+    : QObject(parent), port_(port), clock_(std::move(clock)) {
+    tmrToRx.setTimerType(Qt::PreciseTimer);
+    connect(&tmrToRx, &QTimer::timeout, this, &ReceivePath::quietTimeExpired);
+}
+
+void ReceivePath::takePending() {
+    buffer_ += port_.readAll();
+    if (buffer_.size() > kBufferBound)
+        buffer_.remove(0, buffer_.size() - kBufferBound);
+}
+
+void ReceivePath::onReceive() {
+    takePending();
+    startQuietTimer();
+}
+
+void ReceivePath::startQuietTimer() {
+    tmrToRx.stop();
+    tmrToRx.setInterval(kQuietTimeMs);
+    tmrToRx.start();
+}
+
+void ReceivePath::quietTimeExpired() {
+    tmrToRx.stop();
+    if (!port_.isOpen()) {
+        buffer_.clear();
+        return;
+    }
+    if (!mblnFirstRead) {
+        mblnFirstRead = true;
+        takePending();
+        qCDebug(lcLink) << "first burst after opening thrown away:" << buffer_.size() << "bytes";
+        buffer_.clear();
+        return;
+    }
+    read();
+}
+
+void ReceivePath::read() {
+    if (!port_.isOpen())
+        return;
+    takePending();
+    const Bytes burst(buffer_.begin(), buffer_.end());
+    buffer_.clear();
+    qCDebug(lcLinkRaw).noquote() << "burst of" << burst.size() << "bytes:" << StringToHex(burst);
+    emit burstRead();
+
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    if (TelegramScan(burst, first, last) < 0) {
+        qCDebug(lcLink) << "dropped: no frame in" << burst.size() << "bytes";
+        return;
+    }
+    const Bytes frame(burst.begin() + first, burst.begin() + last + 1);
+    if (IsEchoFrame(frame, mstrLastSent)) {
+        qCDebug(lcLink) << "dropped: echo of our own send," << frame.size() << "bytes";
+        return;
+    }
+    Bytes stored;
+    if (!StampFrame(frame, clock_(), stored)) {
+        qCDebug(lcLink) << "dropped: the clock gives no time stamp";
+        return;
+    }
+    emit telegramStored(stored);
+}
+
+void ReceivePath::reset() {
+    tmrToRx.stop();
+    mblnFirstRead = false;
+    buffer_.clear();
+}
