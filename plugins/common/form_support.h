@@ -1,17 +1,15 @@
 #pragma once
 // Small helpers of the common dialogs (internal to PluginCommon).
+#include "plugins/common/twips.h"
+
 #include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
-// Design sizes are in twips; 15 twips make one pixel.
+// Design sizes are in twips (plugins/common/twips.h).
 constexpr int Twips(int twips) {
-    return twips / 15;
-}
-
-inline QRect TwipsRect(int x, int y, int width, int height) {
-    return QRect(Twips(x), Twips(y), Twips(width), Twips(height));
+    return TwipsToPixels(twips);
 }
 
 // The design font of the windows: the default UI font at 8.25 points.

@@ -10,18 +10,15 @@
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/frm_set_alarm.h"
+#include "plugins/drelma/drelma_language.h"
 #include "plugins/drelma/frm_drelma.h"
 
 #include <QLabel>
 
 namespace {
 
-// Library-wide instance counter: 0 when the library is loaded, never given back.
-std::int32_t gInstanceCounter = 0;
-
-std::int32_t nextDebugId() {
-    return ++gInstanceCounter;
-}
+// The library's instance counter.
+InstanceCounter gInstanceCounter;
 
 // Calls f(i) for the module indices that intModul selects (1, 2 or 3 for both).
 template <class F> void forModules(std::int16_t intModul, F&& f) {
@@ -61,7 +58,7 @@ void showValue(FormLabel* value, bool on) {
 } // namespace
 
 std::int32_t clsDrelma::InstanceCount() {
-    return gInstanceCounter;
+    return gInstanceCounter.count();
 }
 
 frmDrelma* clsDrelma::DeviceWindow() const {
@@ -81,24 +78,19 @@ void clsDrelma::loadAlarmLevelEditor() {
     connect(mfrmSetAlarm, &frmSetAlarm::NotifySend, this, &clsDrelma::mfrmSetAlarm_NotifySend);
 }
 
-clsDrelma::clsDrelma() : DisplayPlugin(nextDebugId()) {
+clsDrelma::clsDrelma()
+    : DisplayPluginBase(
+          gInstanceCounter.next(),
+          {drelma::kStringTable, 2000, drelma::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}) {
     // The eight lamps start off; the module count -1 makes the first telegram set the
     // module-2 tabs whatever it reports.
     mintModuleCount = -1;
 
     mfrmDrelma = new frmDrelma;
     frmDrelma* w = mfrmDrelma;
-    connect(w, &frmDrelma::NotifySend, this, &clsDrelma::mfrmDrelma_NotifySend);
-    connect(w, &frmDrelma::NotifyFormClosed, this, &clsDrelma::mfrmDrelma_NotifyFormClosed);
+    RelayWindowEvents(w);
     connect(w, &frmDrelma::NotifyBlink, this, &clsDrelma::mfrmDrelma_NotifyBlink);
     connect(w, &frmDrelma::NotifyStore, this, &clsDrelma::mfrmDrelma_NotifyStore);
-    connect(w, &frmDrelma::NotifyLoad, this, &clsDrelma::mfrmDrelma_NotifyLoad);
-    connect(w, &frmDrelma::NotifySchnittstelle, this, &clsDrelma::mfrmDrelma_NotifySchnittstelle);
-    connect(w, &frmDrelma::NotifySprache, this, &clsDrelma::mfrmDrelma_NotifySprache);
-    connect(w, &frmDrelma::NotifyHelp, this, &clsDrelma::mfrmDrelma_NotifyHelp);
-    connect(w, &frmDrelma::NotifyInfo, this, &clsDrelma::mfrmDrelma_NotifyInfo);
-    connect(w, &frmDrelma::NotifyTemperatur, this, &clsDrelma::mfrmDrelma_NotifyTemperatur);
-    connect(w, &frmDrelma::Notifyrauchpegel, this, &clsDrelma::mfrmDrelma_Notifyrauchpegel);
     connect(w, &frmDrelma::NotifyProtokoll, this, &clsDrelma::mfrmDrelma_NotifyProtokoll);
     connect(w, &frmDrelma::NotifyShowLogData, this, &clsDrelma::mfrmDrelma_NotifyShowLogData);
     connect(w, &frmDrelma::NotifyShowAlarmLevels, this, &clsDrelma::mfrmDrelma_NotifyShowAlarmLevels);
@@ -108,11 +100,10 @@ clsDrelma::clsDrelma() : DisplayPlugin(nextDebugId()) {
 
     // This plug-in offers neither data logging, nor the alarm-threshold editor, nor the
     // additional-data windows.
-    w->mnuLogger->setEnabled(false);
-    w->mnuLogger->setVisible(false);
-    w->mnuSetAlarmLevelModule01->setVisible(false);
-    w->mnuSetAlarmLevelModule02->setVisible(false);
-    w->mnuDevelop->setVisible(false);
+    frmDrelma::HideMenu(w->mnuLogger);
+    frmDrelma::HideMenu(w->mnuSetAlarmLevelModule01);
+    frmDrelma::HideMenu(w->mnuSetAlarmLevelModule02);
+    frmDrelma::HideMenu(w->mnuDevelop);
 
     // An empty caption marks a window that has not been shown yet.
     w->setWindowTitle(QString());
@@ -149,12 +140,7 @@ clsDrelma::~clsDrelma() {
         mfrmDrelma->Unload();
         delete mfrmDrelma.data();
     }
-    // The shared windows of the family go with the plug-in.
-    frmDevA::Unload();
-    frmDevB::Unload();
-    frmHexDump::Unload();
-    frmKommentar::Unload();
-    frmProtokoll::Unload();
+    // The shared windows of the family go with the plug-in (DisplayPluginBase).
 }
 
 // --- Units ------------------------------------------------------------------------------------
@@ -255,50 +241,12 @@ void clsDrelma::paintLeds(bool blnPhase) {
 
 // --- Relays of the window's events --------------------------------------------------------------
 
-void clsDrelma::mfrmDrelma_NotifySend(const std::vector<std::uint8_t>& vntData) {
-    const std::vector<std::uint8_t> copy = vntData;
-    emit NotifySend(copy);
-}
-
-void clsDrelma::mfrmDrelma_NotifyFormClosed() {
-    emit NotifyFormClosed();
-}
-
 void clsDrelma::mfrmDrelma_NotifyBlink(bool blnPhase) {
     paintLeds(blnPhase);
 }
 
 void clsDrelma::mfrmDrelma_NotifyStore() {
     emit NotifyStore(mvaData, 0, QString());
-}
-
-void clsDrelma::mfrmDrelma_NotifyLoad() {
-    emit NotifyLoad();
-}
-
-void clsDrelma::mfrmDrelma_NotifySchnittstelle() {
-    emit NotifySchnittstelle();
-}
-
-void clsDrelma::mfrmDrelma_NotifySprache() {
-    emit NotifySprache();
-}
-
-void clsDrelma::mfrmDrelma_NotifyHelp(std::int16_t Nr, std::int16_t X, std::int16_t Y) {
-    emit NotifyHelp(Nr, X, Y);
-}
-
-void clsDrelma::mfrmDrelma_NotifyInfo(const QString& strDevice, const QString& strVersion,
-                                      const QString& strCompiled) {
-    emit NotifyInfo(strDevice, strVersion, strCompiled);
-}
-
-void clsDrelma::mfrmDrelma_NotifyTemperatur(std::int16_t Nr) {
-    emit NotifyTemperatur(Nr);
-}
-
-void clsDrelma::mfrmDrelma_Notifyrauchpegel(std::int16_t Nr) {
-    emit NotifyRauchpegel(Nr);
 }
 
 void clsDrelma::mfrmDrelma_NotifyProtokoll() {

@@ -8,7 +8,7 @@
 // switches and lamp painter (cls_drelma.cpp), the languages (cls_drelma_language.cpp) and
 // the telegram decoding (cls_drelma_decode.cpp and the decoder files beside it).
 #include "plugins/common/data_log.h"
-#include "plugins/contract/plugin_contract.h"
+#include "plugins/common/display_plugin_base.h"
 #include "plugins/drelma/drelma_export.h"
 
 #include <QDateTime>
@@ -26,7 +26,7 @@ struct DecodeSettings;
 }
 class frmSetAlarm;
 
-class DRELMA_EXPORT clsDrelma : public DisplayPlugin {
+class DRELMA_EXPORT clsDrelma : public DisplayPluginBase {
     Q_OBJECT
 public:
     // Size of the stored telegram of this device (indices 0..285).
@@ -57,26 +57,16 @@ public:
     frmLogData* LogDataWindow() const;
     frmSetAlarm* AlarmLevelEditor() const;
 
-    // The text of the current language block (text number k of the string table).
-    QString LanguageText(int k) const;
-
     // The library's instance counter: how many objects have been created since it was loaded.
     static std::int32_t InstanceCount();
 
 private slots:
-    // Relays of the device window's events.
-    void mfrmDrelma_NotifySend(const std::vector<std::uint8_t>& vntData);
-    void mfrmDrelma_NotifyFormClosed();
+    // Relays of the device window's events that the class handles itself. The plain ones
+    // (mfrmDrelma_NotifySend, _NotifyFormClosed, _NotifyLoad, _NotifySchnittstelle,
+    // _NotifySprache, _NotifyHelp, _NotifyInfo, _NotifyTemperatur, _Notifyrauchpegel) go to the
+    // host signal to signal (DisplayPluginBase::RelayWindowEvents).
     void mfrmDrelma_NotifyBlink(bool blnPhase);
     void mfrmDrelma_NotifyStore();
-    void mfrmDrelma_NotifyLoad();
-    void mfrmDrelma_NotifySchnittstelle();
-    void mfrmDrelma_NotifySprache();
-    void mfrmDrelma_NotifyHelp(std::int16_t Nr, std::int16_t X, std::int16_t Y);
-    void mfrmDrelma_NotifyInfo(const QString& strDevice, const QString& strVersion,
-                               const QString& strCompiled);
-    void mfrmDrelma_NotifyTemperatur(std::int16_t Nr);
-    void mfrmDrelma_Notifyrauchpegel(std::int16_t Nr);
     void mfrmDrelma_NotifyProtokoll();
     void mfrmDrelma_NotifyShowLogData();
     void mfrmDrelma_NotifyShowAlarmLevels(std::int16_t Nr);
@@ -130,9 +120,6 @@ private:
     std::array<QString, 5> mstrLuftBereich{}; // 1..4
     QString mstrEin;
     QString mstrAus;
-    std::int32_t mintLanguage = 0;
-    std::int32_t mintLastLanguage = 0;
-    int mintTextBlock = 2000;
 
     // Units: 2 means degrees Fahrenheit or per cent per foot.
     std::int16_t mintTemp = 1;

@@ -1,6 +1,7 @@
 // clsDrelma: taking a telegram in. DataDisp and FrameZ decode with the widget-free decoder
 // (drelma_decoder.h) and write the result into the device window in the order the device
 // window's readers expect: the report, the logs and the detail windows read the captions back.
+#include "plugins/common/twips.h"
 #include "plugins/drelma/cls_drelma.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
@@ -13,12 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Twips of the design to pixels; positions far off the window are held at a sane distance.
-int pixelsOfTwips(std::int64_t t) {
-    constexpr std::int64_t kFar = 1'000'000; // twips, far outside any screen
-    return static_cast<int>(std::lround(static_cast<double>(std::clamp(t, -kFar, kFar)) / 15.0));
-}
 
 // The controls repaint at once on every property set; a telegram mostly repeats the values
 // of the one before, so only what changes is written. What the controls hold is the same.
@@ -258,8 +253,8 @@ void clsDrelma::PlaceAlarmMarkers(int Index, std::int64_t HA, std::int64_t VA, s
     FormFrame* fire = w->fraFireAlarm(Index);
     FormFrame* action = w->fraActionAlarm(Index);
     FormFrame* info = w->fraInfoAlarm(Index);
-    fire->move(fire->x(), pixelsOfTwips(m.fireTop));
-    info->move(info->x(), pixelsOfTwips(m.infoTop));
+    fire->move(fire->x(), TwipsToPixels(m.fireTop));
+    info->move(info->x(), TwipsToPixels(m.infoTop));
     const std::int64_t fireLeftTwips = std::int64_t(fire->x()) * 15;
-    action->move(pixelsOfTwips(fireLeftTwips + m.actionLeftOffset), pixelsOfTwips(m.actionTop));
+    action->move(TwipsToPixels(fireLeftTwips + m.actionLeftOffset), TwipsToPixels(m.actionTop));
 }

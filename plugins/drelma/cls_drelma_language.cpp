@@ -18,19 +18,7 @@
 namespace drelma {
 
 LanguageChoice ChooseLanguage(std::int32_t lngID, std::int32_t lastLanguage) {
-    switch (lngID) {
-    case 1:
-        return {1000, false};
-    case 3:
-        return {3000, false};
-    case 4:
-        return {4000, false};
-    case 0:
-    case 2:
-        return {2000, false};
-    default:
-        return {2000, lngID != lastLanguage};
-    }
+    return ChooseLanguageBlock(lngID, lastLanguage, 2000);
 }
 
 QString UnsupportedLanguageText() {
@@ -43,18 +31,8 @@ QString Text(int block, int k) {
 
 } // namespace drelma
 
-QString clsDrelma::LanguageText(int k) const {
-    return drelma::Text(mintTextBlock, k);
-}
-
 void clsDrelma::FormLanguage(std::int32_t lngID) {
-    mintLanguage = lngID;
-    const drelma::LanguageChoice choice = drelma::ChooseLanguage(lngID, mintLastLanguage);
-    if (choice.warn)
-        platform::MsgBox(drelma::UnsupportedLanguageText(), vbExclamation | vbOKOnly,
-                         QStringLiteral("TOLVAD3"));
-    mintLastLanguage = lngID;
-    mintTextBlock = choice.block;
+    const int block = SelectLanguage(lngID);
 
     mstrTitle = LanguageText(0);
     for (int code = 1; code <= 4; ++code)
@@ -62,8 +40,8 @@ void clsDrelma::FormLanguage(std::int32_t lngID) {
     mstrEin = LanguageText(52);
     mstrAus = LanguageText(53);
 
-    captionDeviceWindow(choice.block);
-    captionCommonDialogs(choice.block);
+    captionDeviceWindow(block);
+    captionCommonDialogs(block);
 }
 
 void clsDrelma::captionDeviceWindow(int block) {
@@ -164,17 +142,7 @@ void clsDrelma::captionDeviceWindow(int block) {
 void clsDrelma::captionCommonDialogs(int block) {
     auto T = [block](int k) { return drelma::Text(block, k); };
 
-    frmKommentar* kommentar = frmKommentar::Default();
-    kommentar->setWindowTitle(T(69));
-    kommentar->fraKommentar->setTitle(T(70));
-    kommentar->cmdOK->setText(T(71));
-
-    frmProtokoll* protokoll = frmProtokoll::Default();
-    protokoll->setWindowTitle(T(72));
-    protokoll->cmdSpeichern->setText(T(73));
-    protokoll->cmdDrucken->setText(T(74));
-    protokoll->cmdSpeichernDrucken->setText(T(75));
-    protokoll->cmdAbbrechen->setText(T(76));
+    CaptionSharedDialogs(block, {69, 70, 71, 72, 73, 74, 75, 76});
 
     if (frmSetAlarm* editor = mfrmSetAlarm) {
         editor->cmdSendAlarmLevel->setText(T(79));

@@ -58,7 +58,9 @@ void clsDrelma::WriteLogs() {
         DataLogValues(serial);
     } else {
         DataLogMessages(serial, false);
-        if (!w->mnuLogData->isEnabled()) {
+        // Only a logger menu the plug-in offers comes back: the entries of a hidden menu stay
+        // disabled, so nothing can start logging behind the technician's back.
+        if (!w->mnuLogData->isEnabled() && w->mnuLogger->isEnabled()) {
             w->mnuLogData->setEnabled(true);
             w->mnuLogData->setChecked(false);
         }

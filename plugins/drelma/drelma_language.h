@@ -1,6 +1,7 @@
 #pragma once
 // The language rules of the plug-in: which text block a language number selects and when the
 // "not supported" warning is due. Plain functions, so the rules are tested without a window.
+#include "plugins/common/display_plugin_base.h"
 #include "plugins/drelma/drelma_export.h"
 
 #include <QString>
@@ -20,10 +21,7 @@ inline constexpr std::array<int, 97> kTextNumbers = {
     60, 61, 62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76, 79, 80, 81,
     82, 83, 100, 101, 102, 103, 104, 250, 253, 255, 262, 263, 332, 333, 334, 335, 336};
 
-struct LanguageChoice {
-    int block; // 1000 German, 2000 English, 3000 French, 4000 Dutch
-    bool warn; // show the "not supported" box
-};
+using LanguageChoice = ::LanguageChoice;
 
 // 1, 3 and 4 select their block; 0, 2 and every other number English. An unsupported number
 // warns only when it differs from the number of the previous call.

@@ -1,7 +1,8 @@
 #pragma once
 // The device window of the Drelma plug-in (device 12). It holds every control the decoders
 // write and the report and logs read back; it never reads the telegram itself. User actions
-// leave it as the form events below, which clsDrelma relays to the host.
+// leave it as the form events below and those of DeviceWindowBase (menus, help, timers, close
+// box), which clsDrelma relays to the host.
 //
 // Control arrays keep the design indices: index 0 is detector module 1, index 1 module 2,
 // except imgDIL (0..9 module 1, 10..19 module 2), cmdResetAlarm (1 and 2 on the state tabs,
@@ -9,6 +10,7 @@
 // message boxes picErrAkt / lblErr (600 + k board message k, 32 + k and 72 + k detector
 // message k of module 1 and 2). Parked controls lie outside the client area; they hold texts
 // and values that the report and the logs read.
+#include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
 
 #include <QAction>
@@ -24,7 +26,7 @@ class ctlStavik;
 class ctlRelais;
 class QMenu;
 
-class frmDrelma : public QMainWindow {
+class frmDrelma : public DeviceWindowBase {
     Q_OBJECT
 public:
     explicit frmDrelma(QWidget* parent = nullptr);
@@ -125,9 +127,8 @@ public:
     ControlArray<FormLabel> lblAPSoftware;
     ControlArray<FormImage> imgSwitch; // parked: 0 the "off" picture, 1 the "on" picture
 
-    // --- Reception frames, one per tab t = 0..4 -----------------------------------------
+    // --- Reception frames, one per tab t = 0..4 (picDataLED is the base's) ------------------
     ControlArray<FormFrame> frmEmpfangsLED;
-    ControlArray<FormPicture> picDataLED;
     ControlArray<FormLabel> lblDataLED;
     ControlArray<FormLabel> lblDataLEDnv;
 
@@ -144,29 +145,11 @@ public:
     QPushButton* cmdResetAllMessages = nullptr;
     ControlArray<QPushButton> cmdResetFehler; // parked, 0..2
 
-    // --- Timers ---------------------------------------------------------------------------
-    QTimer* tmrBlink = nullptr;            // 500 ms, runs for the life of the window
-    QTimer* tmrDataLED = nullptr;          // 200 ms, one tick after each telegram
+    // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
     QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
     QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
 
-    // --- Menus (top-level menus as their menu actions) ------------------------------------
-    QAction* mnuDatei = nullptr;
-    QAction* mnuSpeichern = nullptr;
-    QAction* mnuLaden = nullptr;
-    QAction* mnuSep1 = nullptr;
-    QAction* mnuBeenden = nullptr;
-    QAction* mnuProtokoll = nullptr;
-    QAction* mnuProtokollErstellen = nullptr;
-    QAction* mnuEinstellungen = nullptr;
-    QAction* mnuSchnittstelle = nullptr;
-    QAction* mnuSprache = nullptr;
-    QAction* mnuTemperatur = nullptr;
-    QAction* mnuCelsius = nullptr;
-    QAction* mnuFahrenheit = nullptr;
-    QAction* mnuRauchpegel = nullptr;
-    QAction* mnuProzentMeter = nullptr;
-    QAction* mnuProzentFuss = nullptr;
+    // --- Menus of this window beside the standard ones -------------------------------------
     QAction* mnuSetAlarmLevelModule01 = nullptr;
     QAction* mnuSetAlarmLevelModule02 = nullptr;
     QAction* mnuLogger = nullptr;
@@ -175,40 +158,18 @@ public:
     QAction* mnuDevA = nullptr;
     QAction* mnuDevB = nullptr;
     QAction* mnuHEX = nullptr;
-    QAction* mnuHilfe = nullptr;
-    QAction* mnuPDFHilfe = nullptr;
-    QAction* mnuInfo = nullptr;
-
-    // Timers are "enabled" like the classic timer: enabling a running timer does not restart it.
-    static void EnableTimer(QTimer* timer);
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
     // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
     static int MessageBoxHelpTopic(int n);
 
-    // Unloading from code (the class's destructor) closes without the close-box behaviour.
-    void Unload();
-
     // The version text of the Info entry: major "." minor "00" "." revision "00".
     static QString VersionText();
 
 signals:
-    void NotifySend(const std::vector<std::uint8_t>& vntData);
-    void NotifyFormClosed();
-    void NotifyBlink(bool blnPhase);
-    void NotifyStore();
-    void NotifyLoad();
-    void NotifySchnittstelle();
-    void NotifySprache();
-    void NotifyHelp(std::int16_t Nr, std::int16_t X, std::int16_t Y);
-    void NotifyInfo(const QString& strDevice, const QString& strVersion, const QString& strCompiled);
-    void NotifyTemperatur(std::int16_t Nr);
-    void Notifyrauchpegel(std::int16_t Nr);
-    void NotifyProtokoll();
     void NotifyShowLogData();
     void NotifyShowAlarmLevels(std::int16_t Nr);
-    void NotifyRefreshData();
 
 public slots:
     void cmdResetAlarm_Click(int Index);
@@ -216,33 +177,15 @@ public slots:
     void cmdResetAllMessages_Click();
     void tmrResetAlarm_Timer();
     void tmrResetAllMessages_Timer();
-    void tmrBlink_Timer();
-    void tmrDataLED_Timer();
-    void mnuSpeichern_Click();
-    void mnuLaden_Click();
-    void mnuBeenden_Click();
-    void mnuProtokollErstellen_Click();
-    void mnuSchnittstelle_Click();
-    void mnuSprache_Click();
-    void mnuCelsius_Click();
-    void mnuFahrenheit_Click();
-    void mnuProzentMeter_Click();
-    void mnuProzentFuss_Click();
     void mnuSetAlarmLevelModule01_Click();
     void mnuSetAlarmLevelModule02_Click();
     void mnuLogData_Click();
     void mnuDevA_Click();
     void mnuDevB_Click();
     void mnuHEX_Click();
-    void mnuPDFHilfe_Click();
-    void mnuInfo_Click();
-
-    // A mouse-down on a help-able control; Shift is the classic mask (1 Shift, 2 Ctrl, 4 Alt).
-    void HelpMouseDown(int topic, int Shift);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
 
 private:
     // Layout (frm_drelma_layout.cpp, frm_drelma_layout_tabs.cpp).
@@ -254,17 +197,12 @@ private:
     void buildParkedControls(QWidget* parking);
     void applyDesignValues();
     FormPicture* addMessageBox(int n, QWidget* parent, int x, int y, int width, const QString& caption);
-    void makeHelpable(QWidget* widget, int topic);
 
     // Handlers (frm_drelma_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
-    void RaiseHelp(int X, int Y);
     bool AskAccessCode(const QString& strCaption);
     void raiseCommand(std::uint8_t command, std::uint8_t operand);
 
-    bool mblnBlinkPhase = false;
     std::int16_t mintResetStep = 0;
-    bool unloading_ = false;
-    std::map<QObject*, int> helpTopics_;
 };

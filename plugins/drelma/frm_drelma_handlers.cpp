@@ -6,8 +6,6 @@
 #include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_p_control.h"
 
-#include <QCloseEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -16,13 +14,7 @@ void frmDrelma::Form_Load() {
     tmrResetAllMessages->stop();
     tmrResetAlarm->stop();
     SetHelpPointers();
-    tmrBlink->start();
-    tmrDataLED->start();
-}
-
-void frmDrelma::EnableTimer(QTimer* timer) {
-    if (!timer->isActive())
-        timer->start();
+    startDisplayTimers();
 }
 
 QString frmDrelma::VersionText() {
@@ -30,11 +22,6 @@ QString frmDrelma::VersionText() {
         .arg(DRELMA_VERSION_MAJOR)
         .arg(DRELMA_VERSION_MINOR, 2, 10, QLatin1Char('0'))
         .arg(DRELMA_VERSION_PATCH, 2, 10, QLatin1Char('0'));
-}
-
-void frmDrelma::Unload() {
-    unloading_ = true;
-    close();
 }
 
 // --- Commands ---------------------------------------------------------------------------
@@ -87,65 +74,7 @@ void frmDrelma::tmrResetAllMessages_Timer() {
     }
 }
 
-// --- Display timers -------------------------------------------------------------------------
-
-void frmDrelma::tmrBlink_Timer() {
-    mblnBlinkPhase = !mblnBlinkPhase;
-    emit NotifyBlink(mblnBlinkPhase);
-}
-
-void frmDrelma::tmrDataLED_Timer() {
-    for (const auto& [t, led] : picDataLED)
-        led->setBackColor(vbWindowBackground);
-    tmrDataLED->stop();
-}
-
 // --- Menus -----------------------------------------------------------------------------------
-
-void frmDrelma::mnuSpeichern_Click() {
-    emit NotifyStore();
-}
-void frmDrelma::mnuLaden_Click() {
-    emit NotifyLoad();
-}
-void frmDrelma::mnuProtokollErstellen_Click() {
-    emit NotifyProtokoll();
-}
-void frmDrelma::mnuSchnittstelle_Click() {
-    emit NotifySchnittstelle();
-}
-void frmDrelma::mnuSprache_Click() {
-    emit NotifySprache();
-}
-
-void frmDrelma::mnuBeenden_Click() {
-    hide();
-    emit NotifyFormClosed();
-}
-
-void frmDrelma::mnuCelsius_Click() {
-    mnuFahrenheit->setChecked(false);
-    mnuCelsius->setChecked(true);
-    emit NotifyTemperatur(1);
-}
-
-void frmDrelma::mnuFahrenheit_Click() {
-    mnuCelsius->setChecked(false);
-    mnuFahrenheit->setChecked(true);
-    emit NotifyTemperatur(2);
-}
-
-void frmDrelma::mnuProzentMeter_Click() {
-    mnuProzentFuss->setChecked(false);
-    mnuProzentMeter->setChecked(true);
-    emit Notifyrauchpegel(1);
-}
-
-void frmDrelma::mnuProzentFuss_Click() {
-    mnuProzentMeter->setChecked(false);
-    mnuProzentFuss->setChecked(true);
-    emit Notifyrauchpegel(2);
-}
 
 void frmDrelma::mnuSetAlarmLevelModule01_Click() {
     emit NotifyShowAlarmLevels(1);
@@ -198,14 +127,6 @@ void frmDrelma::mnuHEX_Click() {
     showShared(frmHexDump::Default());
 }
 
-void frmDrelma::mnuPDFHilfe_Click() {
-    RaiseHelp(1, 0);
-}
-
-void frmDrelma::mnuInfo_Click() {
-    emit NotifyInfo(QStringLiteral("VESTRA ALMIRA"), VersionText(), QString());
-}
-
 // --- Help ------------------------------------------------------------------------------------
 
 bool frmDrelma::HelpRequestAllowed(int X, int Y) {
@@ -226,21 +147,6 @@ int frmDrelma::MessageBoxHelpTopic(int n) {
     return n;
 }
 
-void frmDrelma::RaiseHelp(int X, int Y) {
-    if (!HelpRequestAllowed(X, Y))
-        return;
-    emit NotifyHelp(kDeviceNumber, std::int16_t(X), std::int16_t(Y));
-}
-
-void frmDrelma::HelpMouseDown(int topic, int Shift) {
-    RaiseHelp(Shift == 1 ? 2 : 1, topic);
-}
-
-void frmDrelma::makeHelpable(QWidget* widget, int topic) {
-    helpTopics_[widget] = topic;
-    widget->installEventFilter(this);
-}
-
 void frmDrelma::SetHelpPointers() {
     // Exactly the controls whose clicks pass the whitelist get the help pointer.
     for (const auto& [n, box] : picErrAkt) {
@@ -254,37 +160,4 @@ void frmDrelma::SetHelpPointers() {
                            static_cast<QWidget*>(lblKammer(i)), static_cast<QWidget*>(lblMelderZustand(i))})
             w->setCursor(Qt::WhatsThisCursor);
     }
-}
-
-bool frmDrelma::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto it = helpTopics_.find(watched);
-        if (it != helpTopics_.end()) {
-            const auto mods = static_cast<QMouseEvent*>(event)->modifiers();
-            int shift = 0;
-            if (mods & Qt::ShiftModifier)
-                shift |= 1;
-            if (mods & Qt::ControlModifier)
-                shift |= 2;
-            if (mods & Qt::AltModifier)
-                shift |= 4;
-            HelpMouseDown(it->second, shift);
-            // The control that was clicked answers; its frame does not answer as well.
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// --- Closing ---------------------------------------------------------------------------------
-
-void frmDrelma::closeEvent(QCloseEvent* event) {
-    if (unloading_) {
-        event->accept();
-        return;
-    }
-    // The close box only hides the window; the host ends on NotifyFormClosed.
-    event->ignore();
-    hide();
-    emit NotifyFormClosed();
 }

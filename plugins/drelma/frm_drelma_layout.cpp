@@ -7,21 +7,14 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
+#include "plugins/common/twips.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-
-constexpr int twips(int t) {
-    return (t + 7) / 15;
-}
-
-} // namespace
-
-frmDrelma::frmDrelma(QWidget* parent) : QMainWindow(parent) {
+frmDrelma::frmDrelma(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
     // A fixed single border without maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -40,7 +33,7 @@ frmDrelma::frmDrelma(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
 
     auto* client = new QWidget(this);
-    client->setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips));
+    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
 
     SSTab1 = new FormTabs(client);
@@ -66,16 +59,10 @@ frmDrelma::frmDrelma(QWidget* parent) : QMainWindow(parent) {
     parking->setGeometry(-2000, 0, 1600, 460);
     buildParkedControls(parking);
 
-    tmrBlink = new QTimer(this);
-    tmrBlink->setInterval(500);
-    tmrDataLED = new QTimer(this);
-    tmrDataLED->setInterval(200);
     tmrResetAlarm = new QTimer(this);
     tmrResetAlarm->setInterval(500);
     tmrResetAllMessages = new QTimer(this);
     tmrResetAllMessages->setInterval(500);
-    connect(tmrBlink, &QTimer::timeout, this, &frmDrelma::tmrBlink_Timer);
-    connect(tmrDataLED, &QTimer::timeout, this, &frmDrelma::tmrDataLED_Timer);
     connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelma::tmrResetAlarm_Timer);
     connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelma::tmrResetAllMessages_Timer);
 
@@ -88,65 +75,27 @@ frmDrelma::frmDrelma(QWidget* parent) : QMainWindow(parent) {
 frmDrelma::~frmDrelma() = default;
 
 void frmDrelma::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto entry = [this](QMenu* menu, const QString& caption, void (frmDrelma::*slot)()) {
-        QAction* action = menu->addAction(caption);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
+    setInfoTexts(QStringLiteral("VESTRA ALMIRA"), VersionText());
+    buildStandardMenus(
+        [this](QMenu* einstellungen) {
+            mnuSetAlarmLevelModule01 = addEntry(einstellungen, QStringLiteral("Alarmschwellen Detektor I"),
+                                                &frmDrelma::mnuSetAlarmLevelModule01_Click);
+            mnuSetAlarmLevelModule02 = addEntry(einstellungen, QStringLiteral("Alarmschwellen Detektor II"),
+                                                &frmDrelma::mnuSetAlarmLevelModule02_Click);
+        },
+        [this] {
+            QMenuBar* bar = menuBar();
+            QMenu* logger = bar->addMenu(QStringLiteral("Data-Logger"));
+            mnuLogger = logger->menuAction();
+            mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelma::mnuLogData_Click);
+            mnuLogData->setCheckable(true);
 
-    QMenu* datei = bar->addMenu(QStringLiteral("Datei"));
-    mnuDatei = datei->menuAction();
-    mnuSpeichern = entry(datei, QStringLiteral("Speichern"), &frmDrelma::mnuSpeichern_Click);
-    mnuSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuLaden = entry(datei, QStringLiteral("Laden..."), &frmDrelma::mnuLaden_Click);
-    mnuLaden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuSep1 = datei->addSeparator();
-    mnuBeenden = entry(datei, QStringLiteral("Beenden"), &frmDrelma::mnuBeenden_Click);
-
-    QMenu* protokoll = bar->addMenu(QStringLiteral("Protokoll"));
-    mnuProtokoll = protokoll->menuAction();
-    mnuProtokollErstellen =
-        entry(protokoll, QStringLiteral("Erstellen"), &frmDrelma::mnuProtokollErstellen_Click);
-
-    QMenu* einstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
-    mnuEinstellungen = einstellungen->menuAction();
-    mnuSchnittstelle =
-        entry(einstellungen, QStringLiteral("Schnittstelle..."), &frmDrelma::mnuSchnittstelle_Click);
-    mnuSprache = entry(einstellungen, QStringLiteral("Sprache..."), &frmDrelma::mnuSprache_Click);
-    QMenu* temperatur = einstellungen->addMenu(QStringLiteral("Temperatur"));
-    mnuTemperatur = temperatur->menuAction();
-    mnuCelsius = entry(temperatur, QStringLiteral("°C"), &frmDrelma::mnuCelsius_Click);
-    mnuFahrenheit = entry(temperatur, QStringLiteral("°F"), &frmDrelma::mnuFahrenheit_Click);
-    QMenu* rauchpegel = einstellungen->addMenu(QStringLiteral("Rauchpegel"));
-    mnuRauchpegel = rauchpegel->menuAction();
-    mnuProzentMeter = entry(rauchpegel, QStringLiteral("%/m"), &frmDrelma::mnuProzentMeter_Click);
-    mnuProzentFuss = entry(rauchpegel, QStringLiteral("%/ft"), &frmDrelma::mnuProzentFuss_Click);
-    // The handlers set the marks themselves; the actions only show them.
-    for (QAction* a : {mnuCelsius, mnuFahrenheit, mnuProzentMeter, mnuProzentFuss})
-        a->setCheckable(true);
-    mnuCelsius->setChecked(true);
-    mnuProzentMeter->setChecked(true);
-    mnuSetAlarmLevelModule01 = entry(einstellungen, QStringLiteral("Alarmschwellen Detektor I"),
-                                     &frmDrelma::mnuSetAlarmLevelModule01_Click);
-    mnuSetAlarmLevelModule02 = entry(einstellungen, QStringLiteral("Alarmschwellen Detektor II"),
-                                     &frmDrelma::mnuSetAlarmLevelModule02_Click);
-
-    QMenu* logger = bar->addMenu(QStringLiteral("Data-Logger"));
-    mnuLogger = logger->menuAction();
-    mnuLogData = entry(logger, QStringLiteral("Start"), &frmDrelma::mnuLogData_Click);
-    mnuLogData->setCheckable(true);
-
-    QMenu* develop = bar->addMenu(QStringLiteral("Zusatzdaten"));
-    mnuDevelop = develop->menuAction();
-    mnuDevA = entry(develop, QStringLiteral("Ausführliche Meldungen"), &frmDrelma::mnuDevA_Click);
-    mnuDevB = entry(develop, QStringLiteral("Rohdaten"), &frmDrelma::mnuDevB_Click);
-    mnuHEX = entry(develop, QStringLiteral("HEX-Dump"), &frmDrelma::mnuHEX_Click);
-
-    QMenu* hilfe = bar->addMenu(QStringLiteral("&?"));
-    mnuHilfe = hilfe->menuAction();
-    mnuPDFHilfe = entry(hilfe, QStringLiteral("Hilfe"), &frmDrelma::mnuPDFHilfe_Click);
-    mnuInfo = entry(hilfe, QStringLiteral("Info"), &frmDrelma::mnuInfo_Click);
+            QMenu* develop = bar->addMenu(QStringLiteral("Zusatzdaten"));
+            mnuDevelop = develop->menuAction();
+            mnuDevA = addEntry(develop, QStringLiteral("Ausführliche Meldungen"), &frmDrelma::mnuDevA_Click);
+            mnuDevB = addEntry(develop, QStringLiteral("Rohdaten"), &frmDrelma::mnuDevB_Click);
+            mnuHEX = addEntry(develop, QStringLiteral("HEX-Dump"), &frmDrelma::mnuHEX_Click);
+        });
 }
 
 void frmDrelma::buildStateTab(int i, QWidget* page) {
@@ -166,13 +115,14 @@ void frmDrelma::buildStateTab(int i, QWidget* page) {
     constexpr int markerWidth = 16;
     constexpr int markerHeight = 14;
     const int lineHeight = std::max(12, QFontMetrics(font()).height());
-    const int columnTop = twips(470) + markerHeight / 2;
+    const int columnTop = TwipsToPixels(470) + markerHeight / 2;
     const int y0 = int(std::lround(lineHeight / 2.0 + 1));
-    auto* bar = Placed<ctlStavik>(rauch, 6, columnTop - y0, 74, (twips(4430) - twips(470)) + lineHeight + 3);
+    auto* bar = Placed<ctlStavik>(rauch, 6, columnTop - y0, 74,
+                                  (TwipsToPixels(4430) - TwipsToPixels(470)) + lineHeight + 3);
     ctlRauchpegel.set(i, bar);
     auto marker = [&](ControlArray<FormFrame>& frames, ControlArray<FormPicture>& lamps,
                       ControlArray<FormImage>& images, int level) {
-        auto* frame = Placed<FormFrame>(rauch, 82, twips(470), markerWidth, markerHeight);
+        auto* frame = Placed<FormFrame>(rauch, 82, TwipsToPixels(470), markerWidth, markerHeight);
         frames.set(i, frame);
         auto* image = Placed<FormImage>(frame, 0, 2, 6, 10);
         image->setPicture(LevelPointerPicture(level));

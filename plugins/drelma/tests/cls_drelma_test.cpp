@@ -4,12 +4,14 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/frm_set_alarm.h"
 #include "plugins/drelma/frm_drelma.h"
+#include "plugins/drelma/tests/drelma_report_telegrams.h"
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
 #include "testsupport/test_support.h"
 
@@ -83,6 +85,30 @@ TEST(ClsDrelma, CreationPreparesAHiddenWindow) {
         EXPECT_FLOAT_EQ(w->ctlKammer(i)->AzWert(), -23.6f);
         EXPECT_FLOAT_EQ(w->ctlLuft(i)->AzWert(), 0.0f);
     }
+}
+
+TEST(ClsDrelma, EntriesOfHiddenMenusCannotBeTriggered) {
+    // Neither from the start nor after telegrams: a hidden menu offers nothing, also not to a
+    // shortcut or the accessibility interface, which trigger the entries directly.
+    testsupport::DialogRecorder dialogs;
+    clsDrelma plugin;
+    plugin.FormLanguage(2);
+    plugin.DataDisp(drelma_test::OneModuleTelegram().b);
+    plugin.DataDisp(drelma_test::OneModuleTelegram().b);
+    frmDrelma* w = plugin.DeviceWindow();
+    QSignalSpy refresh(w, &frmDrelma::NotifyRefreshData);
+    QSignalSpy levels(w, &frmDrelma::NotifyShowAlarmLevels);
+    for (QAction* entry : {w->mnuLogData, w->mnuDevA, w->mnuDevB, w->mnuHEX, w->mnuSetAlarmLevelModule01,
+                           w->mnuSetAlarmLevelModule02}) {
+        EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
+        entry->trigger();
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(refresh.count(), 0);
+    EXPECT_EQ(levels.count(), 0);
+    EXPECT_FALSE(frmHexDump::IsLoaded() && frmHexDump::Default()->isVisible());
+    EXPECT_FALSE(frmDevA::IsLoaded() && frmDevA::Default()->isVisible());
+    EXPECT_TRUE(w->mnuProtokollErstellen->isEnabled());
 }
 
 TEST(ClsDrelma, UnsupportedLanguageWarnsOncePerChangeOfTheNumber) {

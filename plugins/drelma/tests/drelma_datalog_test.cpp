@@ -30,6 +30,14 @@ struct LogLine {
     QString file;
 };
 
+// This plug-in hides its logger menu; the family's logging variants offer it. The routines are
+// complete, so the tests offer the menu to reach them the way a technician would there.
+void offerLoggerMenu(frmDrelma* w) {
+    w->mnuLogger->setEnabled(true);
+    w->mnuLogger->setVisible(true);
+    w->mnuLogData->setEnabled(true);
+}
+
 // A plug-in in English with its log lines collected, at a fixed time.
 class DrelmaLogs : public ::testing::Test {
 protected:
@@ -40,6 +48,7 @@ protected:
                          });
         plugin.FormLanguage(2);
         plugin.DLLSettings(1, 1);
+        offerLoggerMenu(plugin.DeviceWindow());
     }
 
     // The logging window of this plug-in.
@@ -263,6 +272,7 @@ TEST(DrelmaLogFlow, PlugInReleasedWhileTheAccessPromptIsOpenStartsNothing) {
     testsupport::ScopedRegistry registry;
     auto* plugin = new clsDrelma;
     plugin->FormLanguage(2);
+    offerLoggerMenu(plugin->DeviceWindow());
     QPointer<clsDrelma> watch(plugin);
     testsupport::DialogRecorder dialogs;
     dialogs.onModal = [&](QDialog& d) {

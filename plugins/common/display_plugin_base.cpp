@@ -1,0 +1,73 @@
+#include "plugins/common/display_plugin_base.h"
+
+#include "platform/dialogs.h"
+#include "platform/string_table.h"
+#include "plugins/common/device_window_base.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
+#include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+LanguageChoice ChooseLanguageBlock(std::int32_t lngID, std::int32_t lastLanguage, int fallbackBlock) {
+    if (lngID >= 1 && lngID <= 4)
+        return {lngID * 1000, false};
+    if (lngID == 0)
+        return {fallbackBlock, false};
+    return {fallbackBlock, lngID != lastLanguage};
+}
+
+DisplayPluginBase::DisplayPluginBase(std::int32_t debugId, Languages languages)
+    : DisplayPlugin(debugId), mintTextBlock(languages.fallbackBlock), languages_(std::move(languages)) {}
+
+DisplayPluginBase::~DisplayPluginBase() {
+    // The shared windows of the family go with the plug-in; one that is not loaded is skipped.
+    frmDevA::Unload();
+    frmDevB::Unload();
+    frmHexDump::Unload();
+    frmKommentar::Unload();
+    frmProtokoll::Unload();
+}
+
+QString DisplayPluginBase::TextOf(int block, int k) const {
+    return platform::StringTable::get(QString::fromLatin1(languages_.stringTable)).text(block + k);
+}
+
+int DisplayPluginBase::SelectLanguage(std::int32_t lngID) {
+    mintLanguage = lngID;
+    const LanguageChoice choice = ChooseLanguageBlock(lngID, mintLastLanguage, languages_.fallbackBlock);
+    if (choice.warn)
+        platform::MsgBox(languages_.unsupportedText, vbExclamation | vbOKOnly, languages_.unsupportedTitle);
+    mintLastLanguage = lngID;
+    mintTextBlock = choice.block;
+    return choice.block;
+}
+
+void DisplayPluginBase::CaptionSharedDialogs(int block, const SharedDialogTexts& texts) const {
+    frmKommentar* kommentar = frmKommentar::Default();
+    kommentar->setWindowTitle(TextOf(block, texts.kommentarTitle));
+    kommentar->fraKommentar->setTitle(TextOf(block, texts.kommentarFrame));
+    kommentar->cmdOK->setText(TextOf(block, texts.kommentarOk));
+
+    frmProtokoll* protokoll = frmProtokoll::Default();
+    protokoll->setWindowTitle(TextOf(block, texts.protokollTitle));
+    protokoll->cmdSpeichern->setText(TextOf(block, texts.protokollSave));
+    protokoll->cmdDrucken->setText(TextOf(block, texts.protokollPrint));
+    protokoll->cmdSpeichernDrucken->setText(TextOf(block, texts.protokollSavePrint));
+    protokoll->cmdAbbrechen->setText(TextOf(block, texts.protokollCancel));
+}
+
+void DisplayPluginBase::RelayWindowEvents(DeviceWindowBase* w) {
+    connect(w, &DeviceWindowBase::NotifySend, this, &DisplayPlugin::NotifySend);
+    connect(w, &DeviceWindowBase::NotifyFormClosed, this, &DisplayPlugin::NotifyFormClosed);
+    connect(w, &DeviceWindowBase::NotifyLoad, this, &DisplayPlugin::NotifyLoad);
+    connect(w, &DeviceWindowBase::NotifySchnittstelle, this, &DisplayPlugin::NotifySchnittstelle);
+    connect(w, &DeviceWindowBase::NotifySprache, this, &DisplayPlugin::NotifySprache);
+    connect(w, &DeviceWindowBase::NotifyHelp, this, &DisplayPlugin::NotifyHelp);
+    connect(w, &DeviceWindowBase::NotifyInfo, this, &DisplayPlugin::NotifyInfo);
+    connect(w, &DeviceWindowBase::NotifyTemperatur, this, &DisplayPlugin::NotifyTemperatur);
+    connect(w, &DeviceWindowBase::Notifyrauchpegel, this, &DisplayPlugin::NotifyRauchpegel);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// What every display plug-in class of the family shares: its library's instance counter, the
+// language choice with its one-time warning, the string lookup per language block, the
+// captions of the shared comment dialog and report viewer, the release of the family's
+// shared windows, and the relays of the device window's plain events to the host.
+#include "plugins/common/plugin_common_export.h"
+#include "plugins/contract/plugin_contract.h"
+
+#include <QString>
+#include <cstdint>
+
+class DeviceWindowBase;
+
+// The instance counter of one plug-in library: 0 when the library is loaded, never given back.
+class PLUGIN_COMMON_EXPORT InstanceCounter {
+public:
+    // The next instance number; the first object of a process gets 1.
+    std::int32_t next() { return ++count_; }
+    std::int32_t count() const { return count_; }
+
+private:
+    std::int32_t count_ = 0;
+};
+
+struct LanguageChoice {
+    int block; // 1000 German, 2000 English, 3000 French, 4000 Dutch
+    bool warn; // show the "not supported" box
+};
+
+// 1 to 4 select their block; 0 the fallback block silently; any other number the fallback
+// block with a warning, but only when it differs from the number of the previous call.
+PLUGIN_COMMON_EXPORT LanguageChoice ChooseLanguageBlock(std::int32_t lngID, std::int32_t lastLanguage,
+                                                        int fallbackBlock);
+
+class PLUGIN_COMMON_EXPORT DisplayPluginBase : public DisplayPlugin {
+    Q_OBJECT
+public:
+    ~DisplayPluginBase() override;
+
+    // The text of the current language block (text number k of the plug-in's string table).
+    QString LanguageText(int k) const { return TextOf(mintTextBlock, k); }
+    // Text k of a given block.
+    QString TextOf(int block, int k) const;
+
+protected:
+    struct Languages {
+        const char* stringTable;  // resource path, e.g. ":/strings/drelma.txt"
+        int fallbackBlock;        // the block of 0 and of unsupported numbers
+        QString unsupportedText;  // the warning for an unsupported number
+        QString unsupportedTitle; // its box title
+    };
+    DisplayPluginBase(std::int32_t debugId, Languages languages);
+
+    // Keeps lngID, chooses the block (warning once for an unsupported number) and returns it.
+    int SelectLanguage(std::int32_t lngID);
+
+    // Text numbers of the shared dialogs' captions in the plug-in's string table.
+    struct SharedDialogTexts {
+        int kommentarTitle, kommentarFrame, kommentarOk;
+        int protokollTitle, protokollSave, protokollPrint, protokollSavePrint, protokollCancel;
+    };
+    // Captions the comment dialog and the report viewer in the given block.
+    void CaptionSharedDialogs(int block, const SharedDialogTexts& texts) const;
+
+    // The device window's events that go to the host unchanged, relayed signal to signal:
+    // send, form closed, load, port, language, help, info and the two unit events (the
+    // window's Notifyrauchpegel becomes NotifyRauchpegel). The others (store, report, blink,
+    // refresh and the family's own) the class handles itself.
+    void RelayWindowEvents(DeviceWindowBase* window);
+
+    // The language number of the last FormLanguage call and the previous one.
+    std::int32_t mintLanguage = 0;
+    std::int32_t mintLastLanguage = 0;
+    int mintTextBlock;
+
+private:
+    Languages languages_;
+};
