@@ -73,20 +73,24 @@ QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile)
 }
 
 bool ParseHexDataLine(const QString& line, Bytes& data) {
-    const qsizetype length = line.size();
-    if (length < 4 || length % 5 == 1 || length % 5 == 2 || length % 5 == 3)
+    // Five characters a byte, the last blank optional: the count is the length / 5 rounded,
+    // and each group is read from its first four characters only. What lies between and
+    // after the groups is not read.
+    const qsizetype count = (line.size() + 2) / 5;
+    if (count == 0)
         return false;
     Bytes out;
-    out.reserve(std::size_t(length / 5 + 1));
-    for (qsizetype at = 0; at < length; at += 5) {
+    out.reserve(std::size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype at = 5 * i;
+        if (at + 4 > line.size())
+            return false; // a group cut short at the line end
         if (line[at] != QLatin1Char('&') ||
             (line[at + 1] != QLatin1Char('H') && line[at + 1] != QLatin1Char('h')))
             return false;
         const int hi = hexDigit(line[at + 2]);
         const int lo = hexDigit(line[at + 3]);
         if (hi < 0 || lo < 0)
-            return false;
-        if (at + 4 < length && line[at + 4] != QLatin1Char(' '))
             return false;
         out.push_back(std::uint8_t(hi * 16 + lo));
     }

@@ -26,8 +26,9 @@ QString ListFileFolder(const QString& listFile);
 // file, with "ERROR SAVING -> " before the file when the save failed.
 QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile);
 
-// Reads a data-file line. Every group must be "&H" and two hex digits, followed by a blank
-// (the last blank may be missing). False for anything else, and for an empty line.
+// Reads a data-file line: length / 5 rounded groups, each read from its first four
+// characters, which must be "&H" and two hex digits. False for anything else, and for an
+// empty line.
 bool ParseHexDataLine(const QString& line, Bytes& data);
 
 // Reads the first line of a data file (CR LF or LF) and parses it.

@@ -65,12 +65,19 @@ TEST(DataFileLine, ParsingRules) {
         {"&H02 &H1F ", true, {0x02, 0x1F}},
         {"&H02 &H1F", true, {0x02, 0x1F}}, // last blank missing
         {"&h0a &HfF ", true, {0x0A, 0xFF}},
-        {"&H02 &H1", false, {}},   // truncated group
-        {"&H02 &HXY ", false, {}}, // not hex
-        {"02 1F ", false, {}},     // the log's hex, not a data file
-        {"&H02-&H1F ", false, {}}, // wrong separator
+        {"&H02 &H1F  ", true, {0x02, 0x1F}},  // one blank too many before the line end
+        {"&H02 &H1F xy", true, {0x02, 0x1F}}, // two characters beyond the groups are not read
+        {"&H02-&H1F ", true, {0x02, 0x1F}},   // only the first four characters of a group count
+        {"&H02", true, {0x02}},
+        {"&H02 &H1", false, {}},      // truncated group
+        {"&H02 &H1F &H0", false, {}}, // three characters make a group of their own
+        {"&H02 &HXY ", false, {}},    // not hex
+        {"&H02 &H1  ", false, {}},    // one hex digit
+        {"&H02 &H+1 ", false, {}},
+        {"02 1F ", false, {}}, // the log's hex, not a data file
         {"", false, {}},
         {"&H", false, {}},
+        {"&H0", false, {}},
         {"hello world", false, {}},
     };
     for (const Case& c : cases) {
@@ -89,6 +96,9 @@ TEST_F(HostFiles, ReaderAcceptsLfAndCrLfAndOnlyTakesTheFirstLine) {
     ASSERT_TRUE(ReadHexDataFile(path, out));
     EXPECT_EQ(out, (Bytes{2, 3, 4}));
     WriteFileBytes(path, "&H02 &H03 &H04 \r\n");
+    ASSERT_TRUE(ReadHexDataFile(path, out));
+    EXPECT_EQ(out, (Bytes{2, 3, 4}));
+    WriteFileBytes(path, "&H02 &H03 &H04  \r\n"); // one blank too many
     ASSERT_TRUE(ReadHexDataFile(path, out));
     EXPECT_EQ(out, (Bytes{2, 3, 4}));
     EXPECT_FALSE(ReadHexDataFile(data.filePath(QStringLiteral("missing.tv3")), out));
