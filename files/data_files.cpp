@@ -99,6 +99,10 @@ bool ParseHexDataLine(const QString& line, Bytes& data) {
 }
 
 bool ReadHexDataFile(const QString& path, Bytes& data) {
+    // Only a regular file: opening a named pipe would wait for a writer, and a folder, a
+    // device or a socket holds no data file.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -31,7 +31,8 @@ QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile)
 // empty line.
 bool ParseHexDataLine(const QString& line, Bytes& data);
 
-// Reads the first line of a data file (CR LF or LF) and parses it.
+// Reads the first line of a data file (CR LF or LF) and parses it. False at once for what is
+// not a regular file (folder, named pipe, device, socket).
 bool ReadHexDataFile(const QString& path, Bytes& data);
 
 // Splits file data into the telegrams to replay: a telegram list when byte 0 is 00 and byte 1

@@ -3,17 +3,21 @@
 #include "files/log_data.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
+#include "host_fixture.h"
 #include "platform/settings_store.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/telegram_builders.h"
 #include "testsupport/test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace hosttest;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -102,6 +106,29 @@ TEST_F(HostFiles, ReaderAcceptsLfAndCrLfAndOnlyTakesTheFirstLine) {
     ASSERT_TRUE(ReadHexDataFile(path, out));
     EXPECT_EQ(out, (Bytes{2, 3, 4}));
     EXPECT_FALSE(ReadHexDataFile(data.filePath(QStringLiteral("missing.tv3")), out));
+}
+
+TEST_F(HostWindow, WhatIsNoRegularFileIsRefusedAtOnceAndTheHostGoesOn) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    takeCalls();
+    const QString fifo = data.filePath(QStringLiteral("pipe.tv3"));
+    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    const QString folder = data.filePath(QStringLiteral("folder.tv3"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, folder, QStringLiteral("/dev/null")}) {
+        const testsupport::LateFifoWriter unblock(fifo, 1500ms);
+        dialogs.boxes.clear();
+        QElapsedTimer clock;
+        clock.start();
+        host->LoadFile(path);
+        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << path.toStdString();
+        EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Data file cannot be read\r\n\r\n") + path);
+        EXPECT_TRUE(port->isOpen());
+        EXPECT_TRUE(host->manz12);
+        EXPECT_FALSE(gFileLoaded);
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 TEST_F(HostFiles, TinyDataSavesAsAnEmptyLineThatCannotBeLoaded) {
