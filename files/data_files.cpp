@@ -10,11 +10,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
+
+#include <cerrno>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr std::size_t kMaxHexData = 32767; // the writer's 16-bit index
+
+// Writes the whole file under a temporary name beside it and renames that over `path` only
+// when every byte is on disk, so a failed save leaves the old file as it was and no empty or
+// half-written one. 0, or the error number of the failure.
+int writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The old file refuses before anything is written: keep the numbers a plain open gives.
+        const QFileInfo old(path);
+        if (old.isDir())
+            return kErrPathFileAccess;
+        if (old.exists() && !old.isWritable())
+            return kErrPermissionDenied;
+        return FileErrorNumber(file.error());
+    }
+    errno = 0;
+    // The flush is checked here: commit() would rename a file whose last bytes did not fit.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int cause = errno;
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        // A write past the room left on the disk, or past the largest file it takes.
+        if (cause == ENOSPC || cause == EFBIG)
+            return kErrDiskFull;
+        return FileErrorNumber(error);
+    }
+    return file.commit() ? 0 : FileErrorNumber(file.error());
+}
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -139,19 +170,12 @@ bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams) {
 bool SaveAsTextHex(const QString& path, const Bytes& data) {
     int error = 0;
     const QString folder = QFileInfo(path).absolutePath();
-    QFile file(path);
-    if (data.size() > kMaxHexData) {
+    if (data.size() > kMaxHexData)
         error = kErrOverflow;
-    } else if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder)) {
+    else if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         error = kErrPathNotFound;
-    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = FileErrorNumber(file.error());
-    } else {
-        const QByteArray bytes = (ByteArrayToHexText(data) + kCrLf).toLatin1();
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            error = FileErrorNumber(file.error());
-        file.close();
-    }
+    else
+        error = writeWholeFile(path, (ByteArrayToHexText(data) + kCrLf).toLatin1());
     if (error != 0) {
         ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
                                                      QString::number(error) + QStringLiteral(": ") +
