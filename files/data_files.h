@@ -42,7 +42,8 @@ bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams);
 
 // Writes the data-file line and CR LF, creating the folder (one level) when missing, and
 // logs " -> Save: File [path] stored". On failure shows the error box (title "TOLVAD 3"),
-// logs " -> Error writing [path]" and returns false.
+// logs " -> Error writing [path]" and returns false. The file is replaced only once it is
+// complete: a failed save leaves an old file as it was and no new one.
 bool SaveAsTextHex(const QString& path, const Bytes& data);
 
 // A filter in the classic "text|pattern|text|pattern|" form as a file dialog filter
