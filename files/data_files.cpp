@@ -11,11 +11,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
+
+#include <cerrno>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr std::size_t kMaxHexData = 32767; // the writer's 16-bit index
+
+// Writes the whole file under a temporary name beside it and renames that over `path` only
+// when every byte is on disk, so a failed save leaves the old file as it was and no empty or
+// half-written one. 0, or the error number of the failure.
+int writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The old file refuses before anything is written: keep the numbers a plain open gives.
+        const QFileInfo old(path);
+        if (old.isDir())
+            return kErrPathFileAccess;
+        if (old.exists() && !old.isWritable())
+            return kErrPermissionDenied;
+        return FileErrorNumber(file.error());
+    }
+    errno = 0;
+    // The flush is checked here: commit() would rename a file whose last bytes did not fit.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int cause = errno;
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        // A write past the room left on the disk, or past the largest file it takes.
+        if (cause == ENOSPC || cause == EFBIG)
+            return kErrDiskFull;
+        return FileErrorNumber(error);
+    }
+    return file.commit() ? 0 : FileErrorNumber(file.error());
+}
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -60,20 +91,24 @@ QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile)
 }
 
 bool ParseHexDataLine(const QString& line, Bytes& data) {
-    const qsizetype length = line.size();
-    if (length < 4 || length % 5 == 1 || length % 5 == 2 || length % 5 == 3)
+    // Five characters a byte, the last blank optional: the count is the length / 5 rounded,
+    // and each group is read from its first four characters only. What lies between and
+    // after the groups is not read.
+    const qsizetype count = (line.size() + 2) / 5;
+    if (count == 0)
         return false;
     Bytes out;
-    out.reserve(std::size_t(length / 5 + 1));
-    for (qsizetype at = 0; at < length; at += 5) {
+    out.reserve(std::size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype at = 5 * i;
+        if (at + 4 > line.size())
+            return false; // a group cut short at the line end
         if (line[at] != QLatin1Char('&') ||
             (line[at + 1] != QLatin1Char('H') && line[at + 1] != QLatin1Char('h')))
             return false;
         const int hi = hexDigit(line[at + 2]);
         const int lo = hexDigit(line[at + 3]);
         if (hi < 0 || lo < 0)
-            return false;
-        if (at + 4 < length && line[at + 4] != QLatin1Char(' '))
             return false;
         out.push_back(std::uint8_t(hi * 16 + lo));
     }
@@ -82,6 +117,10 @@ bool ParseHexDataLine(const QString& line, Bytes& data) {
 }
 
 bool ReadHexDataFile(const QString& path, Bytes& data) {
+    // Only a regular file: opening a named pipe would wait for a writer, and a folder, a
+    // device or a socket holds no data file.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -118,19 +157,12 @@ bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams) {
 bool SaveAsTextHex(const QString& path, const Bytes& data) {
     int error = 0;
     const QString folder = QFileInfo(path).absolutePath();
-    QFile file(path);
-    if (data.size() > kMaxHexData) {
+    if (data.size() > kMaxHexData)
         error = kErrOverflow;
-    } else if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder)) {
+    else if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         error = kErrPathNotFound;
-    } else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = FileErrorNumber(file.error());
-    } else {
-        const QByteArray bytes = (ByteArrayToHexText(data) + kCrLf).toLatin1();
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            error = FileErrorNumber(file.error());
-        file.close();
-    }
+    else
+        error = writeWholeFile(path, (ByteArrayToHexText(data) + kCrLf).toLatin1());
     if (error != 0) {
         ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
                                                      QString::number(error) + QStringLiteral(": ") +

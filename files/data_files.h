@@ -26,11 +26,13 @@ QString ListFileFolder(const QString& listFile);
 // file, with "ERROR SAVING -> " before the file when the save failed.
 QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile);
 
-// Reads a data-file line. Every group must be "&H" and two hex digits, followed by a blank
-// (the last blank may be missing). False for anything else, and for an empty line.
+// Reads a data-file line: length / 5 rounded groups, each read from its first four
+// characters, which must be "&H" and two hex digits. False for anything else, and for an
+// empty line.
 bool ParseHexDataLine(const QString& line, Bytes& data);
 
-// Reads the first line of a data file (CR LF or LF) and parses it.
+// Reads the first line of a data file (CR LF or LF) and parses it. False at once for what is
+// not a regular file (folder, named pipe, device, socket).
 bool ReadHexDataFile(const QString& path, Bytes& data);
 
 // Splits file data into the telegrams to replay: a telegram list when byte 0 is 00 and byte 1
@@ -40,7 +42,8 @@ bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams);
 
 // Writes the data-file line and CR LF, creating the folder (one level) when missing, and
 // logs " -> Save: File [path] stored". On failure shows the error box (title "TOLVAD 3"),
-// logs " -> Error writing [path]" and returns false.
+// logs " -> Error writing [path]" and returns false. The file is replaced only once it is
+// complete: a failed save leaves an old file as it was and no new one.
 bool SaveAsTextHex(const QString& path, const Bytes& data);
 
 // A filter in the classic "text|pattern|text|pattern|" form as a file dialog filter

@@ -1,8 +1,45 @@
-// The data-file splitter never reads past the end of what it is given.
+// The data-file reader: only regular files, and never a read past the end of what it is given.
 #include "files/data_files.h"
 #include "link/mod_checksum.h"
+#include "testsupport/file_faults.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(DataFileReader, OnlyRegularFilesAreReadAndNothingWaits) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.tv3"));
+    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    const QString folder = dir.filePath(QStringLiteral("folder.tv3"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString good = dir.filePath(QStringLiteral("good.tv3"));
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("&H02 &H03 &H04 \r\n");
+    }
+    const QString link = dir.filePath(QStringLiteral("link.tv3"));
+    ASSERT_TRUE(QFile::link(good, link));
+
+    const std::pair<QString, bool> cases[] = {
+        {fifo, false}, {folder, false}, {QStringLiteral("/dev/null"), false}, {good, true}, {link, true}};
+    for (const auto& [path, readable] : cases) {
+        const testsupport::LateFifoWriter unblock(fifo, 1500ms);
+        QElapsedTimer clock;
+        clock.start();
+        Bytes data;
+        EXPECT_EQ(ReadHexDataFile(path, data), readable) << path.toStdString();
+        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
+        if (readable) {
+            EXPECT_EQ(data, (Bytes{2, 3, 4}));
+        }
+    }
+}
 
 TEST(DataFileSplitter, ArbitraryBytesNeverReadOutOfBounds) {
     std::uint32_t seed = 12345;

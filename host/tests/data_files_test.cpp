@@ -3,17 +3,21 @@
 #include "files/log_data.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
+#include "host_fixture.h"
 #include "platform/settings_store.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/telegram_builders.h"
 #include "testsupport/test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace hosttest;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -65,12 +69,19 @@ TEST(DataFileLine, ParsingRules) {
         {"&H02 &H1F ", true, {0x02, 0x1F}},
         {"&H02 &H1F", true, {0x02, 0x1F}}, // last blank missing
         {"&h0a &HfF ", true, {0x0A, 0xFF}},
-        {"&H02 &H1", false, {}},   // truncated group
-        {"&H02 &HXY ", false, {}}, // not hex
-        {"02 1F ", false, {}},     // the log's hex, not a data file
-        {"&H02-&H1F ", false, {}}, // wrong separator
+        {"&H02 &H1F  ", true, {0x02, 0x1F}},  // one blank too many before the line end
+        {"&H02 &H1F xy", true, {0x02, 0x1F}}, // two characters beyond the groups are not read
+        {"&H02-&H1F ", true, {0x02, 0x1F}},   // only the first four characters of a group count
+        {"&H02", true, {0x02}},
+        {"&H02 &H1", false, {}},      // truncated group
+        {"&H02 &H1F &H0", false, {}}, // three characters make a group of their own
+        {"&H02 &HXY ", false, {}},    // not hex
+        {"&H02 &H1  ", false, {}},    // one hex digit
+        {"&H02 &H+1 ", false, {}},
+        {"02 1F ", false, {}}, // the log's hex, not a data file
         {"", false, {}},
         {"&H", false, {}},
+        {"&H0", false, {}},
         {"hello world", false, {}},
     };
     for (const Case& c : cases) {
@@ -91,7 +102,33 @@ TEST_F(HostFiles, ReaderAcceptsLfAndCrLfAndOnlyTakesTheFirstLine) {
     WriteFileBytes(path, "&H02 &H03 &H04 \r\n");
     ASSERT_TRUE(ReadHexDataFile(path, out));
     EXPECT_EQ(out, (Bytes{2, 3, 4}));
+    WriteFileBytes(path, "&H02 &H03 &H04  \r\n"); // one blank too many
+    ASSERT_TRUE(ReadHexDataFile(path, out));
+    EXPECT_EQ(out, (Bytes{2, 3, 4}));
     EXPECT_FALSE(ReadHexDataFile(data.filePath(QStringLiteral("missing.tv3")), out));
+}
+
+TEST_F(HostWindow, WhatIsNoRegularFileIsRefusedAtOnceAndTheHostGoesOn) {
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    takeCalls();
+    const QString fifo = data.filePath(QStringLiteral("pipe.tv3"));
+    ASSERT_TRUE(testsupport::MakeFifo(fifo));
+    const QString folder = data.filePath(QStringLiteral("folder.tv3"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, folder, QStringLiteral("/dev/null")}) {
+        const testsupport::LateFifoWriter unblock(fifo, 1500ms);
+        dialogs.boxes.clear();
+        QElapsedTimer clock;
+        clock.start();
+        host->LoadFile(path);
+        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << path.toStdString();
+        EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Data file cannot be read\r\n\r\n") + path);
+        EXPECT_TRUE(port->isOpen());
+        EXPECT_TRUE(host->manz12);
+        EXPECT_FALSE(gFileLoaded);
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 TEST_F(HostFiles, TinyDataSavesAsAnEmptyLineThatCannotBeLoaded) {

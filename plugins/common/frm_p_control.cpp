@@ -1,7 +1,6 @@
 #include "plugins/common/frm_p_control.h"
 
 #include "platform/dialogs.h"
-#include "platform/registry.h"
 #include "platform/settings_store.h"
 #include "plugins/common/form_support.h"
 
@@ -16,6 +15,10 @@
 #include <algorithm>
 
 namespace {
+// Shown, in place of a silent default, when the configured code cannot be a code at all.
+const char kInvalidAccessCodeSetting[] =
+    "The setting AccessCode is invalid: it must be four digits. No access code is accepted.";
+
 bool isDecimalDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -57,14 +60,13 @@ bool& blinkToggle() {
 } // namespace
 
 QString ConfiguredAccessCode() {
-    QString code;
-    if (RegRead(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey), QStringLiteral("AccessCode"),
-                code)) {
-        code = code.trimmed();
-        if (isFourDigitCode(code))
-            return code;
-    }
-    return QStringLiteral("4711");
+    const auto setting =
+        platform::ReadSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("AccessCode"));
+    if (!setting)
+        return QStringLiteral("4711");
+    // An administrator's own code that is mistyped must not turn into the well-known default.
+    const QString code = setting->trimmed();
+    return isFourDigitCode(code) ? code : QString();
 }
 
 frmPControl::frmPControl(QWidget* owner) : QDialog(owner) {
@@ -125,7 +127,7 @@ void frmPControl::cmdOK_Click() {
     const QString entry = txtPC->text();
     txtPC->clear();
     const QString code = ConfiguredAccessCode();
-    if (entry.size() != 4) {
+    if (code.isEmpty() || entry.size() != 4) {
         gblnPControl = false;
     } else {
         // Every position is checked, also after a mismatch.
@@ -135,6 +137,9 @@ void frmPControl::cmdOK_Click() {
     }
     if (!gblnPControl)
         platform::Beep();
+    if (code.isEmpty())
+        platform::MsgBox(QString::fromUtf8(kInvalidAccessCodeSetting), vbExclamation | vbOKOnly,
+                         windowTitle());
     done(gblnPControl ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The access-code prompt that guards data logging. The code is not built in: it is the
-// setting AccessCode under the suite's key (four digits, 4711 when unset). It is compared
-// here and never shown, logged or written anywhere.
+// setting AccessCode under the suite's key (four digits, 4711 when unset; a setting that is
+// not four digits lets no code pass). It is compared here and never shown, logged or written
+// anywhere.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QDialog>
@@ -34,5 +35,6 @@ private slots:
     void tmrBlink_Timer();
 };
 
-// The configured access code: the setting AccessCode when it is four decimal digits, else 4711.
+// The configured access code: the setting AccessCode, 4711 when it is not set. Empty when the
+// setting is not four decimal digits, so that no entry matches.
 PLUGIN_COMMON_EXPORT QString ConfiguredAccessCode();

@@ -101,10 +101,16 @@ void frmProtokoll::cmdSpeichern_Click() {
     if (file.isEmpty())
         return;
     mLastFile = file;
+    // The page goes to a temporary file that replaces the old one only once it is complete;
+    // commit() alone would also put a file in place whose last bytes did not fit.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return;
-    out.write(text().toUtf8());
+    const QByteArray bytes = text().toUtf8();
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        out.cancelWriting();
+        return;
+    }
     out.commit();
 }
 

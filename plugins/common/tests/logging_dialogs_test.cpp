@@ -81,6 +81,7 @@ struct PromptRun {
     bool accepted = false;
     QString leftInBox;
     int beeps = 0;
+    std::vector<testsupport::DialogRecorder::Box> boxes;
 };
 
 PromptRun runPrompt(const QString& entry) {
@@ -95,6 +96,7 @@ PromptRun runPrompt(const QString& entry) {
     };
     run.accepted = frmPControl::Ask(nullptr, QStringLiteral("VESTRA ALMIRA"));
     run.beeps = dialogs.beeps;
+    run.boxes = dialogs.boxes;
     return run;
 }
 
@@ -114,8 +116,6 @@ TEST(AccessCodePrompt, TheConfiguredCodePassesAnythingElseBeeps) {
         {nullptr, "4712", false},  {nullptr, "1147", false},
         {"8362", "8362", true},    {"8362", "4711", false},
         {"8362", "836", false},    {" 8362 ", "8362", true},
-        {"83a2", "4711", true}, // unusable setting: default
-        {"", "4711", true},        {"12345", "4711", true},
         {"8362", "٨٣٦٢", false}, // digits of another script
     };
     for (const auto& c : cases) {
@@ -128,6 +128,29 @@ TEST(AccessCodePrompt, TheConfiguredCodePassesAnythingElseBeeps) {
         EXPECT_EQ(run.accepted, c.accepted) << c.entry << " / " << (c.configured ? c.configured : "-");
         EXPECT_EQ(run.beeps, c.accepted ? 0 : 1) << c.entry;
         EXPECT_TRUE(run.leftInBox.isEmpty()) << c.entry;
+        EXPECT_TRUE(run.boxes.empty()) << c.entry; // a wrong code only beeps
+    }
+}
+
+TEST(AccessCodePrompt, AnInvalidSettingRefusesEveryCodeAndSaysSo) {
+    // An administrator's code that is not four digits never falls back to the default.
+    const char* const settings[] = {"83a2", "12345", "", "471", "٤٧١١"};
+    for (const char* setting : settings) {
+        testsupport::ScopedRegistry registry;
+        ASSERT_TRUE(RegWrite(HKEY_LOCAL_MACHINE, QString::fromLatin1(platform::kTolvadKey),
+                             QStringLiteral("AccessCode"), QString::fromUtf8(setting)));
+        for (const QString& entry : {QStringLiteral("4711"), QString::fromUtf8(setting),
+                                     QStringLiteral("8320"), QStringLiteral("1234")}) {
+            const PromptRun run = runPrompt(entry);
+            EXPECT_FALSE(run.accepted) << setting << " / " << entry.toStdString();
+            EXPECT_TRUE(run.leftInBox.isEmpty());
+            ASSERT_EQ(run.boxes.size(), 1u) << setting << " / " << entry.toStdString();
+            EXPECT_EQ(run.boxes[0].prompt.toStdString(),
+                      "The setting AccessCode is invalid: it must be four digits. No access code is "
+                      "accepted.");
+            EXPECT_EQ(run.boxes[0].style, vbExclamation | vbOKOnly);
+            EXPECT_EQ(run.boxes[0].title, QStringLiteral("VESTRA ALMIRA"));
+        }
     }
 }
 

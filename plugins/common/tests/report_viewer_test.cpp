@@ -1,10 +1,12 @@
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
 
+#include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -185,6 +187,30 @@ TEST_F(ReportViewer, CancelledOrFailedSaveEndsSilently) {
     viewer->cmdSpeichern->click();
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/folder/r.txt"))));
+}
+
+TEST_F(ReportViewer, SaveOnAFullDiskKeepsTheOldReportAndLeavesNoNewOne) {
+    frmProtokoll* viewer = frmProtokoll::Default();
+    viewer->setText(samplePage());
+    const QString old = dir.filePath(QStringLiteral("old.txt"));
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older report\r\n");
+    }
+    const QString fresh = dir.filePath(QStringLiteral("new.txt"));
+    {
+        // Room for 256 bytes a file: the page does not fit.
+        const testsupport::FileSizeLimit full(256);
+        ASSERT_TRUE(full.active());
+        ASSERT_GT(samplePage().toUtf8().size(), 256);
+        dialogs.fileChoices = {old, fresh};
+        viewer->cmdSpeichern->click();
+        viewer->cmdSpeichern->click();
+    }
+    EXPECT_EQ(readFile(old).toStdString(), "an older report\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "old.txt");
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(ReportViewer, PrintsThePageToPdfInColumns) {
