@@ -1,17 +1,19 @@
-// The device window's layout in all four languages: every visible text fits its control,
-// no two visible controls overlap, and the five tab captions fit the tab bar. With
-// DRELMA_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
+// The device window's layout in all four languages, on every tab: every shown control lies
+// inside its parent, every visible text fits its control, no two visible controls overlap,
+// and the five tab captions fit the tab bar. With DRELMA_SCREENSHOT_DIR set, the test also
+// saves a picture of every tab per language.
 #include "plugins/drelma/cls_drelma.h"
 
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
 #include <QDir>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -34,72 +36,24 @@ void FillWidestValues(frmDrelma& w, clsDrelma& plugin) {
     }
 }
 
-bool InClientArea(const frmDrelma& w, const QWidget* widget) {
-    if (!w.centralWidget()->isAncestorOf(widget))
-        return false;
-    const QRect r(widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size());
-    return w.centralWidget()->rect().contains(r);
-}
-
-// Texts that do not fit, as "name: text" lines.
-QStringList ClippedTexts(const frmDrelma& w) {
-    QStringList clipped;
-    for (FormLabel* l : w.findChildren<FormLabel*>()) {
-        if (l->isHidden() || l->text().isEmpty() || !InClientArea(w, l))
-            continue;
-        const QRect inner = l->contentsRect();
-        const QFontMetrics fm(l->font());
-        bool fits;
-        if (l->wordWrap())
-            fits = l->heightForWidth(inner.width()) <= inner.height();
-        else
-            fits = fm.horizontalAdvance(l->text()) <= inner.width() && fm.height() <= inner.height();
-        if (!fits)
-            clipped << l->text();
-    }
-    for (QPushButton* b : w.findChildren<QPushButton*>()) {
-        if (!InClientArea(w, b))
-            continue;
-        if (QFontMetrics(b->font()).horizontalAdvance(b->text()) + 12 > b->width())
-            clipped << b->text();
-    }
-    return clipped;
-}
-
-// Pairs of visible sibling controls that overlap where the design does not lay one on the other.
-QStringList Overlaps(const frmDrelma& w) {
-    QStringList overlaps;
-    auto exempt = [&](QWidget* a, QWidget* b) {
+// The shared layout check with what this window does on purpose: the parked text holders
+// left of the client area, the switch pictures drawn on the module picture, and the level
+// markers that move over each other with the thresholds.
+testsupport::LayoutCheck DrelmaLayoutCheck(const frmDrelma& w) {
+    testsupport::LayoutCheck check;
+    check.parked.insert(w.lblHA(0)->parentWidget());
+    check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
         for (int i = 0; i < 2; ++i) {
-            // Drawn on the module picture on purpose.
-            if (a == w.imgModul(i) || b == w.imgModul(i))
+            if (a == w.imgModul(i))
                 return true;
-            // The level markers move over each other with the thresholds.
-            const std::set<QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i), w.fraInfoAlarm(i)};
+            const std::set<const QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i),
+                                                      w.fraInfoAlarm(i)};
             if (markers.count(a) && markers.count(b))
                 return true;
         }
         return false;
     };
-    for (QWidget* parent : w.findChildren<QWidget*>()) {
-        if (!InClientArea(w, parent))
-            continue;
-        QList<QWidget*> kids;
-        for (QObject* o : parent->children()) {
-            auto* k = qobject_cast<QWidget*>(o);
-            if (k && !k->isHidden() && !k->isWindow() && InClientArea(w, k))
-                kids << k;
-        }
-        for (int a = 0; a < kids.size(); ++a) {
-            for (int b = a + 1; b < kids.size(); ++b) {
-                if (kids[a]->geometry().intersects(kids[b]->geometry()) && !exempt(kids[a], kids[b]))
-                    overlaps << QStringLiteral("%1 / %2").arg(kids[a]->metaObject()->className(),
-                                                              kids[b]->metaObject()->className()) +
-                                    QStringLiteral(" at %1,%2").arg(kids[a]->x()).arg(kids[a]->y());
-            }
-        }
-    }
-    return overlaps;
+    return check;
 }
 
 // With DRELMA_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
@@ -129,8 +83,7 @@ TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
         w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]"));
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(ClippedTexts(*w), QStringList()) << "language " << language;
-        EXPECT_EQ(Overlaps(*w), QStringList()) << "language " << language;
+        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
         // The tab row fits, and every caption fits its tab (on two lines at most).
         WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
         EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
@@ -188,8 +141,7 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
         ASSERT_TRUE(w->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(ClippedTexts(*w), QStringList()) << "language " << language;
-        EXPECT_EQ(Overlaps(*w), QStringList()) << "language " << language;
+        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
         SaveTabPictures(*w, QStringLiteral("drelma_live_lang%1").arg(language));
     }
 }
