@@ -4,12 +4,22 @@
 // saves a picture of every tab per language.
 #include "plugins/drelma/cls_drelma.h"
 
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/frm_p_control.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/frm_set_alarm.h"
+
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -144,4 +154,57 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
         EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
         SaveTabPictures(*w, QStringLiteral("drelma_live_lang%1").arg(language));
     }
+}
+
+namespace {
+
+std::string shownLayout(QWidget& w) {
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return "not exposed";
+    std::string problems = testsupport::LayoutProblems(&w);
+    w.hide();
+    return problems;
+}
+
+} // namespace
+
+// The common dialogs with the texts this plug-in gives them, the logging window with the row
+// names of a logged line.
+TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
+    clsDrelma plugin;
+    frmDrelma* w = plugin.DeviceWindow();
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(2, 2);
+        plugin.DataDisp(LiveTelegram());
+        EXPECT_EQ(shownLayout(*frmKommentar::Default()), "") << "language " << language;
+        EXPECT_EQ(shownLayout(*frmProtokoll::Default()), "") << "language " << language;
+        ASSERT_NE(plugin.AlarmLevelEditor(), nullptr);
+        plugin.AlarmLevelEditor()->SetDetector(12, 1, 100, 50, 30);
+        EXPECT_EQ(shownLayout(*plugin.AlarmLevelEditor()), "") << "language " << language;
+
+        std::string prompt = "not asked";
+        dialogs.onModal = [&](QDialog& d) {
+            auto& code = dynamic_cast<frmPControl&>(d);
+            prompt = shownLayout(code);
+            code.txtPC->setText(QStringLiteral("4711"));
+            code.cmdOK->click();
+            return code.result();
+        };
+        w->mnuLogData->setChecked(false);
+        w->mnuLogData->trigger();
+        EXPECT_EQ(prompt, "") << "language " << language;
+        frmLogData* log = plugin.LogDataWindow();
+        ASSERT_TRUE(log && log->LoggingOn());
+        log->chkFastestIntervall->setChecked(true);
+        plugin.DataDisp(LiveTelegram());
+        EXPECT_FALSE(log->lblValueLegend[0]->text().startsWith(QLatin1Char('.')));
+        EXPECT_EQ(shownLayout(*log), "") << "language " << language;
+        log->close();
+    }
+    frmProtokoll::Unload();
+    frmKommentar::Unload();
 }
