@@ -23,4 +23,12 @@ QString DateTimeText(const QDateTime& when, const QLocale& locale) {
     return ShortDateText(when.date(), locale) + QLatin1Char(' ') + LongTimeText(when.time(), locale);
 }
 
+QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
+    // To the second, as the text shows it: 00:00:00.4 is midnight too.
+    const QTime t = when.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return ShortDateText(when.date(), locale);
+    return DateTimeText(when, locale);
+}
+
 } // namespace platform

@@ -13,4 +13,8 @@ QString LongTimeText(const QTime& time, const QLocale& locale = QLocale());
 // Short date, a blank, long time ("ddddd ttttt").
 QString DateTimeText(const QDateTime& when, const QLocale& locale = QLocale());
 
+// The general date form: as DateTimeText, but a time of exactly 00:00:00 (to the second) gives
+// the short date alone.
+QString GeneralDateText(const QDateTime& when, const QLocale& locale = QLocale());
+
 } // namespace platform

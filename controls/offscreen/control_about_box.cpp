@@ -70,11 +70,11 @@ ControlAboutBox::ControlAboutBox(const ControlAboutInfo& info, QWidget* parent)
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(kWidth - 100, 126, 88, 24);
+    cmdOK->setGeometry(kWidth - 108, 126, 96, 24);
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setGeometry(kWidth - 100, 154, 88, 24);
+    cmdSysInfo->setGeometry(kWidth - 108, 154, 96, 24);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 

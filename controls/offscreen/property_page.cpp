@@ -9,13 +9,17 @@
 #include <QLocale>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBoxHeight = 330;
 constexpr int kButtonRow = 34; // pixels below the design area for OK, Cancel and Apply
+constexpr int kLabelHeight = 16;
+constexpr int kLabelGap = 4; // pixels kept free right of a caption
 
 int px(int twips) {
     return twips / kTwipsPerPixel;
@@ -39,10 +43,21 @@ PropertyPage::PropertyPage(const QString& name, int designWidth, int designHeigh
     const int width = std::max(px(designWidth), 250);
     const int height = px(designHeight);
     setFixedSize(width, height + kButtonRow);
+    // The design font of the pages.
+    QFont designFont = font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
     for (const Field& f : fields_) {
         auto* lbl = new QLabel(f.property + QLatin1Char(':'), this);
         lbl->setObjectName(QStringLiteral("lbl") + f.property);
-        lbl->setGeometry(px(f.labelLeft), px(f.labelTop), px(f.boxWidth) + 20, 16);
+        // A caption is wider than its box: it takes the room up to the next caption on its
+        // line, or to the page's edge.
+        int right = width - kLabelGap;
+        for (const Field& other : fields_) {
+            if (other.labelLeft > f.labelLeft && std::abs(px(other.labelTop) - px(f.labelTop)) < kLabelHeight)
+                right = std::min(right, px(other.labelLeft) - kLabelGap);
+        }
+        lbl->setGeometry(px(f.labelLeft), px(f.labelTop), right - px(f.labelLeft), kLabelHeight);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txt") + f.property);
         box->setGeometry(px(f.boxLeft), px(f.boxTop), px(f.boxWidth), px(kBoxHeight));

@@ -41,11 +41,11 @@ QString DataLogValueLine(const QString& timeText, const QStringList& values) {
 }
 
 QString EventLogStartLine(const QDateTime& now) {
-    return platform::DateTimeText(now) + QStringLiteral(" -> ") + QStringLiteral("  LOG STARTED");
+    return platform::GeneralDateText(now) + QStringLiteral(" -> ") + QStringLiteral("  LOG STARTED");
 }
 
 QString EventLogChangeLine(const QDateTime& now, bool on, const QString& group, const QString& item) {
-    return platform::DateTimeText(now) + QStringLiteral(" -> ") +
+    return platform::GeneralDateText(now) + QStringLiteral(" -> ") +
            (on ? QStringLiteral("X") : QStringLiteral("-")) + QLatin1Char(' ') + group +
            QStringLiteral(": ") + item;
 }

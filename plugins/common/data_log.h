@@ -6,6 +6,7 @@
 //   value log  <product>_<serial>_<ccyymmdd>_Data.log    "hh:mm:ss<TAB>v1<TAB>...<TAB>vn"
 //   event log  <product>_<serial>_<ccyymmdd>_Events.txt  "<date time> ->   LOG STARTED"
 //                                                        "<date time> -> X <group>: <item>"
+// The event log's date and time are in the general date form: at midnight the date alone.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QDateTime>

@@ -133,7 +133,9 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("frmDevA"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(Twips(14880), Twips(10365));
+    // Wider than the design (14880 twips), so the longest message texts fit their columns in
+    // this font.
+    resize(Twips(16200), Twips(10365));
     ApplyDesignFont(this);
 
     addValueFrame(QStringLiteral("Gerätekennung"), 4, lblGerKennung);
@@ -144,7 +146,7 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
 
     // Board messages in two columns of 8, detailed board bits in one column of 32; each line
     // active / stored / valid with the text.
-    addBoardLines(addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 500, 152)),
+    addBoardLines(addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 520, 152)),
                   0, kBoardMessages, 2, kSummaryLine);
     addBoardLines(
         addMessageFrame(QStringLiteral("Anschlußplatine - ausführliche Meldungen"), QRect(4, 208, 340, 474)),
@@ -152,10 +154,10 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
 
     // Detector messages and bits: module 1 in the left column, module 2 in the right.
     addModuleLines(
-        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(508, 52, 480, 152)),
+        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(528, 52, 548, 152)),
         144, kDetectorMessages, kSummaryLine);
     addModuleLines(addMessageFrame(QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"),
-                                   QRect(348, 208, 640, 474)),
+                                   QRect(348, 208, 728, 474)),
                    176, kDetectorBits, kDetailLine);
 }
 
@@ -194,7 +196,7 @@ QGroupBox* frmDevA::addValueFrame(const QString& title, int x, QLabel*& label) {
 
 void frmDevA::addLegend(int x) {
     auto* frame = new QGroupBox(QStringLiteral("Meldungs-Syntax"), this);
-    frame->setGeometry(x, 4, 388, 44);
+    frame->setGeometry(x, 4, 476, 44);
     const char* const captions[3] = {"Aktuell", "Gespeichert", "(Gültig)"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QCheckBox(frame);

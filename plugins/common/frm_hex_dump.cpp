@@ -32,15 +32,17 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("HEX-Dump"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(Twips(11775), Twips(9540));
+    // Wider than the design (11775 twips): eleven columns of list lines, the watched bytes and
+    // the logger's status need more room in this font than in the design's.
+    resize(Twips(13800), Twips(9540));
     ApplyDesignFont(this);
 
     fraHex = new QGroupBox(QStringLiteral("HexDump [Byte-Nmmer : Hex-Wert]"), this);
-    fraHex->setGeometry(TwipsRect(45, 135, 11685, 6735));
+    fraHex->setGeometry(TwipsRect(45, 135, 13710, 6735));
 
     // A list of several columns: the lines run down the first column, then the next.
     lstHexDump = new QListWidget(fraHex);
-    lstHexDump->setGeometry(TwipsRect(195, 360, 7560, 5910));
+    lstHexDump->setGeometry(TwipsRect(195, 360, 9300, 5910));
     lstHexDump->setFlow(QListView::TopToBottom);
     lstHexDump->setWrapping(true);
     lstHexDump->setUniformItemSizes(true);
@@ -50,7 +52,8 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
 
     cmdSpalten[0] = new QPushButton(QStringLiteral("-"), fraHex);
     cmdSpalten[0]->setGeometry(TwipsRect(2640, 6315, 420, 315));
-    lblSpalten = label(fraHex, QStringLiteral("Anzahl Spalten"), 3045, 6375, 1275, 255);
+    // Starts where the "-" button ends; at the design's 3045 twips the two touched.
+    lblSpalten = label(fraHex, QStringLiteral("Anzahl Spalten"), 3060, 6375, 1260, 255);
     lblSpalten->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdSpalten[1] = new QPushButton(QStringLiteral("+"), fraHex);
     cmdSpalten[1]->setGeometry(TwipsRect(4365, 6330, 420, 315));
@@ -63,7 +66,7 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     fraAufzeichnung = new QGroupBox(QStringLiteral("Datenlogger. Tageweise Aufzeichnung. Name der Log-Datei: "
                                                    "JJMMTT.log  (J=Jahr, M=Monat, T=Tag)"),
                                     this);
-    fraAufzeichnung->setGeometry(TwipsRect(45, 6975, 11700, 2520));
+    fraAufzeichnung->setGeometry(TwipsRect(45, 6975, 13725, 2520));
     lblAufzeichnungspfad = label(fraAufzeichnung, QStringLiteral("Pfad der Log-Datei:"), 225, 330, 4290, 255);
     cmdOrdnerWahl = new QPushButton(QStringLiteral("Ordner wählen..."), fraAufzeichnung);
     cmdOrdnerWahl->setGeometry(TwipsRect(225, 585, 4290, 315));
@@ -80,16 +83,16 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     lblaufzeichnungLaeuft[0]->setFont(bold);
     lblaufzeichnungLaeuft[2] =
         label(fraAufzeichnung, QStringLiteral("Pfad der Log-Datei:"), 4980, 780, 4000, 255);
-    lblaufzeichnungLaeuft[1] = label(fraAufzeichnung, QStringLiteral("Pfad"), 4980, 1035, 6600, 255);
+    lblaufzeichnungLaeuft[1] = label(fraAufzeichnung, QStringLiteral("Pfad"), 4980, 1035, 7965, 255);
 
     chkChanges = new QCheckBox(QStringLiteral("Nur bei Veränderungen im Empfangstelegramm aufzeichnen"),
                                fraAufzeichnung);
     chkChanges->setGeometry(TwipsRect(4980, 1395, 6600, 300));
     cmdDatenlogger = new QPushButton(QStringLiteral("Datenlogger starten"), fraAufzeichnung);
-    cmdDatenlogger->setGeometry(TwipsRect(4980, 1800, 1950, 360));
+    cmdDatenlogger->setGeometry(TwipsRect(4980, 1800, 2100, 360));
     connect(cmdDatenlogger, &QPushButton::clicked, this, &frmHexDump::cmdDatenlogger_Click);
     lblWrite = new QLabel(fraAufzeichnung);
-    lblWrite->setGeometry(TwipsRect(7215, 1830, 4230, 270));
+    lblWrite->setGeometry(TwipsRect(7215, 1830, 5730, 270));
     lblWrite->setFrameShape(QFrame::Box);
     lblWrite->setAutoFillBackground(true);
     lblWrite->setBackgroundRole(QPalette::Base);
@@ -120,18 +123,18 @@ void frmHexDump::Unload() {
 
 void frmHexDump::buildWatchSlot(int i, int y) {
     fraByte[i] = new QGroupBox(fraHex);
-    fraByte[i]->setGeometry(TwipsRect(7875, y, 3645, 585));
+    fraByte[i]->setGeometry(TwipsRect(9615, y, 3930, 585));
     cmdByteAdd[i] = new QPushButton(QStringLiteral(">"), fraByte[i]);
     cmdByteAdd[i]->setGeometry(TwipsRect(165, 195, 300, 285));
     lblByte[i] = new QLabel(fraByte[i]);
-    lblByte[i]->setGeometry(TwipsRect(630, 180, 1755, 315));
+    lblByte[i]->setGeometry(TwipsRect(630, 180, 2040, 315));
     lblByte[i]->setFrameShape(QFrame::Box);
     lblByte[i]->setAutoFillBackground(true);
     lblByte[i]->setBackgroundRole(QPalette::Base);
     cmdByteDel[i] = new QPushButton(QStringLiteral("x"), fraByte[i]);
-    cmdByteDel[i]->setGeometry(TwipsRect(2565, 195, 300, 285));
+    cmdByteDel[i]->setGeometry(TwipsRect(2850, 195, 300, 285));
     chkBinaer[i] = new QCheckBox(QStringLiteral("Bin"), fraByte[i]);
-    chkBinaer[i]->setGeometry(TwipsRect(3000, 180, 615, 300));
+    chkBinaer[i]->setGeometry(TwipsRect(3285, 180, 615, 300));
     connect(cmdByteAdd[i], &QPushButton::clicked, this, [this, i] { cmdByteAdd_Click(i); });
     connect(cmdByteDel[i], &QPushButton::clicked, this, [this, i] { cmdByteDel_Click(i); });
 }

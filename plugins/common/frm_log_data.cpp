@@ -23,6 +23,15 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
     return l;
 }
 
+// The fixed heading of a frame. It is longer than the frame is wide, so it takes two lines
+// and starts higher than the design's 270 twips; the file name below keeps its place.
+QLabel* heading(QWidget* parent, const QString& name) {
+    auto* l = label(parent, name, QString(), 150, 90, 5600);
+    l->resize(l->width(), Twips(420));
+    l->setWordWrap(true);
+    return l;
+}
+
 // A value box: single border, window background, centred text.
 QLabel* valueBox(QWidget* parent, const QString& name, int x, int y) {
     auto* l = new QLabel(parent);
@@ -51,7 +60,7 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
         fraLogData[i]->setObjectName(QStringLiteral("fraLogData_%1").arg(i));
 
     QWidget* values = fraLogData[0];
-    lblLogDataLegend[0] = label(values, QStringLiteral("lblLogDataLegend_0"), QString(), 150, 270, 5600);
+    lblLogDataLegend[0] = heading(values, QStringLiteral("lblLogDataLegend_0"));
     lblLogDataLegend[1] = label(values, QStringLiteral("lblLogDataLegend_1"), QString(), 150, 540, 5600);
     lblDateAndTimeLegend = label(values, QStringLiteral("lblDateAndTimeLegend"), QString(), 420, 975, 2505,
                                  Qt::AlignRight | Qt::AlignVCenter);
@@ -68,8 +77,7 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
 
     QWidget* events = fraLogData[1];
-    lblLogMessageLegend[0] =
-        label(events, QStringLiteral("lblLogMessageLegend_0"), QString(), 150, 270, 5600);
+    lblLogMessageLegend[0] = heading(events, QStringLiteral("lblLogMessageLegend_0"));
     lblLogMessageLegend[1] =
         label(events, QStringLiteral("lblLogMessageLegend_1"), QString(), 150, 540, 5600);
 

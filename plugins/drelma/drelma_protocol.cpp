@@ -182,7 +182,7 @@ void clsDrelma::BuildProtocol() {
         x.comment2 = comments->txtKommentar2->text();
     }
 
-    x.timeStamp = platform::DateTimeText(mdteData);
+    x.timeStamp = platform::GeneralDateText(mdteData);
     x.title = mstrTitle;
     x.bezAPSoftware = w->lblBezAPSoftware(0)->text();
     x.apSoftware = w->lblAPSoftware(0)->text();

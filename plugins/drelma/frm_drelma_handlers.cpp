@@ -124,7 +124,10 @@ void frmDrelma::mnuDevB_Click() {
 
 void frmDrelma::mnuHEX_Click() {
     emit NotifyRefreshData();
-    showShared(frmHexDump::Default());
+    frmHexDump* hex = frmHexDump::Default();
+    // Its message boxes carry this plug-in's title, not the program's.
+    hex->setAppTitle(QStringLiteral("Drelma"));
+    showShared(hex);
 }
 
 // --- Help ------------------------------------------------------------------------------------

@@ -134,7 +134,9 @@ void frmDrelma::buildStateTab(int i, QWidget* page) {
     marker(fraFireAlarm, picHA, imgHA, 0);
     lblRauchpegel.set(i, PlacedValueBox(rauch, 10, 318, 136, 20));
 
-    auto* reset = Placed<QPushButton>(zustand, 6, 356, 156, 26);
+    // Under the status column, level with the value boxes: the state frame ends at 350, so
+    // below the smoke frame the button could be neither seen nor clicked.
+    auto* reset = Placed<QPushButton>(zustand, 170, 319, 186, 26);
     reset->setText(QStringLiteral("Rückstellen"));
     cmdResetAlarm.set(i + 1, reset);
     connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });

@@ -1,11 +1,13 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/bar_graph/skala.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using stavik::Skala;
@@ -110,4 +112,13 @@ TEST(Skala, UsesTheUserLocale) {
     page.textBox("SkWerteBereich")->setText(QStringLiteral("2,5"));
     EXPECT_TRUE(page.ApplyChanges());
     EXPECT_FLOAT_EQ(c.SkWerteBereich(), 2.5f);
+}
+
+TEST(Skala, EveryLabelFitsAboveItsBox) {
+    ctlStavik c;
+    Skala page;
+    page.SelectionChanged(&c);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(testsupport::LayoutProblems(&page), "");
 }

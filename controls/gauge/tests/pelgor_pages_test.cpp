@@ -2,10 +2,12 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/gauge/marken.h"
 #include "controls/gauge/skala.h"
+#include "testsupport/layout_check.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +31,7 @@ TEST(PelgorPages, AnzeigeShowsTheDefaults) {
     EXPECT_EQ(box(page, "AzSollWert"), QStringLiteral("0"));
     EXPECT_EQ(box(page, "AzLimitMax"), QStringLiteral("100"));
     EXPECT_EQ(page.label(QStringLiteral("AzLimitMax"))->text(), QStringLiteral("AzLimitMax:"));
-    EXPECT_EQ(page.textBox(QStringLiteral("AzLimitMax"))->geometry(), QRect(96, 65, 76, 22));
+    EXPECT_EQ(page.textBox(QStringLiteral("AzLimitMax"))->geometry(), QRect(104, 65, 76, 22));
     EXPECT_EQ(page.textBox(QStringLiteral("AzWert"))->geometry(), QRect(8, 64, 75, 22));
 }
 
@@ -88,4 +90,18 @@ TEST(PelgorPages, MarkenEditsTheTexts) {
     ASSERT_TRUE(page.ApplyChanges());
     EXPECT_EQ(gauge.MarkenTxtSoll(), QStringLiteral("Ziel 1"));
     EXPECT_EQ(page.textBox(QStringLiteral("MarkenTxtMax"))->geometry(), QRect(8, 75, 76, 22));
+}
+
+TEST(PelgorPages, EveryLabelFitsAboveItsBox) {
+    ctlPelgor gauge;
+    pelgor::Anzeige anzeige;
+    pelgor::Marken marken;
+    pelgor::Skala skala;
+    for (PropertyPage* page : {static_cast<PropertyPage*>(&anzeige), static_cast<PropertyPage*>(&marken),
+                               static_cast<PropertyPage*>(&skala)}) {
+        page->SelectionChanged(&gauge);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        EXPECT_EQ(testsupport::LayoutProblems(page), "") << page->windowTitle().toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,20 @@ TEST(ControlAboutBox, LoadSetsCaptionVersionAndCopyright) {
     EXPECT_EQ(box.picIcon->pixmap().size(), QSize(16, 15));
     EXPECT_NE(box.Line1[0], nullptr);
     EXPECT_NE(box.Line1[1], nullptr);
+}
+
+TEST(ControlAboutBox, EveryLibrarysTextsFit) {
+    const char* const libraries[] = {"Pelgor", "Stavik", "Relais"};
+    for (const char* library : libraries) {
+        ControlAboutInfo info = pelgorLike();
+        info.library = QString::fromLatin1(library);
+        info.caption = QStringLiteral("Über das %1 Control").arg(info.library);
+        info.title = QStringLiteral("%1 Control").arg(info.library);
+        ControlAboutBox box(info);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_EQ(testsupport::LayoutProblems(&box), "") << library;
+    }
 }
 
 TEST(ControlAboutBox, NoToolShowsTheLibrarysMessage) {

@@ -31,6 +31,16 @@ TEST(DataLogLines, ValueAndEventLines) {
               QStringLiteral("7/4/2007 9:05:07 AM -> - G: I"));
 }
 
+TEST(DataLogLines, AtMidnightTheEventLinesCarryTheDateAlone) {
+    const QDateTime midnight(QDate(2008, 1, 1), QTime(0, 0, 0));
+    EXPECT_EQ(EventLogStartLine(midnight).toStdString(), "1/1/2008 ->   LOG STARTED");
+    EXPECT_EQ(EventLogChangeLine(midnight, true, QStringLiteral("G"), QStringLiteral("I")).toStdString(),
+              "1/1/2008 -> X G: I");
+    EXPECT_EQ(EventLogStartLine(midnight.addSecs(1)).toStdString(), "1/1/2008 12:00:01 AM ->   LOG STARTED");
+    // The value log's time column keeps its fixed form.
+    EXPECT_EQ(DataLogTimeText(midnight).toStdString(), "00:00:00");
+}
+
 TEST(ValueLogCounter, EveryFifthTelegramUnlessFastest) {
     ValueLogCounter counter;
     std::string written;

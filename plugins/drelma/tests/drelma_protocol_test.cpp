@@ -149,6 +149,30 @@ TEST(DrelmaReportFlow, CommentBoxesTakeEightySixCharactersAndStartEmptyEveryTime
     frmProtokoll::Unload();
 }
 
+// Row 3 is the telegram's time stamp in the general date form: at exactly midnight the date
+// alone.
+TEST(DrelmaReportRows, TimeStampAtMidnightIsTheDateAlone) {
+    struct Case {
+        int hour, minute, second;
+        const char* row;
+    } cases[] = {
+        {0, 0, 0, "     7/4/2024"},
+        {0, 0, 1, "     7/4/2024 12:00:01 AM"},
+        {12, 30, 45, "     7/4/2024 12:30:45 PM"},
+    };
+    for (const Case& c : cases) {
+        clsDrelma plugin;
+        plugin.FormLanguage(2);
+        Telegram t = drelma_test::OneModuleTelegram();
+        t.time(20, 24, 7, 4, c.hour, c.minute, c.second);
+        plugin.DataDisp(t.b);
+        const QStringList lines = runReport(plugin, QString(), QString()).split(QStringLiteral("\r\n"));
+        ASSERT_GT(lines.size(), 3);
+        EXPECT_EQ(lines[3].toStdString(), c.row);
+        frmProtokoll::Unload();
+    }
+}
+
 namespace {
 
 drelma::ProtocolTexts sampleTexts() {

@@ -1,17 +1,29 @@
-// The device window's layout in all four languages: every visible text fits its control,
-// no two visible controls overlap, and the five tab captions fit the tab bar. With
-// DRELMA_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
+// The device window's layout in all four languages, on every tab: every shown control lies
+// inside its parent, every visible text fits its control, no two visible controls overlap,
+// and the five tab captions fit the tab bar. With DRELMA_SCREENSHOT_DIR set, the test also
+// saves a picture of every tab per language.
 #include "plugins/drelma/cls_drelma.h"
+
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/frm_p_control.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/frm_set_alarm.h"
 
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -34,72 +46,24 @@ void FillWidestValues(frmDrelma& w, clsDrelma& plugin) {
     }
 }
 
-bool InClientArea(const frmDrelma& w, const QWidget* widget) {
-    if (!w.centralWidget()->isAncestorOf(widget))
-        return false;
-    const QRect r(widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size());
-    return w.centralWidget()->rect().contains(r);
-}
-
-// Texts that do not fit, as "name: text" lines.
-QStringList ClippedTexts(const frmDrelma& w) {
-    QStringList clipped;
-    for (FormLabel* l : w.findChildren<FormLabel*>()) {
-        if (l->isHidden() || l->text().isEmpty() || !InClientArea(w, l))
-            continue;
-        const QRect inner = l->contentsRect();
-        const QFontMetrics fm(l->font());
-        bool fits;
-        if (l->wordWrap())
-            fits = l->heightForWidth(inner.width()) <= inner.height();
-        else
-            fits = fm.horizontalAdvance(l->text()) <= inner.width() && fm.height() <= inner.height();
-        if (!fits)
-            clipped << l->text();
-    }
-    for (QPushButton* b : w.findChildren<QPushButton*>()) {
-        if (!InClientArea(w, b))
-            continue;
-        if (QFontMetrics(b->font()).horizontalAdvance(b->text()) + 12 > b->width())
-            clipped << b->text();
-    }
-    return clipped;
-}
-
-// Pairs of visible sibling controls that overlap where the design does not lay one on the other.
-QStringList Overlaps(const frmDrelma& w) {
-    QStringList overlaps;
-    auto exempt = [&](QWidget* a, QWidget* b) {
+// The shared layout check with what this window does on purpose: the parked text holders
+// left of the client area, the switch pictures drawn on the module picture, and the level
+// markers that move over each other with the thresholds.
+testsupport::LayoutCheck DrelmaLayoutCheck(const frmDrelma& w) {
+    testsupport::LayoutCheck check;
+    check.parked.insert(w.lblHA(0)->parentWidget());
+    check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
         for (int i = 0; i < 2; ++i) {
-            // Drawn on the module picture on purpose.
-            if (a == w.imgModul(i) || b == w.imgModul(i))
+            if (a == w.imgModul(i))
                 return true;
-            // The level markers move over each other with the thresholds.
-            const std::set<QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i), w.fraInfoAlarm(i)};
+            const std::set<const QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i),
+                                                      w.fraInfoAlarm(i)};
             if (markers.count(a) && markers.count(b))
                 return true;
         }
         return false;
     };
-    for (QWidget* parent : w.findChildren<QWidget*>()) {
-        if (!InClientArea(w, parent))
-            continue;
-        QList<QWidget*> kids;
-        for (QObject* o : parent->children()) {
-            auto* k = qobject_cast<QWidget*>(o);
-            if (k && !k->isHidden() && !k->isWindow() && InClientArea(w, k))
-                kids << k;
-        }
-        for (int a = 0; a < kids.size(); ++a) {
-            for (int b = a + 1; b < kids.size(); ++b) {
-                if (kids[a]->geometry().intersects(kids[b]->geometry()) && !exempt(kids[a], kids[b]))
-                    overlaps << QStringLiteral("%1 / %2").arg(kids[a]->metaObject()->className(),
-                                                              kids[b]->metaObject()->className()) +
-                                    QStringLiteral(" at %1,%2").arg(kids[a]->x()).arg(kids[a]->y());
-            }
-        }
-    }
-    return overlaps;
+    return check;
 }
 
 // With DRELMA_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
@@ -129,8 +93,7 @@ TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
         w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]"));
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(ClippedTexts(*w), QStringList()) << "language " << language;
-        EXPECT_EQ(Overlaps(*w), QStringList()) << "language " << language;
+        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
         // The tab row fits, and every caption fits its tab (on two lines at most).
         WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
         EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
@@ -188,8 +151,60 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
         ASSERT_TRUE(w->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(ClippedTexts(*w), QStringList()) << "language " << language;
-        EXPECT_EQ(Overlaps(*w), QStringList()) << "language " << language;
+        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
         SaveTabPictures(*w, QStringLiteral("drelma_live_lang%1").arg(language));
     }
+}
+
+namespace {
+
+std::string shownLayout(QWidget& w) {
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return "not exposed";
+    std::string problems = testsupport::LayoutProblems(&w);
+    w.hide();
+    return problems;
+}
+
+} // namespace
+
+// The common dialogs with the texts this plug-in gives them, the logging window with the row
+// names of a logged line.
+TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
+    clsDrelma plugin;
+    frmDrelma* w = plugin.DeviceWindow();
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(2, 2);
+        plugin.DataDisp(LiveTelegram());
+        EXPECT_EQ(shownLayout(*frmKommentar::Default()), "") << "language " << language;
+        EXPECT_EQ(shownLayout(*frmProtokoll::Default()), "") << "language " << language;
+        ASSERT_NE(plugin.AlarmLevelEditor(), nullptr);
+        plugin.AlarmLevelEditor()->SetDetector(12, 1, 100, 50, 30);
+        EXPECT_EQ(shownLayout(*plugin.AlarmLevelEditor()), "") << "language " << language;
+
+        std::string prompt = "not asked";
+        dialogs.onModal = [&](QDialog& d) {
+            auto& code = dynamic_cast<frmPControl&>(d);
+            prompt = shownLayout(code);
+            code.txtPC->setText(QStringLiteral("4711"));
+            code.cmdOK->click();
+            return code.result();
+        };
+        w->mnuLogData->setChecked(false);
+        w->mnuLogData->trigger();
+        EXPECT_EQ(prompt, "") << "language " << language;
+        frmLogData* log = plugin.LogDataWindow();
+        ASSERT_TRUE(log && log->LoggingOn());
+        log->chkFastestIntervall->setChecked(true);
+        plugin.DataDisp(LiveTelegram());
+        EXPECT_FALSE(log->lblValueLegend[0]->text().startsWith(QLatin1Char('.')));
+        EXPECT_EQ(shownLayout(*log), "") << "language " << language;
+        log->close();
+    }
+    frmProtokoll::Unload();
+    frmKommentar::Unload();
 }

@@ -3,6 +3,7 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_p_control.h"
 #include "testsupport/test_support.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -247,6 +249,21 @@ TEST_F(FrmDrelmaTest, MenusRaiseTheirEvents) {
                                     "AlarmLevels 2", "Refresh", "Info VESTRA ALMIRA|" + version + "|"}));
     EXPECT_EQ(w.mnuSpeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(w.mnuLaden->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+}
+
+TEST_F(FrmDrelmaTest, HexDumpOpenedFromTheMenuTitlesItsBoxesWithThePlugInsName) {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
+    w.mnuHEX->trigger();
+    ASSERT_TRUE(frmHexDump::IsLoaded());
+    frmHexDump* hex = frmHexDump::Default();
+    while (hex->Columns() > frmHexDump::kMinColumns)
+        hex->cmdSpalten[0]->click();
+    hex->cmdSpalten[0]->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt.toStdString(), "Minimum erreicht");
+    EXPECT_EQ(dialogs.boxes[0].title.toStdString(), "Drelma");
+    frmHexDump::Unload();
 }
 
 TEST_F(FrmDrelmaTest, UnitEntriesTickTheChoiceAndReportIt) {

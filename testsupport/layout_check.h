@@ -1,0 +1,32 @@
+#pragma once
+// A layout check for a shown window, shared by the widget tests. It walks every shown control,
+// on every page of every tab widget, and reports:
+//   - a shown control that does not lie wholly inside its shown parent;
+//   - a text that does not fit its control (labels, buttons, check boxes, group-box titles);
+//   - sibling controls that overlap.
+// Controls inside Qt's own composite widgets (lists, combo boxes, spin boxes, tab bars) are
+// left to Qt.
+#include <functional>
+#include <set>
+#include <string>
+
+class QWidget;
+
+namespace testsupport {
+
+struct LayoutCheck {
+    // Containers left out with everything in them: a window's parking place for controls that
+    // only hold texts and lie outside the client area on purpose.
+    std::set<const QWidget*> parked;
+    // Whether overlapping siblings are reported at all.
+    bool overlaps = true;
+    // Sibling pairs that overlap by design (in either order).
+    std::function<bool(const QWidget*, const QWidget*)> mayOverlap;
+};
+
+// The problems found, one line each ("<where>: <what>"); empty when the layout holds, so a
+// test reads EXPECT_EQ(LayoutProblems(w), ""). Tab widgets are switched through their pages
+// and set back to the page they showed.
+std::string LayoutProblems(QWidget* window, const LayoutCheck& check = {});
+
+} // namespace testsupport
