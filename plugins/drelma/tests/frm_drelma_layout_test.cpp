@@ -194,6 +194,10 @@ TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
             code.cmdOK->click();
             return code.result();
         };
+        // The plug-in hides its logger menu; offered as in the family's logging variants, the
+        // prompt and the logging window must fit as well.
+        w->mnuLogger->setEnabled(true);
+        w->mnuLogData->setEnabled(true);
         w->mnuLogData->setChecked(false);
         w->mnuLogData->trigger();
         EXPECT_EQ(prompt, "") << "language " << language;
