@@ -86,7 +86,7 @@ QString ListFileFolder(const QString& listFile) {
 }
 
 QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile) {
-    return platform::DateTimeText(when) + QStringLiteral(" -> ") +
+    return platform::GeneralDateText(when) + QStringLiteral(" -> ") +
            (saved ? QString() : QStringLiteral("ERROR SAVING -> ")) + savedFile;
 }
 

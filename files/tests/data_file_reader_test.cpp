@@ -62,3 +62,16 @@ TEST(DataFileSplitter, ArbitraryBytesNeverReadOutOfBounds) {
         }
     }
 }
+
+TEST(DataFileSaveLog, LinesInTheGeneralDateForm) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDate day(2007, 7, 4);
+    EXPECT_EQ(
+        SaveLogLine(QDateTime(day, QTime(15, 17, 38)), true, QStringLiteral("/x/Mirdan_1_20070704.tv3")),
+        QStringLiteral("7/4/2007 3:17:38 PM -> /x/Mirdan_1_20070704.tv3"));
+    // At midnight the general date form is the date alone.
+    EXPECT_EQ(SaveLogLine(QDateTime(day, QTime(0, 0, 0)), false, QStringLiteral("/x/a.tv3")),
+              QStringLiteral("7/4/2007 -> ERROR SAVING -> /x/a.tv3"));
+    QLocale::setDefault(previous);
+}
