@@ -4,6 +4,7 @@ TOLVAD_PACKAGES=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     socat xvfb xauth x11-utils imagemagick poppler-utils fonts-dejavu-core
+    clang-format-14 python3
 )
 
 tolvad_install_deps() {

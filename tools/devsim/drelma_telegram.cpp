@@ -118,7 +118,7 @@ Bytes DrelmaFrame(const DrelmaDevice& device) {
 
 Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when) {
     Bytes t = DrelmaFrame(device);
-    t.resize(t.size() - 2);
+    t.erase(t.end() - 2, t.end());
     const QDate d = when.date();
     const QTime c = when.time();
     const int stamp[7] = {d.year() / 100, d.year() % 100, d.month(), d.day(),
