@@ -1,7 +1,5 @@
 #include "controls/bar_graph/frm_about_stavik.h"
 
-#include "platform/dialogs.h"
-
 #include <QPainter>
 
 namespace {
@@ -34,5 +32,5 @@ frmAboutStavik::frmAboutStavik(QWidget* parent) : ControlAboutBox(Info(), parent
 
 void frmAboutStavik::ShowModal(QWidget* parent) {
     frmAboutStavik box(parent);
-    platform::ExecModal(box);
+    box.execModal();
 }

@@ -1,7 +1,5 @@
 #include "controls/gauge/frm_about_pelgor.h"
 
-#include "platform/dialogs.h"
-
 #include <QPainter>
 
 namespace {
@@ -37,5 +35,5 @@ frmAboutPelgor::frmAboutPelgor(QWidget* parent) : ControlAboutBox(Info(), parent
 
 void frmAboutPelgor::ShowModal(QWidget* parent) {
     frmAboutPelgor box(parent);
-    platform::ExecModal(box);
+    box.execModal();
 }

@@ -105,5 +105,9 @@ void ControlAboutBox::StartSysInfo() {
 
 void ControlAboutBox::ShowModal(const ControlAboutInfo& info, QWidget* parent) {
     ControlAboutBox box(info, parent);
-    platform::ExecModal(box);
+    box.execModal();
+}
+
+int ControlAboutBox::execModal() {
+    return platform::ExecModal(*this);
 }

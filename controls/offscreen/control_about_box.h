@@ -35,6 +35,8 @@ public:
 
     // Shows the box modally (through the dialog seam) and releases it when it closes.
     static void ShowModal(const ControlAboutInfo& info, QWidget* parent = nullptr);
+    // Shows this box modally through the dialog seam, so tests can answer it.
+    int execModal();
 
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

@@ -1,7 +1,6 @@
 #include "controls/relay/frm_about_relais.h"
 
 #include "controls/relay/relais_pictures.h"
-#include "platform/dialogs.h"
 
 ControlAboutInfo frmAboutRelais::Info() {
     ControlAboutInfo info;
@@ -20,5 +19,5 @@ frmAboutRelais::frmAboutRelais(QWidget* parent) : ControlAboutBox(Info(), parent
 
 void frmAboutRelais::ShowModal(QWidget* parent) {
     frmAboutRelais box(parent);
-    platform::ExecModal(box);
+    box.execModal();
 }

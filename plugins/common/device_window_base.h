@@ -9,13 +9,12 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
-
-class QMenu;
 
 class PLUGIN_COMMON_EXPORT DeviceWindowBase : public QMainWindow {
     Q_OBJECT
