@@ -6,10 +6,16 @@ TOLVAD_PACKAGES=(
     socat xvfb xauth x11-utils imagemagick poppler-utils fonts-dejavu-core
 )
 
+# What scripts/fuzz needs on top: clang with libFuzzer and the sanitizer run-times.
+TOLVAD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 tolvad_install_deps() {
+    # tolvad_install_deps [PACKAGE...]   (default: TOLVAD_PACKAGES)
     local missing=()
     local p
-    for p in "${TOLVAD_PACKAGES[@]}"; do
+    local wanted=("$@")
+    if [ ${#wanted[@]} -eq 0 ]; then wanted=("${TOLVAD_PACKAGES[@]}"); fi
+    for p in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
