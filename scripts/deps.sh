@@ -10,12 +10,18 @@ TOLVAD_PACKAGES=(
 TOLVAD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 tolvad_install_deps() {
-    # tolvad_install_deps [PACKAGE...]   (default: TOLVAD_PACKAGES)
+    tolvad_install_packages "${TOLVAD_PACKAGES[@]}"
+}
+
+tolvad_install_fuzz_deps() {
+    tolvad_install_packages "${TOLVAD_PACKAGES[@]}" "${TOLVAD_FUZZ_PACKAGES[@]}"
+}
+
+tolvad_install_packages() {
+    # tolvad_install_packages PACKAGE...: installs those that are missing
     local missing=()
     local p
-    local wanted=("$@")
-    if [ ${#wanted[@]} -eq 0 ]; then wanted=("${TOLVAD_PACKAGES[@]}"); fi
-    for p in "${wanted[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
