@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -116,6 +117,24 @@ bool ParseHexDataLine(const QString& line, Bytes& data) {
     return true;
 }
 
+QByteArray ReadDataFileLine(QIODevice& device) {
+    // A piece at a time: asking for the whole bound at once sets a megabyte aside for every
+    // line, however short.
+    QByteArray line;
+    char piece[4096];
+    while (line.size() < kMaxDataLineLength) {
+        // readLine keeps one byte of the room for its terminating zero.
+        const qint64 room = std::min<qint64>(sizeof piece, kMaxDataLineLength - line.size() + 1);
+        const qint64 got = device.readLine(piece, room);
+        if (got <= 0)
+            break;
+        line.append(piece, qsizetype(got));
+        if (line.endsWith('\n'))
+            break;
+    }
+    return line;
+}
+
 bool ReadHexDataFile(const QString& path, Bytes& data) {
     // Only a regular file: opening a named pipe would wait for a writer, and a folder, a
     // device or a socket holds no data file.
@@ -124,7 +143,7 @@ bool ReadHexDataFile(const QString& path, Bytes& data) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray line = file.readLine(1 << 20);
+    QByteArray line = ReadDataFileLine(file);
     file.close();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);

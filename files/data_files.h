@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,13 @@ QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile)
 // characters, which must be "&H" and two hex digits. False for anything else, and for an
 // empty line.
 bool ParseHexDataLine(const QString& line, Bytes& data);
+
+// The longest first line the reader takes; a longer one is cut there. The line of the largest
+// data file the writer makes is far shorter (32767 groups of five).
+constexpr qsizetype kMaxDataLineLength = 1 << 20;
+
+// The first line of a data file with the LF that ends it, at most kMaxDataLineLength bytes.
+QByteArray ReadDataFileLine(QIODevice& device);
 
 // Reads the first line of a data file (CR LF or LF) and parses it. False at once for what is
 // not a regular file (folder, named pipe, device, socket).

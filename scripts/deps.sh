@@ -7,10 +7,22 @@ TOLVAD_PACKAGES=(
     clang-format-14 python3
 )
 
+# What scripts/fuzz needs on top: clang with libFuzzer and the sanitizer run-times.
+TOLVAD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 tolvad_install_deps() {
+    tolvad_install_packages "${TOLVAD_PACKAGES[@]}"
+}
+
+tolvad_install_fuzz_deps() {
+    tolvad_install_packages "${TOLVAD_PACKAGES[@]}" "${TOLVAD_FUZZ_PACKAGES[@]}"
+}
+
+tolvad_install_packages() {
+    # tolvad_install_packages PACKAGE...: installs those that are missing
     local missing=()
     local p
-    for p in "${TOLVAD_PACKAGES[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -74,4 +76,53 @@ TEST(DataFileSaveLog, LinesInTheGeneralDateForm) {
     EXPECT_EQ(SaveLogLine(QDateTime(day, QTime(0, 0, 0)), false, QStringLiteral("/x/a.tv3")),
               QStringLiteral("7/4/2007 -> ERROR SAVING -> /x/a.tv3"));
     QLocale::setDefault(previous);
+}
+
+namespace {
+// A line from a device that notes the largest room a read hands it: that room is what the
+// reader has set aside for the line.
+class RoomRecorder : public QIODevice {
+public:
+    explicit RoomRecorder(const QByteArray& content) : content_(content) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 largestRoom = 0;
+
+protected:
+    qint64 readData(char* data, qint64 room) override {
+        largestRoom = std::max(largestRoom, room);
+        const qint64 n = std::min(room, qint64(content_.size() - at_));
+        std::memcpy(data, content_.constData() + at_, std::size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 readLineData(char* data, qint64 room) override {
+        largestRoom = std::max(largestRoom, room);
+        return QIODevice::readLineData(data, room);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray content_;
+    qsizetype at_ = 0;
+};
+} // namespace
+
+TEST(DataFileReader, FirstLineTakesRoomAsItGrowsUpToTheBound) {
+    const QByteArray longLine(kMaxDataLineLength + 4096, 'x');
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"&H02 &H03 \r\nsecond line\r\n", "&H02 &H03 \r\n"},
+        {"&H02 &H03 \nsecond line\n", "&H02 &H03 \n"},
+        {"&H02 &H03 ", "&H02 &H03 "},
+        {"", ""},
+        {longLine.first(kMaxDataLineLength - 1) + "\n", longLine.first(kMaxDataLineLength - 1) + "\n"},
+        {longLine + "\r\n", longLine.first(kMaxDataLineLength)},
+    };
+    for (const auto& [content, expected] : cases) {
+        RoomRecorder device(content);
+        const QByteArray line = ReadDataFileLine(device);
+        EXPECT_EQ(line.size(), expected.size()) << content.left(40).toStdString();
+        EXPECT_TRUE(line == expected) << content.left(40).toStdString();
+        // Room for a line follows the line, never the bound.
+        EXPECT_LE(device.largestRoom, 64 * 1024) << content.left(40).toStdString();
+    }
 }

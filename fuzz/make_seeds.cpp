@@ -1,0 +1,258 @@
+// Writes the seed corpora under corpus/<target>/ from the device simulator's telegram builders:
+//   fuzz_make_seeds <fuzz folder>
+// Run it again when a builder or an input layout changes, and commit what it writes.
+#include "fuzz/receive_path_ops.h"
+#include "link/device_families.h"
+#include "link/hex_text.h"
+#include "link/mod_checksum.h"
+#include "link/stored_telegram.h"
+#include "link/telegram_frame.h"
+#include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/drelma_telegram.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QDateTime kWhen(QDate(2007, 7, 4), QTime(15, 17, 38));
+
+QString gFolder;
+
+void write(const char* target, const char* name, const QByteArray& bytes) {
+    const QString dir = gFolder + QStringLiteral("/corpus/") + QLatin1String(target);
+    QDir().mkpath(dir);
+    QFile f(dir + u'/' + QLatin1String(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+        std::exit(1);
+    }
+}
+
+QByteArray q(const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes framed(const Bytes& payload, bool crc) {
+    Bytes frame;
+    BuildSendFrame(payload, crc, frame);
+    return frame;
+}
+
+Bytes stamped(const Bytes& frame) {
+    Bytes stored;
+    StampFrame(frame, kWhen, stored);
+    return stored;
+}
+
+void telegramScan() {
+    for (const DeviceFamily& f : DeviceFamilies())
+        write("telegram_scan", qPrintable(QStringLiteral("frame_%1").arg(f.deviceNumber)),
+              q(devsim::DefaultFrame(f.deviceNumber)));
+    write("telegram_scan", "drelma_lively", q(devsim::DrelmaFrame(devsim::LivelyDrelma(3))));
+    const Bytes probe = framed({7, 1, 0, 0, 0, 0}, true);
+    write("telegram_scan", "probe_echo_then_answer", q(cat({probe, devsim::DefaultFrame(7)})));
+    const Bytes drelma = devsim::DefaultFrame(12);
+    write("telegram_scan", "frame_then_half",
+          q(cat({devsim::DefaultFrame(1), Bytes(drelma.begin(), drelma.begin() + 140)})));
+    write("telegram_scan", "device2_after_a_byte", q(cat({{0x00}, devsim::DefaultFrame(2)})));
+    Bytes longSeven(300, 0x11);
+    longSeven[0] = 7;
+    write("telegram_scan", "device7_long", q(framed(longSeven, true)));
+    write("telegram_scan", "stored_drelma", q(devsim::DrelmaStoredTelegram(devsim::LivelyDrelma(1), kWhen)));
+    write("telegram_scan", "stored_device7", q(stamped(devsim::DefaultFrame(7))));
+    write("telegram_scan", "stored_device2", q(stamped(devsim::DefaultFrame(2))));
+}
+
+QByteArray dataLine(const Bytes& data, const char* end = "\r\n") {
+    return ByteArrayToHexText(data).toLatin1() + end;
+}
+
+void dataFile() {
+    const Bytes drelma = devsim::DrelmaStoredTelegram(devsim::LivelyDrelma(2), kWhen);
+    const Bytes seven = stamped(devsim::DefaultFrame(7));
+    const Bytes one = stamped(devsim::DefaultFrame(1));
+    Bytes list = {0x00,
+                  2,
+                  std::uint8_t(seven.size() >> 8),
+                  std::uint8_t(seven.size()),
+                  std::uint8_t(one.size() >> 8),
+                  std::uint8_t(one.size())};
+    list = cat({list, seven, one});
+    write("data_file", "drelma.tv3", dataLine(drelma));
+    write("data_file", "list.tv3", dataLine(list));
+    write("data_file", "list_bytes", q(list));
+    write("data_file", "device1_bytes", q(one));
+    write("data_file", "lower_case_lf.tv3", dataLine(seven, "\n").toLower());
+    write("data_file", "two_lines.tv3", dataLine(one) + dataLine(seven));
+    write("data_file", "no_last_blank.tv3", dataLine(one, "").chopped(1));
+}
+
+QByteArray decoderInput(std::uint8_t flags, const std::vector<Bytes>& telegrams) {
+    QByteArray out(1, char(flags));
+    for (const Bytes& t : telegrams)
+        out += q(t);
+    return out;
+}
+
+void drelmaDecoder() {
+    using devsim::DrelmaStoredTelegram;
+    std::vector<Bytes> lively;
+    for (int tick = 0; tick < 3; ++tick)
+        lively.push_back(DrelmaStoredTelegram(devsim::LivelyDrelma(tick), kWhen));
+    write("drelma_decoder", "lively", decoderInput(0, lively));
+
+    devsim::DrelmaDevice oneModule;
+    oneModule.moduleCount = 1;
+    Bytes t = DrelmaStoredTelegram(oneModule, kWhen);
+    std::fill(t.begin() + 160, t.begin() + 277, 0); // module 2 of a one-module device
+    write("drelma_decoder", "one_module_fahrenheit_feet", decoderInput(3, {t}));
+
+    // The air-flow band moves wholly below, then wholly above the one the gauge holds, then
+    // collapses; the bar graph's 100 % value is zero and the thresholds negative.
+    devsim::DrelmaDevice below;
+    below.modules[0].airFlowLower = -300;
+    below.modules[0].airFlowUpper = -200;
+    below.modules[0].airFlowCalibration = -250;
+    devsim::DrelmaDevice above = below;
+    above.modules[0].airFlowLower = 500;
+    above.modules[0].airFlowUpper = 900;
+    devsim::DrelmaDevice equal = below;
+    equal.modules[0].airFlowLower = 70;
+    equal.modules[0].airFlowUpper = 70;
+    equal.modules[1].barFullScale = 0;
+    equal.modules[1].mainAlarm = -800;
+    write("drelma_decoder", "air_flow_bands",
+          decoderInput(0, {DrelmaStoredTelegram(below, kWhen), DrelmaStoredTelegram(above, kWhen),
+                           DrelmaStoredTelegram(equal, kWhen)}));
+
+    Bytes badTime = DrelmaStoredTelegram(devsim::DrelmaDevice{}, kWhen);
+    badTime[279] = 13; // month 13
+    write("drelma_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
+}
+
+void formatPattern() {
+    struct Seed {
+        const char* name;
+        double value;
+        const char* pattern;
+    };
+    const Seed seeds[] = {
+        {"voltage", 1.25, "##0.00"},
+        {"level", 33.4, "#"},
+        {"air_flow", -99.5, "0"},
+        {"software", 7, "0000"},
+        {"sensitivity", 0.5, "0.0##"},
+        {"temperature", -99.95, "0.0"},
+        {"smoke", 1.005, "#0.000"},
+        {"delay", 61, "#0"},
+        {"serial", 123456789, "#######0"},
+        {"percent", 12.5, "0 %"},
+        {"grouped", 1234567.891, "#,##0.00"},
+        {"huge", 1e300, "0.0"},
+        {"tiny", 5e-324, "0.000"},
+        {"minus_zero", -0.0, "0.0"},
+    };
+    for (const Seed& s : seeds) {
+        QByteArray input(1, '\0');
+        input += QByteArray(reinterpret_cast<const char*>(&s.value), sizeof s.value);
+        input += s.pattern;
+        write("format_pattern", s.name, input);
+    }
+    // A single in German, and the placeholder form (two pattern bytes) in French, half-even.
+    const float single = 2.675f;
+    QByteArray german(1, char(1 | (1 << 1)));
+    german += QByteArray(reinterpret_cast<const char*>(&single), sizeof single);
+    german += "##0.00";
+    write("format_pattern", "single_german", german);
+    const double value = -1234.5;
+    QByteArray placeholders(1, char(0x10 | (3 << 1) | 8));
+    placeholders += QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    placeholders += char(0x10 | (1 << 2) | 1); // "#0." ...
+    placeholders += char(0x80 | 1 | (2 << 2)); // grouped, "0##"
+    write("format_pattern", "placeholders_french", placeholders);
+}
+
+// Receive-path steps: feeds of at most 255 bytes each.
+struct Steps {
+    QByteArray bytes;
+    Steps& op(fuzz::ReceiveOp o) {
+        bytes += char(o);
+        return *this;
+    }
+    Steps& feed(const Bytes& data, fuzz::ReceiveOp o = fuzz::kOpFeed) {
+        for (std::size_t at = 0; at < data.size(); at += 255) {
+            const std::size_t n = std::min<std::size_t>(255, data.size() - at);
+            bytes += char(o);
+            bytes += char(n);
+            bytes += q(Bytes(data.begin() + std::ptrdiff_t(at), data.begin() + std::ptrdiff_t(at + n)));
+        }
+        return *this;
+    }
+    Steps& repeated(const QByteArray& chunk, int count) {
+        bytes += char(fuzz::kOpFeedRepeated);
+        bytes += char(chunk.size());
+        bytes += chunk;
+        bytes += char(count);
+        return *this;
+    }
+};
+
+void receivePath() {
+    const Bytes drelma = devsim::DrelmaFrame(devsim::LivelyDrelma(0));
+    const Bytes probe = framed({7, 1, 0, 0, 0, 0}, true);
+    write("receive_path", "first_burst_then_telegram",
+          Steps().feed({'x'}).op(fuzz::kOpQuietTimeOver).feed(drelma).op(fuzz::kOpQuietTimeOver).bytes);
+
+    Steps noise;
+    noise.feed({'x'}).op(fuzz::kOpQuietTimeOver);
+    for (int i = 0; i < 3; ++i) // 3 x 3200 bytes without a pause
+        noise.repeated(QByteArray("\x02\xff\x01\x11noise-noise-", 16), 200);
+    noise.feed(drelma).op(fuzz::kOpQuietTimeOver);
+    write("receive_path", "noise_beyond_the_bound_then_telegram", noise.bytes);
+
+    Steps echo;
+    echo.feed({'x'}).op(fuzz::kOpQuietTimeOver);
+    echo.bytes += char(fuzz::kOpLastSent);
+    echo.bytes += char(probe.size());
+    echo.bytes += q(probe);
+    echo.feed(cat({probe, devsim::DefaultFrame(7)})).op(fuzz::kOpQuietTimeOver);
+    echo.feed(probe).op(fuzz::kOpQuietTimeOver);
+    write("receive_path", "echo_then_answer", echo.bytes);
+
+    Steps changes;
+    changes.feed({'x'}).op(fuzz::kOpQuietTimeOver);
+    changes.feed(drelma, fuzz::kOpArriveQuietly).op(fuzz::kOpRead);
+    changes.feed(drelma).op(fuzz::kOpReset).feed(drelma).op(fuzz::kOpQuietTimeOver);
+    changes.feed(drelma).op(fuzz::kOpQuietTimeOver);
+    changes.feed(drelma).op(fuzz::kOpClose).op(fuzz::kOpQuietTimeOver).op(fuzz::kOpOpen);
+    changes.bytes += char(fuzz::kOpClock);
+    changes.bytes += QByteArray("\x14\x07\x02\x1e\x0c\x00\x00", 7); // 30 February
+    changes.feed(drelma).op(fuzz::kOpQuietTimeOver);
+    write("receive_path", "read_reset_close_and_clock", changes.bytes);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
+        return 2;
+    }
+    gFolder = QString::fromLocal8Bit(argv[1]);
+    telegramScan();
+    dataFile();
+    drelmaDecoder();
+    formatPattern();
+    receivePath();
+    return 0;
+}
