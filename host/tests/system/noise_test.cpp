@@ -73,8 +73,13 @@ TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegr
     const long peakKb = statusKb(host.processId(), "VmHWM:");
 
     QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in quarantine: memory says nothing in that build.
+    (void)peakKb;
+#else
     EXPECT_LT(peakKb - idleKb, 6 * 1024)
         << "idle " << idleKb << " kB, peak during the noise " << peakKb << " kB";
+#endif
     host.kill();
     host.waitForFinished(5000);
 }
