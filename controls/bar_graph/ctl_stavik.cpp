@@ -2,6 +2,7 @@
 
 #include "controls/bar_graph/frm_about_stavik.h"
 #include "controls/offscreen/property_bag.h"
+#include "controls/offscreen/same_value.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -36,10 +37,14 @@ QFont ctlStavik::AmbientFont() const {
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
-// Store, tell the container, lay out where the value moves something, repaint at once.
+// Store, tell the container, lay out where the value moves something, repaint at once. The
+// value it already holds still counts as a set, but lays out and paints nothing new.
 template <class T> void ctlStavik::assign(T& field, const T& value, const char* name, bool relayout) {
+    const bool same = SameValue(field, value);
     field = value;
     emit PropertyChanged(QLatin1String(name));
+    if (same)
+        return;
     if (relayout)
         runLayout();
     repaint();
