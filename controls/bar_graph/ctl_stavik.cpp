@@ -3,6 +3,7 @@
 #include "controls/bar_graph/frm_about_stavik.h"
 #include "controls/offscreen/property_bag.h"
 #include "controls/offscreen/same_value.h"
+#include "controls/offscreen/text_extent.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -196,7 +197,7 @@ stavik::LayoutInput ctlStavik::layoutInput() const {
 
 void ctlStavik::runLayout() {
     const QFontMetrics fm(skFont_);
-    const stavik::TextMeasure measure{[&fm](const QString& s) { return fm.horizontalAdvance(s); },
+    const stavik::TextMeasure measure{[this](const QString& s) { return TextExtent(skFont_, s).width(); },
                                       fm.height()};
     layout_ = stavik::ComputeLayout(layoutInput(), measure, layout_);
 }
