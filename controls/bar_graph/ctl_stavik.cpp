@@ -204,4 +204,5 @@ void ctlStavik::runLayout() {
 
 void ctlStavik::resizeEvent(QResizeEvent*) {
     runLayout();
+    updateOpaqueness();
 }

@@ -188,6 +188,9 @@ protected:
 private:
     template <class T> void assign(T& field, const T& value, const char* name, bool relayout);
     void runLayout();
+    // Opaque while the kept picture has the control's size: every paint then covers the whole
+    // control, so what lies beneath it is not painted first.
+    void updateOpaqueness();
     bool draw(QPainter& target) const;
     stavik::LayoutInput layoutInput() const;
 
