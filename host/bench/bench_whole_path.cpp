@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
     const int idlePeriods = std::max(10, count / 4);
     const double idleStart = cpuMs();
     const double idleSystemStart = systemMs();
-    runFor(idlePeriods * period);
+    for (int i = 0; i < idlePeriods; ++i)
+        runFor(period); // period by period, as below
     const double idlePerPeriod = (cpuMs() - idleStart) / idlePeriods;
     const double idleSystemPerPeriod = (systemMs() - idleSystemStart) / idlePeriods;
 
