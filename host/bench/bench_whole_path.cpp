@@ -7,7 +7,6 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise; with a real X window:
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_whole_path
 #include "host/frm_main.h"
-#include "host/globals.h"
 #include "host/mod_main.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
@@ -34,6 +33,7 @@
 namespace {
 
 constexpr int kStoredSize = 286;                              // bytes of the stored telegram
+constexpr int kFrameSize = 279;                               // bytes of it on the line
 constexpr double kWireMs = kStoredSize * 10 * 1000.0 / 19200; // 8N1 at 19200 baud
 
 double cpuMs() {
@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
     long dispatched = 0;
     QObject::connect(host.get(), &frmMain::telegramStored, [&dispatched](const Bytes&) { ++dispatched; });
     devsim::DrelmaPlayer device(true);
+    if (devsim::DrelmaFrame(device.device()).size() != kFrameSize)
+        return fail("the device-12 frame is not the size reported");
     auto send = [&] { line.write(device.nextFrame()); };
 
     // The first burst after opening is never used; the second opens the device window.
@@ -198,9 +200,9 @@ int main(int argc, char** argv) {
                 qPrintable(QGuiApplication::platformName()), count, period, idlePerPeriod,
                 double(counter.paints - paintsBefore) / count);
     std::printf("of which in the kernel about %.3f ms per telegram\n", systemPerTelegram);
-    std::printf("whole path: %.3f ms CPU per 286-byte telegram (median %.3f ms), %.2f %% of its "
-                "%.0f ms on the line\n",
-                mean, median, 100.0 * mean / kWireMs, kWireMs);
+    std::printf("whole path: %.3f ms CPU per %d-byte telegram (%d bytes on the line; median %.3f ms), "
+                "%.2f %% of its %.0f ms at 19200 baud\n",
+                mean, kStoredSize, kFrameSize, median, 100.0 * mean / kWireMs, kWireMs);
     host->Form_Unload();
     return 0;
 }
