@@ -2,7 +2,12 @@
 
 #include "platform/clock.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMetaProperty>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -73,6 +78,57 @@ FixedClock::FixedClock(const QDateTime& start) : now_(start) {
 
 FixedClock::~FixedClock() {
     platform::SetClock(std::move(previous_));
+}
+
+PaintCounter::PaintCounter(QWidget* root) : root_(root) {
+    qApp->installEventFilter(this);
+}
+
+PaintCounter::~PaintCounter() {
+    qApp->removeEventFilter(this);
+}
+
+int PaintCounter::count(const QWidget* widget) const {
+    const auto it = perWidget_.find(widget);
+    return it == perWidget_.end() ? 0 : it->second;
+}
+
+void PaintCounter::reset() {
+    total_ = 0;
+    perWidget_.clear();
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && root_ && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == root_ || root_->isAncestorOf(w)) {
+            ++total_;
+            ++perWidget_[watched];
+        }
+    }
+    return false;
+}
+
+int WriteEveryPropertyBack(QObject& object) {
+    const QMetaObject* meta = object.metaObject();
+    int written = 0;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        EXPECT_TRUE(p.write(&object, p.read(&object))) << p.name();
+        ++written;
+    }
+    return written;
+}
+
+void ShowAndSettle(QWidget& window) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 } // namespace testsupport

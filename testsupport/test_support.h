@@ -3,11 +3,14 @@
 #include "platform/dialogs.h"
 
 #include <QDateTime>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace testsupport {
@@ -65,5 +68,32 @@ private:
     QDateTime now_;
     std::function<QDateTime()> previous_;
 };
+
+// Counts the paint events that reach a widget and the widgets inside it, from now on.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* root);
+    ~PaintCounter() override;
+    int count() const { return total_; }
+    int count(const QWidget* widget) const;
+    void reset();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> root_;
+    int total_ = 0;
+    std::map<const QObject*, int> perWidget_;
+};
+
+// Writes every property the object's own class declares back with the value it holds;
+// returns how many it wrote.
+int WriteEveryPropertyBack(QObject& object);
+
+// Shows a window, waits until it is on screen and lets every pending paint happen.
+void ShowAndSettle(QWidget& window);
+// Runs the pending events, paints included.
+void Settle();
 
 } // namespace testsupport

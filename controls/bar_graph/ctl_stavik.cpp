@@ -2,6 +2,8 @@
 
 #include "controls/bar_graph/frm_about_stavik.h"
 #include "controls/offscreen/property_bag.h"
+#include "controls/offscreen/same_value.h"
+#include "controls/offscreen/text_extent.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -36,10 +38,14 @@ QFont ctlStavik::AmbientFont() const {
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
-// Store, tell the container, lay out where the value moves something, repaint at once.
+// Store, tell the container, lay out where the value moves something, repaint at once. The
+// value it already holds still counts as a set, but lays out and paints nothing new.
 template <class T> void ctlStavik::assign(T& field, const T& value, const char* name, bool relayout) {
+    const bool same = SameValue(field, value);
     field = value;
     emit PropertyChanged(QLatin1String(name));
+    if (same)
+        return;
     if (relayout)
         runLayout();
     repaint();
@@ -191,11 +197,12 @@ stavik::LayoutInput ctlStavik::layoutInput() const {
 
 void ctlStavik::runLayout() {
     const QFontMetrics fm(skFont_);
-    const stavik::TextMeasure measure{[&fm](const QString& s) { return fm.horizontalAdvance(s); },
+    const stavik::TextMeasure measure{[this](const QString& s) { return TextExtent(skFont_, s).width(); },
                                       fm.height()};
     layout_ = stavik::ComputeLayout(layoutInput(), measure, layout_);
 }
 
 void ctlStavik::resizeEvent(QResizeEvent*) {
     runLayout();
+    updateOpaqueness();
 }

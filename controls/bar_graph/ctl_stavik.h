@@ -6,8 +6,9 @@
 //
 // Hosts set and read the properties only (by name or through the Set... members). Every
 // set stores the value, sends PropertyChanged (the change notice to the container), recomputes
-// the layout where the value moves something, and repaints at once. Saved properties live in a
-// key/value bag keyed by property name (ReadProperties / WriteProperties).
+// the layout where the value moves something, and repaints at once; a set of the value it
+// already holds only notifies. Saved properties live in a key/value bag keyed by property name
+// (ReadProperties / WriteProperties).
 #include "controls/bar_graph/stavik_export.h"
 #include "controls/bar_graph/stavik_layout.h"
 #include "controls/offscreen/ole_color.h"
@@ -187,6 +188,9 @@ protected:
 private:
     template <class T> void assign(T& field, const T& value, const char* name, bool relayout);
     void runLayout();
+    // Opaque while the kept picture has the control's size: every paint then covers the whole
+    // control, so what lies beneath it is not painted first.
+    void updateOpaqueness();
     bool draw(QPainter& target) const;
     stavik::LayoutInput layoutInput() const;
 

@@ -110,4 +110,10 @@ void ctlStavik::paintEvent(QPaintEvent*) {
         QPainter p(this);
         p.drawImage(0, 0, lastPicture_);
     }
+    updateOpaqueness();
+}
+
+void ctlStavik::updateOpaqueness() {
+    // A picture that failed keeps the last one, which covers the control only at its size.
+    setAttribute(Qt::WA_OpaquePaintEvent, !lastPicture_.isNull() && lastPicture_.size() == size());
 }

@@ -2,6 +2,7 @@
 
 #include "controls/gauge/frm_about_pelgor.h"
 #include "controls/offscreen/property_bag.h"
+#include "controls/offscreen/same_value.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -29,8 +30,12 @@ void ctlPelgor::recomputeLayout() {
 }
 
 template <class T> void ctlPelgor::setValue(T& field, const T& value, const char* name, bool layout) {
+    // The value it already holds still counts as a set, but lays out and paints nothing new.
+    const bool same = SameValue(field, value);
     field = value;
     emit PropertyChanged(QString::fromLatin1(name));
+    if (same)
+        return;
     if (layout)
         recomputeLayout();
     repaint();

@@ -2,8 +2,10 @@
 
 #include "controls/offscreen/half_even.h"
 #include "controls/offscreen/ole_color.h"
+#include "controls/offscreen/text_extent.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainterPath>
 #include <algorithm>
 
@@ -26,6 +28,56 @@ QRect orderedRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b
     const std::int64_t top = clampCoord(std::min(t, b));
     const std::int64_t bottom = clampCoord(std::max(t, b));
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+// A text box as textOut draws it: filled with the back colour, the text clipped to it. The
+// controls write the same scale values and mark texts with every paint, and shaping the text
+// costs far more than copying the finished box, so small boxes are kept. The box is drawn on
+// a bitmap of the same format and resolution with the same painter settings, at the same
+// offset, so the copy matches the direct drawing pixel for pixel.
+struct TextBoxKey {
+    QFont font;
+    qreal dpi;
+    QString text;
+    QSize size;
+    QPoint at; // the text's base point within the box
+    std::int32_t textColour;
+    std::int32_t backColour;
+    int hints;
+    QImage::Format format;
+    bool operator==(const TextBoxKey& o) const {
+        return dpi == o.dpi && size == o.size && at == o.at && textColour == o.textColour &&
+               backColour == o.backColour && hints == o.hints && format == o.format && text == o.text &&
+               font == o.font;
+    }
+};
+
+size_t qHash(const TextBoxKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.at.x(), k.at.y(), k.textColour,
+                      k.backColour, k.font);
+}
+
+// Scale values and mark texts of a few controls; the bounds keep the table small whatever
+// the controls are given.
+constexpr int kMaxCachedBoxArea = 4096; // pixels
+constexpr qsizetype kMaxCachedBoxes = 256;
+
+const QImage& cachedTextBox(const TextBoxKey& key) {
+    static QHash<TextBoxKey, QImage> boxes;
+    if (const auto it = boxes.constFind(key); it != boxes.constEnd())
+        return *it;
+    QImage box(key.size, key.format);
+    QPainter p(&box);
+    p.setRenderHints(QPainter::RenderHints(key.hints));
+    p.setFont(key.font);
+    p.fillRect(box.rect(), RgbToQColor(key.backColour));
+    p.setClipRect(box.rect());
+    p.setPen(RgbToQColor(key.textColour));
+    p.drawText(key.at, key.text);
+    p.end();
+    if (boxes.size() >= kMaxCachedBoxes)
+        boxes.clear();
+    return *boxes.insert(key, box);
 }
 } // namespace
 
@@ -76,8 +128,7 @@ bool OffScreenDC::SetFont(const QFont* newFont) {
 }
 
 QSize OffScreenDC::measure(const QString& text) const {
-    const QFontMetrics fm(memPainter_ ? memPainter_->font() : QFont());
-    return QSize(fm.horizontalAdvance(text), fm.height());
+    return TextExtent(memPainter_ ? memPainter_->font() : QFont(), text);
 }
 
 void OffScreenDC::textOut(std::int64_t x, std::int64_t y, std::int64_t left, std::int64_t top,
@@ -87,16 +138,29 @@ void OffScreenDC::textOut(std::int64_t x, std::int64_t y, std::int64_t left, std
     const QRect box = orderedRect(left, top, right, bottom);
     if (box.isEmpty())
         return;
+    if (text.isEmpty()) {
+        memPainter_->fillRect(box, RgbToQColor(backColor_));
+        return;
+    }
+    const QFont font = memPainter_->font();
+    const QFontMetrics fm(font);
+    const std::int64_t baseline = y + fm.ascent();
+    const bool drawn =
+        fits(x) && fits(baseline) && std::abs(x) < (1LL << 29) && std::abs(baseline) < (1LL << 29);
+    if (drawn && std::int64_t(box.width()) * box.height() <= kMaxCachedBoxArea) {
+        const QPoint at(int(x - box.left()), int(baseline - box.top()));
+        memPainter_->drawImage(box.topLeft(),
+                               cachedTextBox({font, fm.fontDpi(), text, box.size(), at, textColor_,
+                                              backColor_, int(memPainter_->renderHints()), image_.format()}));
+        return;
+    }
     memPainter_->fillRect(box, RgbToQColor(backColor_));
-    if (text.isEmpty())
+    if (!drawn)
         return;
     memPainter_->save();
     memPainter_->setClipRect(box);
     memPainter_->setPen(RgbToQColor(textColor_));
-    const QFontMetrics fm(memPainter_->font());
-    const std::int64_t baseline = y + fm.ascent();
-    if (fits(x) && fits(baseline) && std::abs(x) < (1LL << 29) && std::abs(baseline) < (1LL << 29))
-        memPainter_->drawText(QPoint(int(x), int(baseline)), text);
+    memPainter_->drawText(QPoint(int(x), int(baseline)), text);
     memPainter_->restore();
 }
 

@@ -28,16 +28,21 @@ void ctlRelais::InitProperties() {
     value_ = kDefaultValue;
 }
 
+// The value it already holds still counts as a set, but paints nothing new.
 void ctlRelais::SetHgFarbe(OLE_COLOR value) {
+    const bool same = hgFarbe_ == value;
     hgFarbe_ = value;
     emit PropertyChanged(QStringLiteral("HgFarbe"));
-    repaint();
+    if (!same)
+        repaint();
 }
 
 void ctlRelais::SetValue(std::int32_t value) {
+    const bool same = value_ == value;
     value_ = value;
     emit PropertyChanged(QStringLiteral("Value"));
-    repaint();
+    if (!same)
+        repaint();
 }
 
 void ctlRelais::ShowAboutBox() {

@@ -17,12 +17,17 @@ FormLabel::FormLabel(QWidget* parent) : QLabel(parent) {
     applyPalette();
 }
 
+// A colour the label already shows changes nothing: no new palette, no repaint.
 void FormLabel::setForeColor(OLE_COLOR color) {
+    if (color == foreColor_)
+        return;
     foreColor_ = color;
     applyPalette();
 }
 
 void FormLabel::setBackColor(OLE_COLOR color) {
+    if (opaque_ && color == backColor_)
+        return;
     backColor_ = color;
     opaque_ = true;
     setAutoFillBackground(true);
@@ -30,7 +35,10 @@ void FormLabel::setBackColor(OLE_COLOR color) {
 }
 
 void FormLabel::setBoxed(bool boxed) {
-    setFrameStyle(boxed ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    const int style = boxed ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
+    if (frameStyle() == style && lineWidth() == 1)
+        return;
+    setFrameStyle(style);
     setLineWidth(1);
 }
 
@@ -46,33 +54,46 @@ void FormLabel::applyPalette() {
 
 FormPicture::FormPicture(QWidget* parent) : QWidget(parent) {}
 
+// What the box already shows is not painted again.
 void FormPicture::setBackColor(OLE_COLOR color) {
+    if (color == backColor_ && !dot_)
+        return;
     backColor_ = color;
     dot_ = false;
     update();
 }
 
 void FormPicture::setForeColor(OLE_COLOR color) {
+    if (color == foreColor_)
+        return;
     foreColor_ = color;
     update();
 }
 
 void FormPicture::setFillColor(OLE_COLOR color) {
+    if (color == fillColor_)
+        return;
     fillColor_ = color;
     update();
 }
 
 void FormPicture::setBorder(bool border) {
+    if (border == border_)
+        return;
     border_ = border;
     update();
 }
 
 void FormPicture::DrawDot() {
+    if (dot_)
+        return;
     dot_ = true;
     update();
 }
 
 void FormPicture::Cls() {
+    if (!dot_)
+        return;
     dot_ = false;
     update();
 }
@@ -110,12 +131,17 @@ void FormPicture::paintEvent(QPaintEvent*) {
 
 FormImage::FormImage(QWidget* parent) : QWidget(parent) {}
 
+// The picture it already holds (a copy of the same pixmap) is not painted again.
 void FormImage::setPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
     picture_ = picture;
     update();
 }
 
 void FormImage::setStretch(bool stretch) {
+    if (stretch == stretch_)
+        return;
     stretch_ = stretch;
     update();
 }
@@ -139,10 +165,9 @@ FormFrame::FormFrame(QWidget* parent) : QFrame(parent) {
 
 void FormFrame::setBorderStyle(int style) {
     borderStyle_ = style;
-    if (style == 0)
-        setFrameStyle(QFrame::NoFrame);
-    else
-        setFrameStyle(QFrame::Box | QFrame::Sunken);
+    const int frame = style == 0 ? int(QFrame::NoFrame) : (QFrame::Box | QFrame::Sunken);
+    if (frameStyle() != frame)
+        setFrameStyle(frame);
 }
 
 WrappingTabBar::WrappingTabBar(QWidget* parent) : QTabBar(parent) {
@@ -207,4 +232,10 @@ void WrappingTabBar::paintEvent(QPaintEvent*) {
 
 FormTabs::FormTabs(QWidget* parent) : QTabWidget(parent), bar_(new WrappingTabBar) {
     setTabBar(bar_);
+}
+
+void FormTabs::setTabText(int index, const QString& text) {
+    if (index >= 0 && index < count() && tabText(index) == text)
+        return;
+    QTabWidget::setTabText(index, text);
 }

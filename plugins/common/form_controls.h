@@ -9,6 +9,9 @@
 //   FormFrame    a plain frame with or without its etched border
 //   FormTabs     a tabbed dialog: tabs of equal width whose captions wrap onto two lines
 //   ControlArray indexed widgets with the indices of the window design (lblErr(600) ...)
+//
+// Setting what a control already shows (a colour, a picture, a tab caption) repaints nothing:
+// the decoders write every value with every telegram.
 #include "controls/offscreen/ole_color.h"
 #include "plugins/common/plugin_common_export.h"
 
@@ -130,6 +133,9 @@ class PLUGIN_COMMON_EXPORT FormTabs : public QTabWidget {
 public:
     explicit FormTabs(QWidget* parent = nullptr);
     WrappingTabBar* wrappingTabBar() const { return bar_; }
+    // A caption the tab already has is not set again: each set lays out and repaints the whole
+    // tab row. (Hides QTabWidget's, which is not virtual: call it through FormTabs.)
+    void setTabText(int index, const QString& text);
 
 private:
     WrappingTabBar* bar_;

@@ -37,7 +37,10 @@ void showMessage(FormPicture* box, FormLabel* label, const drelma::MessageMark& 
         setForeColour(label, *m.labelColour);
     if (!box)
         return;
-    // A new background also clears an earlier dot.
+    // A box that already shows the mark stays as it is; otherwise a new background also clears
+    // an earlier dot.
+    if (box->BackColor() == m.boxBackground && box->HasDot() == m.dot)
+        return;
     box->setBackColor(m.boxBackground);
     if (m.dot)
         box->DrawDot();
@@ -102,8 +105,11 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
         w->fraSammelFehlerDM(1)->setVisible(available);
         if (!available && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
             w->SSTab1->setCurrentIndex(0);
-        w->SSTab1->setTabEnabled(2, available);
-        w->SSTab1->setTabEnabled(3, available);
+        // Setting a tab's state again would repaint the whole tab row.
+        for (int tab : {2, 3}) {
+            if (w->SSTab1->isTabEnabled(tab) != available)
+                w->SSTab1->setTabEnabled(tab, available);
+        }
     }
     mintModuleCount = static_cast<std::int16_t>(v.moduleCount);
 

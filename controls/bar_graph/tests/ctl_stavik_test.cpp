@@ -114,6 +114,26 @@ TEST(ctlStavik, SetsNotifyAndSpanRefusesNonPositive) {
     EXPECT_EQ(l.VY, int(std::nearbyint(bottom - (l.CH - 1) / 4.0))); // 5 of 20: a quarter up
 }
 
+TEST(ctlStavik, TheValueItHoldsNotifiesButPaintsNothing) {
+    QWidget form;
+    auto* bar = new ctlStavik(&form);
+    bar->setGeometry(0, 0, 60, 200);
+    bar->SetSkEinheit(QStringLiteral(" %"));
+    testsupport::ShowAndSettle(form);
+    testsupport::PaintCounter paints(&form);
+    QSignalSpy notices(bar, &ctlStavik::PropertyChanged);
+    const int written = testsupport::WriteEveryPropertyBack(*bar);
+    testsupport::Settle();
+    EXPECT_EQ(notices.size(), written);
+    EXPECT_EQ(paints.count(), 0);
+
+    // A new value lays out and paints at once, before the event loop runs.
+    bar->SetAzWert(5.0f);
+    EXPECT_EQ(paints.count(bar), 1);
+    const auto& l = bar->LayoutValues();
+    EXPECT_EQ(l.VY, int(std::nearbyint(l.CT + l.CH - 1 - (l.CH - 1) / 2.0))); // 5 of 10: half way up
+}
+
 TEST(ctlStavik, PropertyBagRoundTrip) {
     ctlStavik a;
     PropertyBag bag;

@@ -84,6 +84,25 @@ TEST(ctlPelgor, EverySetNotifiesAndRecomputesTheLayout) {
     EXPECT_EQ(g.gauge.layout().H, 100);
 }
 
+TEST(ctlPelgor, TheValueItHoldsNotifiesButPaintsNothing) {
+    QWidget form;
+    auto* gauge = new ctlPelgor(&form);
+    gauge->setGeometry(0, 0, 100, 200);
+    testsupport::ShowAndSettle(form);
+    testsupport::PaintCounter paints(&form);
+    QSignalSpy notices(gauge, &ctlPelgor::PropertyChanged);
+    const int written = testsupport::WriteEveryPropertyBack(*gauge);
+    testsupport::Settle();
+    EXPECT_EQ(notices.size(), written);
+    EXPECT_EQ(paints.count(), 0);
+
+    // A new value paints at once, before the event loop runs.
+    gauge->SetAzWert(30.0f);
+    EXPECT_EQ(paints.count(gauge), 1);
+    gauge->SetMarkenTxtMax(QStringLiteral("Oben"));
+    EXPECT_EQ(paints.count(gauge), 2);
+}
+
 TEST(ctlPelgor, RefusedLimitsChangeNothing) {
     Gauge g;
     g.gauge.SetAzWert(40.0f);

@@ -122,6 +122,48 @@ TEST(OffScreenDC, CaptionLandsWhereTheAlignmentCodeSays) {
     }
 }
 
+TEST(OffScreenDC, SmallTextBoxesLookLikeLargeOnes) {
+    // Small text boxes are kept and copied; a large one is always drawn afresh. Both must
+    // give the same pixels, whatever the text, its colours, font and the box's place.
+    struct Case {
+        const char* text;
+        std::int32_t fore, back;
+        int pointSize;
+        bool bold;
+        QPoint corner;
+    };
+    const Case cases[] = {
+        {"max.", kBlue, kWhite, 8, false, {0, 0}},
+        {"-1.000 %/m", 0x000000, 0xC0C0C0, 9, false, {5, 7}},
+        {"setpoint", 0x808080, 0xD4D0C8, 8, true, {17, 3}},
+        {"100 %", kRed, 0xFFFFE1, 11, false, {1, 30}},
+        {"Wjg|", kWhite, 0x404040, 7, false, {-4, -6}},
+        {"min.", kBlue, kWhite, 8, false, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        QFont font;
+        font.setPointSize(c.pointSize);
+        font.setBold(c.bold);
+        const QString text = QString::fromLatin1(c.text);
+        const QFontMetrics fm(font);
+        // Left and top aligned: the text starts 3 pixels in, so a box 6 pixels larger holds it.
+        const int w = fm.horizontalAdvance(text) + 6, h = fm.height() + 6;
+        ASSERT_LE(w * h, 4096) << c.text;
+        Canvas large(200, 120), small(200, 120);
+        for (Canvas* canvas : {&large, &small}) {
+            canvas->dc.SetFont(&font);
+            canvas->dc.SetTextColor(c.fore);
+        }
+        ASSERT_TRUE(large.dc.FillRect(c.corner.x(), c.corner.y(), 150, 80, c.back, text, 4));
+        // Twice: once drawn and kept, once copied.
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(small.dc.FillRect(c.corner.x(), c.corner.y(), w, h, c.back, text, 4));
+            const QRect box = QRect(c.corner, QSize(w, h)) & QRect(0, 0, 200, 120);
+            EXPECT_EQ(small.dc.Image().copy(box), large.dc.Image().copy(box)) << c.text << " round " << round;
+        }
+    }
+}
+
 TEST(OffScreenDC, CaptionWithAnUnknownCodeStartsAtTheBitmapCorner) {
     for (int code : {9, -1}) {
         Canvas c(200, 100);

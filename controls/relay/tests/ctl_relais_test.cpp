@@ -117,6 +117,23 @@ TEST(ctlRelais, SetsNotifyAndHgFarbeLeavesThePicture) {
     EXPECT_EQ(spy.count(), 4);
 }
 
+TEST(ctlRelais, TheValueItHoldsNotifiesButPaintsNothing) {
+    QWidget form;
+    auto* relay = new ctlRelais(&form);
+    relay->setGeometry(0, 0, 47, 21);
+    relay->SetValue(ctlRelais::REL_ON);
+    testsupport::ShowAndSettle(form);
+    testsupport::PaintCounter paints(&form);
+    QSignalSpy notices(relay, &ctlRelais::PropertyChanged);
+    EXPECT_EQ(testsupport::WriteEveryPropertyBack(*relay), 2);
+    testsupport::Settle();
+    EXPECT_EQ(notices.size(), 2);
+    EXPECT_EQ(paints.count(), 0);
+
+    relay->SetValue(ctlRelais::REL_OFF);
+    EXPECT_EQ(paints.count(relay), 1);
+}
+
 TEST(ctlRelais, PropertyBagRoundTrip) {
     ctlRelais a;
     PropertyBag bag;

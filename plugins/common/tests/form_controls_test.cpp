@@ -2,7 +2,10 @@
 // tab captions on two lines, control arrays by design index.
 #include "plugins/common/form_controls.h"
 
+#include "testsupport/test_support.h"
+
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(FormControls, LabelKeepsTheColourValuesItWasGiven) {
@@ -35,6 +38,75 @@ TEST(FormControls, StoredMessageDotLastsUntilTheNextBackColour) {
     image = box.grab().toImage();
     EXPECT_EQ(image.pixelColor(8, 8), QColor(255, 255, 0));
     EXPECT_EQ(box.BackColor(), vbYellow);
+}
+
+TEST(FormControls, WhatAControlAlreadyShowsIsNotPaintedAgain) {
+    QWidget form;
+    form.resize(240, 200);
+    auto* label = new FormLabel(&form);
+    label->setGeometry(0, 0, 80, 20);
+    label->setText(QStringLiteral("12 %"));
+    auto* box = new FormPicture(&form);
+    box->setGeometry(0, 30, 16, 16);
+    auto* image = new FormImage(&form);
+    image->setGeometry(0, 50, 20, 20);
+    auto* tabs = new FormTabs(&form);
+    tabs->setGeometry(0, 80, 240, 120);
+    tabs->addTab(new QWidget, QStringLiteral("Status"));
+    tabs->addTab(new QWidget, QStringLiteral("Settings"));
+    QPixmap on(8, 8), off(8, 8);
+    on.fill(Qt::green);
+    off.fill(Qt::gray);
+    box->setBackColor(vbWindowBackground);
+    box->DrawDot();
+    image->setPicture(on);
+    testsupport::ShowAndSettle(form);
+    testsupport::PaintCounter paints(&form);
+
+    // In order: each first sets what the control shows already, then something new.
+    struct Case {
+        const char* what;
+        QWidget* control;
+        std::function<void()> same;
+        std::function<void()> changed;
+    };
+    const Case cases[] = {
+        {"fore colour", label, [&] { label->setForeColor(vbButtonText); },
+         [&] { label->setForeColor(vbGrayText); }},
+        {"first back colour", label, [&] { label->setForeColor(vbGrayText); },
+         [&] { label->setBackColor(vbYellow); }},
+        {"back colour again", label, [&] { label->setBackColor(vbYellow); },
+         [&] { label->setBackColor(vbRed); }},
+        {"dot", box, [&] { box->DrawDot(); }, [&] { box->Cls(); }},
+        {"back colour of a box", box, [&] { box->setBackColor(vbWindowBackground); },
+         [&] { box->setBackColor(vbYellow); }},
+        {"the dot a back colour clears", box, [&] { box->Cls(); }, [&] { box->DrawDot(); }},
+        {"back colour clears the dot", box, [&] { box->setForeColor(vbWindowText); },
+         [&] { box->setBackColor(vbYellow); }},
+        {"fill colour", box, [&] { box->setFillColor(vbBlack); }, [&] { box->setFillColor(vbRed); }},
+        {"border", box, [&] { box->setBorder(true); }, [&] { box->setBorder(false); }},
+        {"picture", image, [&] { image->setPicture(QPixmap(on)); }, [&] { image->setPicture(off); }},
+        {"stretch", image, [&] { image->setStretch(true); }, [&] { image->setStretch(false); }},
+        {"tab caption", tabs->tabBar(), [&] { tabs->setTabText(1, QStringLiteral("Settings")); },
+         [&] { tabs->setTabText(1, QStringLiteral("Einstellungen")); }},
+    };
+    for (const Case& c : cases) {
+        paints.reset();
+        c.same();
+        testsupport::Settle();
+        EXPECT_EQ(paints.count(), 0) << c.what;
+        c.changed();
+        testsupport::Settle();
+        EXPECT_GT(paints.count(c.control), 0) << c.what;
+    }
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Einstellungen"));
+}
+
+TEST(FormControls, FirstBackColourMakesTheLabelOpaqueEvenInItsDefault) {
+    FormLabel label;
+    ASSERT_EQ(label.BackColor(), vbButtonFace);
+    label.setBackColor(vbButtonFace);
+    EXPECT_TRUE(label.autoFillBackground());
 }
 
 TEST(FormControls, TabCaptionsBreakIntoTwoEvenLines) {

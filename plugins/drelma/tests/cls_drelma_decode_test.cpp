@@ -6,10 +6,13 @@
 #include "drelma_telegram_fixture.h"
 #include "platform/date_text.h"
 #include "plugins/drelma/drelma_decoder.h"
+#include "plugins/drelma/drelma_language.h"
 #include "plugins/drelma/frm_drelma.h"
+#include "testsupport/test_support.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using drelma_test::kModule1;
@@ -289,6 +292,37 @@ TEST_F(DataDispTest, EqualAlarmLevelsSitSideBySide) {
     EXPECT_EQ(w->fraActionAlarm(0)->x(), w->fraFireAlarm(0)->x() + 16);
     feed(Telegram().set16(d + 115, 1000).set16(d + 39, 800).set16(d + 41, 500));
     EXPECT_EQ(w->fraActionAlarm(0)->x(), w->fraFireAlarm(0)->x());
+}
+
+TEST_F(DataDispTest, RepeatedTelegramAndLanguagePaintNothing) {
+    // Two modules, a board message active and one stored, a stored detector message, air flow.
+    Telegram t;
+    t.set(9, 2).set(14, 40).set16(19, 0x0008).set16(21, 0x0010).set16(23, 0xF03F);
+    t.set(kModule1 + 8, 0x03).set(kModule1 + 12, 0x04).set16(kModule1 + 115, 1000).set16(kModule1 + 37, 250);
+    t.set16(kModule1 + 59, 110).set16(kModule1 + 67, 100).set16(kModule1 + 69, 80).set16(kModule1 + 71, 120);
+    t.sum();
+    feed(t);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // The lamps stay as they are: no blink, no reception lamp going dark.
+    w->tmrBlink->stop();
+    w->tmrDataLED->stop();
+    testsupport::Settle();
+    testsupport::PaintCounter paints(w);
+
+    feed(t);
+    w->tmrDataLED->stop();
+    testsupport::Settle();
+    EXPECT_EQ(paints.count(), 0);
+
+    // Another language captions the window anew, and it shows.
+    plugin.FormLanguage(1);
+    testsupport::Settle();
+    EXPECT_EQ(w->lblHA(0)->text(), plugin.LanguageText(15));
+    EXPECT_EQ(w->SSTab1->tabText(0), plugin.LanguageText(10));
+    EXPECT_EQ(w->ctlLuft(0)->MarkenTxtSoll(), plugin.LanguageText(31));
+    EXPECT_GT(paints.count(w->SSTab1->tabBar()), 0);
+    EXPECT_GT(paints.count(w->ctlLuft(0)), 0);
+    EXPECT_NE(plugin.LanguageText(15), drelma::Text(2000, 15));
 }
 
 TEST_F(DataDispTest, FrameZIgnoresBlocksOutsideTheTelegram) {
