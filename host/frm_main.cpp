@@ -180,8 +180,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // The indicator is not painted while the window is minimised; show its state now.
+        if (!isMinimized())
+            picEmpfang_->update();
         Form_Resize();
+    }
 }
 
 void frmMain::Form_Resize() {

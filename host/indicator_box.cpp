@@ -7,13 +7,24 @@ IndicatorBox::IndicatorBox(QWidget* parent) : QWidget(parent) {
 }
 
 void IndicatorBox::setUpper(const QColor& c) {
+    if (upper_ == c)
+        return;
     upper_ = c;
-    update();
+    repaintUnlessMinimised();
 }
 
 void IndicatorBox::setLower(const QColor& c) {
+    if (lower_ == c)
+        return;
     lower_ = c;
-    update();
+    repaintUnlessMinimised();
+}
+
+void IndicatorBox::repaintUnlessMinimised() {
+    // While a device window is open the host window is minimised and the lamp flickers with
+    // every telegram; nobody sees it then. The window paints it anew when it is restored.
+    if (!window()->isMinimized())
+        update();
 }
 
 QColor IndicatorBox::upperColor() const {

@@ -20,6 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void repaintUnlessMinimised();
+
     QColor upper_;
     QColor lower_;
 };

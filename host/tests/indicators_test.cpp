@@ -111,3 +111,30 @@ TEST_F(MainWindowTest, WindowStateRuleFollowsTheDisplayCount) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->trayIconShown());
 }
+
+TEST(IndicatorBox, PaintsOnlyChangesAndNothingWhileItsWindowIsMinimised) {
+    QWidget window;
+    window.resize(100, 60);
+    auto* box = new IndicatorBox(&window);
+    box->setGeometry(10, 10, 18, 36);
+    testsupport::ShowAndSettle(window);
+    testsupport::PaintCounter paints(&window);
+
+    box->setUpper(QColor(Qt::green));
+    testsupport::Settle();
+    EXPECT_GE(paints.count(box), 1);
+    paints.reset();
+    box->setUpper(QColor(Qt::green));
+    testsupport::Settle();
+    EXPECT_EQ(paints.count(box), 0) << "the same colour again";
+
+    window.setWindowState(Qt::WindowMinimized);
+    testsupport::Settle();
+    paints.reset();
+    box->setUpper(QColor(Qt::yellow));
+    box->setLower(QColor(Qt::red));
+    testsupport::Settle();
+    EXPECT_EQ(paints.count(box), 0) << "nobody sees a minimised window";
+    EXPECT_EQ(box->upperColor(), QColor(Qt::yellow));
+    EXPECT_EQ(box->lowerColor(), QColor(Qt::red));
+}
