@@ -43,22 +43,30 @@ QByteArray firstLine(const QByteArray& bytes) {
 // and a list without a telegram is refused. Anything else is one telegram.
 bool referenceSplit(const Bytes& data, std::vector<Bytes>& telegrams) {
     telegrams.clear();
-    if (data.size() < 2 || data[0] != 0x00 || data[1] == 0x00) {
+    const bool isList = data.size() >= 2 && data[0] == 0x00 && data[1] != 0x00;
+    if (!isList) {
         telegrams.push_back(data);
         return true;
     }
+    // First the whole table of lengths, then the telegrams one after the other.
     const std::size_t count = data[1];
-    std::size_t offset = 2 + 2 * count;
-    if (offset > data.size())
+    if (data.size() < 2 + 2 * count)
         return false;
+    std::vector<std::size_t> lengths;
+    std::size_t total = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t length = std::size_t(data[2 + 2 * k]) * 256 + data[3 + 2 * k];
-        if (length >= 32768 || offset + length > data.size())
+        lengths.push_back(std::size_t(data[2 + 2 * k]) << 8 | data[3 + 2 * k]);
+        if (lengths.back() > 32767)
             return false;
-        if (length > 0)
-            telegrams.emplace_back(data.begin() + std::ptrdiff_t(offset),
-                                   data.begin() + std::ptrdiff_t(offset + length));
-        offset += length;
+        total += lengths.back();
+    }
+    if (2 + 2 * count + total > data.size())
+        return false;
+    auto at = data.begin() + std::ptrdiff_t(2 + 2 * count);
+    for (std::size_t length : lengths) {
+        if (length != 0)
+            telegrams.emplace_back(at, at + std::ptrdiff_t(length));
+        at += std::ptrdiff_t(length);
     }
     return !telegrams.empty();
 }

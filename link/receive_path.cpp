@@ -4,7 +4,6 @@
 #include "link/link_log.h"
 #include "link/serial_port.h"
 #include "link/stored_telegram.h"
-#include "link/telegram_frame.h"
 
 ReceivePath::ReceivePath(serial::SerialPort& port, std::function<QDateTime()> clock, QObject* parent)
     : QObject(parent), port_(port), clock_(std::move(clock)) {
@@ -54,21 +53,19 @@ void ReceivePath::read() {
     qCDebug(lcLinkRaw).noquote() << "burst of" << burst.size() << "bytes:" << StringToHex(burst);
     emit burstRead();
 
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    if (TelegramScan(burst, first, last) < 0) {
+    Bytes stored;
+    switch (StoreBurst(burst, mstrLastSent, clock_(), stored)) {
+    case BurstResult::NoFrame:
         qCDebug(lcLink) << "dropped: no frame in" << burst.size() << "bytes";
         return;
-    }
-    const Bytes frame(burst.begin() + first, burst.begin() + last + 1);
-    if (IsEchoFrame(frame, mstrLastSent)) {
-        qCDebug(lcLink) << "dropped: echo of our own send," << frame.size() << "bytes";
+    case BurstResult::Echo:
+        qCDebug(lcLink) << "dropped: echo of our own send";
         return;
-    }
-    Bytes stored;
-    if (!StampFrame(frame, clock_(), stored)) {
+    case BurstResult::NoTime:
         qCDebug(lcLink) << "dropped: the clock gives no time stamp";
         return;
+    case BurstResult::Stored:
+        break;
     }
     emit telegramStored(stored);
 }

@@ -41,14 +41,19 @@ bool StampFrame(const Bytes& frame, const QDateTime& when, Bytes& stored) {
     return true;
 }
 
-bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
-                        Bytes& stored) {
+BurstResult StoreBurst(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
+                       Bytes& stored) {
     std::int32_t first = 0;
     std::int32_t last = 0;
     if (TelegramScan(buffer, first, last) < 0)
-        return false;
+        return BurstResult::NoFrame;
     const Bytes frame(buffer.begin() + first, buffer.begin() + last + 1);
     if (IsEchoFrame(frame, lastSent))
-        return false;
-    return StampFrame(frame, when, stored);
+        return BurstResult::Echo;
+    return StampFrame(frame, when, stored) ? BurstResult::Stored : BurstResult::NoTime;
+}
+
+bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
+                        Bytes& stored) {
+    return StoreBurst(buffer, lastSent, when, stored) == BurstResult::Stored;
 }

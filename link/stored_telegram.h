@@ -17,7 +17,12 @@ bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent);
 // False when when is no real time or the sum does not fit.
 bool StampFrame(const Bytes& frame, const QDateTime& when, Bytes& stored);
 
-// Finds the last valid frame in the burst, drops echoes, and stamps it with when. False when
-// nothing is to be handed on.
+// What became of a burst.
+enum class BurstResult { Stored, NoFrame, Echo, NoTime };
+
+// Finds the last valid frame in the burst, drops echoes, and stamps it with when into stored.
+BurstResult StoreBurst(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when, Bytes& stored);
+
+// The same, true when a stored telegram is to be handed on.
 bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
                         Bytes& stored);

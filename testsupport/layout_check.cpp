@@ -1,5 +1,7 @@
 #include "testsupport/layout_check.h"
 
+#include <QTest>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -61,6 +63,17 @@ QSize textSize(const QFontMetrics& fm, const QString& text) {
     return fm.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, text);
 }
 
+// The complaint of a text that needs more room than it has; empty when it fits.
+QString fitProblem(const QSize& need, const QRect& room) {
+    if (need.width() <= room.width() && need.height() <= room.height())
+        return QString();
+    return QStringLiteral("text needs %1x%2, has %3x%4")
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 QString labelProblem(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull())
         return QString();
@@ -71,13 +84,7 @@ QString labelProblem(const QLabel* l) {
     if (l->wordWrap())
         flags |= Qt::TextWordWrap;
     const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, l->text());
-    if (need.width() <= room.width() && need.height() <= room.height())
-        return QString();
-    return QStringLiteral("text needs %1x%2, has %3x%4")
-        .arg(need.width())
-        .arg(need.height())
-        .arg(room.width())
-        .arg(room.height());
+    return fitProblem(need.size(), room);
 }
 
 QString buttonProblem(const QAbstractButton* b) {
@@ -107,13 +114,7 @@ QString buttonProblem(const QAbstractButton* b) {
     } else {
         return QString();
     }
-    if (need.width() <= room.width() && need.height() <= room.height())
-        return QString();
-    return QStringLiteral("text needs %1x%2, has %3x%4")
-        .arg(need.width())
-        .arg(need.height())
-        .arg(room.width())
-        .arg(room.height());
+    return fitProblem(need, room);
 }
 
 QString groupBoxProblem(const QGroupBox* g) {
@@ -220,6 +221,16 @@ std::string LayoutProblems(QWidget* window, const LayoutCheck& check) {
                             : window->objectName());
     walker.problems.removeDuplicates();
     return walker.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string ShownLayoutProblems(QWidget& window, AfterCheck after) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return "not exposed";
+    std::string problems = LayoutProblems(&window);
+    if (after == AfterCheck::Hide)
+        window.hide();
+    return problems;
 }
 
 } // namespace testsupport

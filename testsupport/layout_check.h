@@ -29,4 +29,9 @@ struct LayoutCheck {
 // and set back to the page they showed.
 std::string LayoutProblems(QWidget* window, const LayoutCheck& check = {});
 
+// Shows the window, waits until it is on screen and checks it; hides it again unless the test
+// goes on with the shown window.
+enum class AfterCheck { Hide, KeepShown };
+std::string ShownLayoutProblems(QWidget& window, AfterCheck after = AfterCheck::Hide);
+
 } // namespace testsupport

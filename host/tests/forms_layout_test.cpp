@@ -10,34 +10,23 @@
 
 using namespace shelltest;
 
-namespace {
-
-std::string shownLayout(QWidget& w) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return "not exposed";
-    std::string problems = testsupport::LayoutProblems(&w);
-    w.hide();
-    return problems;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(MainWindowTest, HostWindowsFitInEveryLanguage) {
     writeSetting("Port", QStringLiteral("1"));
     for (int language = 1; language <= 4; ++language) {
         gLanguage = language;
         form->Form_Load();
-        EXPECT_EQ(shownLayout(*form), "") << "frmMain, language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*form), "") << "frmMain, language " << language;
         form->Form_Unload();
 
         dlgSchnittstelle port;
         port.Form_Load();
-        EXPECT_EQ(shownLayout(port), "") << "dlgSchnittstelle, language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(port), "") << "dlgSchnittstelle, language " << language;
 
         frmSprachauswahl choice;
         choice.Form_Load();
-        EXPECT_EQ(shownLayout(choice), "") << "frmSprachauswahl, language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(choice), "") << "frmSprachauswahl, language " << language;
 
         // With and without the line of the plug-in that asked for the box.
         for (const QString& device : {QString(), QStringLiteral("VESTRA ALMIRA")}) {
@@ -45,7 +34,8 @@ TEST_F(MainWindowTest, HostWindowsFitInEveryLanguage) {
             gInfoVersion = device.isEmpty() ? QString() : QStringLiteral("1.02.03");
             frmAboutTolvad2 about;
             about.Form_Load();
-            EXPECT_EQ(shownLayout(about), "") << "frmAboutTolvad2, language " << language;
+            EXPECT_EQ(testsupport::ShownLayoutProblems(about), "")
+                << "frmAboutTolvad2, language " << language;
         }
     }
 }

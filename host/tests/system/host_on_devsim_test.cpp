@@ -4,6 +4,7 @@
 #include "host/cls_log.h"
 #include "host/frm_main.h"
 #include "host/globals.h"
+#include "host/tests/system/tolvad3_process.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 #include "platform/settings_store.h"
@@ -124,22 +125,8 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
                    QStringLiteral("--link"), link, QStringLiteral("--record"), record});
     ASSERT_TRUE(sim.ready());
 
-    const QString ini = dir.filePath(QStringLiteral("registry.ini"));
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[SOFTWARE]\nHalvern\\Tolvad3\\Port=1\nHalvern\\Tolvad3\\Language=2\n"
-                               "Halvern\\Tolvad3\\DataFolder=%1\n[Ports]\nCOM1=%2\n")
-                    .arg(dir.path(), link)
-                    .toUtf8());
-    }
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TOLVAD_REGISTRY"), ini);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(env);
-    host.start(QStringLiteral(TOLVAD3_PATH), {QStringLiteral("/LOG")});
-    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), link));
 
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
     QTRY_VERIFY_WITH_TIMEOUT(readLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);

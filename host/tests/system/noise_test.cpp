@@ -1,5 +1,6 @@
 // The real Tolvad3 on a pseudo-terminal that carries 20 MB of noise without a pause: its memory
 // stays flat, and the telegram that follows the noise is still handled.
+#include "host/tests/system/tolvad3_process.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/pty_pair.h"
 
@@ -35,23 +36,9 @@ TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegr
     devsim::PtyPair pty;
     QString error;
     ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
-    const QString ini = dir.filePath(QStringLiteral("registry.ini"));
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[SOFTWARE]\nHalvern\\Tolvad3\\Port=1\nHalvern\\Tolvad3\\Language=2\n"
-                               "Halvern\\Tolvad3\\DataFolder=%1\n[Ports]\nCOM1=%2\n")
-                    .arg(dir.path(), pty.slavePath())
-                    .toUtf8());
-    }
     const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TOLVAD_REGISTRY"), ini);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    host.setProcessEnvironment(env);
-    host.start(QStringLiteral(TOLVAD3_PATH), {QStringLiteral("/LOG")});
-    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), pty.slavePath()));
     // Up and probing the line.
     QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains(QStringLiteral(" -> Out: ")), 8000);
     // The first burst after opening is thrown away: give it one.

@@ -25,20 +25,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-std::string shownLayout(QWidget& w) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return "not exposed";
-    return testsupport::LayoutProblems(&w);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(CommonDialogsLayout, LoggingWindowWithPlaceholdersAndWithALoggedLine) {
     frmLogData log;
-    EXPECT_EQ(shownLayout(log), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(log, testsupport::AfterCheck::KeepShown), "");
     log.lblLogDataLegend[1]->setText(QStringLiteral("Almira_4294967295_20071231_Data.log"));
     log.lblLogMessageLegend[1]->setText(QStringLiteral("Almira_4294967295_20071231_Events.txt"));
     log.lblDateAndTime->setText(QStringLiteral("23:59:59"));
@@ -57,7 +48,7 @@ TEST(CommonDialogsLayout, HexDumpStoppedAndLogging) {
     ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey),
                                            QStringLiteral("DataFolder"), folder));
     frmHexDump form;
-    EXPECT_EQ(shownLayout(form), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(form, testsupport::AfterCheck::KeepShown), "");
 
     // The widest watch texts: the last listed byte of a full telegram, in hex and in bits,
     // with the value whose text is widest in this font.
@@ -108,16 +99,16 @@ TEST(CommonDialogsLayout, HexDumpStoppedAndLogging) {
 TEST(CommonDialogsLayout, ReportCommentAccessCodeAndAlarmLevelDialogs) {
     testsupport::ScopedRegistry registry;
     frmKommentar comments;
-    EXPECT_EQ(shownLayout(comments), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(comments, testsupport::AfterCheck::KeepShown), "");
     frmProtokoll viewer;
     viewer.setText(QStringLiteral("     Report\r\n"));
-    EXPECT_EQ(shownLayout(viewer), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(viewer, testsupport::AfterCheck::KeepShown), "");
     frmPControl prompt(nullptr);
     prompt.setWindowTitle(QStringLiteral("VESTRA ALMIRA"));
-    EXPECT_EQ(shownLayout(prompt), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(prompt, testsupport::AfterCheck::KeepShown), "");
     frmSetAlarm editor;
     editor.SetDetector(12, 1, 100, 50, 30);
-    EXPECT_EQ(shownLayout(editor), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(editor, testsupport::AfterCheck::KeepShown), "");
 }
 
 TEST(CommonDialogsLayout, DetailWindowsWithValues) {
@@ -126,11 +117,11 @@ TEST(CommonDialogsLayout, DetailWindowsWithValues) {
     messages.lblAnzDetModule->setText(QStringLiteral("2"));
     messages.lblLuefterspannung->setText(QStringLiteral("16.16 V"));
     messages.lblDruckspannung->setText(QStringLiteral("2.50 V"));
-    EXPECT_EQ(shownLayout(messages), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(messages, testsupport::AfterCheck::KeepShown), "");
 
     frmDevB raw;
     for (QLabel* value : raw.findChildren<QLabel*>())
         if (value->text().isEmpty())
             value->setText(QStringLiteral("65535"));
-    EXPECT_EQ(shownLayout(raw), "");
+    EXPECT_EQ(testsupport::ShownLayoutProblems(raw, testsupport::AfterCheck::KeepShown), "");
 }

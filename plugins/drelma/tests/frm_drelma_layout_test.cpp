@@ -156,18 +156,7 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     }
 }
 
-namespace {
-
-std::string shownLayout(QWidget& w) {
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return "not exposed";
-    std::string problems = testsupport::LayoutProblems(&w);
-    w.hide();
-    return problems;
-}
-
-} // namespace
+namespace {} // namespace
 
 // The common dialogs with the texts this plug-in gives them, the logging window with the row
 // names of a logged line.
@@ -180,16 +169,17 @@ TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(2, 2);
         plugin.DataDisp(LiveTelegram());
-        EXPECT_EQ(shownLayout(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(shownLayout(*frmProtokoll::Default()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
         ASSERT_NE(plugin.AlarmLevelEditor(), nullptr);
         plugin.AlarmLevelEditor()->SetDetector(12, 1, 100, 50, 30);
-        EXPECT_EQ(shownLayout(*plugin.AlarmLevelEditor()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*plugin.AlarmLevelEditor()), "")
+            << "language " << language;
 
         std::string prompt = "not asked";
         dialogs.onModal = [&](QDialog& d) {
             auto& code = dynamic_cast<frmPControl&>(d);
-            prompt = shownLayout(code);
+            prompt = testsupport::ShownLayoutProblems(code);
             code.txtPC->setText(QStringLiteral("4711"));
             code.cmdOK->click();
             return code.result();
@@ -206,7 +196,7 @@ TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
         log->chkFastestIntervall->setChecked(true);
         plugin.DataDisp(LiveTelegram());
         EXPECT_FALSE(log->lblValueLegend[0]->text().startsWith(QLatin1Char('.')));
-        EXPECT_EQ(shownLayout(*log), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*log), "") << "language " << language;
         log->close();
     }
     frmProtokoll::Unload();
