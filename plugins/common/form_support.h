@@ -7,11 +7,6 @@
 #include <QRect>
 #include <QWidget>
 
-// Design sizes are in twips (plugins/common/twips.h).
-constexpr int Twips(int twips) {
-    return TwipsToPixels(twips);
-}
-
 // The design font of the windows: the default UI font at 8.25 points.
 inline void ApplyDesignFont(QWidget* form) {
     QFont font = form->font();

@@ -135,7 +135,7 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Wider than the design (14880 twips), so the longest message texts fit their columns in
     // this font.
-    resize(Twips(16200), Twips(10365));
+    resize(TwipsToPixels(16200), TwipsToPixels(10365));
     ApplyDesignFont(this);
 
     addValueFrame(QStringLiteral("Gerätekennung"), 4, lblGerKennung);

@@ -37,7 +37,7 @@ frmDevB::frmDevB(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("frmDevB"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(Twips(7665), Twips(8925));
+    resize(TwipsToPixels(7665), TwipsToPixels(8925));
     ApplyDesignFont(this);
 
     for (int i = 0; i < 2; ++i) {

@@ -34,7 +34,7 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Wider than the design (11775 twips): eleven columns of list lines, the watched bytes and
     // the logger's status need more room in this font than in the design's.
-    resize(Twips(13800), Twips(9540));
+    resize(TwipsToPixels(13800), TwipsToPixels(9540));
     ApplyDesignFont(this);
 
     fraHex = new QGroupBox(QStringLiteral("HexDump [Byte-Nmmer : Hex-Wert]"), this);

@@ -21,25 +21,28 @@ frmKommentar::frmKommentar(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Protokoll erstellen"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(8580), Twips(2040));
+    setFixedSize(TwipsToPixels(8580), TwipsToPixels(2040));
 
     fraKommentar = new QGroupBox(QStringLiteral("Kommentarzeilen zum Protokoll"), this);
     fraKommentar->setObjectName(QStringLiteral("fraKommentar"));
-    fraKommentar->setGeometry(Twips(90), Twips(105), Twips(8400), Twips(1320));
+    fraKommentar->setGeometry(TwipsToPixels(90), TwipsToPixels(105), TwipsToPixels(8400),
+                              TwipsToPixels(1320));
 
     txtKommentar1 = new QLineEdit(fraKommentar);
     txtKommentar1->setObjectName(QStringLiteral("txtKommentar1"));
-    txtKommentar1->setGeometry(Twips(240), Twips(360), Twips(7920), Twips(315));
+    txtKommentar1->setGeometry(TwipsToPixels(240), TwipsToPixels(360), TwipsToPixels(7920),
+                               TwipsToPixels(315));
     txtKommentar1->setMaxLength(70);
 
     txtKommentar2 = new QLineEdit(fraKommentar);
     txtKommentar2->setObjectName(QStringLiteral("txtKommentar2"));
-    txtKommentar2->setGeometry(Twips(240), Twips(780), Twips(7920), Twips(315));
+    txtKommentar2->setGeometry(TwipsToPixels(240), TwipsToPixels(780), TwipsToPixels(7920),
+                               TwipsToPixels(315));
     txtKommentar2->setMaxLength(70);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Twips(3675), Twips(1575), Twips(1425), Twips(350));
+    cmdOK->setGeometry(TwipsToPixels(3675), TwipsToPixels(1575), TwipsToPixels(1425), TwipsToPixels(350));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmKommentar::cmdOK_Click);
 }

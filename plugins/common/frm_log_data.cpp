@@ -18,7 +18,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(Twips(x), Twips(y), Twips(width), Twips(255));
+    l->setGeometry(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(width), TwipsToPixels(255));
     l->setAlignment(alignment);
     return l;
 }
@@ -27,7 +27,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 // and starts higher than the design's 270 twips; the file name below keeps its place.
 QLabel* heading(QWidget* parent, const QString& name) {
     auto* l = label(parent, name, QString(), 150, 90, 5600);
-    l->resize(l->width(), Twips(420));
+    l->resize(l->width(), TwipsToPixels(420));
     l->setWordWrap(true);
     return l;
 }
@@ -36,7 +36,7 @@ QLabel* heading(QWidget* parent, const QString& name) {
 QLabel* valueBox(QWidget* parent, const QString& name, int x, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(Twips(x), Twips(y), Twips(1200), Twips(270));
+    l->setGeometry(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(1200), TwipsToPixels(270));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
@@ -50,12 +50,14 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
     ApplyDesignFont(this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(6075), Twips(6210));
+    setFixedSize(TwipsToPixels(6075), TwipsToPixels(6210));
 
     fraLogData[0] = new QGroupBox(this);
-    fraLogData[0]->setGeometry(Twips(90), Twips(30), Twips(5865), Twips(4545));
+    fraLogData[0]->setGeometry(TwipsToPixels(90), TwipsToPixels(30), TwipsToPixels(5865),
+                               TwipsToPixels(4545));
     fraLogData[1] = new QGroupBox(this);
-    fraLogData[1]->setGeometry(Twips(90), Twips(4590), Twips(5865), Twips(945));
+    fraLogData[1]->setGeometry(TwipsToPixels(90), TwipsToPixels(4590), TwipsToPixels(5865),
+                               TwipsToPixels(945));
     for (int i = 0; i < 2; ++i)
         fraLogData[i]->setObjectName(QStringLiteral("fraLogData_%1").arg(i));
 
@@ -84,19 +86,20 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
     const int sign = 32;
     imaWritingData = new QLabel(this);
     imaWritingData->setObjectName(QStringLiteral("imaWritingData"));
-    imaWritingData->setGeometry(Twips(90), Twips(5640), sign, sign);
+    imaWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640), sign, sign);
     imaWritingData->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(sign, sign));
     picWritingData = new QLabel(this);
     picWritingData->setObjectName(QStringLiteral("picWritingData"));
-    picWritingData->setGeometry(Twips(90), Twips(5640), sign, sign);
+    picWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640), sign, sign);
 
     chkFastestIntervall = new QCheckBox(this);
     chkFastestIntervall->setObjectName(QStringLiteral("chkFastestIntervall"));
-    chkFastestIntervall->setGeometry(Twips(720), Twips(5760), Twips(3800), Twips(255));
+    chkFastestIntervall->setGeometry(TwipsToPixels(720), TwipsToPixels(5760), TwipsToPixels(3800),
+                                     TwipsToPixels(255));
 
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Twips(4695), Twips(5670), Twips(1215), Twips(375));
+    cmdCancel->setGeometry(TwipsToPixels(4695), TwipsToPixels(5670), TwipsToPixels(1215), TwipsToPixels(375));
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogData::cmdCancel_Click);
 
     lblWindowIdentString = new QLabel(this);

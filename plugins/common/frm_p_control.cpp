@@ -74,7 +74,7 @@ frmPControl::frmPControl(QWidget* owner) : QDialog(owner) {
     ApplyDesignFont(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(3585), Twips(1575));
+    setFixedSize(TwipsToPixels(3585), TwipsToPixels(1575));
 
     for (int i = 0; i < 2; ++i) {
         imaKey[i] = new QLabel(this);

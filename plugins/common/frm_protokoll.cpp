@@ -45,11 +45,12 @@ frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(Twips(10200), Twips(7155));
+    setFixedSize(TwipsToPixels(10200), TwipsToPixels(7155));
 
     rtxtProtokoll = new QTextEdit(this);
     rtxtProtokoll->setObjectName(QStringLiteral("rtxtProtokoll"));
-    rtxtProtokoll->setGeometry(Twips(135), Twips(90), Twips(9960), Twips(6450));
+    rtxtProtokoll->setGeometry(TwipsToPixels(135), TwipsToPixels(90), TwipsToPixels(9960),
+                               TwipsToPixels(6450));
     rtxtProtokoll->setAcceptRichText(false);
     rtxtProtokoll->setLineWrapMode(QTextEdit::NoWrap);
     rtxtProtokoll->setFont(ProtocolFont());
@@ -57,7 +58,7 @@ frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
     auto button = [this](const char* name, const QString& text, int x, int width) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Twips(x), Twips(6690), Twips(width), Twips(350));
+        b->setGeometry(TwipsToPixels(x), TwipsToPixels(6690), TwipsToPixels(width), TwipsToPixels(350));
         b->setAutoDefault(false);
         return b;
     };

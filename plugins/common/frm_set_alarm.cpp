@@ -35,7 +35,7 @@ frmSetAlarm::frmSetAlarm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("frmSetAlarm"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(4155), Twips(2340));
+    setFixedSize(TwipsToPixels(4155), TwipsToPixels(2340));
     ApplyDesignFont(this);
 
     fraSetAlarm = new QFrame(this);
