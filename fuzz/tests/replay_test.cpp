@@ -17,7 +17,7 @@ struct Target {
 const Target kTargets[] = {
     {"telegram_scan", fuzz::TelegramScanTarget},   {"data_file", fuzz::DataFileTarget},
     {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"format_pattern", fuzz::FormatPatternTarget},
-    {"receive_path", fuzz::ReceivePathTarget},
+    {"receive_path", fuzz::ReceivePathTarget},     {"ostrel_values", fuzz::OstrelValuesTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);
