@@ -164,18 +164,18 @@ void frmQuenda::paintEvent(QPaintEvent* event) {
     g.setColorAt(0, QColor(236, 240, 244));
     g.setColorAt(1, QColor(176, 190, 204));
     p.fillRect(rect(), g);
+    const int top = menuBar()->height();
     QFont f = font();
     f.setPointSizeF(26);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(255, 255, 255, 160));
-    const int top = menuBar()->height();
-    p.drawText(QRect(0, top + 90, width(), 60), Qt::AlignCenter, QStringLiteral("VESTRA TARVEN"));
+    p.setPen(QColor(58, 78, 102));
+    p.drawText(QRect(0, top + 120, width(), 50), Qt::AlignCenter, QStringLiteral("VESTRA TARVEN"));
     f.setPointSizeF(11);
     f.setBold(false);
     p.setFont(f);
-    p.setPen(QColor(60, 70, 80));
-    p.drawText(QRect(0, top + 150, width(), 24), Qt::AlignCenter, QStringLiteral("Service"));
+    p.setPen(QColor(80, 96, 112));
+    p.drawText(QRect(0, top + 170, width(), 24), Qt::AlignCenter, QStringLiteral("Service"));
     QMainWindow::paintEvent(event);
 }
 
