@@ -1,5 +1,5 @@
-// Start-up benchmark: runs Tolvad3's start-up and the bare baseline window alternately, each
-// to its shown window, offscreen, and prints the medians of wall time and peak memory.
+// Start-up benchmark: runs the start-ups of Tolvad3 and Quenda and the bare baseline window in
+// turn, each to its shown window, offscreen, and prints the medians of wall time and peak memory.
 //   bench_startup [runs]   (default 15)
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     std::string dir = argv[0];
     dir = dir.substr(0, dir.find_last_of('/') + 1);
     const std::string tolvad = dir + "bench_tolvad3_startup";
+    const std::string quenda = dir + "bench_quenda_startup";
     const std::string bare = dir + "bench_bare_window";
 
     // A scratch settings file: language chosen, no port, so no dialog stops the start.
@@ -71,24 +72,30 @@ int main(int argc, char** argv) {
     setenv("TOLVAD_REGISTRY", ini.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    runOnce(tolvad); // warm the file cache for both
+    runOnce(tolvad); // warm the file cache for all three
+    runOnce(quenda);
     runOnce(bare);
-    std::vector<double> tMs, bMs;
-    std::vector<long> tKb, bKb;
+    std::vector<double> tMs, qMs, bMs;
+    std::vector<long> tKb, qKb, bKb;
     for (int i = 0; i < runs; ++i) {
         const Sample t = runOnce(tolvad);
+        const Sample q = runOnce(quenda);
         const Sample b = runOnce(bare);
         tMs.push_back(t.ms);
         tKb.push_back(t.maxRssKb);
+        qMs.push_back(q.ms);
+        qKb.push_back(q.maxRssKb);
         bMs.push_back(b.ms);
         bKb.push_back(b.maxRssKb);
     }
-    const double tm = median(tMs), bm = median(bMs);
-    const long tk = median(tKb), bk = median(bKb);
+    const double tm = median(tMs), qm = median(qMs), bm = median(bMs);
+    const long tk = median(tKb), qk = median(qKb), bk = median(bKb);
     std::printf("runs %d (medians, offscreen)\n", runs);
     std::printf("Tolvad3 start-up   %8.1f ms  peak %7ld KiB\n", tm, tk);
+    std::printf("Quenda start-up    %8.1f ms  peak %7ld KiB\n", qm, qk);
     std::printf("bare Qt window     %8.1f ms  peak %7ld KiB\n", bm, bk);
-    std::printf("ratio time %.2f  memory %.2f\n", tm / bm, double(tk) / double(bk));
+    std::printf("Tolvad3 ratio time %.2f  memory %.2f\n", tm / bm, double(tk) / double(bk));
+    std::printf("Quenda  ratio time %.2f  memory %.2f\n", qm / bm, double(qk) / double(bk));
     std::remove(ini.c_str());
     rmdir(scratch);
     return 0;

@@ -2,8 +2,8 @@
 
 #include "host/globals.h"
 #include "host/mod_language.h"
-#include "host/tray_icons.h"
 #include "platform/dialogs.h"
+#include "platform/program_pictures.h"
 #include "platform/settings_store.h"
 #include "platform/sys_info.h"
 

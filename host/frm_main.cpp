@@ -3,13 +3,13 @@
 #include "host/cls_log.h"
 #include "host/frm_about_tolvad2.h"
 #include "host/globals.h"
-#include "host/indicator_box.h"
 #include "host/mod_language.h"
 #include "host/mod_port.h"
 #include "host/mod_settings.h"
-#include "host/tray_icons.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/indicator_box.h"
+#include "platform/program_pictures.h"
 #include "platform/serial_device.h"
 
 #include <QCloseEvent>

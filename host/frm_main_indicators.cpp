@@ -1,7 +1,7 @@
 // frmMain: the receive/send indicator, the tray icon and the window state.
 #include "host/frm_main.h"
-#include "host/indicator_box.h"
-#include "host/tray_icons.h"
+#include "platform/indicator_box.h"
+#include "platform/program_pictures.h"
 
 #include <QSystemTrayIcon>
 

@@ -2,6 +2,7 @@
 
 #include "host/globals.h"
 #include "host/mod_language.h"
+#include "platform/program_pictures.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,55 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-// Small flag pictures, drawn rather than shipped.
-QPixmap flagPicture(int language) {
-    QPixmap pm(32, 20);
-    pm.fill(Qt::lightGray);
-    QPainter p(&pm);
-    auto stripes = [&p](bool vertical, std::initializer_list<QColor> colors) {
-        const int n = int(colors.size());
-        int i = 0;
-        for (const QColor& c : colors) {
-            if (vertical)
-                p.fillRect(QRectF(32.0 * i / n, 0, 32.0 / n, 20), c);
-            else
-                p.fillRect(QRectF(0, 20.0 * i / n, 32, 20.0 / n), c);
-            ++i;
-        }
-    };
-    switch (language) {
-    case 1:
-        stripes(false, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)});
-        break;
-    case 2:
-        p.fillRect(pm.rect(), QColor(1, 33, 105));
-        p.setPen(QPen(Qt::white, 5));
-        p.drawLine(0, 0, 32, 20);
-        p.drawLine(0, 20, 32, 0);
-        p.setPen(QPen(QColor(200, 16, 46), 2));
-        p.drawLine(0, 0, 32, 20);
-        p.drawLine(0, 20, 32, 0);
-        p.fillRect(QRect(13, 0, 6, 20), Qt::white);
-        p.fillRect(QRect(0, 7, 32, 6), Qt::white);
-        p.fillRect(QRect(14, 0, 4, 20), QColor(200, 16, 46));
-        p.fillRect(QRect(0, 8, 32, 4), QColor(200, 16, 46));
-        break;
-    case 3:
-        stripes(true, {QColor(0, 85, 164), QColor(255, 255, 255), QColor(239, 65, 53)});
-        break;
-    case 4:
-        stripes(false, {QColor(174, 28, 40), QColor(255, 255, 255), QColor(33, 70, 139)});
-        break;
-    default:
-        break;
-    }
-    p.setPen(Qt::darkGray);
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    return pm;
-}
-} // namespace
 
 frmSprachauswahl::frmSprachauswahl(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -72,7 +24,7 @@ frmSprachauswahl::frmSprachauswahl(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 5; ++i) {
         QWidget* owner = i == 0 ? static_cast<QWidget*>(this) : Frame1;
         imgFlag[i] = new QLabel(owner);
-        imgFlag[i]->setPixmap(flagPicture(i));
+        imgFlag[i]->setPixmap(LanguageFlagPixmap(i));
         optSprache[i] = new QRadioButton(QString::fromUtf8(names[i]), owner);
         group_->addButton(optSprache[i], i);
         if (i == 0) {

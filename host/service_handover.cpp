@@ -4,8 +4,6 @@
 #include "platform/paths.h"
 #include "platform/process_start.h"
 
-#include <QFileInfo>
-
 QString ServiceProgramPath(const QString& folder, int deviceNumber) {
     const DeviceFamily* family = FindDeviceFamily(deviceNumber);
     if (!family || !family->serviceProgram)
@@ -14,12 +12,9 @@ QString ServiceProgramPath(const QString& folder, int deviceNumber) {
 }
 
 bool StartServiceProgram(const QString& programPath, const QString& file) {
-    if (programPath.isEmpty() || !QFileInfo(programPath).isFile())
-        return false;
-    const QStringList arguments = file.isEmpty() ? QStringList() : QStringList{file};
-    return platform::StartDetached(programPath, arguments);
+    return platform::StartProgram(programPath, file);
 }
 
 QString ProgramNotFoundText(const QString& programPath) {
-    return QStringLiteral("Program not found\r\n\r\n") + programPath;
+    return platform::ProgramNotFoundText(programPath);
 }

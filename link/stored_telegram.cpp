@@ -11,9 +11,9 @@ Bytes TimeStampBytes(const QDateTime& when) {
             std::uint8_t(t.second())};
 }
 
-bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent) {
-    const bool deviceSevenRequest = frame.size() > 3 && frame[2] == 0x07 && frame[3] == 0x01;
-    if (!deviceSevenRequest && qsizetype(frame.size()) == lastSent.size() &&
+bool IsEchoFrame(const Bytes& frame, const QByteArray& lastSent, std::uint8_t answeringDevice) {
+    const bool blockOneRequest = frame.size() > 3 && frame[2] == answeringDevice && frame[3] == 0x01;
+    if (!blockOneRequest && qsizetype(frame.size()) == lastSent.size() &&
         std::equal(frame.begin(), frame.end(), reinterpret_cast<const std::uint8_t*>(lastSent.constData())))
         return true;
     if (frame.size() == 12) {
@@ -41,14 +41,14 @@ bool StampFrame(const Bytes& frame, const QDateTime& when, Bytes& stored) {
     return true;
 }
 
-BurstResult StoreBurst(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
-                       Bytes& stored) {
+BurstResult StoreBurst(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when, Bytes& stored,
+                       std::uint8_t answeringDevice) {
     std::int32_t first = 0;
     std::int32_t last = 0;
     if (TelegramScan(buffer, first, last) < 0)
         return BurstResult::NoFrame;
     const Bytes frame(buffer.begin() + first, buffer.begin() + last + 1);
-    if (IsEchoFrame(frame, lastSent))
+    if (IsEchoFrame(frame, lastSent, answeringDevice))
         return BurstResult::Echo;
     return StampFrame(frame, when, stored) ? BurstResult::Stored : BurstResult::NoTime;
 }

@@ -1,5 +1,6 @@
 #include "platform/process_start.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace platform {
@@ -17,6 +18,16 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
     if (program.isEmpty())
         return false;
     return QProcess::startDetached(program, arguments);
+}
+
+bool StartProgram(const QString& programPath, const QString& file) {
+    if (programPath.isEmpty() || !QFileInfo(programPath).isFile())
+        return false;
+    return StartDetached(programPath, file.isEmpty() ? QStringList() : QStringList{file});
+}
+
+QString ProgramNotFoundText(const QString& programPath) {
+    return QStringLiteral("Program not found\r\n\r\n") + programPath;
 }
 
 ProcessStarter SetProcessStarter(ProcessStarter s) {

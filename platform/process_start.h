@@ -10,6 +10,14 @@ namespace platform {
 // Starts the program detached. False when it could not be started.
 bool StartDetached(const QString& program, const QStringList& arguments);
 
+// The hand-over between the two programs: starts the program detached with the data file as its
+// one argument when there is one (blanks included, no shell). False when the program is not a
+// file or will not start.
+bool StartProgram(const QString& programPath, const QString& file);
+
+// The text of the box for a program that is missing or will not start.
+QString ProgramNotFoundText(const QString& programPath);
+
 // What tests put in place of the real start; an empty function restores it. Returns the
 // previous one.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;

@@ -1,6 +1,6 @@
 // The receive/send indicator, the tray images and the window state rule.
-#include "host/tray_icons.h"
 #include "main_window_fixture.h"
+#include "platform/program_pictures.h"
 
 #include <QImage>
 #include <QTest>

@@ -2,6 +2,7 @@
 // away, the last frame of a burst stamped, echoes and noise dropped.
 #include "link/mod_checksum.h"
 #include "link/receive_path.h"
+#include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
 #include "testsupport/fake_serial_port.h"
 
@@ -134,4 +135,26 @@ TEST(ReceivePath, DroppedBurstsSayWhyOnTheDeveloperCategory) {
     ASSERT_EQ(gMessages.size(), 2) << gMessages.join(u'\n').toStdString();
     EXPECT_TRUE(gMessages[0].startsWith(QStringLiteral("tolvad.link: dropped: no frame")));
     EXPECT_TRUE(gMessages[1].startsWith(QStringLiteral("tolvad.link: dropped: echo")));
+}
+
+TEST(EchoFilter, TheBlockOneRequestOfTheAnsweringDeviceIsNoEcho) {
+    auto frame = [](std::uint8_t device, std::uint8_t block, std::uint8_t serialLow) {
+        Bytes f;
+        EXPECT_TRUE(BuildSendFrame({device, block, 0, 0, 0, serialLow}, true, f));
+        return f;
+    };
+    auto sent = [](const Bytes& f) {
+        return QByteArray(reinterpret_cast<const char*>(f.data()), qsizetype(f.size()));
+    };
+    const Bytes request10 = frame(10, 1, 5);
+    const Bytes request7 = frame(7, 1, 5);
+    // The host waits for device 7's answers, the service program for device 10's.
+    EXPECT_TRUE(IsEchoFrame(request10, sent(request10)));
+    EXPECT_FALSE(IsEchoFrame(request10, sent(request10), 0x0A));
+    EXPECT_FALSE(IsEchoFrame(request7, sent(request7)));
+    EXPECT_TRUE(IsEchoFrame(request7, sent(request7), 0x0A));
+    // The search probes are dropped for both, whoever sent them.
+    EXPECT_TRUE(IsEchoFrame(frame(10, 1, 0), QByteArray(), 0x0A));
+    EXPECT_TRUE(IsEchoFrame(frame(7, 1, 0), QByteArray(), 0x0A));
+    EXPECT_FALSE(IsEchoFrame(frame(10, 2, 5), sent(request10), 0x0A));
 }

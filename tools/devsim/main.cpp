@@ -3,6 +3,7 @@
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/pty_pair.h"
+#include "tools/devsim/quenda_telegrams.h"
 
 #include "link/hex_text.h"
 
@@ -96,7 +97,12 @@ private:
         Bytes junk;
         for (const Bytes& frame : devsim::TakeFrames(buffer_, junk)) {
             log(QStringLiteral("in"), frame);
-            if (o_.answerProbes && devsim::IsProbeFor(o_.device, frame)) {
+            if (o_.device == 10) {
+                // Device 10 answers its probe and its read requests block by block.
+                if (const auto answer =
+                        o_.answerProbes ? devsim::QuendaAnswer(frame, devsim::kQuendaSerial) : std::nullopt)
+                    QTimer::singleShot(o_.answerDelayMs, this, [this, a = *answer] { send(a, "answer"); });
+            } else if (o_.answerProbes && devsim::IsProbeFor(o_.device, frame)) {
                 const Bytes answer = telegram();
                 QTimer::singleShot(o_.answerDelayMs, this, [this, answer] { send(answer, "answer"); });
             }
@@ -231,6 +237,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+    } else if (o.device == 10) {
+        o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
     }

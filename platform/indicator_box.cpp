@@ -1,4 +1,4 @@
-#include "host/indicator_box.h"
+#include "platform/indicator_box.h"
 
 #include <QPainter>
 

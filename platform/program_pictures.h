@@ -1,4 +1,5 @@
 #pragma once
+// Pictures both programs draw rather than ship.
 // The four tray images, by indicator bits: a sunken 32 x 32 square, black inside, its upper
 // half (rows 2..15) green for bit 1 and its lower half (rows 16..29) red for bit 2.
 #include <QImage>
@@ -7,3 +8,5 @@
 QImage TrayIconImage(int bits);
 // The program's own icon (window and About box).
 QPixmap ProgramIconPixmap();
+// The flag of a language (1 German, 2 English, 3 French, 4 Dutch), 32 x 20; grey for others.
+QPixmap LanguageFlagPixmap(int language);

@@ -1,0 +1,19 @@
+#include "plugins/common/device_list.h"
+
+#include <cmath>
+
+QString DeviceListText(double serial) {
+    if (std::isfinite(serial) && serial == std::floor(serial) && std::fabs(serial) < 1e15)
+        return QString::number(static_cast<long long>(serial));
+    return QString::number(serial, 'g', 15);
+}
+
+bool AddDeviceEntry(QStringList& entries, double serial) {
+    const QString text = DeviceListText(serial);
+    for (const QString& entry : entries) {
+        if (entry.compare(text, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    entries.append(text);
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "service/shell/frm_connect.h"
+
+#include "service/shell/device_window.h"
+#include "service/shell/frm_quenda.h"
+#include "service/shell/mod_global.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+frmConnect::frmConnect(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(300, 120);
+    fraConnection = new QGroupBox(this);
+    fraConnection->setGeometry(10, 6, 280, 60);
+    lblConnection = new QLabel(fraConnection);
+    lblConnection->setGeometry(10, 18, 260, 30);
+    lblConnection->setAlignment(Qt::AlignCenter);
+    QFont f = lblConnection->font();
+    f.setBold(true);
+    lblConnection->setFont(f);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setGeometry(105, 78, 90, 28);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmConnect::cmdCancel_Click);
+    tmrBlink.setInterval(500);
+    connect(&tmrBlink, &QTimer::timeout, this, &frmConnect::tmrBlink_Timer);
+    tmrBlink.start();
+}
+
+void frmConnect::ApplyCaptions(int L) {
+    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
+    if (auto t = text(0))
+        setWindowTitle(*t);
+    if (auto t = text(418))
+        lblConnection->setText(*t);
+    if (auto t = text(49))
+        cmdCancel->setText(*t);
+}
+
+void frmConnect::tmrBlink_Timer() {
+    blinkVisible_ = !blinkVisible_;
+    lblConnection->setVisible(blinkVisible_);
+}
+
+void frmConnect::cmdCancel_Click() {
+    frmQuenda* form = QuendaForm();
+    if (!form) {
+        hide();
+        return;
+    }
+    form->frmDisplay().StopRequests();
+    form->setVisible(true);
+    form->UnloadConnect();
+}
+
+void frmConnect::closeEvent(QCloseEvent* event) {
+    // Closing the box abandons the connection like its Cancel button.
+    event->ignore();
+    cmdCancel_Click();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// frmConnect, the connect box: a blinking "Connecting…" from the moment a device is chosen
+// until its first complete data cycle. Cancel pauses the connection.
+#include <QDialog>
+#include <QTimer>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class frmConnect : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmConnect(QWidget* parent = nullptr);
+
+    void ApplyCaptions(int language);
+    void tmrBlink_Timer();
+    // Stops the device window's requests, shows the start form and unloads the box.
+    void cmdCancel_Click();
+
+    QGroupBox* fraConnection = nullptr;
+    QLabel* lblConnection = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QTimer tmrBlink;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool blinkVisible_ = false;
+};

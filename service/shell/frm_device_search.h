@@ -1,0 +1,41 @@
+#pragma once
+// frmDeviceSearch: while the device window's search runs, the serial numbers of the devices of
+// number 10 that answered, and the one the user takes over. Its texts stay German in every
+// language; its caption is set by the device window when it opens it.
+#include <QDialog>
+#include <QTimer>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class frmDeviceSearch : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDeviceSearch(QWidget* parent = nullptr);
+
+    // Flashes the data LED and lists the serial number once.
+    void AddDevice(double serial);
+    void tmrDataLED_Timer();
+    // Hands the selected entry (OK, double click) or the first one (Cancel) to the device
+    // window and unloads the window.
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void lstDeviceList_DblClick() { cmdOK_Click(); }
+
+    QGroupBox* fraOstrelList = nullptr;
+    QListWidget* lstDeviceList = nullptr;
+    QLabel* picDataLED = nullptr;
+    QLabel* lblDataLEDLegend = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QTimer tmrDataLED;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setLed(const QColor& colour);
+    void choose(const QString& serial);
+};

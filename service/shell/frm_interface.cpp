@@ -1,0 +1,90 @@
+#include "service/shell/frm_interface.h"
+
+#include "service/shell/frm_quenda.h"
+#include "service/shell/mod_global.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+frmInterface::frmInterface(QWidget* parent) : QDialog(parent) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(250, 130);
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(10, 6, 230, 70);
+    lblCOMPort = new QLabel(QStringLiteral("COM"), Frame1);
+    lblCOMPort->setGeometry(16, 28, 50, 22);
+    cboPort = new QComboBox(Frame1);
+    cboPort->setGeometry(80, 26, 130, 24);
+    for (int k = 0; k <= 16; ++k)
+        cboPort->addItem(k == 0 ? QStringLiteral("Off") : QString::number(k));
+    cmdOKButton = new QPushButton(QStringLiteral("OK"), this);
+    cmdOKButton->setGeometry(30, 90, 85, 28);
+    cmdOKButton->setDefault(true);
+    cmdCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancelButton->setGeometry(135, 90, 85, 28);
+    connect(cmdOKButton, &QPushButton::clicked, this, &frmInterface::cmdOKButton_Click);
+    connect(cmdCancelButton, &QPushButton::clicked, this, &frmInterface::cmdCancelButton_Click);
+}
+
+void frmInterface::ApplyCaptions(int L) {
+    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
+    if (auto t = text(106))
+        setWindowTitle(*t);
+    if (auto t = text(107))
+        lblCOMPort->setText(*t);
+    if (auto t = text(53))
+        cboPort->setItemText(0, *t);
+    if (auto t = text(71))
+        cmdOKButton->setText(*t);
+    if (auto t = text(49))
+        cmdCancelButton->setText(*t);
+}
+
+void frmInterface::ShowCOMPort() {
+    frmQuenda* form = QuendaForm();
+    if (!form)
+        return;
+    serial::SerialPort& com = form->comMSComm1();
+    const int oldNumber = com.portNumber();
+    const bool wasOpen = com.isOpen();
+    for (int i = 1; i <= 16; ++i) {
+        if (com.isOpen())
+            form->ClosePort();
+        com.setPortNumber(i);
+        const bool usable = form->OpenPort();
+        cboPort->setItemText(i, usable ? QString::number(i) : QStringLiteral("--"));
+        if (com.isOpen())
+            form->ClosePort();
+    }
+    com.setPortNumber(oldNumber);
+    if (wasOpen)
+        form->OpenPort();
+    cboPort->setCurrentIndex(com.isOpen() ? com.portNumber() : 0);
+}
+
+void frmInterface::cmdOKButton_Click() {
+    // A port that failed in the probe cannot be chosen.
+    if (cboPort->currentText() == QStringLiteral("--"))
+        return;
+    SetComPort(cboPort->currentIndex());
+    if (frmQuenda* form = QuendaForm())
+        form->UnloadInterface();
+    else
+        hide();
+}
+
+void frmInterface::cmdCancelButton_Click() {
+    if (frmQuenda* form = QuendaForm())
+        form->UnloadInterface();
+    else
+        hide();
+}
+
+void frmInterface::closeEvent(QCloseEvent* event) {
+    // The close box: nothing changes, as with Cancel.
+    event->ignore();
+    cmdCancelButton_Click();
+}

@@ -1,0 +1,461 @@
+#include "service/shell/frm_quenda.h"
+
+#include "platform/dialogs.h"
+#include "platform/indicator_box.h"
+#include "platform/program_pictures.h"
+#include "platform/serial_device.h"
+#include "service/shell/device_window.h"
+#include "service/shell/frm_about.h"
+#include "service/shell/frm_connect.h"
+#include "service/shell/frm_device_search.h"
+#include "service/shell/frm_interface.h"
+#include "service/shell/frm_language.h"
+#include "service/shell/globals.h"
+#include "service/shell/mod_global.h"
+#include "service/shell/mod_reg_settings.h"
+#include "service/shell/value_model.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+
+namespace {
+frmQuenda*& startForm() {
+    static frmQuenda* form = nullptr;
+    return form;
+}
+
+// 9120 x 6210 twips with title bar and borders: the client area that is left of it.
+constexpr int kClientWidth = 600;
+constexpr int kClientHeight = 383;
+
+// The maker's logo, drawn rather than shipped.
+QPixmap logoPicture() {
+    QPixmap pm(150, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(178, 34, 34));
+    p.drawRect(0, 6, 28, 28);
+    p.setBrush(Qt::white);
+    p.drawRect(6, 12, 6, 16);
+    p.drawRect(16, 12, 6, 16);
+    p.drawRect(6, 18, 16, 4);
+    QFont f = p.font();
+    f.setPointSizeF(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(QRect(34, 0, 116, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("HALVERN"));
+    return pm;
+}
+} // namespace
+
+frmQuenda* QuendaForm() {
+    return startForm();
+}
+
+frmQuenda::frmQuenda(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
+    : QMainWindow(parent),
+      port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)) {
+    if (!startForm())
+        startForm() = this;
+    buildWindow();
+    for (QTimer* t : {&tmrToRx, &tmrZeroCommand, &tmrReceiveLED, &tmrSendLED})
+        t->setTimerType(Qt::PreciseTimer);
+    connect(&tmrToRx, &QTimer::timeout, this, &frmQuenda::tmrToRx_Timer);
+    connect(&tmrZeroCommand, &QTimer::timeout, this, &frmQuenda::tmrZeroCommand_Timer);
+    connect(&tmrReceiveLED, &QTimer::timeout, this, &frmQuenda::tmrReceiveLED_Timer);
+    connect(&tmrSendLED, &QTimer::timeout, this, &frmQuenda::tmrSendLED_Timer);
+    connect(port_.get(), &serial::SerialPort::dataReceived, this, &frmQuenda::comMSComm1_OnComm);
+    // The port has closed itself (the adapter was pulled): forget what was half read.
+    connect(port_.get(), &serial::SerialPort::deviceLost, this, &frmQuenda::ClosePort);
+}
+
+frmQuenda::~frmQuenda() {
+    for (QTimer* t : {&tmrToRx, &tmrZeroCommand, &tmrReceiveLED, &tmrSendLED})
+        t->stop();
+    port_->disconnect(this);
+    if (trayIcon_)
+        trayIcon_->hide();
+    display_.reset();
+    unloaded_.clear();
+    if (startForm() == this)
+        startForm() = nullptr;
+}
+
+void frmQuenda::buildWindow() {
+    setWindowIcon(QIcon(ProgramIconPixmap()));
+    setWindowTitle(QStringLiteral("VESTRA TARVEN"));
+    resize(kClientWidth, kClientHeight);
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuLoad = mnuFile->addAction(QStringLiteral("Load"));
+    mnuSep1 = mnuFile->addSeparator();
+    mnuCloseApp = mnuFile->addAction(QStringLiteral("Exit"));
+    mnuSettings = menuBar()->addMenu(QStringLiteral("Settings"));
+    mnuInterface = mnuSettings->addAction(QStringLiteral("Interface"));
+    mnuLanguage = mnuSettings->addAction(QStringLiteral("Language"));
+    mnuHelp = menuBar()->addMenu(QStringLiteral("?"));
+    mnuInfo = mnuHelp->addAction(QStringLiteral("Info"));
+    connect(mnuLoad, &QAction::triggered, this, &frmQuenda::mnuLoad_Click);
+    connect(mnuCloseApp, &QAction::triggered, this, &frmQuenda::mnuCloseApp_Click);
+    connect(mnuInterface, &QAction::triggered, this, &frmQuenda::mnuInterface_Click);
+    connect(mnuLanguage, &QAction::triggered, this, &frmQuenda::mnuLanguage_Click);
+    connect(mnuInfo, &QAction::triggered, this, &frmQuenda::mnuInfo_Click);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    picHALVERN = new QLabel(central);
+    picHALVERN->setPixmap(logoPicture());
+    picHALVERN->setGeometry(16, 12, 150, 40);
+    lblAppName = new QLabel(central);
+    lblAppName->setGeometry(180, 20, 200, 24);
+
+    picReceive = new IndicatorBox(central);
+    picReceive->setGeometry(480, 300, 18, 36);
+    lblReceive = new QLabel(QStringLiteral("Reception"), central);
+    lblReceive->setGeometry(504, 300, 92, 18);
+    lblSend = new QLabel(QStringLiteral("Send"), central);
+    lblSend->setGeometry(504, 318, 92, 18);
+
+    // The communication monitor; hidden in normal use, still written.
+    fraComSend = new QGroupBox(QStringLiteral("COM Port output (sent data bytes, HEX)"), central);
+    fraComSend->setGeometry(8, 360, 584, 130);
+    chkSendEnable = new QCheckBox(QStringLiteral("Send Enable"), fraComSend);
+    chkSendEnable->setGeometry(10, 20, 160, 20);
+    chkSendEnable->setChecked(true);
+    txtComSend = new QPlainTextEdit(fraComSend);
+    txtComSend->setReadOnly(true);
+    txtComSend->setGeometry(10, 44, 564, 78);
+    fraComReceive = new QGroupBox(QStringLiteral("COM Port input (received data bytes, HEX)"), central);
+    fraComReceive->setGeometry(8, 496, 584, 150);
+    txtComReceive = new QPlainTextEdit(fraComReceive);
+    txtComReceive->setReadOnly(true);
+    txtComReceive->setGeometry(10, 20, 564, 96);
+    lblDevice = new QLabel(fraComReceive);
+    lblDevice->setGeometry(10, 122, 564, 20);
+    fraComSend->hide();
+    fraComReceive->hide();
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        trayIcon_ = new QSystemTrayIcon(this);
+        connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger)
+                TrayCallback(514);
+            else if (r == QSystemTrayIcon::DoubleClick)
+                TrayCallback(515);
+        });
+    }
+}
+
+void frmQuenda::paintEvent(QPaintEvent* event) {
+    // The background picture: a light steel gradient with the product name.
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(236, 240, 244));
+    g.setColorAt(1, QColor(176, 190, 204));
+    p.fillRect(rect(), g);
+    const int top = menuBar()->height();
+    QFont f = font();
+    f.setPointSizeF(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(58, 78, 102));
+    p.drawText(QRect(0, top + 120, width(), 50), Qt::AlignCenter, QStringLiteral("VESTRA TARVEN"));
+    f.setPointSizeF(11);
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(QColor(80, 96, 112));
+    p.drawText(QRect(0, top + 170, width(), 24), Qt::AlignCenter, QStringLiteral("Service"));
+    QMainWindow::paintEvent(event);
+}
+
+// ---- program life ----
+
+void frmQuenda::Form_Load(const QStringList& arguments) {
+    if (gClosing)
+        return;
+    tmrToRx.setInterval(321);
+    tmrZeroCommand.setInterval(1789);
+    tmrReceiveLED.setInterval(100);
+    tmrSendLED.setInterval(100);
+    tmrToRx.stop();
+    tmrZeroCommand.start();
+    tmrReceiveLED.stop();
+    tmrSendLED.stop();
+
+    gCurLanguage = RegGetLanguage();
+    gTempUnit = RegGetTemperature();
+    gSmokeUnit = RegGetSmoke();
+    gVersionSuffix = VersionSuffix(RegGetVersion());
+    SetLanguage(gCurLanguage);
+    SetComPort(RegGetPort());
+    show();
+    AddTrayIcon();
+
+    gCmdArgs = CommandLineArgs(arguments);
+    if (gCmdArgs.size() > 1 && !gCmdArgs[1].isEmpty()) {
+        const QString& a = gCmdArgs[1];
+        if (a.toUpper() == QStringLiteral("/LOGGER"))
+            return; // accepted, no effect
+        if (IsDataFileArgument(a))
+            LoadFile(a);
+    }
+}
+
+bool frmQuenda::askBeforeClosing() {
+    if (!gQuendValues || gQuendValues->GetBuzzerShouldBeOff() != 1)
+        return true;
+    const int answer = platform::MsgBox(gMsgBuzzerOff + QStringLiteral("\r\n\r\n") + gMsgReallyExit,
+                                        vbYesNo | vbExclamation | vbDefaultButton2, gMsgTitle);
+    return answer != vbNo;
+}
+
+bool frmQuenda::CloseApplication() {
+    if (gClosing)
+        return true;
+    if (!askBeforeClosing())
+        return false;
+    finishClosing();
+    return true;
+}
+
+void frmQuenda::finishClosing() {
+    tmrToRx.stop();
+    tmrZeroCommand.stop();
+    tmrReceiveLED.stop();
+    tmrSendLED.stop();
+    if (port_->isOpen())
+        ClosePort();
+    gClosing = true;
+    Form_Unload();
+    hide();
+    QCoreApplication::exit(0);
+    // Closing during the start-up (a data file on the command line handed over) comes before
+    // the event loop runs, which exit() alone would not end.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void frmQuenda::Form_Unload() {
+    RemoveTrayIcon();
+    // The windows go later: this may run inside a handler of one of them.
+    if (display_) {
+        if (QWidget* w = display_->window())
+            w->hide();
+        unloaded_.push_back(std::move(display_));
+        QTimer::singleShot(0, this, [this] { unloaded_.clear(); });
+    }
+    UnloadInterface();
+    UnloadLanguage();
+    unloadAbout();
+    UnloadDeviceSearch();
+    UnloadConnect();
+}
+
+void frmQuenda::closeEvent(QCloseEvent* event) {
+    // Closing the start form never asks and ends the program.
+    if (!gClosing)
+        finishClosing();
+    event->accept();
+}
+
+void frmQuenda::mnuLoad_Click() {
+    LoadFile(QString());
+}
+
+void frmQuenda::mnuCloseApp_Click() {
+    CloseApplication();
+}
+
+void frmQuenda::mnuInterface_Click() {
+    SetLanguage(gCurLanguage);
+    if (!interface_)
+        CaptionOtherWindows(EffectiveLanguage(gCurLanguage));
+    interface_->show();
+    interface_->raise();
+    interface_->ShowCOMPort();
+}
+
+void frmQuenda::mnuLanguage_Click() {
+    SetLanguage(gCurLanguage);
+    if (!language_)
+        CaptionOtherWindows(EffectiveLanguage(gCurLanguage));
+    language_->show();
+    language_->raise();
+}
+
+void frmQuenda::mnuInfo_Click() {
+    SetLanguage(gCurLanguage);
+    if (!about_)
+        CaptionOtherWindows(EffectiveLanguage(gCurLanguage));
+    platform::ExecModal(*about_);
+    unloadAbout();
+}
+
+// ---- captions ----
+
+void frmQuenda::ApplyCaptions(int L) {
+    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
+    if (auto t = text(0))
+        setWindowTitle(*t + QStringLiteral(" - ") + ProgramVersionText());
+    const std::pair<QMenu*, int> menus[] = {{mnuFile, 1}, {mnuSettings, 5}, {mnuHelp, 8}};
+    for (const auto& [menu, n] : menus) {
+        if (auto t = text(n))
+            menu->setTitle(*t);
+    }
+    const std::pair<QAction*, int> entries[] = {
+        {mnuLoad, 3}, {mnuCloseApp, 4}, {mnuInterface, 106}, {mnuLanguage, 7}, {mnuInfo, 9}};
+    for (const auto& [entry, n] : entries) {
+        if (auto t = text(n))
+            entry->setText(*t);
+    }
+    lblAppName->clear();
+    if (auto t = text(102))
+        lblReceive->setText(*t);
+    if (auto t = text(103))
+        lblSend->setText(*t);
+    if (!isMaximized() && !isMinimized())
+        resize(kClientWidth, kClientHeight);
+    fraComSend->hide();
+    fraComReceive->hide();
+}
+
+void frmQuenda::CaptionOtherWindows(int L) {
+    if (!interface_)
+        interface_ = new frmInterface(this);
+    interface_->ApplyCaptions(L);
+    if (!language_) {
+        language_ = new frmLanguage(this);
+        language_->Form_Load();
+    }
+    language_->ApplyCaptions(L);
+    frmDisplay().ApplyCaptions(L);
+    if (!about_)
+        about_ = new frmAbout(this);
+    about_->ApplyCaptions(L);
+    if (!connect_)
+        connect_ = new frmConnect(this);
+    connect_->ApplyCaptions(L);
+}
+
+// ---- tray icon ----
+
+void frmQuenda::AddTrayIcon() {
+    if (mblnTrayIcon)
+        return;
+    if (trayIcon_) {
+        trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(mintLedState))));
+        trayIcon_->setToolTip(windowTitle().left(63));
+        trayIcon_->show();
+    }
+    mblnTrayIcon = true;
+}
+
+void frmQuenda::UpdateTrayIcon() {
+    if (!mblnTrayIcon || !trayIcon_)
+        return;
+    trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(mintLedState))));
+}
+
+void frmQuenda::RemoveTrayIcon() {
+    if (!mblnTrayIcon)
+        return;
+    if (trayIcon_)
+        trayIcon_->hide();
+    mblnTrayIcon = false;
+}
+
+void frmQuenda::TrayCallback(int message) {
+    if (message != 514 && message != 515)
+        return;
+    QWidget* display = display_ ? display_->window() : nullptr;
+    for (QWidget* w : {static_cast<QWidget*>(this), display, static_cast<QWidget*>(connect_.data())}) {
+        if (!w || !w->isVisible())
+            continue;
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+// ---- the other windows ----
+
+DeviceWindow& frmQuenda::frmDisplay() {
+    if (!display_)
+        display_ = NewDeviceWindow(*this);
+    return *display_;
+}
+
+frmInterface* frmQuenda::interfaceWindow() const {
+    return interface_;
+}
+
+frmLanguage* frmQuenda::languageWindow() const {
+    return language_;
+}
+
+frmConnect* frmQuenda::connectWindow() const {
+    return connect_;
+}
+
+frmDeviceSearch& frmQuenda::DeviceSearchWindow() {
+    if (!deviceSearch_)
+        deviceSearch_ = new frmDeviceSearch(this);
+    return *deviceSearch_;
+}
+
+void frmQuenda::ShowConnectBox(const QString& serial) {
+    if (!connect_) {
+        connect_ = new frmConnect(this);
+        connect_->ApplyCaptions(EffectiveLanguage(gCurLanguage));
+    }
+    connect_->setWindowTitle(gTitle + QStringLiteral(" - ") + serial);
+    connect_->setWindowState(Qt::WindowNoState);
+    const QRect outer = frameGeometry();
+    const QSize box = connect_->frameGeometry().size();
+    connect_->move(outer.left() + (width() - box.width()) / 2, outer.top() + (height() - box.height()) / 2);
+    connect_->show();
+    connect_->raise();
+    connect_->activateWindow();
+}
+
+namespace {
+template <typename T> void unloadLater(QPointer<T>& window) {
+    if (!window)
+        return;
+    window->hide();
+    window->deleteLater();
+    window = nullptr;
+}
+} // namespace
+
+void frmQuenda::UnloadInterface() {
+    unloadLater(interface_);
+}
+
+void frmQuenda::UnloadLanguage() {
+    unloadLater(language_);
+}
+
+void frmQuenda::unloadAbout() {
+    unloadLater(about_);
+}
+
+void frmQuenda::UnloadConnect() {
+    unloadLater(connect_);
+}
+
+void frmQuenda::UnloadDeviceSearch() {
+    unloadLater(deviceSearch_);
+}

@@ -1,0 +1,121 @@
+// frmQuenda: the dispatcher. Device number 10 goes to the device window; the families the host
+// serves hand the line over to Tolvad3; everything else is dropped without a word.
+#include "files/data_files.h"
+#include "link/device_families.h"
+#include "link/telegram_check.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/process_start.h"
+#include "plugins/common/byte_conversions.h"
+#include "service/shell/device_window.h"
+#include "service/shell/frm_quenda.h"
+#include "service/shell/globals.h"
+#include "service/shell/mod_global.h"
+#include "service/shell/recognized_text.h"
+#include "service/shell/value_model.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+
+// Developer diagnostics, off by default (QT_LOGGING_RULES="quenda.dispatch.debug=true").
+Q_LOGGING_CATEGORY(lcQuendaDispatch, "quenda.dispatch", QtWarningMsg)
+
+void frmQuenda::DispatchTelegram(const Bytes& telegram) {
+    const Bytes tel = telegram;
+    if (gClosing)
+        return;
+    TelegramHeader header;
+    if (!ReadTelegramHeader(tel, header)) {
+        qCDebug(lcQuendaDispatch) << "dropped: sum or header," << tel.size() << "bytes";
+        return;
+    }
+    // The long form's length is a signed 16-bit number: 32768 and more do not fit.
+    if (header.headerLength == 4 && tel[2] >= 0x80) {
+        qCDebug(lcQuendaDispatch) << "dropped: long-form length out of range";
+        return;
+    }
+    const int device = header.deviceNumber;
+    const DeviceFamily* family = FindDeviceFamily(device);
+    if (!family) {
+        qCDebug(lcQuendaDispatch) << "dropped: device number" << device;
+        return;
+    }
+    if (const FamilyCheck check = CheckFamily(tel, header); check != FamilyCheck::Passed) {
+        qCDebug(lcQuendaDispatch) << "dropped: device" << device << FamilyCheckText(check);
+        return;
+    }
+
+    ReceiveLedOk();
+    lblDevice->setText(RecognizedText(device));
+    RestartSearchTimer();
+
+    if (!family->serviceProgram) {
+        StartHostProgram(mblnFromFile ? mstrLoadedFile : QString());
+        return;
+    }
+
+    if (!gQuendValues)
+        gQuendValues = NewValueModel();
+    const std::size_t h = std::size_t(header.headerLength);
+    if (tel.size() < h + 6)
+        return;
+    const QString serial = QString::number(Byte2ULong(tel[h + 2], tel[h + 3], tel[h + 4], tel[h + 5]));
+    const int block = tel[h + 1];
+    DeviceWindow& display = frmDisplay();
+    if (serial != display.SerialNoCaption() && !gSearchMode) {
+        // A device that is not the shown one is taken up only with its block 1.
+        if (block != 1) {
+            qCDebug(lcQuendaDispatch) << "dropped: block" << block << "of device" << serial;
+            return;
+        }
+        SetLanguage(gCurLanguage);
+        ShowConnectBox(serial);
+    }
+    display.DataDecoder(tel);
+}
+
+void frmQuenda::StartHostProgram(const QString& file) {
+    const QString folder = hostProgramFolder.isEmpty() ? platform::ProgramFolder() : hostProgramFolder;
+    const QString program = platform::JoinPath(folder, QStringLiteral("Tolvad3"));
+    if (gClosing) {
+        ClosePort();
+        CloseApplication();
+        return;
+    }
+    // The question comes before the start, so that the two programs never both hold the port.
+    if (!askBeforeClosing())
+        return;
+    const bool portWasOpen = port_->isOpen();
+    ClosePort();
+    if (!platform::StartProgram(program, file)) {
+        platform::MsgBox(platform::ProgramNotFoundText(program), vbCritical | vbOKOnly,
+                         QStringLiteral("Error"));
+        // Without the host the service program stays, back on the line.
+        if (portWasOpen)
+            OpenPort();
+        return;
+    }
+    finishClosing();
+}
+
+void frmQuenda::LoadFile(const QString& path) {
+    QString file = path;
+    if (file.isEmpty()) {
+        file =
+            platform::GetOpenFileName(this, QString(), QString(), DialogFilter(gFileFilter + gFileFilterAll));
+        if (file.isEmpty())
+            return;
+    }
+    Bytes data;
+    std::vector<Bytes> telegrams;
+    if (!ReadHexDataFile(file, data) || !SplitDataFile(data, telegrams))
+        return;
+    mstrLoadedFile = file;
+    ClosePort();
+    for (const Bytes& telegram : telegrams) {
+        mblnFromFile = true;
+        DispatchTelegram(telegram);
+        if (gClosing)
+            break;
+    }
+}

@@ -1,0 +1,192 @@
+// frmQuenda: the serial line. Receive path (321 ms after the first receive event of a burst,
+// never restarted), the LEDs, the send path and the device search tick.
+#include "link/hex_text.h"
+#include "link/link_log.h"
+#include "link/stored_telegram.h"
+#include "link/telegram_frame.h"
+#include "platform/clock.h"
+#include "platform/date_text.h"
+#include "platform/indicator_box.h"
+#include "service/shell/frm_quenda.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+// The block-1 answer of a device of this number has the bytes of the block-1 request.
+constexpr std::uint8_t kOwnDevice = 0x0A;
+
+QString dumpText(const Bytes& bytes) {
+    return platform::GeneralDateText(platform::Now()) + QStringLiteral("\n\n") + StringToHex(bytes);
+}
+} // namespace
+
+bool frmQuenda::OpenPort() {
+    rxBuffer_.clear();
+    tmrToRx.stop();
+    return port_->open();
+}
+
+void frmQuenda::ClosePort() {
+    if (port_->isOpen())
+        port_->close();
+    tmrToRx.stop();
+    rxBuffer_.clear();
+}
+
+// ---- receive path ----
+
+void frmQuenda::takePending() {
+    rxBuffer_ += port_->readAll();
+    if (rxBuffer_.size() > kReceiveBound)
+        rxBuffer_.remove(0, rxBuffer_.size() - kReceiveBound);
+}
+
+void frmQuenda::comMSComm1_OnComm() {
+    takePending();
+    // The quiet time runs from the first receive event of a burst; later ones leave it be.
+    if (!tmrToRx.isActive())
+        tmrToRx.start();
+}
+
+void frmQuenda::tmrToRx_Timer() {
+    tmrToRx.stop();
+    if (port_->isOpen())
+        ReadPort();
+}
+
+void frmQuenda::ReadPort() {
+    if (!port_->isOpen())
+        return;
+    ReceiveLedData();
+    takePending();
+    const Bytes bytes(rxBuffer_.begin(), rxBuffer_.end());
+    rxBuffer_.clear();
+    ShowReceivedBytes(bytes);
+    qCDebug(lcLinkRaw).noquote() << "burst of" << bytes.size() << "bytes:" << StringToHex(bytes);
+
+    Bytes stored;
+    switch (StoreBurst(bytes, mstrLastSent, platform::Now(), stored, kOwnDevice)) {
+    case BurstResult::NoFrame:
+        qCDebug(lcLink) << "dropped: no frame in" << bytes.size() << "bytes";
+        return;
+    case BurstResult::Echo:
+        qCDebug(lcLink) << "dropped: echo of our own send or a search request";
+        return;
+    case BurstResult::NoTime:
+        qCDebug(lcLink) << "dropped: the clock gives no time stamp";
+        return;
+    case BurstResult::Stored:
+        break;
+    }
+    mblnFromFile = false;
+    emit telegramStored(stored);
+    DispatchTelegram(stored);
+}
+
+void frmQuenda::ShowReceivedBytes(const Bytes& bytes) {
+    txtComReceive->setPlainText(dumpText(bytes));
+}
+
+// ---- LEDs ----
+
+void frmQuenda::ReceiveLedData() {
+    picReceive->setUpper(kYellow);
+    tmrReceiveLED.start();
+}
+
+void frmQuenda::ReceiveLedOk() {
+    picReceive->setUpper(kGreen);
+    tmrReceiveLED.start();
+    mintLedState |= 1;
+    UpdateTrayIcon();
+}
+
+void frmQuenda::ReceiveLedOff() {
+    picReceive->setUpper(QColor());
+    mintLedState &= ~1;
+    UpdateTrayIcon();
+}
+
+void frmQuenda::SendLedOn() {
+    picReceive->setLower(kRed);
+    tmrSendLED.start();
+    mintLedState |= 2;
+    UpdateTrayIcon();
+}
+
+void frmQuenda::SendLedOff() {
+    picReceive->setLower(QColor());
+    mintLedState &= ~2;
+    UpdateTrayIcon();
+}
+
+void frmQuenda::tmrReceiveLED_Timer() {
+    ReceiveLedOff();
+    tmrReceiveLED.stop();
+}
+
+void frmQuenda::tmrSendLED_Timer() {
+    SendLedOff();
+    tmrSendLED.stop();
+}
+
+// ---- send path ----
+
+void frmQuenda::MakeSendString(const Bytes& data, bool withCRC) {
+    Bytes frame;
+    if (!BuildSendFrame(data, withCRC, frame))
+        return;
+    SendString(QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
+}
+
+void frmQuenda::SendString(const QByteArray& s) {
+    if (!port_->isOpen())
+        return;
+    txtComSend->setPlainText(dumpText(Bytes(s.begin(), s.end())));
+    mstrLastSent = s;
+    if (chkSendEnable->isChecked()) {
+        if (!port_->write(s)) {
+            // The port refused the bytes: it is closed, and the search tick reports it.
+            ClosePort();
+            return;
+        }
+        SendLedOn();
+    }
+    RestartSearchTimer();
+}
+
+// ---- device search and keep-alive ----
+
+void frmQuenda::RestartSearchTimer() {
+    tmrZeroCommand.stop();
+    tmrZeroCommand.start();
+}
+
+void frmQuenda::tmrZeroCommand_Timer() {
+    if (!port_->isOpen()) {
+        lblDevice->setText(QStringLiteral("COM port OFF"));
+        return;
+    }
+    ++mintZeroCommandTick;
+    switch (mintZeroCommandTick) {
+    case 1:
+        lblDevice->setText(QStringLiteral("searching for Quend..//...."));
+        MakeSendString({0x0A, 0x01, 0x00, 0x00, 0x00, 0x00}, true);
+        break;
+    case 2:
+        lblDevice->setText(QStringLiteral("searching for Ostrel....//.."));
+        MakeSendString({0x07, 0x01, 0x00, 0x00, 0x00, 0x00}, true);
+        break;
+    default:
+        mintZeroCommandTick = 0;
+        lblDevice->setText(QStringLiteral("searching for Drelm......//"));
+        SendString(QByteArray::fromRawData("\x02\x00\x00\x02", 4));
+        break;
+    }
+}

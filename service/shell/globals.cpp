@@ -1,0 +1,41 @@
+#include "service/shell/globals.h"
+
+#include "service/shell/value_model.h"
+
+std::int16_t gCurLanguage = 0;
+std::int16_t gTempUnit = 1;
+std::int16_t gSmokeUnit = 1;
+QString gVersionSuffix;
+QStringList gCmdArgs;
+bool gClosing = false;
+bool gSearchMode = false;
+QString gTitle;
+QString gFileFilter;
+QString gFileFilterAll;
+std::array<QString, 2> gSaveMessages;
+QString gMsgTitle;
+QString gMsgNormalMode;
+QString gMsgNotPossible;
+QString gMsgCheckStandard;
+QString gMsgEnableLocalization;
+QString gMsgFileNotFound;
+QString gMsgReaderNotFound;
+QString gMsgBuzzerOff;
+QString gMsgReallyExit;
+std::unique_ptr<ValueModel> gQuendValues;
+
+void ResetQuendaGlobals() {
+    gCurLanguage = 0;
+    gTempUnit = 1;
+    gSmokeUnit = 1;
+    gVersionSuffix.clear();
+    gCmdArgs.clear();
+    gClosing = false;
+    gSearchMode = false;
+    for (QString* s :
+         {&gTitle, &gFileFilter, &gFileFilterAll, &gSaveMessages[0], &gSaveMessages[1], &gMsgTitle,
+          &gMsgNormalMode, &gMsgNotPossible, &gMsgCheckStandard, &gMsgEnableLocalization, &gMsgFileNotFound,
+          &gMsgReaderNotFound, &gMsgBuzzerOff, &gMsgReallyExit})
+        s->clear();
+    gQuendValues.reset();
+}

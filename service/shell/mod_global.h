@@ -1,0 +1,40 @@
+#pragma once
+// modGlobal of the service program: applying a port, a unit or a language and storing it,
+// and the texts of the string table (resources/quenda.txt).
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// The text of id = language * 1000 + number; nothing when the table has no such id.
+std::optional<QString> QuendaText(int id);
+
+// The language whose texts are shown: 1..4 as given, every other number German (1).
+int EffectiveLanguage(int lang);
+
+// Closes the start form's port, opens port 1..16 (any other number leaves it closed as 0) and
+// stores the number when it differs from the stored one. A port that will not open leaves it
+// closed and the stored number as it was.
+void SetComPort(int port);
+// Store the unit as given; the global takes it when it is 1 or 2, else 1.
+void SetTemperatureUnit(int unit);
+void SetSmokeUnit(int unit);
+
+// Applies a language to every window and message text, stores it when the stored value
+// differs, and records it in gCurLanguage. A step that fails is skipped alone.
+void SetLanguage(int lang);
+
+// The host's stored version as the About box and start-up show it: "30105" gives ",  V3.01.05",
+// anything shorter than five characters nothing.
+QString VersionSuffix(const QString& version);
+
+// The program's own version as its captions show it: "V1.00.07".
+QString ProgramVersionText();
+
+// The arguments as the start-up takes them: element 0 empty, then the first non-empty
+// argument whole (a path with blanks stays one argument).
+QStringList CommandLineArgs(const QStringList& arguments);
+
+// True when the argument names a data file: more than four characters whose first three of
+// the last four are ".tv" (case-sensitive).
+bool IsDataFileArgument(const QString& argument);

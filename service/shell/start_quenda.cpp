@@ -1,0 +1,19 @@
+#include "service/shell/start_quenda.h"
+
+#include "service/shell/frm_quenda.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+std::unique_ptr<frmQuenda> StartQuenda(std::unique_ptr<serial::SerialPort> port) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quenda"));
+    // The program ends when the start form unloads, not when its last window is hidden (after
+    // the first data cycle only the device window is shown).
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    auto form = std::make_unique<frmQuenda>(std::move(port));
+    form->Form_Load(arguments);
+    return form;
+}

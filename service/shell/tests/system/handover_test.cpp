@@ -1,0 +1,120 @@
+// The hand-over between the two real programs on a pseudo-terminal against devsim: Quenda
+// starts Tolvad3 for another family (live: no argument; from a data file: its whole path), and
+// Tolvad3 starts Quenda for device number 10, which takes the port over.
+#include "link/hex_text.h"
+#include "link/stored_telegram.h"
+#include "quenda_on_devsim.h"
+#include "testsupport/wait.h"
+#include "tools/devsim/device_telegrams.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quendasystem;
+using testsupport::ProgramsRunning;
+
+namespace {
+
+const QString kProbe10 = QStringLiteral("02 08 0A 01 00 00 00 00 2C 53 00 94");
+
+struct Line {
+    QTemporaryDir dir;
+    std::unique_ptr<Simulator> sim;
+    QString link() const { return dir.filePath(QStringLiteral("port1")); }
+    QString record() const { return dir.filePath(QStringLiteral("rec.txt")); }
+    QString settings() const { return dir.filePath(QStringLiteral("registry.ini")); }
+
+    void start(const QString& device, bool silent = false) {
+        QStringList args{QStringLiteral("--device"), device,  QStringLiteral("--link"), link(),
+                         QStringLiteral("--record"), record()};
+        if (silent)
+            args << QStringLiteral("--silent");
+        sim = std::make_unique<Simulator>(args);
+        ASSERT_TRUE(sim->ready());
+        testsupport::WriteProgramSettings(dir.path(), link());
+    }
+    // A program under test with its output in files: the programs it starts share them, and a
+    // pipe that closes with it would end them at their next line of output.
+    void start(QProcess& process, const char* program, const QStringList& arguments) {
+        process.setStandardOutputFile(dir.filePath(QStringLiteral("out.txt")), QIODevice::Append);
+        process.setStandardErrorFile(dir.filePath(QStringLiteral("err.txt")), QIODevice::Append);
+        testsupport::StartProgram(process, QString::fromLatin1(program), dir.path(), arguments);
+    }
+    // The programs the programs under test started on this line's settings; ended at the end.
+    std::vector<testsupport::RunningProgram> running(const char* program) const {
+        return ProgramsRunning(QString::fromLatin1(program), settings());
+    }
+    ~Line() {
+        for (const char* program : {TOLVAD3_PATH, QUENDA_PATH}) {
+            for (const auto& p : running(program))
+                endProcess(p.pid);
+        }
+        if (sim)
+            sim->stop();
+    }
+};
+
+} // namespace
+
+TEST(HandOver, ALiveDeviceSevenStartsTolvad3WithoutArgumentAndQuendaEnds) {
+    Line line;
+    ASSERT_NO_FATAL_FAILURE(line.start(QStringLiteral("7")));
+    QProcess quenda;
+    ASSERT_NO_FATAL_FAILURE(line.start(quenda, QUENDA_PATH, {}));
+    // Device 7 answers the second probe; Quenda hands over and ends.
+    ASSERT_TRUE(quenda.waitForFinished(10000));
+    EXPECT_EQ(quenda.exitCode(), 0);
+    TOLVAD_WAIT_TRUE(!line.running(TOLVAD3_PATH).empty(), 5000);
+    EXPECT_EQ(line.running(TOLVAD3_PATH)[0].arguments, QStringList());
+}
+
+TEST(HandOver, ADataFileWithABlankInItsPathGoesWholeToTolvad3WhichShowsIt) {
+    Line line;
+    ASSERT_NO_FATAL_FAILURE(line.start(QStringLiteral("12"), true));
+    ASSERT_TRUE(QDir(line.dir.path()).mkdir(QStringLiteral("service files")));
+    const QString file = line.dir.filePath(QStringLiteral("service files/almira a.tv3"));
+    Bytes stored;
+    ASSERT_TRUE(
+        StampFrame(devsim::DefaultFrame(12), QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)), stored));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((ByteArrayToHexText(stored) + QStringLiteral("\r\n")).toUtf8());
+    }
+    QProcess quenda;
+    ASSERT_NO_FATAL_FAILURE(line.start(quenda, QUENDA_PATH, {file}));
+    ASSERT_TRUE(quenda.waitForFinished(10000));
+    TOLVAD_WAIT_TRUE(!line.running(TOLVAD3_PATH).empty(), 5000);
+    EXPECT_EQ(line.running(TOLVAD3_PATH)[0].arguments, QStringList{file});
+    // Tolvad3 shows the file: it closes its port for it, so the line stays silent, where
+    // without a file it would probe every 1.5 s.
+    const std::size_t before = receivedFrames(line.record()).size();
+    QTest::qWait(3500);
+    EXPECT_EQ(receivedFrames(line.record()).size(), before);
+    EXPECT_FALSE(line.running(TOLVAD3_PATH).empty());
+}
+
+TEST(HandOver, DeviceTenOnTolvad3StartsQuendaWhichTakesOverThePort) {
+    Line line;
+    ASSERT_NO_FATAL_FAILURE(line.start(QStringLiteral("10")));
+    QProcess tolvad3;
+    ASSERT_NO_FATAL_FAILURE(line.start(tolvad3, TOLVAD3_PATH, {}));
+    // Tolvad3 probes for device 10 second; the answer makes it start Quenda and end.
+    ASSERT_TRUE(tolvad3.waitForFinished(10000));
+    const int ended = QTime::currentTime().msecsSinceStartOfDay();
+    TOLVAD_WAIT_TRUE(!line.running(QUENDA_PATH).empty(), 5000);
+    EXPECT_EQ(line.running(QUENDA_PATH)[0].arguments, QStringList());
+    // Quenda opens the port and probes for device 10 itself.
+    TOLVAD_WAIT_TRUE(
+        [&] {
+            for (const Received& r : receivedFrames(line.record())) {
+                if (r.ms > ended && r.frame == kProbe10)
+                    return true;
+            }
+            return false;
+        }(),
+        6000);
+    EXPECT_FALSE(line.running(QUENDA_PATH).empty());
+}

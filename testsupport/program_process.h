@@ -1,0 +1,79 @@
+#pragma once
+// The real programs as the system tests start them, and the processes they start in turn.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace testsupport {
+
+// A settings file in folder: port 1 is the given device, the language, the data folder is folder.
+inline void WriteProgramSettings(const QString& folder, const QString& device, int language = 2) {
+    QFile f(folder + QStringLiteral("/registry.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[SOFTWARE]\nHalvern\\Tolvad3\\Port=1\nHalvern\\Tolvad3\\Language=%3\n"
+                           "Halvern\\Tolvad3\\DataFolder=%1\n[Ports]\nCOM1=%2\n")
+                .arg(folder, device)
+                .arg(language)
+                .toUtf8());
+}
+
+// The environment of a program under test: the settings file in folder, offscreen.
+inline QProcessEnvironment ProgramEnvironment(const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVAD_REGISTRY"), folder + QStringLiteral("/registry.ini"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+// Starts program with the settings of folder (WriteProgramSettings) and the arguments.
+inline void StartProgram(QProcess& process, const QString& program, const QString& folder,
+                         const QStringList& arguments) {
+    process.setProcessEnvironment(ProgramEnvironment(folder));
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForStarted(5000));
+}
+
+// A process that runs the given program file with the given settings file: those a program
+// under test started detached, so no other test's programs are ever touched.
+struct RunningProgram {
+    qint64 pid = 0;
+    QStringList arguments; // without the program itself
+};
+
+inline std::vector<RunningProgram> ProgramsRunning(const QString& program, const QString& settingsFile) {
+    std::vector<RunningProgram> found;
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    const QByteArray env = "TOLVAD_REGISTRY=" + settingsFile.toLocal8Bit();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        const QString base = QStringLiteral("/proc/") + entry;
+        if (QFileInfo(base + QStringLiteral("/exe")).canonicalFilePath() != wanted)
+            continue;
+        QFile environ(base + QStringLiteral("/environ"));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(env))
+            continue;
+        QFile cmdline(base + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        QList<QByteArray> parts = cmdline.readAll().split('\0');
+        if (!parts.isEmpty() && parts.last().isEmpty())
+            parts.removeLast();
+        RunningProgram p{pid, {}};
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            p.arguments << QString::fromLocal8Bit(parts[i]);
+        // A process that has ended but is not reaped yet has no command line left.
+        if (!parts.isEmpty())
+            found.push_back(p);
+    }
+    return found;
+}
+
+} // namespace testsupport
