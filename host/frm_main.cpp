@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
+#include "platform/process_start.h"
 #include "platform/program_pictures.h"
 #include "platform/serial_device.h"
 
@@ -204,7 +205,7 @@ void frmMain::Form_Resize() {
 
 void frmMain::mnuBeenden_Click() {
     close();
-    QCoreApplication::exit(0);
+    platform::EndProgram();
 }
 
 void frmMain::mnuInfo_Click() {

@@ -12,6 +12,7 @@
 #include "link/telegram_check.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/process_start.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -165,5 +166,5 @@ void frmMain::StartDeviceExe(std::int16_t deviceNumber, const QString& file) {
     }
     mblnExeStarted = true;
     close();
-    QCoreApplication::exit(0);
+    platform::EndProgram();
 }

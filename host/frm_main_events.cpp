@@ -8,6 +8,7 @@
 #include "host/pdf_help.h"
 #include "host/plugin_slot.h"
 #include "link/device_families.h"
+#include "platform/process_start.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -141,7 +142,7 @@ void frmMain::Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const
             // The host ends once the raising call has returned, also while windows of the
             // released plug-in are still up.
             close();
-            QCoreApplication::exit(0);
+            platform::EndProgram();
         }
         break;
     case EVT_HELP:

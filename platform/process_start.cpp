@@ -1,6 +1,8 @@
 #include "platform/process_start.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QProcess>
 
 namespace platform {
@@ -34,6 +36,12 @@ ProcessStarter SetProcessStarter(ProcessStarter s) {
     ProcessStarter previous = std::move(starter());
     starter() = std::move(s);
     return previous;
+}
+
+void EndProgram() {
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 } // namespace platform

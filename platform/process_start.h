@@ -18,6 +18,10 @@ bool StartProgram(const QString& programPath, const QString& file);
 // The text of the box for a program that is missing or will not start.
 QString ProgramNotFoundText(const QString& programPath);
 
+// Ends the program's event loop, also when it is called during the start-up, before the loop
+// runs (a data file on the command line handed straight over): exit() alone does nothing then.
+void EndProgram();
+
 // What tests put in place of the real start; an empty function restores it. Returns the
 // previous one.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;

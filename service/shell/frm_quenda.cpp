@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
+#include "platform/process_start.h"
 #include "platform/program_pictures.h"
 #include "platform/serial_device.h"
 #include "service/shell/device_window.h"
@@ -239,11 +240,7 @@ void frmQuenda::finishClosing() {
     gClosing = true;
     Form_Unload();
     hide();
-    QCoreApplication::exit(0);
-    // Closing during the start-up (a data file on the command line handed over) comes before
-    // the event loop runs, which exit() alone would not end.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    platform::EndProgram();
 }
 
 void frmQuenda::Form_Unload() {

@@ -118,3 +118,24 @@ TEST(HandOver, DeviceTenOnTolvad3StartsQuendaWhichTakesOverThePort) {
         6000);
     EXPECT_FALSE(line.running(QUENDA_PATH).empty());
 }
+
+TEST(HandOver, ADeviceTenDataFileOnTolvad3sCommandLineGoesToQuendaAndTolvad3Ends) {
+    Line line;
+    ASSERT_NO_FATAL_FAILURE(line.start(QStringLiteral("12"), true));
+    const QString file = line.dir.filePath(QStringLiteral("tarven b.tv3"));
+    Bytes stored;
+    ASSERT_TRUE(
+        StampFrame(devsim::DefaultFrame(10), QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)), stored));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((ByteArrayToHexText(stored) + QStringLiteral("\r\n")).toUtf8());
+    }
+    QProcess tolvad3;
+    ASSERT_NO_FATAL_FAILURE(line.start(tolvad3, TOLVAD3_PATH, {file}));
+    // The hand-over happens during the start-up, before Tolvad3's event loop runs; it must
+    // still end.
+    ASSERT_TRUE(tolvad3.waitForFinished(10000));
+    TOLVAD_WAIT_TRUE(!line.running(QUENDA_PATH).empty(), 5000);
+    EXPECT_EQ(line.running(QUENDA_PATH)[0].arguments, QStringList{file});
+}
