@@ -130,6 +130,17 @@ frmDrelmKesa::frmDrelmKesa(QWidget* parent) : DeviceWindowBase(kDeviceNumber, pa
     tmrResetAlarm->setInterval(500);
     tmrResetAllMessages = new QTimer(this);
     tmrResetAllMessages->setInterval(500);
+    // The module's alarm reset, closed by {6, 1, 0} 500 ms later.
+    for (int k : {1, 2}) {
+        connect(cmdResetAlarm(k), &QPushButton::clicked, this, [this, k] {
+            emit NotifySend({kDeviceNumber, 1, std::uint8_t(k)});
+            EnableTimer(tmrResetAlarm);
+        });
+    }
+    connect(tmrResetAlarm, &QTimer::timeout, this, [this] {
+        emit NotifySend({kDeviceNumber, 1, 0});
+        tmrResetAlarm->stop();
+    });
     startDisplayTimers();
 }
 
