@@ -23,5 +23,7 @@ int DrelmKesaDecoderTarget(const std::uint8_t* data, std::size_t size);
 int FormatPatternTarget(const std::uint8_t* data, std::size_t size);
 // receive_path: the ReceivePath object fed bursts, quiet times, resets and port changes.
 int ReceivePathTarget(const std::uint8_t* data, std::size_t size);
+// ostrel_values: the device-7 value model fed arbitrary blocks, block numbers and parameters.
+int OstrelValuesTarget(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz
