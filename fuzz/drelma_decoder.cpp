@@ -52,7 +52,7 @@ void checkBoard(const BoardView& v, int moduleCountBefore) {
         FUZZ_CHECK(std::isfinite(bar), "bar graph value not finite");
 }
 
-void checkModule(const ModuleView& v, const DecodeSettings& s) {
+void checkModule(const ModuleView& v, const PanelSettings& s) {
     checkLevel(v.haLevel, v.haPercent);
     checkLevel(v.vaLevel, v.vaPercent);
     checkLevel(v.iaLevel, v.iaPercent);
@@ -98,7 +98,7 @@ namespace fuzz {
 int DrelmaDecoderTarget(const std::uint8_t* data, std::size_t size) {
     InputReader in(data, size);
     const std::uint8_t flags = in.byte();
-    DecodeSettings settings;
+    PanelSettings settings;
     settings.title = QStringLiteral("VESTRA ALMIRA");
     settings.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
                             QStringLiteral("very large")};

@@ -35,9 +35,10 @@ void checkNumber(const QString& text, const QString& unit = QString()) {
 void checkBoard(const BoardView& v, int modulesShownBefore) {
     checkText(v.caption);
     checkText(v.apSoftware);
-    FUZZ_CHECK(v.modulesShown == 1 || v.modulesShown == 2 || v.modulesShown == modulesShownBefore,
+    FUZZ_CHECK(v.moduleCount == 1 || v.moduleCount == 2 || v.moduleCount == modulesShownBefore,
                "module layout outside 1 and 2");
-    FUZZ_CHECK((v.module2 == Module2::Shown) == (v.modulesShown == 2) || v.module2 == Module2::Unchanged,
+    FUZZ_CHECK((v.module2Tabs == Module2Tabs::Available) == (v.moduleCount == 2) ||
+                   v.module2Tabs == Module2Tabs::Unchanged,
                "module-2 tabs disagree with the module layout");
     for (LEDModus lamp : v.leds)
         FUZZ_CHECK(lamp == LED_AUS || lamp == LED_BLINKEND || lamp == LED_AN, "lamp state out of range");
@@ -49,20 +50,20 @@ void checkBoard(const BoardView& v, int modulesShownBefore) {
         FUZZ_CHECK(std::isfinite(bar) && bar >= 0.0f && bar <= 25.5f, "bar graph value out of range");
 }
 
-void checkModule(const ModuleView& v, const DecodeSettings& s) {
+void checkModule(const ModuleView& v, const PanelSettings& s) {
     const QString smokeUnit = s.smoke == 2 ? QStringLiteral(" %/ft") : QStringLiteral(" %/m");
     if (v.logRauchpegel)
         checkNumber(*v.logRauchpegel);
     checkNumber(v.rauchpegel, smokeUnit);
     if (v.luftText != QStringLiteral("--"))
         checkNumber(v.luftText, QStringLiteral(" %"));
-    if (v.logLuft)
-        checkNumber(*v.logLuft);
+    if (v.logLuftstrom)
+        checkNumber(*v.logLuftstrom);
     checkNumber(v.logTemperatur);
     checkNumber(v.luftTemperatur, s.temp == 2 ? QStringLiteral(" °F") : QStringLiteral(" °C"));
     checkNumber(v.melderZustand, QStringLiteral(" %"));
     checkNumber(v.logMelderZustand);
-    checkNumber(v.logEmpfindlichkeit);
+    checkNumber(v.logSensibilitaet);
     checkNumber(v.empfindlichkeit, smokeUnit);
     checkNumber(v.alarmVerzZeit, QStringLiteral(" s"));
     FUZZ_CHECK(v.stoerVerzZeit.endsWith(QStringLiteral(" s")) ||
@@ -92,7 +93,7 @@ namespace fuzz {
 int DrelmKesaDecoderTarget(const std::uint8_t* data, std::size_t size) {
     InputReader in(data, size);
     const std::uint8_t flags = in.byte();
-    DecodeSettings settings;
+    PanelSettings settings;
     settings.title = QStringLiteral("VESTRA BELTRO/a");
     settings.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
                             QStringLiteral("very large")};
@@ -114,7 +115,7 @@ int DrelmKesaDecoderTarget(const std::uint8_t* data, std::size_t size) {
             continue;
         const BoardView board = DecodeBoard(t, *time, settings, modulesShown);
         checkBoard(board, modulesShown);
-        modulesShown = board.modulesShown;
+        modulesShown = board.moduleCount;
         for (int m = 0; m < 2; ++m) {
             for (const MessageMark& mark : DecodeDetectorMessages(t, m))
                 FUZZ_CHECK(!(mark.dot && mark.boxBackground == vbYellow), "an active message with a dot");

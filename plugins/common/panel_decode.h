@@ -2,7 +2,8 @@
 // What the telegram decoders of the device windows share, with no widget in sight: the marks
 // of a message box, the relay boxes, the two-bit lamp codes and the colour of a lamp in its
 // blink phase, the host's time stamp and the window caption built from it, software numbers,
-// and the way a gauge takes a new limit band. The forms apply these (panel_apply.h).
+// the way a gauge takes a new limit band, and the connection board and the detector-module
+// fields that the two-module families lay out alike. The forms apply these (panel_apply.h).
 #include "controls/offscreen/ole_color.h"
 #include "link/bytes.h"
 #include "plugins/common/plugin_common_export.h"
@@ -96,3 +97,75 @@ PLUGIN_COMMON_EXPORT GaugeBand PlanGaugeBand(float limitMax, float sollWert, flo
 // The deviation from the set point in per cent of half the band: 200 / (max - min) *
 // (value - set point), so +-100 % lies at a limit when the set point is midway.
 PLUGIN_COMMON_EXPORT float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert);
+
+// Bit k of value.
+inline bool Bit(std::uint32_t value, int k) {
+    return ((value >> k) & 1u) != 0;
+}
+// The big-endian word at i and i + 1, unsigned and signed.
+PLUGIN_COMMON_EXPORT std::uint16_t WordAt(const Bytes& telegram, int i);
+PLUGIN_COMMON_EXPORT std::int16_t SignedWordAt(const Bytes& telegram, int i);
+
+// What the decoders take from the language and the units of the plug-in object.
+struct PanelSettings {
+    QString title;                      // window caption before the time stamp
+    std::array<QString, 4> luftBereich; // air-flow ranges 1..4
+    QString ein;                        // a switch on
+    QString aus;                        // a switch off
+    std::int16_t temp = 1;              // 2 = degrees Fahrenheit
+    std::int16_t smoke = 1;             // 2 = per cent per foot
+};
+
+enum class Module2Tabs { Unchanged, Available, Unavailable };
+
+// The connection board (telegram bytes 4..42) of a two-module device, as DataDisp writes it.
+struct BoardView {
+    QDateTime time;
+    QString caption; // window caption
+    Module2Tabs module2Tabs = Module2Tabs::Unchanged;
+    int moduleCount = -1; // the module count kept afterwards
+    QString apSoftware;
+    std::array<LEDModus, 8> leds{}; // by LampIndex
+    std::array<float, 2> rauchpegel{};
+    std::array<RelayView, 2> relays;
+    std::array<MessageMark, 16> boardMessages;
+    OLE_COLOR abschaltungLabel = vbGrayText;       // lblAbschaltung(0), (1) text colour
+    OLE_COLOR abschaltungBox = vbWindowBackground; // picAbschaltung(0), (1)
+};
+
+// The board part of DataDisp. The telegram must reach byte 42. moduleCountBefore: what the
+// window kept from the last telegram (-1 for a new window).
+PLUGIN_COMMON_EXPORT BoardView DecodeBoard(const Bytes& telegram, const QDateTime& time,
+                                           const PanelSettings& settings, int moduleCountBefore);
+
+// The fields of a detector-module block that the two-module families lay out alike. A family's
+// own view derives from this and adds what differs (smoke level, detector state, messages).
+struct ModulePanel {
+    bool delvari = false;        // feature bit 0
+    bool airFlowMonitor = false; // feature bit 1
+    GaugeBand luft;
+    QString luftText;                    // from the planned band
+    std::optional<QString> logLuftstrom; // unchanged when empty (no band)
+    QString logTemperatur;
+    QString luftTemperatur;
+    std::array<bool, 10> dil{}; // [k] switch k + 1 (k = 0..9)
+    QString logSensibilitaet;
+    QString empfindlichkeit;
+    QString alarmVerzZeit;
+    QString stoerVerzZeit;
+    // Written only with air-flow monitoring:
+    QString logLuftBereich;
+    QString stoerSchwelle;
+    float azBereich = 0;
+    QString speicher;
+    QString filter; // written only with DELVARI
+    std::uint32_t serialNumber = 0;
+    QString serNr;
+    QString softwareNr;
+};
+
+// Those fields of the block starting at offs. airFlowMaxBefore/MinBefore: the band the air-flow
+// gauge holds before this telegram. The block must reach offs + 72.
+PLUGIN_COMMON_EXPORT ModulePanel DecodeModulePanel(const Bytes& telegram, int offs,
+                                                   const PanelSettings& settings, float airFlowMaxBefore,
+                                                   float airFlowMinBefore);

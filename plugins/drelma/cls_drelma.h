@@ -21,9 +21,7 @@
 
 class frmDrelma;
 class frmLogData;
-namespace drelma {
-struct DecodeSettings;
-}
+struct PanelSettings;
 class frmSetAlarm;
 
 class DRELMA_EXPORT clsDrelma : public DisplayPluginBase {
@@ -76,7 +74,7 @@ private:
     void paintLeds(bool blnPhase);
     // Decoding (cls_drelma_decode.cpp): the language and units the decoders use, and the
     // alarm-level markers beside bar graph Index for levels in per cent.
-    drelma::DecodeSettings decodeSettings() const;
+    PanelSettings decodeSettings() const;
     void PlaceAlarmMarkers(int Index, std::int64_t HA, std::int64_t VA, std::int64_t IA);
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);

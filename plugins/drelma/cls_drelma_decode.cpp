@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
-drelma::DecodeSettings clsDrelma::decodeSettings() const {
-    drelma::DecodeSettings s;
+PanelSettings clsDrelma::decodeSettings() const {
+    PanelSettings s;
     s.title = mstrTitle;
     for (int k = 0; k < 4; ++k)
         s.luftBereich[std::size_t(k)] = mstrLuftBereich[std::size_t(k + 1)];
@@ -38,7 +38,7 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
     frmDrelma* w = mfrmDrelma;
     if (!w)
         return;
-    const drelma::BoardView v = drelma::DecodeBoard(vaData, *time, decodeSettings(), mintModuleCount);
+    const BoardView v = DecodeBoard(vaData, *time, decodeSettings(), mintModuleCount);
 
     // The first telegram shows the window; the empty caption marks one not shown yet.
     if (w->windowTitle().isEmpty())
@@ -54,8 +54,8 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
     frmDrelma::EnableTimer(w->tmrDataLED);
 
     // Module 2: its tabs and messages only while the device reports it.
-    if (v.module2Tabs != drelma::Module2Tabs::Unchanged) {
-        const bool available = v.module2Tabs == drelma::Module2Tabs::Available;
+    if (v.module2Tabs != Module2Tabs::Unchanged) {
+        const bool available = v.module2Tabs == Module2Tabs::Available;
         w->fraSammelFehlerDM(1)->setVisible(available);
         if (!available && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
             w->SSTab1->setCurrentIndex(0);

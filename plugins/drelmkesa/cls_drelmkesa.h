@@ -19,9 +19,7 @@
 
 class frmDrelmKesa;
 class frmLogData;
-namespace drelmkesa {
-struct DecodeSettings;
-}
+struct PanelSettings;
 
 class DRELMKESA_EXPORT clsDrelmKesa : public DisplayPluginBase {
     Q_OBJECT
@@ -89,7 +87,7 @@ private:
     // Paints the eight status lamps for the blink phase.
     void paintLeds(bool blnPhase);
     // The language texts and units the decoders use (cls_drelmkesa_decode.cpp).
-    drelmkesa::DecodeSettings decodeSettings() const;
+    PanelSettings decodeSettings() const;
     // Languages (cls_drelmkesa_language.cpp).
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);

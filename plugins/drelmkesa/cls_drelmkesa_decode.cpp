@@ -23,8 +23,8 @@ bool switchTagOn(const FormImage* image) {
 
 } // namespace
 
-drelmkesa::DecodeSettings clsDrelmKesa::decodeSettings() const {
-    drelmkesa::DecodeSettings s;
+PanelSettings clsDrelmKesa::decodeSettings() const {
+    PanelSettings s;
     s.title = strTitle;
     for (int k = 0; k < 4; ++k)
         s.luftBereich[std::size_t(k)] = strLuftBereich[std::size_t(k + 1)];
@@ -49,7 +49,7 @@ void clsDrelmKesa::DataDisp(const Telegram& vaData) {
     frmDrelmKesa* w = mfrmDrelmKesa;
     if (!w)
         return;
-    const drelmkesa::BoardView v = drelmkesa::DecodeBoard(t, *time, decodeSettings(), intModulesShown);
+    const BoardView v = DecodeBoard(t, *time, decodeSettings(), intModulesShown);
 
     // The first telegram shows the window; the empty caption marks one not shown yet.
     if (w->windowTitle().isEmpty())
@@ -66,8 +66,8 @@ void clsDrelmKesa::DataDisp(const Telegram& vaData) {
 
     // Module 2: its tabs and messages only while the device reports it. A module-2 tab that
     // goes away while it is shown gives way to the first tab.
-    if (v.module2 != drelmkesa::Module2::Unchanged) {
-        const bool shown = v.module2 == drelmkesa::Module2::Shown;
+    if (v.module2Tabs != Module2Tabs::Unchanged) {
+        const bool shown = v.module2Tabs == Module2Tabs::Available;
         w->fraSammelFehlerDM(1)->setVisible(shown);
         if (!shown && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
             w->SSTab1->setCurrentIndex(0);
@@ -79,7 +79,7 @@ void clsDrelmKesa::DataDisp(const Telegram& vaData) {
                 w->SSTab1->setTabEnabled(tab, shown);
         }
     }
-    intModulesShown = static_cast<std::int16_t>(v.modulesShown);
+    intModulesShown = static_cast<std::int16_t>(v.moduleCount);
 
     w->lblAPSoftware(0)->setText(v.apSoftware);
     w->lblAPSoftware(1)->setText(w->lblAPSoftware(0)->text());
@@ -188,14 +188,14 @@ void clsDrelmKesa::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16
         setSwitchTag(image, v.dil[std::size_t(k)]);
     }
 
-    strLogEmpfindlichkeit[n] = v.logEmpfindlichkeit;
+    strLogEmpfindlichkeit[n] = v.logSensibilitaet;
     w->lblEmpfindlichkeit(i)->setText(v.empfindlichkeit);
     w->lblAlarmVerzZeit(i)->setText(v.alarmVerzZeit);
     w->lblStoerVerzZeit(i)->setText(v.stoerVerzZeit);
 
     // Without air-flow monitoring the area is greyed and its values emptied; the range code
     // and the gauge's range keep what an earlier telegram gave them.
-    if (v.airFlow) {
+    if (v.airFlowMonitor) {
         Anzeige_Luftstrom(true, modul);
         strLogLuftBereich[n] = v.logLuftBereich;
         w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);

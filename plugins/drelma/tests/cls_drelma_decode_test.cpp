@@ -353,8 +353,7 @@ TEST_F(DataDispTest, AnyContentLeavesTheWindowConsistent) {
         EXPECT_EQ(w->SSTab1->isTabEnabled(2), !w->fraSammelFehlerDM(1)->isHidden());
         EXPECT_TRUE(w->SSTab1->isTabEnabled(w->SSTab1->currentIndex()));
         for (int i = 0; i < 2; ++i) {
-            const auto v =
-                drelma::DecodeModule(t, drelma::kModuleOffset[i], drelma::DecodeSettings{}, 100, -100);
+            const auto v = drelma::DecodeModule(t, drelma::kModuleOffset[i], PanelSettings{}, 100, -100);
             EXPECT_EQ(w->lblSerNr(i)->text(), v.serNr);
             EXPECT_EQ(w->lblMelderZustand(i)->text(), v.melderZustand);
             EXPECT_GT(w->ctlLuft(i)->AzLimitMax(), w->ctlLuft(i)->AzLimitMin());

@@ -13,8 +13,8 @@ using drelma_test::Telegram;
 
 namespace {
 
-DecodeSettings English() {
-    DecodeSettings s;
+PanelSettings English() {
+    PanelSettings s;
     s.title = QStringLiteral("VESTRA ALMIRA");
     s.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
                      QStringLiteral("very large")};
@@ -27,7 +27,7 @@ BoardView Board(const Bytes& t, int moduleCountBefore = -1) {
     return DecodeBoard(t, *TelegramTime(t), English(), moduleCountBefore);
 }
 
-ModuleView Module(const Bytes& t, int offs = kModule1, const DecodeSettings& s = English(), float max = 100,
+ModuleView Module(const Bytes& t, int offs = kModule1, const PanelSettings& s = English(), float max = 100,
                   float min = -100) {
     return DecodeModule(t, offs, s, max, min);
 }
@@ -283,7 +283,7 @@ TEST(DrelmaModule, SmokeLevelAndSensitivityUnits) {
     EXPECT_EQ(v.logSensibilitaet, QStringLiteral("2.500"));
 
     // %/ft divides by 3.28094753764887; 3.28084 would give 0.207 and 0.045 here.
-    DecodeSettings feet = English();
+    PanelSettings feet = English();
     feet.smoke = 2;
     t.set16(d + 37, 271).set16(d + 45, 2500);
     v = Module(t, d, feet);
@@ -352,7 +352,7 @@ TEST(DrelmaModule, Temperature) {
     t.set(d + 65, 125).set(d + 66, 128);
     EXPECT_EQ(Module(t).luftTemperatur, QStringLiteral("25.5 °C"));
     EXPECT_EQ(Module(t).logTemperatur, "25.5");
-    DecodeSettings f = English();
+    PanelSettings f = English();
     f.temp = 2;
     EXPECT_EQ(Module(t, d, f).luftTemperatur, QStringLiteral("77.9 °F"));
     EXPECT_EQ(Module(t, d, f).logTemperatur, "25.5"); // always degrees Celsius

@@ -13,8 +13,8 @@ using drelmkesa_test::Telegram;
 
 namespace {
 
-DecodeSettings English(std::int16_t temp = 1, std::int16_t smoke = 1) {
-    DecodeSettings s;
+PanelSettings English(std::int16_t temp = 1, std::int16_t smoke = 1) {
+    PanelSettings s;
     s.title = QStringLiteral("VESTRA BELTRO/a");
     s.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
                      QStringLiteral("very large")};
@@ -125,15 +125,15 @@ TEST(DrelmKesaBoard, BoardMessagesAreTriples) {
 TEST(DrelmKesaBoard, ModuleLayout) {
     struct Case {
         int count, active, valid, before;
-        Module2 module2;
+        Module2Tabs module2Tabs;
         int after;
     } cases[] = {
-        {2, 0, 0, -1, Module2::Shown, 2},       {2, 0, 0, 2, Module2::Shown, 2},
-        {1, 0x02, 0x02, -1, Module2::Shown, 2}, // module 2's communication fault, active and valid
-        {1, 0x02, 0x00, 2, Module2::Hidden, 1}, // the same fault without its valid bit
-        {1, 0, 0, -1, Module2::Hidden, 1},      {1, 0, 0, 1, Module2::Unchanged, 1},
-        {0, 0, 0, 1, Module2::Hidden, 1}, // a count of 0 or 3 never equals 1: hidden again
-        {3, 0, 0, 1, Module2::Hidden, 1},
+        {2, 0, 0, -1, Module2Tabs::Available, 2},        {2, 0, 0, 2, Module2Tabs::Available, 2},
+        {1, 0x02, 0x02, -1, Module2Tabs::Available, 2},  // module 2's communication fault, active and valid
+        {1, 0x02, 0x00, 2, Module2Tabs::Unavailable, 1}, // the same fault without its valid bit
+        {1, 0, 0, -1, Module2Tabs::Unavailable, 1},      {1, 0, 0, 1, Module2Tabs::Unchanged, 1},
+        {0, 0, 0, 1, Module2Tabs::Unavailable, 1}, // a count of 0 or 3 never equals 1: hidden again
+        {3, 0, 0, 1, Module2Tabs::Unavailable, 1},
     };
     for (const Case& c : cases) {
         const BoardView v = Board(Telegram()
@@ -141,8 +141,9 @@ TEST(DrelmKesaBoard, ModuleLayout) {
                                       .set(20, std::uint8_t(c.active))
                                       .set(24, std::uint8_t(c.valid)),
                                   c.before);
-        EXPECT_EQ(v.module2, c.module2) << c.count << ' ' << c.active << ' ' << c.valid << ' ' << c.before;
-        EXPECT_EQ(v.modulesShown, c.after) << c.count << ' ' << c.before;
+        EXPECT_EQ(v.module2Tabs, c.module2Tabs)
+            << c.count << ' ' << c.active << ' ' << c.valid << ' ' << c.before;
+        EXPECT_EQ(v.moduleCount, c.after) << c.count << ' ' << c.before;
     }
 }
 
@@ -170,7 +171,7 @@ TEST(DrelmKesaModule, SmokeLevelAndSensitivity) {
             EXPECT_EQ(*v.logRauchpegel, QString::fromUtf8(c.log));
         }
         EXPECT_EQ(v.empfindlichkeit, QString::fromUtf8(c.sensitivityLabel));
-        EXPECT_EQ(v.logEmpfindlichkeit,
+        EXPECT_EQ(v.logSensibilitaet,
                   c.sensitivity == 2500 ? QStringLiteral("2.500") : QStringLiteral("0.500"));
     }
 }
@@ -181,7 +182,7 @@ TEST(DrelmKesaModule, AirFlowTemperatureStateAndDelays) {
     t.set(kModule1 + 65, 125).set(kModule1 + 66, 128);
     ModuleView v = Module(t);
     EXPECT_EQ(v.luftText, QStringLiteral("50 %"));
-    EXPECT_EQ(v.logLuft, QStringLiteral("50"));
+    EXPECT_EQ(v.logLuftstrom, QStringLiteral("50"));
     EXPECT_EQ(v.luft.limitMax, 60000.0f);
     EXPECT_EQ(v.luft.wert, 55000.0f);
     EXPECT_EQ(v.luftTemperatur, QStringLiteral("25.5 °C"));
@@ -193,7 +194,7 @@ TEST(DrelmKesaModule, AirFlowTemperatureStateAndDelays) {
     t.set16(kModule1 + 69, 600);
     v = Module(t);
     EXPECT_EQ(v.luftText, QStringLiteral("--"));
-    EXPECT_FALSE(v.logLuft.has_value());
+    EXPECT_FALSE(v.logLuftstrom.has_value());
     EXPECT_FALSE(v.luft.limitsDiffer);
     EXPECT_EQ(v.luft.limitMin, 60000.0f);
 
@@ -237,7 +238,7 @@ TEST(DrelmKesaModule, SwitchesRangeAndNumbers) {
     for (const Range& r : ranges) {
         const ModuleView v =
             Module(Telegram().set(kModule1 + 8, 0x02).set(kModule1 + 30, std::uint8_t(r.bits)));
-        EXPECT_TRUE(v.airFlow);
+        EXPECT_TRUE(v.airFlowMonitor);
         EXPECT_EQ(v.logLuftBereich, QString::fromLatin1(r.code));
         EXPECT_EQ(v.stoerSchwelle, QString::fromLatin1(r.text));
         EXPECT_EQ(v.azBereich, r.factor);
@@ -248,7 +249,7 @@ TEST(DrelmKesaModule, SwitchesRangeAndNumbers) {
     EXPECT_EQ(v.speicher, QStringLiteral("On"));
     EXPECT_EQ(v.filter, QStringLiteral("Off"));
     EXPECT_FALSE(v.delvari);
-    EXPECT_FALSE(v.airFlow);
+    EXPECT_FALSE(v.airFlowMonitor);
 
     // Serial numbers are exact, beyond the 24 bits of a single too.
     EXPECT_EQ(Module(Telegram().set32(kModule1, 0x075BCD15)).serNr, QStringLiteral("123456789"));
@@ -268,7 +269,7 @@ TEST(DrelmKesaModule, BandWhollyBelowTheHeldOneStillGivesTheDeviation) {
     EXPECT_EQ(v.luft.heldMax, 60000.0f);
     EXPECT_EQ(v.luft.heldMin, 40000.0f);
     EXPECT_EQ(v.luftText, QStringLiteral("50 %"));
-    EXPECT_EQ(v.logLuft, QStringLiteral("50"));
+    EXPECT_EQ(v.logLuftstrom, QStringLiteral("50"));
 }
 
 TEST(DrelmKesaModule, DetectorMessagesAtTheirFixedPlaces) {
