@@ -20,34 +20,8 @@ std::vector<Bytes> Telegrams() {
     return telegrams;
 }
 
-using bench::Paint;
-
-void run(benchmark::State& state, Paint paint) {
-    static const std::vector<Bytes> telegrams = Telegrams();
-    bench::RunDataDisp<clsDrelmKesa>(state, telegrams, paint);
-}
-
-// The figure that counts: decoding, the controls' own repaints and the window's paint.
-void BM_DataDispShownWindow(benchmark::State& state) {
-    run(state, Paint::Changed);
-}
-
-// For comparison: decoding and the controls' own synchronous repaints only.
-void BM_DataDispWithoutWindowPaint(benchmark::State& state) {
-    run(state, Paint::None);
-}
-
-// For comparison: the whole window painted after every telegram.
-void BM_DataDispWholeWindowRepaint(benchmark::State& state) {
-    run(state, Paint::WholeWindow);
-}
-
-BENCHMARK(BM_DataDispShownWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DataDispWithoutWindowPaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DataDispWholeWindowRepaint)->Unit(benchmark::kMicrosecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunBenchmarks(argc, argv);
+    return bench::RunDataDispBenchmarks<clsDrelmKesa>(argc, argv, Telegrams);
 }

@@ -31,12 +31,26 @@ void RunDataDisp(benchmark::State& state, const std::vector<Telegram>& telegrams
     QApplication::processEvents();
 }
 
-// The benchmark program's main: offscreen unless a platform is asked for, English numbers.
-inline int RunBenchmarks(int argc, char** argv) {
+// The benchmark program's main for one plug-in: offscreen unless a platform is asked for,
+// English numbers, and the three DataDisp figures over the telegrams makeTelegrams builds.
+template <class Plugin, class Telegram>
+int RunDataDispBenchmarks(int argc, char** argv, std::vector<Telegram> (*makeTelegrams)()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    const std::vector<Telegram> telegrams = makeTelegrams();
+    auto add = [&](const char* name, Paint paint) {
+        benchmark::RegisterBenchmark(name, [&telegrams, paint](benchmark::State& state) {
+            RunDataDisp<Plugin>(state, telegrams, paint);
+        })->Unit(benchmark::kMicrosecond);
+    };
+    // The figure that counts: decoding, the controls' own repaints and the window's paint.
+    add("BM_DataDispShownWindow", Paint::Changed);
+    // For comparison: decoding and the controls' own synchronous repaints only.
+    add("BM_DataDispWithoutWindowPaint", Paint::None);
+    // For comparison: the whole window painted after every telegram.
+    add("BM_DataDispWholeWindowRepaint", Paint::WholeWindow);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
