@@ -1,5 +1,6 @@
 #include "plugins/common/panel_apply.h"
 
+#include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 
 void SetForeColour(FormLabel* label, OLE_COLOR colour) {
@@ -35,6 +36,22 @@ void ShowRelayLabel(FormLabel* label, const RelayLabel& r) {
 
 void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on) {
     lamp->setBackColor(LampColour(state, blnPhase, on));
+}
+
+void ShowMessageLegend(FormPicture* active, FormPicture* stored) {
+    active->setBackColor(vbYellow);
+    stored->setBackColor(vbWindowBackground);
+    stored->setFillColor(vbBlack);
+    stored->DrawDot();
+}
+
+void ColourModuleGauges(ctlStavik* rauchpegel, ctlPelgor* luft, ctlPelgor* kammer) {
+    rauchpegel->SetAzBalkenFarbe(vbYellow);
+    rauchpegel->SetAzVgFarbe(vbBlue);
+    for (ctlPelgor* gauge : {luft, kammer}) {
+        gauge->SetAzLimitFarbe(vbYellow);
+        gauge->SetAzWertFarbe(vbBlue);
+    }
 }
 
 void SetGaugeValue(ctlPelgor* gauge, float (ctlPelgor::*get)() const, void (ctlPelgor::*set)(float),

@@ -8,9 +8,13 @@
 #include "plugins/common/panel_decode.h"
 #include "plugins/common/plugin_common_export.h"
 
+#include "plugins/contract/plugin_contract.h"
+
+#include <array>
 #include <cstdint>
 
 class ctlPelgor;
+class ctlStavik;
 
 PLUGIN_COMMON_EXPORT void SetForeColour(FormLabel* label, OLE_COLOR colour);
 PLUGIN_COMMON_EXPORT void SetBackColour(FormLabel* label, OLE_COLOR colour);
@@ -22,6 +26,31 @@ PLUGIN_COMMON_EXPORT void ShowRelayLabel(FormLabel* label, const RelayLabel& r);
 
 // A lamp's back colour for its state and the blink phase.
 PLUGIN_COMMON_EXPORT void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on);
+
+// The status lamps of a two-module window for the blink phase: the board's fault and
+// operation lamps stand on both module tabs, each module has its info, pre- and main-alarm
+// lamp (picStoerung, picBetrieb, picIA, picVA, picHA of the window).
+template <class Window>
+void PaintStatusLamps(Window* w, bool blnPhase, LEDModus betrieb, LEDModus stoerung,
+                      const std::array<LEDModus, 2>& ia, const std::array<LEDModus, 2>& va,
+                      const std::array<LEDModus, 2>& ha) {
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picStoerung(i), stoerung, blnPhase, vbYellow);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picBetrieb(i), betrieb, blnPhase, vbGreen);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picIA(i), ia[std::size_t(i)], blnPhase, vbRed);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picVA(i), va[std::size_t(i)], blnPhase, vbRed);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picHA(i), ha[std::size_t(i)], blnPhase, vbRed);
+}
+
+// The legend of the message boxes: the yellow of an active message, the dot of a stored one.
+PLUGIN_COMMON_EXPORT void ShowMessageLegend(FormPicture* active, FormPicture* stored);
+
+// A module's bar graph and gauges in their colours: yellow bar and limits, blue values.
+PLUGIN_COMMON_EXPORT void ColourModuleGauges(ctlStavik* rauchpegel, ctlPelgor* luft, ctlPelgor* kammer);
 
 // One gauge value, written only when it changes.
 PLUGIN_COMMON_EXPORT void SetGaugeValue(ctlPelgor* gauge, float (ctlPelgor::*get)() const,

@@ -75,19 +75,10 @@ clsDrelma::clsDrelma()
     w->setWindowTitle(QString());
     w->SSTab1->setCurrentIndex(0);
 
-    // Legend: the yellow of an active message and the dot of a stored one.
-    w->picLegende(0)->setBackColor(vbYellow);
-    w->picLegende(1)->setBackColor(vbWindowBackground);
-    w->picLegende(1)->setFillColor(vbBlack);
-    w->picLegende(1)->DrawDot();
+    ShowMessageLegend(w->picLegende(0), w->picLegende(1));
 
     for (int i = 0; i < 2; ++i) {
-        w->ctlRauchpegel(i)->SetAzBalkenFarbe(vbYellow);
-        w->ctlRauchpegel(i)->SetAzVgFarbe(vbBlue);
-        for (ctlPelgor* gauge : {w->ctlLuft(i), w->ctlKammer(i)}) {
-            gauge->SetAzLimitFarbe(vbYellow);
-            gauge->SetAzWertFarbe(vbBlue);
-        }
+        ColourModuleGauges(w->ctlRauchpegel(i), w->ctlLuft(i), w->ctlKammer(i));
         w->fraFireAlarm(i)->setBorderStyle(0);
         w->fraActionAlarm(i)->setBorderStyle(0);
         w->fraInfoAlarm(i)->setBorderStyle(0);
@@ -101,11 +92,7 @@ clsDrelma::~clsDrelma() {
     // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
     delete mfrmSetAlarm.data();
     delete mfrmLogData.data();
-    if (mfrmDrelma) {
-        mfrmDrelma->disconnect(this);
-        mfrmDrelma->Unload();
-        delete mfrmDrelma.data();
-    }
+    ReleaseDeviceWindow(mfrmDrelma.data());
     // The shared windows of the family go with the plug-in (DisplayPluginBase).
 }
 
@@ -118,10 +105,7 @@ void clsDrelma::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
         return;
     // Only the first call sets the check marks; later the menu handlers keep them.
     mblnSettingsDone = true;
-    mfrmDrelma->mnuFahrenheit->setChecked(intTemp == 2);
-    mfrmDrelma->mnuCelsius->setChecked(intTemp != 2);
-    mfrmDrelma->mnuProzentFuss->setChecked(intSmoke == 2);
-    mfrmDrelma->mnuProzentMeter->setChecked(intSmoke != 2);
+    CheckUnitMenus(mfrmDrelma, intTemp, intSmoke);
 }
 
 // --- Display switches ---------------------------------------------------------------------------
@@ -191,18 +175,7 @@ void clsDrelma::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
 // --- Lamps ------------------------------------------------------------------------------------
 
 void clsDrelma::paintLeds(bool blnPhase) {
-    frmDrelma* w = mfrmDrelma;
-    // Both module tabs show the same board lamps.
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picStoerung(i), mLedStoerung, blnPhase, vbYellow);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picBetrieb(i), mLedBetrieb, blnPhase, vbGreen);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picIA(i), mLedIA[std::size_t(i)], blnPhase, vbRed);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picVA(i), mLedVA[std::size_t(i)], blnPhase, vbRed);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picHA(i), mLedHA[std::size_t(i)], blnPhase, vbRed);
+    PaintStatusLamps(mfrmDrelma.data(), blnPhase, mLedBetrieb, mLedStoerung, mLedIA, mLedVA, mLedHA);
 }
 
 // --- Relays of the window's events --------------------------------------------------------------

@@ -49,29 +49,15 @@ clsDrelmKesa::clsDrelmKesa()
     w->setWindowTitle(QString());
     w->SSTab1->setCurrentIndex(0);
 
-    // Legend: the yellow of an active message and the dot of a stored one.
-    w->picLegende(0)->setBackColor(vbYellow);
-    w->picLegende(1)->setBackColor(vbWindowBackground);
-    w->picLegende(1)->DrawDot();
-
-    for (int i = 0; i < 2; ++i) {
-        w->ctlRauchpegel(i)->SetAzBalkenFarbe(vbYellow);
-        w->ctlRauchpegel(i)->SetAzVgFarbe(vbBlue);
-        for (ctlPelgor* gauge : {w->ctlLuft(i), w->ctlKammer(i)}) {
-            gauge->SetAzLimitFarbe(vbYellow);
-            gauge->SetAzWertFarbe(vbBlue);
-        }
-    }
+    ShowMessageLegend(w->picLegende(0), w->picLegende(1));
+    for (int i = 0; i < 2; ++i)
+        ColourModuleGauges(w->ctlRauchpegel(i), w->ctlLuft(i), w->ctlKammer(i));
 }
 
 clsDrelmKesa::~clsDrelmKesa() {
     // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
     delete mfrmLogData.data();
-    if (mfrmDrelmKesa) {
-        mfrmDrelmKesa->disconnect(this);
-        mfrmDrelmKesa->Unload();
-        delete mfrmDrelmKesa.data();
-    }
+    ReleaseDeviceWindow(mfrmDrelmKesa.data());
     // The shared windows of the family go with the plug-in (DisplayPluginBase).
 }
 
@@ -84,10 +70,7 @@ void clsDrelmKesa::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
         return;
     // Only the first call sets the check marks; later the menu handlers keep them.
     blnUnitMenusSet = true;
-    mfrmDrelmKesa->mnuCelsius->setChecked(intTempUnit != 2);
-    mfrmDrelmKesa->mnuFahrenheit->setChecked(intTempUnit == 2);
-    mfrmDrelmKesa->mnuProzentMeter->setChecked(intSmokeUnit != 2);
-    mfrmDrelmKesa->mnuProzentFuss->setChecked(intSmokeUnit == 2);
+    CheckUnitMenus(mfrmDrelmKesa, intTempUnit, intSmokeUnit);
 }
 
 // --- Display switches ---------------------------------------------------------------------------
@@ -163,20 +146,9 @@ void clsDrelmKesa::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
 // --- Lamps ------------------------------------------------------------------------------------
 
 void clsDrelmKesa::paintLeds(bool blnPhase) {
-    frmDrelmKesa* w = mfrmDrelmKesa;
-    if (!w)
+    if (!mfrmDrelmKesa)
         return;
-    // The board lamps stand on both module tabs and always show the same.
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picStoerung(i), ledStoerung, blnPhase, vbYellow);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picBetrieb(i), ledBetrieb, blnPhase, vbGreen);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picIA(i), ledIA[std::size_t(i)], blnPhase, vbRed);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picVA(i), ledVA[std::size_t(i)], blnPhase, vbRed);
-    for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picHA(i), ledHA[std::size_t(i)], blnPhase, vbRed);
+    PaintStatusLamps(mfrmDrelmKesa.data(), blnPhase, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA);
 }
 
 // --- Data logging -----------------------------------------------------------------------------
