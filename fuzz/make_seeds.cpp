@@ -141,6 +141,47 @@ void drelmaDecoder() {
     write("drelma_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
 }
 
+void drelmKesaDecoder() {
+    using devsim::DrelmKesaStoredTelegram;
+    std::vector<Bytes> lively;
+    for (int tick = 0; tick < 3; ++tick)
+        lively.push_back(DrelmKesaStoredTelegram(devsim::LivelyDrelma(tick), kWhen));
+    write("drelmkesa_decoder", "lively", decoderInput(0, lively));
+
+    // One module, reported by count, then the second by its communication fault; no features.
+    devsim::DrelmaDevice oneModule;
+    oneModule.moduleCount = 1;
+    oneModule.modules[1].delvari = oneModule.modules[1].airFlowMonitor = false;
+    devsim::DrelmaDevice faulty = oneModule;
+    faulty.boardActive = 0x0002;
+    faulty.boardValid = 0xF02F;
+    write(
+        "drelmkesa_decoder", "module_two_by_fault_fahrenheit_feet",
+        decoderInput(3, {DrelmKesaStoredTelegram(oneModule, kWhen), DrelmKesaStoredTelegram(faulty, kWhen)}));
+
+    // The air-flow band wholly above, then wholly below the one the gauge holds, then collapsed;
+    // a threshold of zero and a chamber without span.
+    devsim::DrelmaDevice above;
+    above.modules[0].airFlowLower = 1200;
+    above.modules[0].airFlowUpper = 2000;
+    above.modules[0].airFlowCalibration = 1600;
+    devsim::DrelmaDevice below = above;
+    below.modules[0].airFlowLower = 400;
+    below.modules[0].airFlowUpper = 600;
+    below.modules[0].airFlowCalibration = 500;
+    devsim::DrelmaDevice equal = below;
+    equal.modules[0].airFlowLower = equal.modules[0].airFlowUpper = 70;
+    equal.modules[1].mainAlarm = 0;
+    equal.modules[1].chamberUpper = equal.modules[1].chamberCalibration;
+    write("drelmkesa_decoder", "air_flow_bands",
+          decoderInput(0, {DrelmKesaStoredTelegram(above, kWhen), DrelmKesaStoredTelegram(below, kWhen),
+                           DrelmKesaStoredTelegram(equal, kWhen)}));
+
+    Bytes badTime = DrelmKesaStoredTelegram(devsim::DrelmaDevice{}, kWhen);
+    badTime[275] = 13; // month 13
+    write("drelmkesa_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
+}
+
 void formatPattern() {
     struct Seed {
         const char* name;
@@ -348,6 +389,7 @@ int main(int argc, char** argv) {
     telegramScan();
     dataFile();
     drelmaDecoder();
+    drelmKesaDecoder();
     formatPattern();
     receivePath();
     ostrelValues();

@@ -5,6 +5,7 @@
 #include "link/telegram_frame.h"
 
 #include <QDateTime>
+#include <cstdint>
 
 namespace hosttest {
 
@@ -50,3 +51,52 @@ inline Bytes StoredDevice2(std::uint8_t lengthByte = 173) {
 }
 
 } // namespace hosttest
+
+namespace testsupport {
+
+// A stored telegram with fields set by offset, for a plug-in's decoder and class tests:
+// 02 FF, the payload length (size - 13), the device number, the host's time stamp in the
+// seven bytes before the 16-bit byte sum, and the sum kept right after every change. Self is
+// the family's own fixture, so that its setters chain with these.
+template <class Self> struct StoredTelegramFields {
+    Bytes b;
+
+    StoredTelegramFields(std::size_t size, std::uint8_t device) : b(size, 0) {
+        b[0] = 0x02;
+        b[1] = 0xFF;
+        b[2] = static_cast<std::uint8_t>((size - 13) >> 8);
+        b[3] = static_cast<std::uint8_t>((size - 13) & 0xFF);
+        b[4] = device;
+    }
+    Self& set(int i, std::uint8_t v) {
+        b[std::size_t(i)] = v;
+        return sum();
+    }
+    Self& set16(int i, int v) {
+        b[std::size_t(i)] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+        b[std::size_t(i + 1)] = static_cast<std::uint8_t>(v & 0xFF);
+        return sum();
+    }
+    Self& set32(int i, std::uint32_t v) {
+        set16(i, static_cast<int>(v >> 16));
+        return set16(i + 2, static_cast<int>(v & 0xFFFF));
+    }
+    Self& time(int century, int year, int month, int day, int hour, int minute, int second) {
+        const int v[7] = {century, year, month, day, hour, minute, second};
+        for (std::size_t i = 0; i < 7; ++i)
+            b[b.size() - 9 + i] = static_cast<std::uint8_t>(v[i]);
+        return sum();
+    }
+    // The byte sum over all bytes before the last two (the host checks it, a plug-in does not).
+    Self& sum() {
+        unsigned s = 0;
+        for (std::size_t i = 0; i + 2 < b.size(); ++i)
+            s += b[i];
+        b[b.size() - 2] = static_cast<std::uint8_t>((s >> 8) & 0xFF);
+        b[b.size() - 1] = static_cast<std::uint8_t>(s & 0xFF);
+        return static_cast<Self&>(*this);
+    }
+    operator const Bytes&() const { return b; }
+};
+
+} // namespace testsupport

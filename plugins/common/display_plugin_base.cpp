@@ -60,6 +60,21 @@ void DisplayPluginBase::CaptionSharedDialogs(int block, const SharedDialogTexts&
     protokoll->cmdAbbrechen->setText(TextOf(block, texts.protokollCancel));
 }
 
+void DisplayPluginBase::ReleaseDeviceWindow(DeviceWindowBase* w) {
+    if (!w)
+        return;
+    w->disconnect(this);
+    w->Unload();
+    delete w;
+}
+
+void DisplayPluginBase::CheckUnitMenus(DeviceWindowBase* w, std::int16_t intTemp, std::int16_t intSmoke) {
+    w->mnuFahrenheit->setChecked(intTemp == 2);
+    w->mnuCelsius->setChecked(intTemp != 2);
+    w->mnuProzentFuss->setChecked(intSmoke == 2);
+    w->mnuProzentMeter->setChecked(intSmoke != 2);
+}
+
 void DisplayPluginBase::RelayWindowEvents(DeviceWindowBase* w) {
     connect(w, &DeviceWindowBase::NotifySend, this, &DisplayPlugin::NotifySend);
     connect(w, &DeviceWindowBase::NotifyFormClosed, this, &DisplayPlugin::NotifyFormClosed);

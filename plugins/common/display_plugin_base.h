@@ -68,6 +68,14 @@ protected:
     // refresh and the family's own) the class handles itself.
     void RelayWindowEvents(DeviceWindowBase* window);
 
+    // Unloads and deletes the device window (the class's destructor): unloading from code
+    // raises no NotifyFormClosed. A window already gone (nullptr) is skipped.
+    void ReleaseDeviceWindow(DeviceWindowBase* window);
+
+    // The check marks of the unit menus for the units the host hands over (DLLSettings):
+    // 2 degrees Fahrenheit and per cent per foot, anything else Celsius and per cent per metre.
+    static void CheckUnitMenus(DeviceWindowBase* window, std::int16_t intTemp, std::int16_t intSmoke);
+
     // The language number of the last FormLanguage call and the previous one.
     std::int32_t mintLanguage = 0;
     std::int32_t mintLastLanguage = 0;

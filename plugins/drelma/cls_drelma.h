@@ -21,17 +21,12 @@
 
 class frmDrelma;
 class frmLogData;
-namespace drelma {
-struct DecodeSettings;
-}
+struct PanelSettings;
 class frmSetAlarm;
 
 class DRELMA_EXPORT clsDrelma : public DisplayPluginBase {
     Q_OBJECT
 public:
-    // Size of the stored telegram of this device (indices 0..285).
-    static constexpr std::size_t kTelegramSize = 286;
-
     clsDrelma();
     ~clsDrelma() override;
 
@@ -79,7 +74,7 @@ private:
     void paintLeds(bool blnPhase);
     // Decoding (cls_drelma_decode.cpp): the language and units the decoders use, and the
     // alarm-level markers beside bar graph Index for levels in per cent.
-    drelma::DecodeSettings decodeSettings() const;
+    PanelSettings decodeSettings() const;
     void PlaceAlarmMarkers(int Index, std::int64_t HA, std::int64_t VA, std::int64_t IA);
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);

@@ -1,7 +1,5 @@
 #include "plugins/drelma/drelma_decoder.h"
 
-#include "platform/date_text.h"
-#include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
 
 #include <cmath>
@@ -10,126 +8,15 @@ namespace drelma {
 
 namespace {
 
-bool bit(std::uint32_t value, int k) {
-    return ((value >> k) & 1u) != 0;
-}
-
-std::uint16_t word(const Bytes& t, int i) {
-    return Byte2UInt(t[i], t[i + 1]);
-}
-
-std::int16_t signedWord(const Bytes& t, int i) {
-    return Byte2Int(t[i], t[i + 1]);
-}
-
-int ledOf(int code, bool operation) {
-    switch (code) {
-    case 1:
-        return kLedBlinkend;
-    case 2:
-        return kLedAn;
-    case 3:
-        return operation ? kLedAn : kLedAus;
-    default:
-        return kLedAus;
-    }
-}
-
-RelayLabel alarmRelay(bool energised) {
-    return energised ? RelayLabel{kRed, kWindowBackground} : RelayLabel{kWindowBackground, kButtonText};
-}
-
-QString mark(bool on) {
-    return on ? QStringLiteral("X") : QStringLiteral("-");
-}
-
 // The level labels hold whole numbers; an empty text counts as 0.
 std::int64_t wholeNumber(const QString& text) {
     return text.isEmpty() ? 0 : text.toLongLong();
 }
 
-QString softwareText(std::uint16_t first, std::uint8_t second, std::uint8_t third) {
-    return FormatPattern(first, u"0000") + u'.' + FormatPattern(second, u"00") + u'.' +
-           FormatPattern(third, u"000");
-}
-
 } // namespace
 
-MessageMark MessageTriple(bool active, bool stored, bool valid) {
-    MessageMark m;
-    m.labelColour = valid ? kButtonText : kGrayText;
-    m.boxBackground = active && valid ? kYellow : kWindowBackground;
-    m.dot = stored && valid && !active;
-    return m;
-}
-
 std::optional<QDateTime> TelegramTime(const Bytes& t) {
-    if (static_cast<int>(t.size()) < kTimeStampOffset + 7)
-        return std::nullopt;
-    const std::uint8_t* s = &t[kTimeStampOffset];
-    const int year = s[0] * 100 + s[1];
-    const QDate date(year, s[2], s[3]);
-    const QTime time(s[4], s[5], s[6]);
-    if (year < 1 || year > 9999 || !date.isValid() || !time.isValid())
-        return std::nullopt;
-    return QDateTime(date, time);
-}
-
-BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const DecodeSettings& settings,
-                      int moduleCountBefore) {
-    BoardView v;
-    v.time = time;
-    v.caption = settings.title + QStringLiteral(" - [") + platform::DateTimeText(time) + u']';
-
-    const std::uint16_t active = word(t, 19);
-    const std::uint16_t stored = word(t, 21);
-    const std::uint16_t valid = word(t, 23);
-
-    // A device reports its second module by count, or by that module's communication fault.
-    const int n = t[9];
-    const bool module2Fault = bit(active, 1) && bit(valid, 1);
-    v.moduleCount = moduleCountBefore;
-    if (n == 2 || module2Fault) {
-        v.module2Tabs = Module2Tabs::Available;
-        v.moduleCount = 2;
-    } else if (n != moduleCountBefore) {
-        v.module2Tabs = Module2Tabs::Unavailable;
-        v.moduleCount = 1;
-    }
-
-    v.apSoftware = softwareText(word(t, 5), t[7], t[8]);
-
-    const std::uint16_t leds = word(t, 16);
-    for (int i = 0; i < 8; ++i)
-        v.leds[i] = ledOf((leds >> (2 * i)) & 3, i == kLedBetrieb);
-
-    v.rauchpegel[0] = t[14] / 10.0f;
-    v.rauchpegel[1] = t[15] / 10.0f;
-
-    const std::uint8_t relays = t[18];
-    for (int m = 0; m < 2; ++m) {
-        RelayView& r = v.relays[m];
-        const int b = 4 * m;
-        r.ha = alarmRelay(bit(relays, b));
-        r.strHA = mark(bit(relays, b));
-        r.logHA = bit(relays, b) ? QStringLiteral("1") : QStringLiteral("0");
-        r.va = alarmRelay(bit(relays, b + 1));
-        r.strVA = mark(bit(relays, b + 1));
-        r.ia = alarmRelay(bit(relays, b + 2));
-        r.strIA = mark(bit(relays, b + 2));
-        // The fault relay is energised while there is no fault.
-        const bool fault = !bit(relays, b + 3);
-        r.st = RelayLabel{fault ? kYellow : kWindowBackground, std::nullopt};
-        r.strST = mark(fault);
-        r.logST = fault ? QStringLiteral("1") : QStringLiteral("0");
-    }
-
-    for (int k = 0; k < 16; ++k)
-        v.boardMessages[k] = MessageTriple(bit(active, k), bit(stored, k), bit(valid, k));
-
-    v.abschaltungLabel = bit(active, 4) && bit(valid, 4) ? kButtonText : kGrayText;
-    v.abschaltungBox = bit(active, 6) && bit(valid, 6) ? kRed : kWindowBackground;
-    return v;
+    return StoredTelegramTime(t, kTimeStampOffset);
 }
 
 std::int64_t MarkerTop(std::int64_t percent) {
@@ -145,20 +32,14 @@ MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA) 
     return m;
 }
 
-float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert) {
-    return 200.0f / (limitMax - limitMin) * (wert - sollWert);
-}
-
-ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, float airFlowMaxBefore,
+ModuleView DecodeModule(const Bytes& t, int d, const PanelSettings& settings, float airFlowMaxBefore,
                         float airFlowMinBefore) {
     ModuleView v;
-    const std::uint8_t features = t[d + 8];
-    v.delvari = bit(features, 0);
-    v.airFlowMonitor = bit(features, 1);
+    static_cast<ModulePanel&>(v) = DecodeModulePanel(t, d, settings, airFlowMaxBefore, airFlowMinBefore);
 
-    const double s = word(t, d + 45) / 1000.0;
-    const int L = signedWord(t, d + 37);
-    const int B = signedWord(t, d + 115);
+    const double s = WordAt(t, d + 45) / 1000.0;
+    const int L = SignedWordAt(t, d + 37);
+    const int B = SignedWordAt(t, d + 115);
 
     // Alarm levels in per cent of the bar graph.
     if (B < 1) {
@@ -166,15 +47,15 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
         v.vaLevel = QStringLiteral("70");
         v.iaLevel = QStringLiteral("33");
     } else {
-        v.haLevel = FormatPattern(signedWord(t, d + 39) / static_cast<double>(B) * 100.0, u"#");
-        v.vaLevel = FormatPattern(signedWord(t, d + 41) / static_cast<double>(B) * 100.0, u"#");
-        v.iaLevel = FormatPattern(signedWord(t, d + 43) / static_cast<double>(B) * 100.0, u"#");
+        v.haLevel = FormatPattern(SignedWordAt(t, d + 39) / static_cast<double>(B) * 100.0, u"#");
+        v.vaLevel = FormatPattern(SignedWordAt(t, d + 41) / static_cast<double>(B) * 100.0, u"#");
+        v.iaLevel = FormatPattern(SignedWordAt(t, d + 43) / static_cast<double>(B) * 100.0, u"#");
     }
     v.haPercent = wholeNumber(v.haLevel);
     v.vaPercent = wholeNumber(v.vaLevel);
     v.iaPercent = wholeNumber(v.iaLevel);
 
-    // Smoke level.
+    // Smoke level: the filtered value against the bar graph's full scale, times the sensitivity.
     const double level = B < 1 ? 0.0 : L / static_cast<double>(B) * s;
     if (B > 0)
         v.logRauchpegel = FormatPattern(level, u"#0.000");
@@ -183,59 +64,12 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
     else
         v.rauchpegel = FormatPattern(level, u"#0.000") + QStringLiteral(" %/m");
 
-    // Air-flow gauge. The gauge refuses a maximum not above its minimum and a minimum not below
-    // its maximum; when the new band lies wholly below the old one, the minimum goes first so
-    // that the gauge ends up holding the telegram's band.
-    const int upper = signedWord(t, d + 71);
-    const int lower = signedWord(t, d + 69);
-    AirFlowGauge& g = v.luft;
-    g.limitMax = static_cast<float>(upper * 100);
-    g.sollWert = static_cast<float>(signedWord(t, d + 67) * 100);
-    g.limitMin = static_cast<float>(lower * 100);
-    g.wert = static_cast<float>(signedWord(t, d + 59) * 100);
-    g.minimumFirst = g.limitMax > g.limitMin && !(g.limitMax > airFlowMinBefore);
-    float heldMax = airFlowMaxBefore;
-    float heldMin = airFlowMinBefore;
-    auto writeMax = [&] {
-        if (g.limitMax > heldMin)
-            heldMax = g.limitMax;
-    };
-    auto writeMin = [&] {
-        if (g.limitMin < heldMax)
-            heldMin = g.limitMin;
-    };
-    if (g.minimumFirst) {
-        writeMin();
-        writeMax();
-    } else {
-        writeMax();
-        writeMin();
-    }
-    g.heldMax = heldMax;
-    g.heldMin = heldMin;
-    g.limitsDiffer = upper != lower;
-    if (g.limitsDiffer && heldMax != heldMin) {
-        const float p = AirFlowPercent(heldMax, heldMin, g.wert, g.sollWert);
-        v.luftText = FormatPattern(p, u"0") + QStringLiteral(" %");
-        v.logLuftstrom = FormatPattern(p, u"0");
-    } else {
-        v.luftText = QStringLiteral("--");
-    }
-
-    // Temperature, whole degrees + 100 and 1/256 degree.
-    const float tc = static_cast<float>(t[d + 65]) + static_cast<float>(t[d + 66]) / 256.0f - 100.0f;
-    v.logTemperatur = FormatPattern(tc, u"0.0");
-    if (settings.temp == 2)
-        v.luftTemperatur = FormatPattern(9.0 / 5.0 * tc + 32.0, u"0.0") + QStringLiteral(" °F");
-    else
-        v.luftTemperatur = FormatPattern(tc, u"0.0") + QStringLiteral(" °C");
-
     // Detector state: the chamber value against its calibration, in per cent of the distance to
     // the limit on its side.
-    const int c = signedWord(t, d + 48);
-    const int k = signedWord(t, d + 50);
-    const int u = signedWord(t, d + 52);
-    const int l = signedWord(t, d + 54);
+    const int c = SignedWordAt(t, d + 48);
+    const int k = SignedWordAt(t, d + 50);
+    const int u = SignedWordAt(t, d + 52);
+    const int l = SignedWordAt(t, d + 54);
     double z = 0;
     if (c >= k && u != k)
         z = static_cast<double>(c - k) / (u - k) * 100.0;
@@ -250,44 +84,8 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
     const std::uint8_t msgActive = t[d + 11];
     const std::uint8_t msgStored = t[d + 12];
     for (int m = 0; m < 8; ++m) {
-        MessageMark& mk = v.messages[m];
-        mk.boxBackground = bit(msgActive, m) ? kYellow : kWindowBackground;
-        mk.dot = bit(msgStored, m) && !bit(msgActive, m);
+        v.messages[std::size_t(m)] = DetectorMessage(Bit(msgActive, m), Bit(msgStored, m));
     }
-
-    // DIL switches 1..8 at +30, 9 and 10 at +29.
-    for (int sw = 0; sw < 8; ++sw)
-        v.dil[sw] = bit(t[d + 30], sw);
-    v.dil[8] = bit(t[d + 29], 0);
-    v.dil[9] = bit(t[d + 29], 1);
-
-    v.logSensibilitaet = FormatPattern(s, u"0.000");
-    if (settings.smoke == 2)
-        v.empfindlichkeit = FormatPattern(s / kFeetPerMetre, u"0.0##") + QStringLiteral(" %/ft");
-    else
-        v.empfindlichkeit = FormatPattern(s, u"0.0##") + QStringLiteral(" %/m");
-
-    v.alarmVerzZeit = FormatPattern(t[d + 31], u"#0") + QStringLiteral(" s");
-    const int f = word(t, d + 32);
-    if (f > 60)
-        v.stoerVerzZeit = FormatPattern(f / 60.0, u"#0") + QStringLiteral(" min");
-    else
-        v.stoerVerzZeit = FormatPattern(f, u"#0") + QStringLiteral(" s");
-
-    // Air-flow range, switches 5 and 6: 01 small, 10 medium, 00 large, 11 very large.
-    static constexpr float kFactor[4] = {5.0f, 2.5f, 1.67f, 1.25f};
-    static constexpr int kCodeOfBits[4] = {3, 1, 2, 4}; // bits 5..4 = 00, 01, 10, 11
-    const int code = kCodeOfBits[(t[d + 30] >> 4) & 3];
-    v.logLuftBereich = QString::number(code);
-    v.stoerSchwelle = settings.luftBereich[code - 1];
-    v.azBereich = kFactor[code - 1];
-
-    v.speicher = v.dil[8] ? settings.ein : settings.aus;
-    v.filter = v.dil[9] ? settings.ein : settings.aus;
-
-    v.serialNumber = Byte2ULong(t[d], t[d + 1], t[d + 2], t[d + 3]);
-    v.serNr = FormatPattern(v.serialNumber, u"#######0");
-    v.softwareNr = softwareText(word(t, d + 4), t[d + 6], t[d + 7]);
     return v;
 }
 

@@ -1,45 +1,26 @@
 #pragma once
 // Decoding of the Drelma telegram (device number 12) into what the device window shows:
 // texts, colours and values, with no widget in sight. clsDrelma writes the result into
-// frmDrelma in the same order (drelma_apply.cpp).
+// frmDrelma in the same order (cls_drelma_decode.cpp).
 //
 // Telegram, 286 bytes: 02 FF 01 11, connection board at 4..42, detector module 1 at 43..159,
 // module 2 at 160..276, time stamp at 277..283 (century, year, month, day, hour, minute,
 // second), byte sum at 284..285. Multi-byte values are big-endian.
 #include "link/bytes.h"
+#include "plugins/common/panel_decode.h"
 
-#include "controls/offscreen/ole_color.h"
 #include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
-
 #include <optional>
 
 namespace drelma {
-
-using Colour = OLE_COLOR;
-
-constexpr Colour kYellow = vbYellow;
-constexpr Colour kRed = vbRed;
-constexpr Colour kGreen = vbGreen;
-constexpr Colour kWindowBackground = vbWindowBackground;
-constexpr Colour kButtonFace = vbButtonFace;
-constexpr Colour kGrayText = vbGrayText;
-constexpr Colour kButtonText = vbButtonText;
 
 constexpr int kTelegramSize = 286;
 constexpr int kModuleBlockSize = 117;
 constexpr int kModuleOffset[2] = {43, 160};
 constexpr int kTimeStampOffset = 277;
-
-// %/m per %/ft.
-constexpr double kFeetPerMetre = 3.28094753764887;
-
-// LEDModus values, as the plug-in contract numbers them.
-constexpr int kLedAus = 0;
-constexpr int kLedBlinkend = 1;
-constexpr int kLedAn = 2;
 
 // Design position of the alarm-level markers (twips within the bar-graph frame) and the step
 // per per cent of the bar.
@@ -47,116 +28,29 @@ constexpr int kMarkerZeroTop = 4430;
 constexpr double kMarkerTwipsPerPercent = 39.6;
 constexpr int kMarkerSideStep = 245; // pre-alarm beside the main alarm when both are equal
 
-// What the decoders take from the language and the units of the object.
-struct DecodeSettings {
-    QString title;                      // mstrTitle
-    std::array<QString, 4> luftBereich; // mstrLuftBereich(1..4)
-    QString ein;                        // mstrEin
-    QString aus;                        // mstrAus
-    std::int16_t temp = 1;              // mintTemp: 2 = degrees Fahrenheit
-    std::int16_t smoke = 1;             // mintSmoke: 2 = per cent per foot
-};
-
-// How one message box and its label look.
-struct MessageMark {
-    std::optional<Colour> labelColour; // left alone when empty (detector messages)
-    Colour boxBackground = kWindowBackground;
-    bool dot = false; // stored but not active: a filled circle in the box
-};
-
-// Shown as MessageTriple: valid messages show yellow while active and a dot while only stored;
-// invalid ones are greyed and never marked.
-MessageMark MessageTriple(bool active, bool stored, bool valid);
-
-struct RelayLabel {
-    Colour background = kWindowBackground;
-    std::optional<Colour> text; // left alone when empty (fault relay)
-};
-
-struct RelayView {
-    RelayLabel ha, va, ia, st;
-    QString strHA, strVA, strIA, strST; // "X"/"-" for the report
-    QString logHA, logST;               // "1"/"0" for the value log
-};
-
-enum class Module2Tabs { Unchanged, Available, Unavailable };
-
-// Everything DataDisp writes except the two module blocks.
-struct BoardView {
-    QDateTime time;  // mdteData
-    QString caption; // window caption
-    Module2Tabs module2Tabs = Module2Tabs::Unchanged;
-    int moduleCount = -1; // mintModuleCount afterwards
-    QString apSoftware;
-    std::array<int, 8> leds{}; // Betrieb, Stoerung, IA(0), VA(0), HA(0), IA(1), VA(1), HA(1)
-    std::array<float, 2> rauchpegel{};
-    std::array<RelayView, 2> relays;
-    std::array<MessageMark, 16> boardMessages;
-    Colour abschaltungLabel = kGrayText;       // lblAbschaltung(0), (1) text colour
-    Colour abschaltungBox = kWindowBackground; // picAbschaltung(0), (1)
-};
-
-// Index of each LED in BoardView::leds.
-enum LedIndex { kLedBetrieb = 0, kLedStoerung, kLedIA0, kLedVA0, kLedHA0, kLedIA1, kLedVA1, kLedHA1 };
-
-// The gauge values of the air-flow gauge: written in `order`, read back afterwards.
-struct AirFlowGauge {
-    float limitMax = 100;
-    float sollWert = 0;
-    float limitMin = -100;
-    float wert = 0;
-    // The limits as the gauge holds them after the writes (it refuses a maximum not above its
-    // minimum and a minimum not below its maximum).
-    float heldMax = 100;
-    float heldMin = -100;
-    bool minimumFirst = false; // write AzLimitMin before AzLimitMax (new band wholly below the old)
-    bool limitsDiffer = false; // the telegram's limits differ: the percentage is shown
-};
-
-struct ModuleView {
-    bool delvari = false;        // feature bit 0
-    bool airFlowMonitor = false; // feature bit 1
+// A detector-module block: the fields the families share (ModulePanel), the alarm levels and
+// the smoke level against the bar graph's full scale, the detector state and messages.
+struct ModuleView : ModulePanel {
     QString haLevel, vaLevel, iaLevel;
     // The level texts as whole numbers, as the markers take them (an empty text is 0).
     std::int64_t haPercent = 0, vaPercent = 0, iaPercent = 0;
     std::optional<QString> logRauchpegel; // unchanged when empty
     QString rauchpegel;
-    AirFlowGauge luft;
-    QString luftText;
-    std::optional<QString> logLuftstrom; // unchanged when empty
-    QString logTemperatur;
-    QString luftTemperatur;
     double zustand = 0; // detector state in %
     QString melderZustand;
     QString logZustand;
     float kammerWert = 0;
     std::array<MessageMark, 8> messages;
-    std::array<bool, 10> dil{}; // [k] switch k + 1 (k = 0..9)
-    QString logSensibilitaet;
-    QString empfindlichkeit;
-    QString alarmVerzZeit;
-    QString stoerVerzZeit;
-    // Only with air-flow monitoring:
-    QString logLuftBereich;
-    QString stoerSchwelle;
-    float azBereich = 0;
-    QString speicher;
-    QString filter; // only with DELVARI
-    std::uint32_t serialNumber = 0;
-    QString serNr;
-    QString softwareNr;
 };
 
 // The telegram's time stamp, or nothing when it is no real date and time.
 std::optional<QDateTime> TelegramTime(const Bytes& telegram);
 
-// The board part of DataDisp. The telegram must be 286 bytes with a valid time stamp.
-BoardView DecodeBoard(const Bytes& telegram, const QDateTime& time, const DecodeSettings& settings,
-                      int moduleCountBefore);
+// The board part is every two-module family's (DecodeBoard, panel_decode.h).
 
 // One detector-module block starting at offs (FrameZ). airFlowBefore: the limits the air-flow
 // gauge holds before this telegram. The block must lie within the telegram.
-ModuleView DecodeModule(const Bytes& telegram, int offs, const DecodeSettings& settings,
+ModuleView DecodeModule(const Bytes& telegram, int offs, const PanelSettings& settings,
                         float airFlowMaxBefore, float airFlowMinBefore);
 
 // Where PlaceAlarmMarkers puts the markers: upper edges in twips within the bar-graph frame,
@@ -170,9 +64,5 @@ struct MarkerPlacement {
 MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA);
 // Marker top in twips for a level in per cent: 0 % at 4430, 100 % at 470.
 std::int64_t MarkerTop(std::int64_t percent);
-
-// The air-flow value from what the gauge holds: 200 / (max - min) * (value - set point) in
-// per cent, so +-100 % is half the tolerance band away from the set point.
-float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert);
 
 } // namespace drelma

@@ -4,6 +4,7 @@
 #include "host/cls_log.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "link/mod_checksum.h"
+#include "plugins/drelma/frm_drelma.h"
 #include "testsupport/wait.h"
 
 #include <QFile>
@@ -14,28 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The frames the simulator received, with their times of day in ms.
-struct Received {
-    int ms;
-    QString hex;
-};
-
-std::vector<Received> ReceivedFrames(const QString& record) {
-    std::vector<Received> frames;
-    QFile f(record);
-    if (!f.open(QIODevice::ReadOnly))
-        return frames;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int at = line.indexOf(QStringLiteral(" in: "));
-        if (at < 0)
-            continue;
-        const int ms =
-            QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
-        frames.push_back({ms, line.mid(at + 5).trimmed()});
-    }
-    return frames;
-}
 
 // The frame of a command as the host sends it: 02, length, payload, 16-bit byte sum.
 QString FrameText(const Bytes& payload) {
@@ -55,12 +34,7 @@ QString FrameText(const Bytes& payload) {
 }
 
 std::vector<Received> CommandFrames(const QString& record) {
-    std::vector<Received> commands;
-    for (const Received& r : ReceivedFrames(record)) {
-        if (r.hex.startsWith(QStringLiteral("02 03 0C ")))
-            commands.push_back(r);
-    }
-    return commands;
+    return ReceivedFramesStartingWith(record, QStringLiteral("02 03 0C "));
 }
 
 } // namespace
@@ -71,8 +45,8 @@ TEST(DrelmaOnPseudoTerminal, ResetCommandsReachTheDeviceAndClosingEndsTheHost) {
     ASSERT_NO_FATAL_FAILURE(
         host.start({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
                     QStringLiteral("400"), QStringLiteral("--record"), record}));
-    TOLVAD_WAIT_TRUE(ShownDrelmaWindow() != nullptr, 8000);
-    QPointer<frmDrelma> window = ShownDrelmaWindow();
+    TOLVAD_WAIT_TRUE(ShownWindow<frmDrelma>() != nullptr, 8000);
+    QPointer<frmDrelma> window = ShownWindow<frmDrelma>();
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
 
     window->cmdResetAlarm(2)->click();

@@ -3,9 +3,8 @@
 // with that file shows the same window again.
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
-#include "host/mod_main.h"
 #include "host/tests/system/host_on_devsim.h"
-#include "testsupport/fake_serial_port.h"
+#include "plugins/drelma/frm_drelma.h"
 #include "testsupport/wait.h"
 
 #include <QFile>
@@ -49,8 +48,8 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
                         "m1.sensitivity=2500 m1.airflow=110 m1.airflow.set=100 m1.airflow.low=80 "
                         "m1.airflow.high=120 m1.temperature=23.5 m1.faultdelay=90 m2.active=0x01 "
                         "board.active=0x0008 board.valid=0xF02F")}));
-    TOLVAD_WAIT_TRUE(ShownDrelmaWindow() != nullptr, 8000);
-    QPointer<frmDrelma> live = ShownDrelmaWindow();
+    TOLVAD_WAIT_TRUE(ShownWindow<frmDrelma>() != nullptr, 8000);
+    QPointer<frmDrelma> live = ShownWindow<frmDrelma>();
 
     // The named fields, as the window shows them.
     EXPECT_TRUE(live->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
@@ -76,26 +75,15 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
     host.dialogs.fileChoices.push_back(file);
     const QStringList shown = Shown(*live);
     live->mnuSpeichern_Click();
-    ASSERT_TRUE(QFile::exists(file));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().startsWith("&H02 &HFF &H01 &H11 &H0C "));
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectFileStartsWith(file, "&H02 &HFF &H01 &H11 &H0C "));
 
     host.stop();
     QTest::qWait(50);
     EXPECT_TRUE(live.isNull());
-    ResetHostGlobals();
 
     // "Tolvad3 that.tv3": the same window again.
-    auto loaded = Main({file}, std::make_unique<testsupport::FakeSerialPort>());
-    ASSERT_TRUE(loaded);
-    frmDrelma* again = ShownDrelmaWindow();
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(Shown(*again), shown);
-    EXPECT_EQ(again->lblSerNr(0)->text(), "4711");
-    loaded->Form_Unload();
-    loaded.reset();
-    ResetHostGlobals();
+    OpenDataFile<frmDrelma>(file, [&](const frmDrelma& again) {
+        EXPECT_EQ(Shown(again), shown);
+        EXPECT_EQ(again.lblSerNr(0)->text(), "4711");
+    });
 }

@@ -3,8 +3,9 @@
 // end-to-end tests of a device family share.
 #include "host/frm_main.h"
 #include "host/globals.h"
+#include "host/mod_main.h"
 #include "platform/settings_store.h"
-#include "plugins/drelma/frm_drelma.h"
+#include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 
@@ -13,17 +14,72 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
-// The device window of the Drelma plug-in that is on screen, if any.
-inline frmDrelma* ShownDrelmaWindow() {
+// The device window of type Window that is on screen, if any.
+template <class Window> Window* ShownWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<frmDrelma*>(w); d && d->isVisible())
+        if (auto* d = qobject_cast<Window*>(w); d && d->isVisible())
             return d;
     }
     return nullptr;
+}
+
+// A frame the simulator received (its --record file), with its time of day in ms.
+struct Received {
+    int ms;
+    QString hex; // "02 03 0C 01 02 00 14"
+};
+
+inline std::vector<Received> ReceivedFrames(const QString& record) {
+    std::vector<Received> frames;
+    QFile f(record);
+    if (!f.open(QIODevice::ReadOnly))
+        return frames;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype at = line.indexOf(QStringLiteral(" in: "));
+        if (at < 0)
+            continue;
+        const int ms =
+            QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
+        frames.push_back({ms, line.mid(at + 5).trimmed()});
+    }
+    return frames;
+}
+
+// The received frames that start with prefix (a command's first bytes, "02 03 0C ").
+inline std::vector<Received> ReceivedFramesStartingWith(const QString& record, const QString& prefix) {
+    std::vector<Received> frames;
+    for (const Received& r : ReceivedFrames(record)) {
+        if (r.hex.startsWith(prefix))
+            frames.push_back(r);
+    }
+    return frames;
+}
+
+// A data file the host saved: there, and its first bytes as expected.
+inline void ExpectFileStartsWith(const QString& path, const QByteArray& start) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_TRUE(f.readAll().startsWith(start)) << path.toStdString();
+}
+
+// "Tolvad3 <file>" without a device: the host opens the data file, check sees the device
+// window it shows, and the host ends again.
+template <class Window, class Check> void OpenDataFile(const QString& file, Check check) {
+    ResetHostGlobals();
+    auto loaded = Main({file}, std::make_unique<testsupport::FakeSerialPort>());
+    ASSERT_TRUE(loaded);
+    Window* shown = ShownWindow<Window>();
+    ASSERT_NE(shown, nullptr);
+    check(*shown);
+    loaded->Form_Unload();
+    loaded.reset();
+    ResetHostGlobals();
 }
 
 // Members are destroyed in reverse order: the host first, then the simulator, then the files.

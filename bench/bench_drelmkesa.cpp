@@ -1,0 +1,27 @@
+// DataDisp of one device-6 telegram into the shown device window, with the repaint of its
+// controls (offscreen). The telegram takes 147 ms on the line at 19200 baud; the goal is under
+// 1 % of that, 1.5 ms.
+#include "bench/plugin_bench.h"
+#include "plugins/drelmkesa/cls_drelmkesa.h"
+#include "plugins/drelmkesa/frm_drelmkesa.h"
+#include "tools/devsim/drelma_telegram.h"
+
+namespace {
+
+// Telegrams of a lively device, so every call changes texts, colours and gauges.
+std::vector<Bytes> Telegrams() {
+    std::vector<Bytes> telegrams;
+    devsim::DrelmaPlayer player(true, devsim::kDrelmKesaLayout);
+    const QDateTime start(QDate(2024, 5, 3), QTime(12, 0));
+    for (int i = 0; i < 32; ++i) {
+        telegrams.push_back(devsim::DrelmKesaStoredTelegram(player.device(), start.addSecs(i)));
+        player.nextFrame();
+    }
+    return telegrams;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunDataDispBenchmarks<clsDrelmKesa>(argc, argv, Telegrams);
+}

@@ -1,0 +1,250 @@
+#include "plugins/common/panel_decode.h"
+
+#include "platform/date_text.h"
+#include "plugins/common/byte_conversions.h"
+#include "plugins/common/format_pattern.h"
+
+namespace {
+
+RelayLabel alarmRelay(bool energised) {
+    return energised ? RelayLabel{vbRed, vbWindowBackground} : RelayLabel{vbWindowBackground, vbButtonText};
+}
+
+QString mark(bool on) {
+    return on ? QStringLiteral("X") : QStringLiteral("-");
+}
+
+} // namespace
+
+MessageMark MessageTriple(bool active, bool stored, bool valid) {
+    MessageMark m;
+    m.labelColour = valid ? vbButtonText : vbGrayText;
+    m.boxBackground = active && valid ? vbYellow : vbWindowBackground;
+    m.dot = stored && valid && !active;
+    return m;
+}
+
+MessageMark DetectorMessage(bool active, bool stored) {
+    MessageMark m;
+    m.boxBackground = active ? vbYellow : vbWindowBackground;
+    m.dot = stored && !active;
+    return m;
+}
+
+std::array<RelayView, 2> DecodeRelays(std::uint8_t relays) {
+    std::array<RelayView, 2> v;
+    for (int m = 0; m < 2; ++m) {
+        RelayView& r = v[std::size_t(m)];
+        const int b = 4 * m;
+        r.ha = alarmRelay(Bit(relays, b));
+        r.strHA = mark(Bit(relays, b));
+        r.logHA = Bit(relays, b) ? QStringLiteral("1") : QStringLiteral("0");
+        r.va = alarmRelay(Bit(relays, b + 1));
+        r.strVA = mark(Bit(relays, b + 1));
+        r.ia = alarmRelay(Bit(relays, b + 2));
+        r.strIA = mark(Bit(relays, b + 2));
+        const bool fault = !Bit(relays, b + 3);
+        r.st = RelayLabel{fault ? vbYellow : vbWindowBackground, std::nullopt};
+        r.strST = mark(fault);
+        r.logST = fault ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return v;
+}
+
+LEDModus LampOfCode(int code, bool operation) {
+    switch (code) {
+    case 1:
+        return LED_BLINKEND;
+    case 2:
+        return LED_AN;
+    case 3:
+        return operation ? LED_AN : LED_AUS;
+    default:
+        return LED_AUS;
+    }
+}
+
+std::array<LEDModus, 8> DecodeLampCodes(std::uint16_t codes) {
+    std::array<LEDModus, 8> lamps{};
+    for (int i = 0; i < 8; ++i)
+        lamps[std::size_t(i)] = LampOfCode((codes >> (2 * i)) & 3, i == kLampBetrieb);
+    return lamps;
+}
+
+OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on) {
+    switch (state) {
+    case LED_BLINKEND:
+        return blnPhase ? on : vbWindowBackground;
+    case LED_AN:
+        return on;
+    case LED_INAKTIV:
+        return vbButtonFace;
+    default:
+        return vbWindowBackground;
+    }
+}
+
+std::optional<QDateTime> StoredTelegramTime(const Bytes& t, int offset) {
+    if (offset < 0 || static_cast<int>(t.size()) < offset + 7)
+        return std::nullopt;
+    const std::uint8_t* s = &t[std::size_t(offset)];
+    const int year = s[0] * 100 + s[1];
+    const QDate date(year, s[2], s[3]);
+    const QTime time(s[4], s[5], s[6]);
+    if (year < 1 || year > 9999 || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+QString DeviceWindowCaption(const QString& title, const QDateTime& time) {
+    return title + QStringLiteral(" - [") + platform::DateTimeText(time) + u']';
+}
+
+QString SoftwareNumberText(std::uint16_t first, std::uint8_t second, std::uint8_t third) {
+    return FormatPattern(first, u"0000") + u'.' + FormatPattern(second, u"00") + u'.' +
+           FormatPattern(third, u"000");
+}
+
+GaugeBand PlanGaugeBand(float limitMax, float sollWert, float limitMin, float wert, float heldMaxBefore,
+                        float heldMinBefore) {
+    GaugeBand g;
+    g.limitMax = limitMax;
+    g.sollWert = sollWert;
+    g.limitMin = limitMin;
+    g.wert = wert;
+    g.minimumFirst = limitMax > limitMin && !(limitMax > heldMinBefore);
+    float heldMax = heldMaxBefore;
+    float heldMin = heldMinBefore;
+    auto writeMax = [&] {
+        if (limitMax > heldMin)
+            heldMax = limitMax;
+    };
+    auto writeMin = [&] {
+        if (limitMin < heldMax)
+            heldMin = limitMin;
+    };
+    if (g.minimumFirst) {
+        writeMin();
+        writeMax();
+    } else {
+        writeMax();
+        writeMin();
+    }
+    g.heldMax = heldMax;
+    g.heldMin = heldMin;
+    g.limitsDiffer = limitMax != limitMin;
+    return g;
+}
+
+float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert) {
+    return 200.0f / (limitMax - limitMin) * (wert - sollWert);
+}
+
+std::uint16_t WordAt(const Bytes& t, int i) {
+    return Byte2UInt(t[std::size_t(i)], t[std::size_t(i + 1)]);
+}
+
+std::int16_t SignedWordAt(const Bytes& t, int i) {
+    return Byte2Int(t[std::size_t(i)], t[std::size_t(i + 1)]);
+}
+
+BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const PanelSettings& settings,
+                      int moduleCountBefore) {
+    BoardView v;
+    v.time = time;
+    v.caption = DeviceWindowCaption(settings.title, time);
+
+    const std::uint16_t active = WordAt(t, 19);
+    const std::uint16_t stored = WordAt(t, 21);
+    const std::uint16_t valid = WordAt(t, 23);
+
+    // A device reports its second module by count, or by that module's communication fault.
+    const int n = t[9];
+    const bool module2Fault = Bit(active, 1) && Bit(valid, 1);
+    v.moduleCount = moduleCountBefore;
+    if (n == 2 || module2Fault) {
+        v.module2Tabs = Module2Tabs::Available;
+        v.moduleCount = 2;
+    } else if (n != moduleCountBefore) {
+        v.module2Tabs = Module2Tabs::Unavailable;
+        v.moduleCount = 1;
+    }
+
+    v.apSoftware = SoftwareNumberText(WordAt(t, 5), t[7], t[8]);
+    v.leds = DecodeLampCodes(WordAt(t, 16));
+    v.rauchpegel[0] = t[14] / 10.0f;
+    v.rauchpegel[1] = t[15] / 10.0f;
+    v.relays = DecodeRelays(t[18]);
+    for (int k = 0; k < 16; ++k)
+        v.boardMessages[std::size_t(k)] = MessageTriple(Bit(active, k), Bit(stored, k), Bit(valid, k));
+    v.abschaltungLabel = Bit(active, 4) && Bit(valid, 4) ? vbButtonText : vbGrayText;
+    v.abschaltungBox = Bit(active, 6) && Bit(valid, 6) ? vbRed : vbWindowBackground;
+    return v;
+}
+
+ModulePanel DecodeModulePanel(const Bytes& t, int d, const PanelSettings& settings, float airFlowMaxBefore,
+                              float airFlowMinBefore) {
+    ModulePanel v;
+    auto b = [&](int n) { return t[std::size_t(d + n)]; };
+    v.delvari = Bit(b(8), 0);
+    v.airFlowMonitor = Bit(b(8), 1);
+
+    // Air-flow gauge and the deviation from the band the gauge then holds.
+    v.luft = PlanGaugeBand(
+        static_cast<float>(SignedWordAt(t, d + 71) * 100), static_cast<float>(SignedWordAt(t, d + 67) * 100),
+        static_cast<float>(SignedWordAt(t, d + 69) * 100), static_cast<float>(SignedWordAt(t, d + 59) * 100),
+        airFlowMaxBefore, airFlowMinBefore);
+    const GaugeBand& g = v.luft;
+    if (g.limitsDiffer && g.heldMax != g.heldMin) {
+        const float p = AirFlowPercent(g.heldMax, g.heldMin, g.wert, g.sollWert);
+        v.luftText = FormatPattern(p, u"0") + QStringLiteral(" %");
+        v.logLuftstrom = FormatPattern(p, u"0");
+    } else {
+        v.luftText = QStringLiteral("--");
+    }
+
+    // Temperature, whole degrees + 100 and 1/256 degree.
+    const float tc = static_cast<float>(b(65)) + static_cast<float>(b(66)) / 256.0f - 100.0f;
+    v.logTemperatur = FormatPattern(tc, u"0.0");
+    if (settings.temp == 2)
+        v.luftTemperatur = FormatPattern(9.0 / 5.0 * tc + 32.0, u"0.0") + QStringLiteral(" °F");
+    else
+        v.luftTemperatur = FormatPattern(tc, u"0.0") + QStringLiteral(" °C");
+
+    // DIL switches 1..8 at +30, 9 and 10 at +29.
+    for (int sw = 0; sw < 8; ++sw)
+        v.dil[std::size_t(sw)] = Bit(b(30), sw);
+    v.dil[8] = Bit(b(29), 0);
+    v.dil[9] = Bit(b(29), 1);
+
+    // Sensitivity of the main alarm, in thousandths of %/m.
+    const double s = WordAt(t, d + 45) / 1000.0;
+    v.logSensibilitaet = FormatPattern(s, u"0.000");
+    if (settings.smoke == 2)
+        v.empfindlichkeit = FormatPattern(s / kFeetPerMetre, u"0.0##") + QStringLiteral(" %/ft");
+    else
+        v.empfindlichkeit = FormatPattern(s, u"0.0##") + QStringLiteral(" %/m");
+
+    v.alarmVerzZeit = FormatPattern(b(31), u"#0") + QStringLiteral(" s");
+    const int f = WordAt(t, d + 32);
+    if (f > 60)
+        v.stoerVerzZeit = FormatPattern(f / 60.0, u"#0") + QStringLiteral(" min");
+    else
+        v.stoerVerzZeit = FormatPattern(f, u"#0") + QStringLiteral(" s");
+
+    // Air-flow range, switches 5 and 6: 01 small, 10 medium, 00 large, 11 very large.
+    static constexpr float kFactor[4] = {5.0f, 2.5f, 1.67f, 1.25f};
+    static constexpr int kCodeOfBits[4] = {3, 1, 2, 4}; // bits 5..4 = 00, 01, 10, 11
+    const int code = kCodeOfBits[(b(30) >> 4) & 3];
+    v.logLuftBereich = QString::number(code);
+    v.stoerSchwelle = settings.luftBereich[std::size_t(code - 1)];
+    v.azBereich = kFactor[code - 1];
+
+    v.speicher = v.dil[8] ? settings.ein : settings.aus;
+    v.filter = v.dil[9] ? settings.ein : settings.aus;
+
+    v.serialNumber = Byte2ULong(b(0), b(1), b(2), b(3));
+    v.serNr = FormatPattern(v.serialNumber, u"#######0");
+    v.softwareNr = SoftwareNumberText(WordAt(t, d + 4), b(6), b(7));
+    return v;
+}

@@ -1,0 +1,179 @@
+// clsDrelmKesa: lifecycle, event relays, units, display switches and the status-lamp painter.
+#include "plugins/drelmkesa/cls_drelmkesa.h"
+
+#include "controls/bar_graph/ctl_stavik.h"
+#include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/panel_apply.h"
+#include "plugins/drelmkesa/drelmkesa_language.h"
+#include "plugins/drelmkesa/frm_drelmkesa.h"
+
+namespace {
+
+// The library's instance counter.
+InstanceCounter gInstanceCounter;
+
+} // namespace
+
+std::int32_t clsDrelmKesa::InstanceCount() {
+    return gInstanceCounter.count();
+}
+
+frmDrelmKesa* clsDrelmKesa::DeviceWindow() const {
+    return mfrmDrelmKesa;
+}
+
+frmLogData* clsDrelmKesa::LogDataWindow() const {
+    return mfrmLogData;
+}
+
+clsDrelmKesa::clsDrelmKesa()
+    : DisplayPluginBase(
+          gInstanceCounter.next(),
+          {drelmkesa::kStringTable, 2000, drelmkesa::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}) {
+    mfrmDrelmKesa = new frmDrelmKesa;
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    RelayWindowEvents(w);
+    connect(w, &frmDrelmKesa::NotifyBlink, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyBlink);
+    connect(w, &frmDrelmKesa::NotifyStore, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyStore);
+    connect(w, &frmDrelmKesa::NotifyProtokoll, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll);
+    connect(w, &frmDrelmKesa::NotifyShowLogData, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData);
+    connect(w, &frmDrelmKesa::NotifyRefreshData, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData);
+    mfrmLogData = new frmLogData;
+
+    // Neither data logging nor the detail windows are offered from this window.
+    frmDrelmKesa::HideMenu(w->mnuLogger);
+    frmDrelmKesa::HideMenu(w->mnuDevelop);
+
+    // An empty caption marks a window that has not been shown yet.
+    w->setWindowTitle(QString());
+    w->SSTab1->setCurrentIndex(0);
+
+    ShowMessageLegend(w->picLegende(0), w->picLegende(1));
+    for (int i = 0; i < 2; ++i)
+        ColourModuleGauges(w->ctlRauchpegel(i), w->ctlLuft(i), w->ctlKammer(i));
+}
+
+clsDrelmKesa::~clsDrelmKesa() {
+    // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
+    delete mfrmLogData.data();
+    ReleaseDeviceWindow(mfrmDrelmKesa.data());
+    // The shared windows of the family go with the plug-in (DisplayPluginBase).
+}
+
+// --- Units ------------------------------------------------------------------------------------
+
+void clsDrelmKesa::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
+    intTempUnit = intTemp;
+    intSmokeUnit = intSmoke;
+    if (blnUnitMenusSet || !mfrmDrelmKesa)
+        return;
+    // Only the first call sets the check marks; later the menu handlers keep them.
+    blnUnitMenusSet = true;
+    CheckUnitMenus(mfrmDrelmKesa, intTempUnit, intSmokeUnit);
+}
+
+// --- Display switches ---------------------------------------------------------------------------
+
+void clsDrelmKesa::Anzeige_Rauchpegel(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    // Greying makes the alarm lamps inactive until the next telegram sets them again.
+    if (!blnModus) {
+        ForModules(intModul, [&](int i) {
+            ledIA[std::size_t(i)] = LED_INAKTIV;
+            ledVA[std::size_t(i)] = LED_INAKTIV;
+            ledHA[std::size_t(i)] = LED_INAKTIV;
+        });
+    }
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblRauchpegelAnzeige(i), blnModus);
+        w->ctlRauchpegel(i)->setProperty("Enabled", blnModus);
+        if (!blnModus) {
+            w->picHA(i)->setBackColor(vbButtonFace);
+            w->picVA(i)->setBackColor(vbButtonFace);
+            w->picIA(i)->setBackColor(vbButtonFace);
+        }
+        for (FormLabel* caption : {w->lblHA(i), w->lblVA(i), w->lblIA(i)})
+            ShowAreaCaption(caption, blnModus);
+        w->imgHA(i)->setVisible(blnModus);
+        w->imgVA(i)->setVisible(blnModus);
+        w->imgIA(i)->setVisible(blnModus);
+        ShowAreaValue(w->lblRauchpegel(i), blnModus);
+    });
+}
+
+void clsDrelmKesa::Anzeige_Luftstrom(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    // The message "air-flow controller at its limit" belongs to this area.
+    ForModules(intModul, [&](int i) { ShowAreaCaption(w->lblErr(i == 0 ? 36 : 76), blnModus); });
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblLuftstrom(i), blnModus);
+        w->ctlLuft(i)->setProperty("Enabled", blnModus);
+        ShowAreaValue(w->lblLuft(i), blnModus);
+        ShowAreaValue(w->lblStoerSchwelle(i), blnModus);
+        ShowAreaCaption(w->lblSW5_6(i), blnModus);
+        ShowAreaValue(w->lblStoerVerzZeit(i), blnModus);
+        ShowAreaCaption(w->lblSW7_8(i), blnModus);
+    });
+}
+
+void clsDrelmKesa::Anzeige_Kammerwert(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblKammer(i), blnModus);
+        w->ctlKammer(i)->setProperty("Enabled", blnModus);
+        ShowAreaValue(w->lblMelderZustand(i), blnModus);
+    });
+}
+
+void clsDrelmKesa::Anzeige_Temperatur(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblTemperatur(2 * i), blnModus);
+        ShowAreaCaption(w->lblTemperatur(2 * i + 1), blnModus);
+    });
+    ForModules(intModul, [&](int i) { ShowAreaValue(w->lblLuftTemperatur(i), blnModus); });
+}
+
+void clsDrelmKesa::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    ForModules(intModul, [&](int i) {
+        ShowAreaValue(w->lblFilter(i), blnModus);
+        ShowAreaCaption(w->lblSW10(i), blnModus);
+    });
+}
+
+// --- Lamps ------------------------------------------------------------------------------------
+
+void clsDrelmKesa::paintLeds(bool blnPhase) {
+    if (!mfrmDrelmKesa)
+        return;
+    PaintStatusLamps(mfrmDrelmKesa.data(), blnPhase, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA);
+}
+
+// --- Data logging -----------------------------------------------------------------------------
+
+void clsDrelmKesa::DataLogHandOff() {
+    // The per-telegram bookkeeping of the data logger goes here, once the logger is built.
+}
+
+// --- Relays of the window's events --------------------------------------------------------------
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyBlink(bool blnPhase) {
+    paintLeds(blnPhase);
+}
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyStore() {
+    emit NotifyStore(vaTelegram, 0, QString());
+}
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
+    // The report comes with the report change; the captions are brought into the language.
+    FormLanguage(mintLanguage);
+}
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData() {}
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData() {
+    DataDisp(vaTelegram);
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The device window of the DrelmKesa plug-in (device 6). It holds every control the decoders
+// write; it never reads the telegram itself. User actions leave it as the form events below
+// and those of DeviceWindowBase (menus, help, timers, close box), which clsDrelmKesa relays.
+//
+// Control arrays keep the design indices: index 0 is detector module 1, index 1 module 2,
+// except imgDIL / Label5 (0..9 module 1, 10..19 module 2), cmdResetAlarm (1 and 2 on the state
+// tabs, 0 parked), lblTemperatur (2i and 2i + 1), the reception rows (one per tab, 0..4) and
+// the message boxes picErrAkt / lblErr (600 + k board message k, 32 + k and 72 + k detector
+// message k of module 1 and 2). Parked controls lie outside the client area.
+#include "plugins/common/device_window_base.h"
+#include "plugins/common/form_controls.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdint>
+
+class ctlPelgor;
+class ctlStavik;
+class ctlRelais;
+
+class frmDrelmKesa : public DeviceWindowBase {
+    Q_OBJECT
+public:
+    explicit frmDrelmKesa(QWidget* parent = nullptr);
+    ~frmDrelmKesa() override;
+
+    // The device number that opens every command and help request of this window.
+    static constexpr std::uint8_t kDeviceNumber = 6;
+    // Design client size in twips (15 twips per pixel).
+    static constexpr int kClientWidthTwips = 9105;
+    static constexpr int kClientHeightTwips = 6945;
+
+    // --- Tabs --------------------------------------------------------------------------
+    FormFrame* Frame3 = nullptr;
+    FormTabs* SSTab1 = nullptr;
+
+    // --- State tabs (fraZustand(i)) -----------------------------------------------------
+    ControlArray<FormFrame> fraZustand;
+    ControlArray<FormFrame> fraRauchpegel;
+    ControlArray<FormLabel> lblRauchpegelAnzeige;
+    ControlArray<ctlStavik> ctlRauchpegel;
+    ControlArray<FormPicture> picHA;
+    ControlArray<FormPicture> picVA;
+    ControlArray<FormPicture> picIA;
+    ControlArray<FormLabel> lblHA;
+    ControlArray<FormLabel> lblVA;
+    ControlArray<FormLabel> lblIA;
+    ControlArray<FormImage> imgHA;
+    ControlArray<FormImage> imgVA;
+    ControlArray<FormImage> imgIA;
+    ControlArray<QPushButton> cmdResetAlarm; // 1, 2 visible; 0 parked
+    ControlArray<FormLabel> lblRauchpegel;
+    ControlArray<FormFrame> fraStatus;
+    ControlArray<FormLabel> lblStatus;
+    ControlArray<FormPicture> picBetrieb;
+    ControlArray<FormImage> imgBetrieb;
+    ControlArray<FormLabel> lblBetrieb;
+    ControlArray<FormPicture> picStoerung;
+    ControlArray<FormImage> imgStoerung;
+    ControlArray<FormLabel> lblStoerung;
+    ControlArray<FormPicture> picAbschaltung;
+    ControlArray<FormImage> imgAbschaltung;
+    ControlArray<FormLabel> lblAbschaltung;
+    ControlArray<FormFrame> fraRelais;
+    ControlArray<FormLabel> lblRelais;
+    ControlArray<FormLabel> lblRelaisHA;
+    ControlArray<FormLabel> lblRelaisVA;
+    ControlArray<FormLabel> lblRelaisIA;
+    ControlArray<FormLabel> lblRelaisST;
+    ControlArray<FormFrame> fraTemperatur;
+    ControlArray<FormLabel> lblTemperatur; // 2i "Temperatur", 2i + 1 "Luftstrom"
+    ControlArray<FormLabel> lblLuftTemperatur;
+    ControlArray<FormFrame> fraLuftstrom;
+    ControlArray<FormLabel> lblLuftstrom;
+    ControlArray<ctlPelgor> ctlLuft;
+    ControlArray<FormLabel> lblLuft;
+    ControlArray<FormFrame> fraKammer;
+    ControlArray<FormLabel> lblKammer;
+    ControlArray<ctlPelgor> ctlKammer;
+    ControlArray<FormLabel> lblMelderZustand;
+
+    // --- Settings tabs (fraEinstell(i), fraAPSoftware(i)) -------------------------------------
+    ControlArray<FormFrame> fraEinstell;
+    ControlArray<FormLabel> lblEinstKopf;
+    ControlArray<FormImage> Image2;
+    ControlArray<FormLabel> lblInitTaster;
+    ControlArray<FormLabel> lblDiagLED;
+    ControlArray<FormPicture> picDiagnoseLED;
+    ControlArray<FormLabel> lblAnschluss;
+    ControlArray<FormFrame> fraDilSw;
+    ControlArray<FormImage> imgDIL; // 10i + k: switch k + 1
+    ControlArray<FormLabel> Label5;
+    ControlArray<FormLabel> lblSW1_2;
+    ControlArray<FormLabel> lblEmpfindlichkeit;
+    ControlArray<FormLabel> lblSW3_4;
+    ControlArray<FormLabel> lblAlarmVerzZeit;
+    ControlArray<FormLabel> lblSW5_6;
+    ControlArray<FormLabel> lblStoerSchwelle;
+    ControlArray<FormLabel> lblSW7_8;
+    ControlArray<FormLabel> lblStoerVerzZeit;
+    ControlArray<FormLabel> lblSW9;
+    ControlArray<FormLabel> lblSpeicher;
+    ControlArray<FormLabel> lblSW10;
+    ControlArray<FormLabel> lblFilter;
+    ControlArray<FormLabel> lblBezSoftwareNr;
+    ControlArray<FormLabel> lblSoftwareNr;
+    ControlArray<FormLabel> lblBezSerNr;
+    ControlArray<FormLabel> lblSerNr;
+    ControlArray<FormFrame> fraAPSoftware;
+    ControlArray<FormLabel> lblBezAPSoftware;
+    ControlArray<FormLabel> lblAPSoftware;
+
+    // --- Messages tab -------------------------------------------------------------------
+    FormFrame* fraSammelFehlerAP = nullptr;
+    ControlArray<FormLabel> lblAPMeldungen;
+    ControlArray<FormFrame> fraSammelFehlerDM;
+    ControlArray<FormLabel> lblDMMeldungen;
+    ControlArray<FormPicture> picErrAkt;
+    ControlArray<FormLabel> lblErr;
+    FormFrame* Frame4 = nullptr;
+    ControlArray<FormPicture> picLegende;
+    ControlArray<FormLabel> lblLegende;
+    QPushButton* cmdResetAllMessages = nullptr;
+
+    // --- Reception rows, one per tab t = 0..4 (picDataLED is the base's) --------------------
+    ControlArray<FormFrame> frmEmpfangsLED;
+    ControlArray<FormLabel> lblDataLED;
+    ControlArray<FormLabel> lblDataLEDnv;
+
+    // --- Parked controls ------------------------------------------------------------------
+    ControlArray<QPushButton> cmdResetFehler; // 0..2
+    ControlArray<ctlRelais> ctlRelaisHA;
+    ControlArray<ctlRelais> ctlRelaisVA;
+    ControlArray<ctlRelais> ctlRelaisIA;
+    ControlArray<ctlRelais> ctlRelaisST;
+    ControlArray<FormLabel> lblLuftDyn;
+    ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
+
+    // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
+    QTimer* tmrResetAlarm = nullptr;
+    QTimer* tmrResetAllMessages = nullptr;
+
+    // --- Menus of this window beside the standard ones -------------------------------------
+    QAction* mnuLogger = nullptr;
+    QAction* mnuLogData = nullptr;
+    QAction* mnuDevelop = nullptr;
+    QAction* mnuDevA = nullptr;
+    QAction* mnuDevB = nullptr;
+    QAction* mnuHEX = nullptr;
+
+    // The help whitelist: true when a request (X, Y) leaves the window.
+    static bool HelpRequestAllowed(int X, int Y);
+
+signals:
+    void NotifyShowLogData();
+
+protected:
+    bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+};
