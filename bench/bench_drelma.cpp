@@ -1,14 +1,10 @@
 // DataDisp of one device-12 telegram into the shown device window, with the repaint of its
 // controls (offscreen). The telegram takes 149 ms on the line at 19200 baud; the goal is under
 // 1 % of that, 1.5 ms.
+#include "bench/plugin_bench.h"
 #include "plugins/drelma/cls_drelma.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "tools/devsim/drelma_telegram.h"
-
-#include <QApplication>
-#include <QLocale>
-#include <benchmark/benchmark.h>
-#include <vector>
 
 namespace {
 
@@ -24,26 +20,11 @@ std::vector<Bytes> Telegrams() {
     return telegrams;
 }
 
-enum class Paint { None, Changed, WholeWindow };
+using bench::Paint;
 
 void run(benchmark::State& state, Paint paint) {
-    const std::vector<Bytes> telegrams = Telegrams();
-    clsDrelma plugin;
-    plugin.FormLanguage(2);
-    plugin.DLLSettings(1, 1);
-    plugin.DataDisp(telegrams[0]);
-    frmDrelma* w = plugin.DeviceWindow();
-    QApplication::processEvents();
-    std::size_t i = 1;
-    for (auto _ : state) {
-        plugin.DataDisp(telegrams[i++ % telegrams.size()]);
-        if (paint == Paint::WholeWindow)
-            w->repaint();
-        // Paints what the telegram changed, as the event loop would right after it.
-        if (paint != Paint::None)
-            QApplication::processEvents();
-    }
-    QApplication::processEvents();
+    static const std::vector<Bytes> telegrams = Telegrams();
+    bench::RunDataDisp<clsDrelma>(state, telegrams, paint);
 }
 
 // The figure that counts: decoding, the controls' own repaints and the window's paint.
@@ -68,12 +49,5 @@ BENCHMARK(BM_DataDispWholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -17,9 +17,13 @@ int TelegramScanTarget(const std::uint8_t* data, std::size_t size);
 int DataFileTarget(const std::uint8_t* data, std::size_t size);
 // drelma_decoder: chains of device-12 telegrams through the decoder, state carried along.
 int DrelmaDecoderTarget(const std::uint8_t* data, std::size_t size);
+// drelmkesa_decoder: chains of device-6 telegrams through the decoder, state carried along.
+int DrelmKesaDecoderTarget(const std::uint8_t* data, std::size_t size);
 // format_pattern: FormatPattern with any number and any pattern.
 int FormatPatternTarget(const std::uint8_t* data, std::size_t size);
 // receive_path: the ReceivePath object fed bursts, quiet times, resets and port changes.
 int ReceivePathTarget(const std::uint8_t* data, std::size_t size);
+// ostrel_values: the device-7 value model fed arbitrary blocks, block numbers and parameters.
+int OstrelValuesTarget(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

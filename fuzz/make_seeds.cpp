@@ -7,6 +7,7 @@
 #include "link/mod_checksum.h"
 #include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
+#include "plugins/ostrel/ostrel_fields.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelma_telegram.h"
 
@@ -140,6 +141,47 @@ void drelmaDecoder() {
     write("drelma_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
 }
 
+void drelmKesaDecoder() {
+    using devsim::DrelmKesaStoredTelegram;
+    std::vector<Bytes> lively;
+    for (int tick = 0; tick < 3; ++tick)
+        lively.push_back(DrelmKesaStoredTelegram(devsim::LivelyDrelma(tick), kWhen));
+    write("drelmkesa_decoder", "lively", decoderInput(0, lively));
+
+    // One module, reported by count, then the second by its communication fault; no features.
+    devsim::DrelmaDevice oneModule;
+    oneModule.moduleCount = 1;
+    oneModule.modules[1].delvari = oneModule.modules[1].airFlowMonitor = false;
+    devsim::DrelmaDevice faulty = oneModule;
+    faulty.boardActive = 0x0002;
+    faulty.boardValid = 0xF02F;
+    write(
+        "drelmkesa_decoder", "module_two_by_fault_fahrenheit_feet",
+        decoderInput(3, {DrelmKesaStoredTelegram(oneModule, kWhen), DrelmKesaStoredTelegram(faulty, kWhen)}));
+
+    // The air-flow band wholly above, then wholly below the one the gauge holds, then collapsed;
+    // a threshold of zero and a chamber without span.
+    devsim::DrelmaDevice above;
+    above.modules[0].airFlowLower = 1200;
+    above.modules[0].airFlowUpper = 2000;
+    above.modules[0].airFlowCalibration = 1600;
+    devsim::DrelmaDevice below = above;
+    below.modules[0].airFlowLower = 400;
+    below.modules[0].airFlowUpper = 600;
+    below.modules[0].airFlowCalibration = 500;
+    devsim::DrelmaDevice equal = below;
+    equal.modules[0].airFlowLower = equal.modules[0].airFlowUpper = 70;
+    equal.modules[1].mainAlarm = 0;
+    equal.modules[1].chamberUpper = equal.modules[1].chamberCalibration;
+    write("drelmkesa_decoder", "air_flow_bands",
+          decoderInput(0, {DrelmKesaStoredTelegram(above, kWhen), DrelmKesaStoredTelegram(below, kWhen),
+                           DrelmKesaStoredTelegram(equal, kWhen)}));
+
+    Bytes badTime = DrelmKesaStoredTelegram(devsim::DrelmaDevice{}, kWhen);
+    badTime[275] = 13; // month 13
+    write("drelmkesa_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
+}
+
 void formatPattern() {
     struct Seed {
         const char* name;
@@ -241,6 +283,101 @@ void receivePath() {
     write("receive_path", "read_reset_close_and_clock", changes.bytes);
 }
 
+// A stored data block of device 7: data all zeros but the bytes put (at stored positions).
+Bytes ostrelBlock(int block, std::uint32_t serial, std::initializer_list<std::pair<int, Bytes>> puts = {}) {
+    Bytes payload = {7,
+                     std::uint8_t(block),
+                     std::uint8_t(serial >> 24),
+                     std::uint8_t(serial >> 16),
+                     std::uint8_t(serial >> 8),
+                     std::uint8_t(serial)};
+    payload.resize(payload.size() +
+                   std::size_t(ostrel::LastDataPosition(block) - ostrel::FirstDataPosition(block) + 1));
+    const int header = block == 2 ? 4 : 2;
+    for (const auto& [position, bytes] : puts)
+        std::copy(bytes.begin(), bytes.end(), payload.begin() + (position - header));
+    return stamped(framed(payload, true));
+}
+
+// Value-model steps (see ostrel_values.cpp).
+struct ValueSteps {
+    QByteArray bytes;
+    ValueSteps& store(int block, const Bytes& data) {
+        bytes += char(0);
+        bytes += char(block);
+        bytes += char(0x80);
+        bytes += char(data.size() >> 8);
+        bytes += char(data.size());
+        bytes += q(data);
+        return *this;
+    }
+    ValueSteps& storeAtBlock(std::int16_t block, const Bytes& data) {
+        bytes += char(0);
+        bytes += char(0x80);
+        bytes += char(block >> 8);
+        bytes += char(block);
+        bytes += char(0x80);
+        bytes += char(data.size() >> 8);
+        bytes += char(data.size());
+        bytes += q(data);
+        return *this;
+    }
+    ValueSteps& read(int block) {
+        bytes += char(1);
+        bytes += char(block);
+        return *this;
+    }
+    ValueSteps& erase() {
+        bytes += char(2);
+        return *this;
+    }
+    ValueSteps& check(std::uint32_t serial) {
+        bytes += char(3);
+        if (serial == 0) {
+            bytes += char(1);
+        } else {
+            bytes += char(0);
+            bytes += q({std::uint8_t(serial >> 24), std::uint8_t(serial >> 16), std::uint8_t(serial >> 8),
+                        std::uint8_t(serial)});
+        }
+        return *this;
+    }
+    ValueSteps& parameter(int which, const Bytes& data) {
+        bytes += char(4);
+        bytes += char(which);
+        bytes += char(data.size());
+        bytes += q(data);
+        return *this;
+    }
+};
+
+void ostrelValues() {
+    ValueSteps cycle;
+    for (int k = 1; k <= 8; ++k)
+        cycle.store(k, ostrelBlock(k, 258, {{ostrel::FirstDataPosition(k), {std::uint8_t(0xA0 + k)}}}));
+    cycle.check(0).check(258).check(259).read(0).read(8).read(9);
+    write("ostrel_values", "complete_cycle", cycle.bytes);
+
+    ValueSteps refused;
+    refused.store(3, ostrelBlock(3, 1)).store(3, Bytes(59, 0xEE)).store(3, Bytes(61, 0xEE));
+    refused.storeAtBlock(0, Bytes(60, 0xEE)).storeAtBlock(9, Bytes(60, 0xEE));
+    refused.storeAtBlock(-1, Bytes(60, 0xEE)).storeAtBlock(32767, Bytes(60, 0xEE)).storeAtBlock(-32768, {});
+    refused.parameter(0, {7, 129, 0, 0, 1, 2}).parameter(4, {7, 139}).erase().check(0).check(1);
+    write("ostrel_values", "refused_sizes_and_numbers", refused.bytes);
+
+    // Every float of block 2 an infinity, the LEDs of block 8 in all four states, texts of
+    // every digit count.
+    ValueSteps extremes;
+    Bytes block2 = ostrelBlock(2, 0xFFFFFFFF);
+    std::fill(block2.begin() + 10, block2.begin() + 377, 0xFF);
+    extremes.store(2, block2);
+    extremes.store(3, ostrelBlock(3, 0xFFFFFFFF, {{8, {0xFF, 0xFF, 0xFF, 0xFF}}}));
+    extremes.store(5, ostrelBlock(5, 0xFFFFFFFF, {{8, {0x80, 0, 0, 0}}, {15, {0x00, 0x00, 0x00, 0x01}}}));
+    extremes.store(8, ostrelBlock(8, 0xFFFFFFFF, {{19, {0x01, 0x00, 0x00, 0x01}}, {46, {0xE4, 0x1B}}}));
+    extremes.check(0xFFFFFFFF).check(0);
+    write("ostrel_values", "extremes", extremes.bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -252,7 +389,9 @@ int main(int argc, char** argv) {
     telegramScan();
     dataFile();
     drelmaDecoder();
+    drelmKesaDecoder();
     formatPattern();
     receivePath();
+    ostrelValues();
     return 0;
 }

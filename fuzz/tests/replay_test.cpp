@@ -16,8 +16,9 @@ struct Target {
 
 const Target kTargets[] = {
     {"telegram_scan", fuzz::TelegramScanTarget},   {"data_file", fuzz::DataFileTarget},
-    {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"format_pattern", fuzz::FormatPatternTarget},
-    {"receive_path", fuzz::ReceivePathTarget},
+    {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
+    {"format_pattern", fuzz::FormatPatternTarget}, {"receive_path", fuzz::ReceivePathTarget},
+    {"ostrel_values", fuzz::OstrelValuesTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);

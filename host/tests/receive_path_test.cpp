@@ -4,6 +4,7 @@
 #include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
 #include "main_window_fixture.h"
+#include "testsupport/wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -114,7 +115,7 @@ TEST_F(MainWindowTest, TwoTelegramsInsideTheQuietTimeGiveOneReadOfTheSecond) {
     port->feed(toQ(b));
     QTest::qWait(120);
     EXPECT_TRUE(stored.empty()) << "the second receive event restarts the quiet time";
-    QTRY_COMPARE_WITH_TIMEOUT(stored.size(), std::size_t(1), 1000);
+    TOLVAD_WAIT_EQ(stored.size(), std::size_t(1), 1000);
     EXPECT_EQ(stored[0], storedAtFixedTime(b));
     QTest::qWait(250);
     EXPECT_EQ(stored.size(), 1u);

@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
+#include "testsupport/wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -89,21 +90,21 @@ TEST(QtSerialPort, PseudoTerminalCarriesEveryByteAndRefusesDtrQuietly) {
 
     ASSERT_TRUE(port.write(allByteValues()));
     QByteArray got;
-    QTRY_VERIFY_WITH_TIMEOUT((got += pty.readAvailable()).size() >= 256, 2000);
+    TOLVAD_WAIT_TRUE((got += pty.readAvailable()).size() >= 256, 2000);
     EXPECT_EQ(got, allByteValues());
 
     QSignalSpy received(&port, &serial::SerialPort::dataReceived);
     const QByteArray in = allByteValues();
     ASSERT_EQ(::write(pty.master, in.constData(), size_t(in.size())), ssize_t(in.size()));
     QByteArray back;
-    QTRY_VERIFY_WITH_TIMEOUT((back += port.readAll()).size() >= 256, 2000);
+    TOLVAD_WAIT_TRUE((back += port.readAll()).size() >= 256, 2000);
     EXPECT_EQ(back, in);
     EXPECT_GE(received.count(), 1);
     EXPECT_EQ(lost.count(), 0);
 
     // The other end goes away: the port closes itself and says so.
     pty.closeMaster();
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 3000);
+    TOLVAD_WAIT_EQ(lost.count(), 1, 3000);
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.write(QByteArray("x")));
     EXPECT_TRUE(port.readAll().isEmpty());

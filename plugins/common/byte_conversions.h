@@ -4,6 +4,7 @@
 #include "plugins/common/plugin_common_export.h"
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -28,3 +29,33 @@ PLUGIN_COMMON_EXPORT std::optional<QString> Spannung(float n, float Bereich, flo
 // "0x" and two upper-case hex digits per byte, first byte first: IntHexStr(10, 255) is "0x0AFF".
 PLUGIN_COMMON_EXPORT QString IntHexStr(std::uint8_t n1, std::uint8_t n2);
 PLUGIN_COMMON_EXPORT QString LongHexStr(std::uint8_t n1, std::uint8_t n2, std::uint8_t n3, std::uint8_t n4);
+
+// Signed 8-bit: b, minus 256 when b is 128 or more.
+PLUGIN_COMMON_EXPORT std::int8_t Byte2SByte(std::uint8_t b);
+
+// The eight bits of b as "1" and "0", bit 7 first: Byte2Bit8(0xA5) is "10100101".
+PLUGIN_COMMON_EXPORT QString Byte2Bit8(std::uint8_t b);
+
+// The bits of n1, the separator, the bits of n2: Byte2Bit16(0x12, 0x34, u".") is
+// "00010010.00110100".
+PLUGIN_COMMON_EXPORT QString Byte2Bit16(std::uint8_t n1, std::uint8_t n2, QStringView separator);
+
+// The encoders of the value models (device 7 and the service program), with their status:
+// 0 done, -2 a value out of range or a text that is no number (the bytes stay as they were).
+// They live in their own namespace because the framer in link/ has a ULong2Byte of its own
+// (0..65535 into two bytes); the two are different procedures and must never become one
+// overload set, so never pull this namespace in with a using-directive.
+namespace valuemodel {
+
+// 0..65535 into its high and low byte: 258 gives 01 02.
+PLUGIN_COMMON_EXPORT std::int16_t UInt2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo);
+
+// A serial number typed as text into four bytes, first byte most significant. The text must
+// pass the locale's number test (blanks around, a sign, the locale's group and decimal
+// separators, an exponent); its value is then read locale-independently up to the first
+// character that cannot continue it, and a fraction is dropped: "255.9" gives 00 00 00 FF.
+// Values below 0 or above 4294967295 give -2.
+PLUGIN_COMMON_EXPORT std::int16_t ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2,
+                                             std::uint8_t& b3, std::uint8_t& b4);
+
+} // namespace valuemodel

@@ -10,6 +10,7 @@
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/frm_set_alarm.h"
+#include "plugins/common/panel_apply.h"
 #include "plugins/drelma/drelma_language.h"
 #include "plugins/drelma/frm_drelma.h"
 
@@ -19,41 +20,6 @@ namespace {
 
 // The library's instance counter.
 InstanceCounter gInstanceCounter;
-
-// Calls f(i) for the module indices that intModul selects (1, 2 or 3 for both).
-template <class F> void forModules(std::int16_t intModul, F&& f) {
-    if (intModul == 1 || intModul == 3)
-        f(0);
-    if (intModul == 2 || intModul == 3)
-        f(1);
-}
-
-// The colour of one lamp for its state and the blink phase.
-OLE_COLOR lampColour(LEDModus state, bool blnPhase, OLE_COLOR on) {
-    switch (state) {
-    case LED_AUS:
-        return vbWindowBackground;
-    case LED_BLINKEND:
-        return blnPhase ? on : vbWindowBackground;
-    case LED_AN:
-        return on;
-    case LED_INAKTIV:
-        return vbButtonFace;
-    }
-    return vbWindowBackground;
-}
-
-// Restores (true) or greys (false) a heading and a value: the heading's text colour, the
-// value's background, and a greyed value is emptied.
-void showCaption(FormLabel* caption, bool on) {
-    caption->setForeColor(on ? vbButtonText : vbGrayText);
-}
-
-void showValue(FormLabel* value, bool on) {
-    value->setBackColor(on ? vbWindowBackground : vbButtonFace);
-    if (!on)
-        value->setText(QString());
-}
 
 } // namespace
 
@@ -162,14 +128,14 @@ void clsDrelma::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
 
 void clsDrelma::Anzeige_Rauchpegel(bool blnModus, std::int16_t intModul) {
     frmDrelma* w = mfrmDrelma;
-    forModules(intModul, [&](int i) {
+    ForModules(intModul, [&](int i) {
         if (!blnModus) {
             mLedIA[std::size_t(i)] = LED_INAKTIV;
             mLedVA[std::size_t(i)] = LED_INAKTIV;
             mLedHA[std::size_t(i)] = LED_INAKTIV;
         }
         for (FormLabel* caption : {w->lblRauchpegelAnzeige(i), w->lblHA(i), w->lblVA(i), w->lblIA(i)})
-            showCaption(caption, blnModus);
+            ShowAreaCaption(caption, blnModus);
         w->ctlRauchpegel(i)->setProperty("Enabled", blnModus);
         if (!blnModus) {
             w->picHA(i)->setBackColor(vbButtonFace);
@@ -179,46 +145,46 @@ void clsDrelma::Anzeige_Rauchpegel(bool blnModus, std::int16_t intModul) {
         w->imgHA(i)->setVisible(blnModus);
         w->imgVA(i)->setVisible(blnModus);
         w->imgIA(i)->setVisible(blnModus);
-        showValue(w->lblRauchpegel(i), blnModus);
+        ShowAreaValue(w->lblRauchpegel(i), blnModus);
     });
 }
 
 void clsDrelma::Anzeige_Luftstrom(bool blnModus, std::int16_t intModul) {
     frmDrelma* w = mfrmDrelma;
-    forModules(intModul, [&](int i) {
+    ForModules(intModul, [&](int i) {
         // The message "air-flow controller at its limit" belongs to this area.
         for (FormLabel* caption :
              {w->lblErr(i == 0 ? 36 : 76), w->lblLuftstrom(i), w->lblSW5_6(i), w->lblSW7_8(i)})
-            showCaption(caption, blnModus);
+            ShowAreaCaption(caption, blnModus);
         w->ctlLuft(i)->setProperty("Enabled", blnModus);
         for (FormLabel* value : {w->lblLuft(i), w->lblStoerSchwelle(i), w->lblStoerVerzZeit(i)})
-            showValue(value, blnModus);
+            ShowAreaValue(value, blnModus);
     });
 }
 
 void clsDrelma::Anzeige_Kammerwert(bool blnModus, std::int16_t intModul) {
     frmDrelma* w = mfrmDrelma;
-    forModules(intModul, [&](int i) {
-        showCaption(w->lblKammer(i), blnModus);
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblKammer(i), blnModus);
         w->ctlKammer(i)->setProperty("Enabled", blnModus);
-        showValue(w->lblMelderZustand(i), blnModus);
+        ShowAreaValue(w->lblMelderZustand(i), blnModus);
     });
 }
 
 void clsDrelma::Anzeige_Temperatur(bool blnModus, std::int16_t intModul) {
     frmDrelma* w = mfrmDrelma;
-    forModules(intModul, [&](int i) {
-        showCaption(w->lblTemperatur(2 * i), blnModus);
-        showCaption(w->lblTemperatur(2 * i + 1), blnModus);
-        showValue(w->lblLuftTemperatur(i), blnModus);
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblTemperatur(2 * i), blnModus);
+        ShowAreaCaption(w->lblTemperatur(2 * i + 1), blnModus);
+        ShowAreaValue(w->lblLuftTemperatur(i), blnModus);
     });
 }
 
 void clsDrelma::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
     frmDrelma* w = mfrmDrelma;
-    forModules(intModul, [&](int i) {
-        showCaption(w->lblSW10(i), blnModus);
-        showValue(w->lblFilter(i), blnModus);
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblSW10(i), blnModus);
+        ShowAreaValue(w->lblFilter(i), blnModus);
     });
 }
 
@@ -228,15 +194,15 @@ void clsDrelma::paintLeds(bool blnPhase) {
     frmDrelma* w = mfrmDrelma;
     // Both module tabs show the same board lamps.
     for (int i = 0; i < 2; ++i)
-        w->picStoerung(i)->setBackColor(lampColour(mLedStoerung, blnPhase, vbYellow));
+        PaintLamp(w->picStoerung(i), mLedStoerung, blnPhase, vbYellow);
     for (int i = 0; i < 2; ++i)
-        w->picBetrieb(i)->setBackColor(lampColour(mLedBetrieb, blnPhase, vbGreen));
+        PaintLamp(w->picBetrieb(i), mLedBetrieb, blnPhase, vbGreen);
     for (int i = 0; i < 2; ++i)
-        w->picIA(i)->setBackColor(lampColour(mLedIA[std::size_t(i)], blnPhase, vbRed));
+        PaintLamp(w->picIA(i), mLedIA[std::size_t(i)], blnPhase, vbRed);
     for (int i = 0; i < 2; ++i)
-        w->picVA(i)->setBackColor(lampColour(mLedVA[std::size_t(i)], blnPhase, vbRed));
+        PaintLamp(w->picVA(i), mLedVA[std::size_t(i)], blnPhase, vbRed);
     for (int i = 0; i < 2; ++i)
-        w->picHA(i)->setBackColor(lampColour(mLedHA[std::size_t(i)], blnPhase, vbRed));
+        PaintLamp(w->picHA(i), mLedHA[std::size_t(i)], blnPhase, vbRed);
 }
 
 // --- Relays of the window's events --------------------------------------------------------------

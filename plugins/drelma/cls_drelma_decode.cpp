@@ -7,6 +7,7 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/format_pattern.h"
+#include "plugins/common/panel_apply.h"
 #include "plugins/drelma/drelma_decoder.h"
 #include "plugins/drelma/frm_drelma.h"
 
@@ -14,45 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// The controls repaint at once on every property set; a telegram mostly repeats the values
-// of the one before, so only what changes is written. What the controls hold is the same.
-void setGauge(ctlPelgor* gauge, float (ctlPelgor::*get)() const, void (ctlPelgor::*set)(float), float value) {
-    if ((gauge->*get)() != value)
-        (gauge->*set)(value);
-}
-
-void setForeColour(FormLabel* label, OLE_COLOR colour) {
-    if (label->ForeColor() != colour)
-        label->setForeColor(colour);
-}
-
-void setBackColour(FormLabel* label, OLE_COLOR colour) {
-    if (!label->autoFillBackground() || label->BackColor() != colour)
-        label->setBackColor(colour);
-}
-
-void showMessage(FormPicture* box, FormLabel* label, const drelma::MessageMark& m) {
-    if (label && m.labelColour)
-        setForeColour(label, *m.labelColour);
-    if (!box)
-        return;
-    // A box that already shows the mark stays as it is; otherwise a new background also clears
-    // an earlier dot.
-    if (box->BackColor() == m.boxBackground && box->HasDot() == m.dot)
-        return;
-    box->setBackColor(m.boxBackground);
-    if (m.dot)
-        box->DrawDot();
-}
-
-void showRelay(FormLabel* label, const drelma::RelayLabel& r) {
-    if (!label)
-        return;
-    setBackColour(label, r.background);
-    if (r.text)
-        setForeColour(label, *r.text);
-}
 
 LEDModus ledModus(int code) {
     return static_cast<LEDModus>(code);
@@ -133,23 +95,23 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
 
     for (int i = 0; i < 2; ++i) {
         const drelma::RelayView& r = v.relays[std::size_t(i)];
-        showRelay(w->lblRelaisHA(i), r.ha);
+        ShowRelayLabel(w->lblRelaisHA(i), r.ha);
         mstrRelaisHA[std::size_t(i)] = r.strHA;
         mstrLogRelaisHA[std::size_t(i)] = r.logHA;
-        showRelay(w->lblRelaisVA(i), r.va);
+        ShowRelayLabel(w->lblRelaisVA(i), r.va);
         mstrRelaisVA[std::size_t(i)] = r.strVA;
-        showRelay(w->lblRelaisIA(i), r.ia);
+        ShowRelayLabel(w->lblRelaisIA(i), r.ia);
         mstrRelaisIA[std::size_t(i)] = r.strIA;
-        showRelay(w->lblRelaisST(i), r.st);
+        ShowRelayLabel(w->lblRelaisST(i), r.st);
         mstrRelaisST[std::size_t(i)] = r.strST;
         mstrLogRelaisST[std::size_t(i)] = r.logST;
     }
 
     for (int k = 0; k < 16; ++k)
-        showMessage(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
+        ShowMessageMark(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
 
     for (int i = 0; i < 2; ++i) {
-        setForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
+        SetForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
         w->picAbschaltung(i)->setBackColor(v.abschaltungBox);
     }
 
@@ -183,16 +145,7 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
 
     // Air-flow gauge. A band wholly below the one the gauge holds takes its minimum first,
     // or the gauge would refuse the maximum and show a wrong band and percentage.
-    if (v.luft.minimumFirst) {
-        setGauge(luft, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, v.luft.limitMin);
-        setGauge(luft, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, v.luft.sollWert);
-        setGauge(luft, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, v.luft.limitMax);
-    } else {
-        setGauge(luft, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, v.luft.limitMax);
-        setGauge(luft, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, v.luft.sollWert);
-        setGauge(luft, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, v.luft.limitMin);
-    }
-    setGauge(luft, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.luft.wert);
+    WriteGaugeBand(luft, v.luft);
     if (v.luft.limitsDiffer) {
         // What the gauge holds is what counts.
         const float p = drelma::AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(),
@@ -209,14 +162,14 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
     w->lblMelderZustand(i)->setText(v.melderZustand);
     mstrLogZustand[n] = v.logZustand;
     ctlPelgor* kammer = w->ctlKammer(i);
-    setGauge(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
-    setGauge(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
-    setGauge(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
-    setGauge(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
+    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
+    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
+    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
+    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
 
     const int firstBox = i == 0 ? 32 : 72;
     for (int k = 0; k < 8; ++k)
-        showMessage(w->picErrAkt(firstBox + k), nullptr, v.messages[std::size_t(k)]);
+        ShowMessageMark(w->picErrAkt(firstBox + k), nullptr, v.messages[std::size_t(k)]);
 
     const QPixmap& on = w->imgSwitch(1)->Picture();
     const QPixmap& off = w->imgSwitch(0)->Picture();
@@ -232,7 +185,7 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
         Anzeige_Luftstrom(true, static_cast<std::int16_t>(i + 1));
         mstrLogLuftBereich[n] = v.logLuftBereich;
         w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);
-        setGauge(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
+        SetGaugeValue(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
     } else {
         Anzeige_Luftstrom(false, static_cast<std::int16_t>(i + 1));
     }

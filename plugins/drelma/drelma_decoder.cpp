@@ -1,6 +1,5 @@
 #include "plugins/drelma/drelma_decoder.h"
 
-#include "platform/date_text.h"
 #include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
 
@@ -22,64 +21,22 @@ std::int16_t signedWord(const Bytes& t, int i) {
     return Byte2Int(t[i], t[i + 1]);
 }
 
-int ledOf(int code, bool operation) {
-    switch (code) {
-    case 1:
-        return kLedBlinkend;
-    case 2:
-        return kLedAn;
-    case 3:
-        return operation ? kLedAn : kLedAus;
-    default:
-        return kLedAus;
-    }
-}
-
-RelayLabel alarmRelay(bool energised) {
-    return energised ? RelayLabel{kRed, kWindowBackground} : RelayLabel{kWindowBackground, kButtonText};
-}
-
-QString mark(bool on) {
-    return on ? QStringLiteral("X") : QStringLiteral("-");
-}
-
 // The level labels hold whole numbers; an empty text counts as 0.
 std::int64_t wholeNumber(const QString& text) {
     return text.isEmpty() ? 0 : text.toLongLong();
 }
 
-QString softwareText(std::uint16_t first, std::uint8_t second, std::uint8_t third) {
-    return FormatPattern(first, u"0000") + u'.' + FormatPattern(second, u"00") + u'.' +
-           FormatPattern(third, u"000");
-}
-
 } // namespace
 
-MessageMark MessageTriple(bool active, bool stored, bool valid) {
-    MessageMark m;
-    m.labelColour = valid ? kButtonText : kGrayText;
-    m.boxBackground = active && valid ? kYellow : kWindowBackground;
-    m.dot = stored && valid && !active;
-    return m;
-}
-
 std::optional<QDateTime> TelegramTime(const Bytes& t) {
-    if (static_cast<int>(t.size()) < kTimeStampOffset + 7)
-        return std::nullopt;
-    const std::uint8_t* s = &t[kTimeStampOffset];
-    const int year = s[0] * 100 + s[1];
-    const QDate date(year, s[2], s[3]);
-    const QTime time(s[4], s[5], s[6]);
-    if (year < 1 || year > 9999 || !date.isValid() || !time.isValid())
-        return std::nullopt;
-    return QDateTime(date, time);
+    return StoredTelegramTime(t, kTimeStampOffset);
 }
 
 BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const DecodeSettings& settings,
                       int moduleCountBefore) {
     BoardView v;
     v.time = time;
-    v.caption = settings.title + QStringLiteral(" - [") + platform::DateTimeText(time) + u']';
+    v.caption = DeviceWindowCaption(settings.title, time);
 
     const std::uint16_t active = word(t, 19);
     const std::uint16_t stored = word(t, 21);
@@ -97,32 +54,14 @@ BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const DecodeSetting
         v.moduleCount = 1;
     }
 
-    v.apSoftware = softwareText(word(t, 5), t[7], t[8]);
+    v.apSoftware = SoftwareNumberText(word(t, 5), t[7], t[8]);
 
-    const std::uint16_t leds = word(t, 16);
-    for (int i = 0; i < 8; ++i)
-        v.leds[i] = ledOf((leds >> (2 * i)) & 3, i == kLedBetrieb);
+    v.leds = DecodeLampCodes(word(t, 16));
 
     v.rauchpegel[0] = t[14] / 10.0f;
     v.rauchpegel[1] = t[15] / 10.0f;
 
-    const std::uint8_t relays = t[18];
-    for (int m = 0; m < 2; ++m) {
-        RelayView& r = v.relays[m];
-        const int b = 4 * m;
-        r.ha = alarmRelay(bit(relays, b));
-        r.strHA = mark(bit(relays, b));
-        r.logHA = bit(relays, b) ? QStringLiteral("1") : QStringLiteral("0");
-        r.va = alarmRelay(bit(relays, b + 1));
-        r.strVA = mark(bit(relays, b + 1));
-        r.ia = alarmRelay(bit(relays, b + 2));
-        r.strIA = mark(bit(relays, b + 2));
-        // The fault relay is energised while there is no fault.
-        const bool fault = !bit(relays, b + 3);
-        r.st = RelayLabel{fault ? kYellow : kWindowBackground, std::nullopt};
-        r.strST = mark(fault);
-        r.logST = fault ? QStringLiteral("1") : QStringLiteral("0");
-    }
+    v.relays = DecodeRelays(t[18]);
 
     for (int k = 0; k < 16; ++k)
         v.boardMessages[k] = MessageTriple(bit(active, k), bit(stored, k), bit(valid, k));
@@ -143,10 +82,6 @@ MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA) 
     m.infoTop = MarkerTop(IA);
     m.actionLeftOffset = HA == VA ? kMarkerSideStep : 0;
     return m;
-}
-
-float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert) {
-    return 200.0f / (limitMax - limitMin) * (wert - sollWert);
 }
 
 ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, float airFlowMaxBefore,
@@ -188,34 +123,12 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
     // that the gauge ends up holding the telegram's band.
     const int upper = signedWord(t, d + 71);
     const int lower = signedWord(t, d + 69);
-    AirFlowGauge& g = v.luft;
-    g.limitMax = static_cast<float>(upper * 100);
-    g.sollWert = static_cast<float>(signedWord(t, d + 67) * 100);
-    g.limitMin = static_cast<float>(lower * 100);
-    g.wert = static_cast<float>(signedWord(t, d + 59) * 100);
-    g.minimumFirst = g.limitMax > g.limitMin && !(g.limitMax > airFlowMinBefore);
-    float heldMax = airFlowMaxBefore;
-    float heldMin = airFlowMinBefore;
-    auto writeMax = [&] {
-        if (g.limitMax > heldMin)
-            heldMax = g.limitMax;
-    };
-    auto writeMin = [&] {
-        if (g.limitMin < heldMax)
-            heldMin = g.limitMin;
-    };
-    if (g.minimumFirst) {
-        writeMin();
-        writeMax();
-    } else {
-        writeMax();
-        writeMin();
-    }
-    g.heldMax = heldMax;
-    g.heldMin = heldMin;
-    g.limitsDiffer = upper != lower;
-    if (g.limitsDiffer && heldMax != heldMin) {
-        const float p = AirFlowPercent(heldMax, heldMin, g.wert, g.sollWert);
+    v.luft = PlanGaugeBand(static_cast<float>(upper * 100), static_cast<float>(signedWord(t, d + 67) * 100),
+                           static_cast<float>(lower * 100), static_cast<float>(signedWord(t, d + 59) * 100),
+                           airFlowMaxBefore, airFlowMinBefore);
+    const AirFlowGauge& g = v.luft;
+    if (g.limitsDiffer && g.heldMax != g.heldMin) {
+        const float p = AirFlowPercent(g.heldMax, g.heldMin, g.wert, g.sollWert);
         v.luftText = FormatPattern(p, u"0") + QStringLiteral(" %");
         v.logLuftstrom = FormatPattern(p, u"0");
     } else {
@@ -250,9 +163,7 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
     const std::uint8_t msgActive = t[d + 11];
     const std::uint8_t msgStored = t[d + 12];
     for (int m = 0; m < 8; ++m) {
-        MessageMark& mk = v.messages[m];
-        mk.boxBackground = bit(msgActive, m) ? kYellow : kWindowBackground;
-        mk.dot = bit(msgStored, m) && !bit(msgActive, m);
+        v.messages[std::size_t(m)] = DetectorMessage(bit(msgActive, m), bit(msgStored, m));
     }
 
     // DIL switches 1..8 at +30, 9 and 10 at +29.
@@ -287,7 +198,7 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
 
     v.serialNumber = Byte2ULong(t[d], t[d + 1], t[d + 2], t[d + 3]);
     v.serNr = FormatPattern(v.serialNumber, u"#######0");
-    v.softwareNr = softwareText(word(t, d + 4), t[d + 6], t[d + 7]);
+    v.softwareNr = SoftwareNumberText(word(t, d + 4), t[d + 6], t[d + 7]);
     return v;
 }
 

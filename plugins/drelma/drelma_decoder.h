@@ -9,6 +9,7 @@
 #include "link/bytes.h"
 
 #include "controls/offscreen/ole_color.h"
+#include "plugins/common/panel_decode.h"
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -37,9 +38,9 @@ constexpr int kTimeStampOffset = 277;
 constexpr double kFeetPerMetre = 3.28094753764887;
 
 // LEDModus values, as the plug-in contract numbers them.
-constexpr int kLedAus = 0;
-constexpr int kLedBlinkend = 1;
-constexpr int kLedAn = 2;
+constexpr int kLedAus = kLampAus;
+constexpr int kLedBlinkend = kLampBlinkend;
+constexpr int kLedAn = kLampAn;
 
 // Design position of the alarm-level markers (twips within the bar-graph frame) and the step
 // per per cent of the bar.
@@ -57,27 +58,11 @@ struct DecodeSettings {
     std::int16_t smoke = 1;             // mintSmoke: 2 = per cent per foot
 };
 
-// How one message box and its label look.
-struct MessageMark {
-    std::optional<Colour> labelColour; // left alone when empty (detector messages)
-    Colour boxBackground = kWindowBackground;
-    bool dot = false; // stored but not active: a filled circle in the box
-};
-
-// Shown as MessageTriple: valid messages show yellow while active and a dot while only stored;
-// invalid ones are greyed and never marked.
-MessageMark MessageTriple(bool active, bool stored, bool valid);
-
-struct RelayLabel {
-    Colour background = kWindowBackground;
-    std::optional<Colour> text; // left alone when empty (fault relay)
-};
-
-struct RelayView {
-    RelayLabel ha, va, ia, st;
-    QString strHA, strVA, strIA, strST; // "X"/"-" for the report
-    QString logHA, logST;               // "1"/"0" for the value log
-};
+// Message marks and relay boxes are the family's (plugins/common/panel_decode.h).
+using ::MessageMark;
+using ::MessageTriple;
+using ::RelayLabel;
+using ::RelayView;
 
 enum class Module2Tabs { Unchanged, Available, Unavailable };
 
@@ -99,19 +84,8 @@ struct BoardView {
 // Index of each LED in BoardView::leds.
 enum LedIndex { kLedBetrieb = 0, kLedStoerung, kLedIA0, kLedVA0, kLedHA0, kLedIA1, kLedVA1, kLedHA1 };
 
-// The gauge values of the air-flow gauge: written in `order`, read back afterwards.
-struct AirFlowGauge {
-    float limitMax = 100;
-    float sollWert = 0;
-    float limitMin = -100;
-    float wert = 0;
-    // The limits as the gauge holds them after the writes (it refuses a maximum not above its
-    // minimum and a minimum not below its maximum).
-    float heldMax = 100;
-    float heldMin = -100;
-    bool minimumFirst = false; // write AzLimitMin before AzLimitMax (new band wholly below the old)
-    bool limitsDiffer = false; // the telegram's limits differ: the percentage is shown
-};
+// The air-flow gauge's band, planned as every family's gauge takes it (panel_decode.h).
+using AirFlowGauge = ::GaugeBand;
 
 struct ModuleView {
     bool delvari = false;        // feature bit 0
@@ -171,8 +145,6 @@ MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA);
 // Marker top in twips for a level in per cent: 0 % at 4430, 100 % at 470.
 std::int64_t MarkerTop(std::int64_t percent);
 
-// The air-flow value from what the gauge holds: 200 / (max - min) * (value - set point) in
-// per cent, so +-100 % is half the tolerance band away from the set point.
-float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert);
+using ::AirFlowPercent;
 
 } // namespace drelma

@@ -4,6 +4,7 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/frm_log_data.h"
+#include "plugins/common/panel_apply.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 
@@ -47,6 +48,20 @@ clsDrelmKesa::clsDrelmKesa()
     // An empty caption marks a window that has not been shown yet.
     w->setWindowTitle(QString());
     w->SSTab1->setCurrentIndex(0);
+
+    // Legend: the yellow of an active message and the dot of a stored one.
+    w->picLegende(0)->setBackColor(vbYellow);
+    w->picLegende(1)->setBackColor(vbWindowBackground);
+    w->picLegende(1)->DrawDot();
+
+    for (int i = 0; i < 2; ++i) {
+        w->ctlRauchpegel(i)->SetAzBalkenFarbe(vbYellow);
+        w->ctlRauchpegel(i)->SetAzVgFarbe(vbBlue);
+        for (ctlPelgor* gauge : {w->ctlLuft(i), w->ctlKammer(i)}) {
+            gauge->SetAzLimitFarbe(vbYellow);
+            gauge->SetAzWertFarbe(vbBlue);
+        }
+    }
 }
 
 clsDrelmKesa::~clsDrelmKesa() {
@@ -60,27 +75,121 @@ clsDrelmKesa::~clsDrelmKesa() {
     // The shared windows of the family go with the plug-in (DisplayPluginBase).
 }
 
-void clsDrelmKesa::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != kTelegramSize)
-        return;
-}
-
-void clsDrelmKesa::FrameZ(const Telegram&, std::int16_t, std::int16_t) {}
+// --- Units ------------------------------------------------------------------------------------
 
 void clsDrelmKesa::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
     intTempUnit = intTemp;
     intSmokeUnit = intSmoke;
+    if (blnUnitMenusSet || !mfrmDrelmKesa)
+        return;
+    // Only the first call sets the check marks; later the menu handlers keep them.
+    blnUnitMenusSet = true;
+    mfrmDrelmKesa->mnuCelsius->setChecked(intTempUnit != 2);
+    mfrmDrelmKesa->mnuFahrenheit->setChecked(intTempUnit == 2);
+    mfrmDrelmKesa->mnuProzentMeter->setChecked(intSmokeUnit != 2);
+    mfrmDrelmKesa->mnuProzentFuss->setChecked(intSmokeUnit == 2);
 }
 
-void clsDrelmKesa::Anzeige_Rauchpegel(bool, std::int16_t) {}
-void clsDrelmKesa::Anzeige_Luftstrom(bool, std::int16_t) {}
-void clsDrelmKesa::Anzeige_Kammerwert(bool, std::int16_t) {}
-void clsDrelmKesa::Anzeige_Temperatur(bool, std::int16_t) {}
-void clsDrelmKesa::Anzeige_Delvari(bool, std::int16_t) {}
+// --- Display switches ---------------------------------------------------------------------------
 
-void clsDrelmKesa::DataLogHandOff() {}
+void clsDrelmKesa::Anzeige_Rauchpegel(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    // Greying makes the alarm lamps inactive until the next telegram sets them again.
+    if (!blnModus) {
+        ForModules(intModul, [&](int i) {
+            ledIA[std::size_t(i)] = LED_INAKTIV;
+            ledVA[std::size_t(i)] = LED_INAKTIV;
+            ledHA[std::size_t(i)] = LED_INAKTIV;
+        });
+    }
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblRauchpegelAnzeige(i), blnModus);
+        w->ctlRauchpegel(i)->setProperty("Enabled", blnModus);
+        if (!blnModus) {
+            w->picHA(i)->setBackColor(vbButtonFace);
+            w->picVA(i)->setBackColor(vbButtonFace);
+            w->picIA(i)->setBackColor(vbButtonFace);
+        }
+        for (FormLabel* caption : {w->lblHA(i), w->lblVA(i), w->lblIA(i)})
+            ShowAreaCaption(caption, blnModus);
+        w->imgHA(i)->setVisible(blnModus);
+        w->imgVA(i)->setVisible(blnModus);
+        w->imgIA(i)->setVisible(blnModus);
+        ShowAreaValue(w->lblRauchpegel(i), blnModus);
+    });
+}
 
-void clsDrelmKesa::mfrmDrelmKesa_NotifyBlink(bool) {}
+void clsDrelmKesa::Anzeige_Luftstrom(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    // The message "air-flow controller at its limit" belongs to this area.
+    ForModules(intModul, [&](int i) { ShowAreaCaption(w->lblErr(i == 0 ? 36 : 76), blnModus); });
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblLuftstrom(i), blnModus);
+        w->ctlLuft(i)->setProperty("Enabled", blnModus);
+        ShowAreaValue(w->lblLuft(i), blnModus);
+        ShowAreaValue(w->lblStoerSchwelle(i), blnModus);
+        ShowAreaCaption(w->lblSW5_6(i), blnModus);
+        ShowAreaValue(w->lblStoerVerzZeit(i), blnModus);
+        ShowAreaCaption(w->lblSW7_8(i), blnModus);
+    });
+}
+
+void clsDrelmKesa::Anzeige_Kammerwert(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblKammer(i), blnModus);
+        w->ctlKammer(i)->setProperty("Enabled", blnModus);
+        ShowAreaValue(w->lblMelderZustand(i), blnModus);
+    });
+}
+
+void clsDrelmKesa::Anzeige_Temperatur(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    ForModules(intModul, [&](int i) {
+        ShowAreaCaption(w->lblTemperatur(2 * i), blnModus);
+        ShowAreaCaption(w->lblTemperatur(2 * i + 1), blnModus);
+    });
+    ForModules(intModul, [&](int i) { ShowAreaValue(w->lblLuftTemperatur(i), blnModus); });
+}
+
+void clsDrelmKesa::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    ForModules(intModul, [&](int i) {
+        ShowAreaValue(w->lblFilter(i), blnModus);
+        ShowAreaCaption(w->lblSW10(i), blnModus);
+    });
+}
+
+// --- Lamps ------------------------------------------------------------------------------------
+
+void clsDrelmKesa::paintLeds(bool blnPhase) {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    if (!w)
+        return;
+    // The board lamps stand on both module tabs and always show the same.
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picStoerung(i), ledStoerung, blnPhase, vbYellow);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picBetrieb(i), ledBetrieb, blnPhase, vbGreen);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picIA(i), ledIA[std::size_t(i)], blnPhase, vbRed);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picVA(i), ledVA[std::size_t(i)], blnPhase, vbRed);
+    for (int i = 0; i < 2; ++i)
+        PaintLamp(w->picHA(i), ledHA[std::size_t(i)], blnPhase, vbRed);
+}
+
+// --- Data logging -----------------------------------------------------------------------------
+
+void clsDrelmKesa::DataLogHandOff() {
+    // The per-telegram bookkeeping of the data logger goes here, once the logger is built.
+}
+
+// --- Relays of the window's events --------------------------------------------------------------
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyBlink(bool blnPhase) {
+    paintLeds(blnPhase);
+}
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyStore() {
     emit NotifyStore(vaTelegram, 0, QString());

@@ -19,6 +19,9 @@
 
 class frmDrelmKesa;
 class frmLogData;
+namespace drelmkesa {
+struct DecodeSettings;
+}
 
 class DRELMKESA_EXPORT clsDrelmKesa : public DisplayPluginBase {
     Q_OBJECT
@@ -86,6 +89,10 @@ private slots:
     void mfrmDrelmKesa_NotifyRefreshData();
 
 private:
+    // Paints the eight status lamps for the blink phase.
+    void paintLeds(bool blnPhase);
+    // The language texts and units the decoders use (cls_drelmkesa_decode.cpp).
+    drelmkesa::DecodeSettings decodeSettings() const;
     // Languages (cls_drelmkesa_language.cpp).
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);

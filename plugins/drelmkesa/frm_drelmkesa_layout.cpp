@@ -214,7 +214,7 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     for (const AlarmRow& r : rows) {
         r.led->set(i, lamp(rauch, 960, r.y));
         // The tick runs from the bar graph's edge to the lamp.
-        r.tick->set(i, line(rauch, 855, r.y, 105, 165, false));
+        r.tick->set(i, line(rauch, 855, r.y + 75, 105, 15, false));
         // Right-aligned under the lamp, ending where the symbol ends; it reaches left to the
         // bar graph so that the longer names of other languages fit.
         r.text->set(i, label(rauch, 855, r.y + 240, 1050, 195, QString::fromUtf8(r.caption),

@@ -35,9 +35,8 @@ private:
 
 // Payload offsets: telegram index minus the four bytes of the frame head.
 constexpr int kBoard = 0;
-constexpr int kModule[2] = {39, 156};
 
-void writeModule(Writer& w, int d, const DrelmaModule& m) {
+void writeModule(Writer& w, int d, const DrelmaModule& m, bool fullScale) {
     w.u32(d, m.serialNumber);
     w.u16(d + 4, m.softwareMain);
     w.u8(d + 6, m.softwareMinor);
@@ -76,15 +75,16 @@ void writeModule(Writer& w, int d, const DrelmaModule& m) {
     w.i16(d + 67, m.airFlowCalibration);
     w.i16(d + 69, m.airFlowLower);
     w.i16(d + 71, m.airFlowUpper);
-    w.i16(d + 115, m.barFullScale);
+    if (fullScale)
+        w.i16(d + 115, m.barFullScale);
 }
 
 } // namespace
 
-Bytes DrelmaPayload(const DrelmaDevice& device) {
-    Bytes p(kDrelmaPayloadSize, 0);
+Bytes DrelmaPayload(const DrelmaDevice& device, const DrelmaLayout& layout) {
+    Bytes p(std::size_t(layout.payloadSize), 0);
     Writer w(p);
-    w.u8(kBoard, 12);
+    w.u8(kBoard, layout.deviceNumber);
     w.u16(kBoard + 1, device.boardSoftwareMain);
     w.u8(kBoard + 3, device.boardSoftwareMinor);
     w.u8(kBoard + 4, device.boardSoftwareRevision);
@@ -101,14 +101,19 @@ Bytes DrelmaPayload(const DrelmaDevice& device) {
     w.u32(kBoard + 21, device.detailActive);
     w.u32(kBoard + 25, device.detailStored);
     w.u32(kBoard + 29, device.detailValid);
-    writeModule(w, kModule[0], device.modules[0]);
-    writeModule(w, kModule[1], device.modules[1]);
+    writeModule(w, layout.moduleOffset[0], device.modules[0], layout.fullScale);
+    writeModule(w, layout.moduleOffset[1], device.modules[1], layout.fullScale);
     return p;
 }
 
-Bytes DrelmaFrame(const DrelmaDevice& device) {
-    Bytes frame{0x02, 0xFF, 0x01, 0x11};
-    const Bytes payload = DrelmaPayload(device);
+Bytes DrelmaFrame(const DrelmaDevice& device, const DrelmaLayout& layout) {
+    const Bytes payload = DrelmaPayload(device, layout);
+    const auto size = static_cast<std::uint16_t>(payload.size());
+    Bytes frame;
+    frame.reserve(payload.size() + 6);
+    for (std::uint8_t head :
+         {std::uint8_t(0x02), std::uint8_t(0xFF), std::uint8_t(size >> 8), std::uint8_t(size & 0xFF)})
+        frame.push_back(head);
     frame.insert(frame.end(), payload.begin(), payload.end());
     frame.push_back(0);
     frame.push_back(0);
@@ -116,8 +121,8 @@ Bytes DrelmaFrame(const DrelmaDevice& device) {
     return frame;
 }
 
-Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when) {
-    Bytes t = DrelmaFrame(device);
+Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when, const DrelmaLayout& layout) {
+    Bytes t = DrelmaFrame(device, layout);
     t.erase(t.end() - 2, t.end());
     const QDate d = when.date();
     const QTime c = when.time();
@@ -333,7 +338,7 @@ DrelmaDevice DrelmaPlayer::device() const {
 }
 
 Bytes DrelmaPlayer::nextFrame() {
-    const Bytes frame = DrelmaFrame(device());
+    const Bytes frame = DrelmaFrame(device(), layout_);
     ++tick_;
     return frame;
 }

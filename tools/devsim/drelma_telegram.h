@@ -1,6 +1,8 @@
 #pragma once
 // The device-12 (Drelma) telegram built from named field values, so the simulator can play a
-// lively detector. Values are in the device's own units; the comments say which.
+// lively detector. Values are in the device's own units; the comments say which. Device 6
+// (DrelmKesa) sends the same board and module fields in a shorter frame: 115-byte module blocks
+// without the bar graph's full-scale value (DrelmaLayout).
 #include "link/bytes.h"
 
 #include <QDateTime>
@@ -71,14 +73,35 @@ struct DrelmaDevice {
 
 constexpr int kDrelmaPayloadSize = 273;
 
-// The payload, device number 12 first.
-Bytes DrelmaPayload(const DrelmaDevice& device);
+// Where a family of this build puts its fields.
+struct DrelmaLayout {
+    std::uint8_t deviceNumber;
+    int payloadSize;     // device number to the last module byte
+    int moduleOffset[2]; // in the payload
+    bool fullScale;      // the module block ends with the bar graph's full-scale value
+};
+inline constexpr DrelmaLayout kDrelmaLayout{12, kDrelmaPayloadSize, {39, 156}, true};
+inline constexpr DrelmaLayout kDrelmKesaLayout{6, 269, {39, 154}, false};
 
-// The frame as the device sends it: 02 FF 01 11, payload, 16-bit byte sum.
-Bytes DrelmaFrame(const DrelmaDevice& device);
+// The payload, device number first.
+Bytes DrelmaPayload(const DrelmaDevice& device, const DrelmaLayout& layout = kDrelmaLayout);
 
-// The 286-byte telegram as the host stores it, with the time stamp before the sum.
-Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when);
+// The frame as the device sends it: 02 FF, the payload's length (01 11 for device 12, 01 0D for
+// device 6), payload, 16-bit byte sum.
+Bytes DrelmaFrame(const DrelmaDevice& device, const DrelmaLayout& layout = kDrelmaLayout);
+
+// The telegram as the host stores it (286 bytes for device 12, 282 for device 6), with the time
+// stamp before the sum.
+Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when,
+                           const DrelmaLayout& layout = kDrelmaLayout);
+
+// The device-6 frame and stored telegram from the same named fields.
+inline Bytes DrelmKesaFrame(const DrelmaDevice& device) {
+    return DrelmaFrame(device, kDrelmKesaLayout);
+}
+inline Bytes DrelmKesaStoredTelegram(const DrelmaDevice& device, const QDateTime& when) {
+    return DrelmaStoredTelegram(device, when, kDrelmKesaLayout);
+}
 
 // A device whose smoke level, air flow, temperature and messages move with the tick, so a
 // window fed by the simulator shows something alive.
@@ -97,10 +120,11 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
 // naming the first bad one. Nothing is checked against a device yet.
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error);
 
-// What the simulator plays as device 12: a steady or lively device with fields set on top.
+// What the simulator plays as device 12 or 6: a steady or lively device with fields set on top.
 class DrelmaPlayer {
 public:
-    explicit DrelmaPlayer(bool lively) : lively_(lively) {}
+    explicit DrelmaPlayer(bool lively, const DrelmaLayout& layout = kDrelmaLayout)
+        : lively_(lively), layout_(layout) {}
     // Sets fields for every later telegram; all or nothing.
     bool set(const QString& text, QString& error);
     // The device as the next telegram shows it, and that telegram's frame (advances the tick).
@@ -109,6 +133,7 @@ public:
 
 private:
     bool lively_;
+    DrelmaLayout layout_;
     int tick_ = 0;
     std::vector<std::pair<QString, QString>> overrides_;
 };

@@ -29,7 +29,7 @@ struct Options {
     bool echo = false;
     QString recordPath;
     QString linkPath;
-    // Device 12 without a telegram file: telegrams built from named fields.
+    // Device 12 or 6 without a telegram file: telegrams built from named fields.
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
 };
 
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    // The telegram to send now (a device-12 player builds a fresh one each time).
+    // The telegram to send now (a device-12 or device-6 player builds a fresh one each time).
     Bytes telegram() { return o_.drelma ? o_.drelma->nextFrame() : o_.telegram; }
 
     void log(const QString& kind, const Bytes& bytes) {
@@ -173,9 +173,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("devsim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-        "Commands on stdin: send | send FILE | set NAME=VALUE ... (device 12) | hex XX XX ... | quit"));
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
+                       "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12 and 6) | hex XX "
+                       "XX ... | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -199,10 +200,10 @@ int main(int argc, char** argv) {
                             QStringLiteral("PATH"));
     QCommandLineOption lively(
         QStringLiteral("lively"),
-        QStringLiteral("Device 12: smoke level, air flow and messages move with every telegram."));
+        QStringLiteral("Devices 12 and 6: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption set(
         QStringLiteral("set"),
-        QStringLiteral("Device 12: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+        QStringLiteral("Devices 12 and 6: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
@@ -222,8 +223,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         o.telegram = *frame;
-    } else if (o.device == 12) {
-        o.drelma = std::make_shared<devsim::DrelmaPlayer>(parser.isSet(lively));
+    } else if (o.device == 12 || o.device == 6) {
+        o.drelma = std::make_shared<devsim::DrelmaPlayer>(
+            parser.isSet(lively), o.device == 6 ? devsim::kDrelmKesaLayout : devsim::kDrelmaLayout);
         for (const QString& fields : parser.values(set)) {
             QString error;
             if (!o.drelma->set(fields, error)) {
@@ -235,7 +237,7 @@ int main(int argc, char** argv) {
         o.telegram = devsim::DefaultFrame(o.device);
     }
     if (!o.drelma && (parser.isSet(lively) || parser.isSet(set))) {
-        std::fprintf(stderr, "devsim: --lively and --set are for device 12 without a telegram file\n");
+        std::fprintf(stderr, "devsim: --lively and --set are for devices 12 and 6 without a telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {

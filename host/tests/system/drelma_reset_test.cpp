@@ -4,6 +4,7 @@
 #include "host/cls_log.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "link/mod_checksum.h"
+#include "testsupport/wait.h"
 
 #include <QFile>
 #include <QPointer>
@@ -70,15 +71,15 @@ TEST(DrelmaOnPseudoTerminal, ResetCommandsReachTheDeviceAndClosingEndsTheHost) {
     ASSERT_NO_FATAL_FAILURE(
         host.start({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
                     QStringLiteral("400"), QStringLiteral("--record"), record}));
-    QTRY_VERIFY_WITH_TIMEOUT(ShownDrelmaWindow() != nullptr, 8000);
+    TOLVAD_WAIT_TRUE(ShownDrelmaWindow() != nullptr, 8000);
     QPointer<frmDrelma> window = ShownDrelmaWindow();
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
 
     window->cmdResetAlarm(2)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(CommandFrames(record).size() >= 2, 5000);
+    TOLVAD_WAIT_TRUE(CommandFrames(record).size() >= 2, 5000);
     window->cmdResetAllMessages->click();
     EXPECT_FALSE(window->cmdResetAllMessages->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(CommandFrames(record).size() >= 5, 5000);
+    TOLVAD_WAIT_TRUE(CommandFrames(record).size() >= 5, 5000);
     EXPECT_TRUE(window->cmdResetAllMessages->isEnabled());
     QTest::qWait(300);
 

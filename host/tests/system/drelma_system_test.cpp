@@ -6,6 +6,7 @@
 #include "host/mod_main.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "testsupport/fake_serial_port.h"
+#include "testsupport/wait.h"
 
 #include <QFile>
 #include <QPointer>
@@ -48,7 +49,7 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
                         "m1.sensitivity=2500 m1.airflow=110 m1.airflow.set=100 m1.airflow.low=80 "
                         "m1.airflow.high=120 m1.temperature=23.5 m1.faultdelay=90 m2.active=0x01 "
                         "board.active=0x0008 board.valid=0xF02F")}));
-    QTRY_VERIFY_WITH_TIMEOUT(ShownDrelmaWindow() != nullptr, 8000);
+    TOLVAD_WAIT_TRUE(ShownDrelmaWindow() != nullptr, 8000);
     QPointer<frmDrelma> live = ShownDrelmaWindow();
 
     // The named fields, as the window shows them.
@@ -67,8 +68,8 @@ TEST(DrelmaEndToEnd, LiveTelegramsSavedAndLoadedShowTheSameWindow) {
 
     // The device changes: the window follows with the next telegrams.
     host.sim.write("set m1.serial=4711 modules=1\n");
-    QTRY_COMPARE_WITH_TIMEOUT(live->lblSerNr(0)->text(), QStringLiteral("4711"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!live->SSTab1->isTabEnabled(2), 3000);
+    TOLVAD_WAIT_EQ(live->lblSerNr(0)->text(), QStringLiteral("4711"), 5000);
+    TOLVAD_WAIT_TRUE(!live->SSTab1->isTabEnabled(2), 3000);
 
     // Save from the window: the host writes the data file of the last telegram.
     const QString file = host.path(QStringLiteral("that.tv3"));

@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "testsupport/test_support.h"
+#include "testsupport/wait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,7 +44,7 @@ struct HostOnDevsim {
         link = path(QStringLiteral("port1"));
         sim.start(QStringLiteral(DEVSIM_PATH), devsimArgs + QStringList{QStringLiteral("--link"), link});
         ASSERT_TRUE(sim.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(link), 5000);
+        TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
         const QString key = QString::fromLatin1(platform::kTolvadKey);
         ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
         ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Port"), QStringLiteral("1")));

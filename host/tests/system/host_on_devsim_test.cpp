@@ -9,6 +9,7 @@
 #include "link/telegram_frame.h"
 #include "platform/settings_store.h"
 #include "testsupport/test_support.h"
+#include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
 
 #include <QFile>
@@ -91,7 +92,7 @@ TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) 
     QObject::connect(&form, &frmMain::telegramStored, [&](const Bytes& t) { stored.push_back(t); });
     form.Form_Load();
     ASSERT_TRUE(form.comMSComm1().isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(stored.size() >= 2, 5000);
+    TOLVAD_WAIT_TRUE(stored.size() >= 2, 5000);
 
     const Bytes frame = DefaultFrame(1);
     Bytes expected(frame.begin(), frame.end() - 2);
@@ -108,7 +109,7 @@ TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) 
     EXPECT_GE(int(stored.size()), sent - 3);
 
     sim.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(!form.comMSComm1().isOpen(), 3000);
+    TOLVAD_WAIT_TRUE(!form.comMSComm1().isOpen(), 3000);
     form.MakeSendString({0x01, 0x02}, false);
     const QStringList log = readLines(dir.filePath(QStringLiteral("Tolvad3.log")));
     ASSERT_FALSE(log.isEmpty());
@@ -129,7 +130,7 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), link));
 
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
-    QTRY_VERIFY_WITH_TIMEOUT(readLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);
+    TOLVAD_WAIT_TRUE(readLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);
     const QStringList in = readLines(record).filter(QStringLiteral(" in: "));
     EXPECT_TRUE(in[0].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
         << in[0].toStdString();

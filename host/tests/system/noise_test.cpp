@@ -1,6 +1,7 @@
 // The real Tolvad3 on a pseudo-terminal that carries 20 MB of noise without a pause: its memory
 // stays flat, and the telegram that follows the noise is still handled.
 #include "host/tests/system/tolvad3_process.h"
+#include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/pty_pair.h"
 
@@ -40,7 +41,7 @@ TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegr
     QProcess host;
     ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), pty.slavePath()));
     // Up and probing the line.
-    QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains(QStringLiteral(" -> Out: ")), 8000);
+    TOLVAD_WAIT_TRUE(readText(log).contains(QStringLiteral(" -> Out: ")), 8000);
     // The first burst after opening is thrown away: give it one.
     ASSERT_TRUE(pty.write(Bytes{0x55}));
     QTest::qWait(400);
@@ -59,7 +60,7 @@ TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegr
     ASSERT_TRUE(pty.write(devsim::DefaultFrame(12)));
     const long peakKb = statusKb(host.processId(), "VmHWM:");
 
-    QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
+    TOLVAD_WAIT_TRUE(readText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed blocks in quarantine: memory says nothing in that build.
     (void)peakKb;

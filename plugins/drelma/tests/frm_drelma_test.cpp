@@ -1,5 +1,6 @@
 // The device window on its own: commands and their timing, help clicks, menus, closing.
 #include "plugins/drelma/frm_drelma.h"
+#include "testsupport/wait.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/relay/ctl_relais.h"
@@ -60,7 +61,7 @@ TEST_F(FrmDrelmaTest, ModuleTwoAlarmResetSendsItsCommandThenTheClosingTelegram) 
     EXPECT_TRUE(w.tmrResetAlarm->isActive());
     EXPECT_EQ(w.tmrResetAlarm->interval(), 500);
 
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), std::size_t(2), 2000);
+    TOLVAD_WAIT_EQ(sent.size(), std::size_t(2), 2000);
     EXPECT_EQ(sent[1], (Command{12, 1, 0}));
     EXPECT_GE(sentAt[1] - sentAt[0], 450);
     EXPECT_LE(sentAt[1] - sentAt[0], 900);
@@ -82,9 +83,9 @@ TEST_F(FrmDrelmaTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonDisabl
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
 
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), std::size_t(2), 3000);
+    TOLVAD_WAIT_EQ(sent.size(), std::size_t(2), 3000);
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), std::size_t(3), 3000);
+    TOLVAD_WAIT_EQ(sent.size(), std::size_t(3), 3000);
     EXPECT_TRUE(w.cmdResetAllMessages->isEnabled());
     EXPECT_FALSE(w.tmrResetAllMessages->isActive());
     EXPECT_EQ(sent, (std::vector<Command>{{12, 2, 0}, {12, 2, 1}, {12, 2, 2}}));

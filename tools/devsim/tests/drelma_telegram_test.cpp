@@ -91,3 +91,29 @@ TEST(DrelmaTelegram, LivelyDeviceMovesAndKeepsItsOverrides) {
     DrelmaPlayer steady(false);
     EXPECT_EQ(steady.nextFrame(), steady.nextFrame());
 }
+
+TEST(DrelmKesaTelegram, SameFieldsInTheDevice6Frame) {
+    DrelmaDevice d;
+    QString error;
+    for (const char* field : {"modules=1", "m2.serial=123456789", "m1.smoke=500", "m2.range=4",
+                              "m1.active=0x04", "m2.stored=0x10"})
+        ASSERT_TRUE(SetDrelmaField(d, QString::fromLatin1(field).section(u'=', 0, 0),
+                                   QString::fromLatin1(field).section(u'=', 1), error));
+    const Bytes frame = DrelmKesaFrame(d);
+    ASSERT_EQ(frame.size(), 275u);
+    EXPECT_EQ((Bytes{frame[0], frame[1], frame[2], frame[3], frame[4]}), (Bytes{0x02, 0xFF, 0x01, 0x0D, 6}));
+    EXPECT_TRUE(SumCheck(frame));
+    EXPECT_TRUE(IsAcceptedFrameSize(6, 275));
+
+    const Bytes t = DrelmKesaStoredTelegram(d, QDateTime(QDate(2024, 5, 3), QTime(10, 20, 30)));
+    ASSERT_EQ(t.size(), 282u);
+    EXPECT_TRUE(SumCheck(t));
+    EXPECT_EQ((Bytes(t.begin() + 273, t.begin() + 280)), (Bytes{20, 24, 5, 3, 10, 20, 30}));
+    EXPECT_EQ(t[9], 1);
+    EXPECT_EQ((Bytes{t[158], t[159], t[160], t[161]}), (Bytes{0x07, 0x5B, 0xCD, 0x15}));
+    EXPECT_EQ((Bytes{t[43 + 37], t[43 + 38]}), (Bytes{0x01, 0xF4}));
+    EXPECT_EQ(t[158 + 30] & 0x30, 0x30);
+    // The detector messages at their fixed places 54/55 and 169/170.
+    EXPECT_EQ(t[54], 0x04);
+    EXPECT_EQ(t[170], 0x10);
+}

@@ -1,0 +1,67 @@
+#include "plugins/common/panel_apply.h"
+
+#include "controls/gauge/ctl_pelgor.h"
+
+void SetForeColour(FormLabel* label, OLE_COLOR colour) {
+    if (label->ForeColor() != colour)
+        label->setForeColor(colour);
+}
+
+void SetBackColour(FormLabel* label, OLE_COLOR colour) {
+    if (!label->autoFillBackground() || label->BackColor() != colour)
+        label->setBackColor(colour);
+}
+
+void ShowMessageMark(FormPicture* box, FormLabel* label, const MessageMark& m) {
+    if (label && m.labelColour)
+        SetForeColour(label, *m.labelColour);
+    if (!box)
+        return;
+    // A box that already shows the mark stays as it is.
+    if (box->BackColor() == m.boxBackground && box->HasDot() == m.dot)
+        return;
+    box->setBackColor(m.boxBackground);
+    if (m.dot)
+        box->DrawDot();
+}
+
+void ShowRelayLabel(FormLabel* label, const RelayLabel& r) {
+    if (!label)
+        return;
+    SetBackColour(label, r.background);
+    if (r.text)
+        SetForeColour(label, *r.text);
+}
+
+void PaintLamp(FormPicture* lamp, int state, bool blnPhase, OLE_COLOR on) {
+    lamp->setBackColor(LampColour(state, blnPhase, on));
+}
+
+void SetGaugeValue(ctlPelgor* gauge, float (ctlPelgor::*get)() const, void (ctlPelgor::*set)(float),
+                   float value) {
+    if ((gauge->*get)() != value)
+        (gauge->*set)(value);
+}
+
+void WriteGaugeBand(ctlPelgor* gauge, const GaugeBand& band) {
+    if (band.minimumFirst) {
+        SetGaugeValue(gauge, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, band.limitMin);
+        SetGaugeValue(gauge, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, band.sollWert);
+        SetGaugeValue(gauge, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, band.limitMax);
+    } else {
+        SetGaugeValue(gauge, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, band.limitMax);
+        SetGaugeValue(gauge, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, band.sollWert);
+        SetGaugeValue(gauge, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, band.limitMin);
+    }
+    SetGaugeValue(gauge, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, band.wert);
+}
+
+void ShowAreaCaption(FormLabel* caption, bool on) {
+    caption->setForeColor(on ? vbButtonText : vbGrayText);
+}
+
+void ShowAreaValue(FormLabel* value, bool on) {
+    value->setBackColor(on ? vbWindowBackground : vbButtonFace);
+    if (!on)
+        value->setText(QString());
+}

@@ -1,0 +1,100 @@
+#pragma once
+// What the telegram decoders of the device windows share, with no widget in sight: the marks
+// of a message box, the relay boxes, the two-bit lamp codes and the colour of a lamp in its
+// blink phase, the host's time stamp and the window caption built from it, software numbers,
+// and the way a gauge takes a new limit band. The forms apply these (panel_apply.h).
+#include "controls/offscreen/ole_color.h"
+#include "link/bytes.h"
+#include "plugins/common/plugin_common_export.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// LEDModus values, as the plug-in contract numbers them.
+inline constexpr int kLampAus = 0;
+inline constexpr int kLampBlinkend = 1;
+inline constexpr int kLampAn = 2;
+inline constexpr int kLampInaktiv = 3;
+
+// How one message box and its label look.
+struct MessageMark {
+    std::optional<OLE_COLOR> labelColour; // left alone when empty (detector messages)
+    OLE_COLOR boxBackground = vbWindowBackground;
+    bool dot = false; // stored but not active: a filled circle in the box
+};
+
+// A message reported as three bits: valid messages show yellow while active and a dot while
+// only stored; invalid ones are greyed and never marked.
+PLUGIN_COMMON_EXPORT MessageMark MessageTriple(bool active, bool stored, bool valid);
+// A detector message, which has no valid bit and leaves its label alone.
+PLUGIN_COMMON_EXPORT MessageMark DetectorMessage(bool active, bool stored);
+
+struct RelayLabel {
+    OLE_COLOR background = vbWindowBackground;
+    std::optional<OLE_COLOR> text; // left alone when empty (fault relay)
+};
+
+struct RelayView {
+    RelayLabel ha, va, ia, st;
+    QString strHA, strVA, strIA, strST; // "X"/"-" for the report
+    QString logHA, logST;               // "1"/"0" for the value log
+};
+
+// The relay byte: bits 0..3 main alarm, pre-alarm, info alarm and fault relay of module 1,
+// bits 4..7 those of module 2. The fault relay is energised while there is no fault.
+PLUGIN_COMMON_EXPORT std::array<RelayView, 2> DecodeRelays(std::uint8_t relays);
+
+// Index of each lamp in the result of DecodeLampCodes.
+enum LampIndex {
+    kLampBetrieb = 0,
+    kLampStoerung,
+    kLampIA0,
+    kLampVA0,
+    kLampHA0,
+    kLampIA1,
+    kLampVA1,
+    kLampHA1
+};
+
+// One two-bit lamp code: 0 off, 1 blinking, 2 on; 3 lights only the operation lamp.
+PLUGIN_COMMON_EXPORT int LampOfCode(int code, bool operation);
+// The eight lamp codes of a 16-bit word (high byte first in the telegram), two bits each from
+// bit 0: operation, fault, info, pre and main alarm of module 1, info, pre and main of module 2.
+PLUGIN_COMMON_EXPORT std::array<int, 8> DecodeLampCodes(std::uint16_t codes);
+
+// The back colour of a lamp in state (LEDModus value) for the blink phase; lit in on.
+PLUGIN_COMMON_EXPORT OLE_COLOR LampColour(int state, bool blnPhase, OLE_COLOR on);
+
+// The host's time stamp at offset (century, year, month, day, hour, minute, second), or
+// nothing when it is missing or no real date and time.
+PLUGIN_COMMON_EXPORT std::optional<QDateTime> StoredTelegramTime(const Bytes& telegram, int offset);
+
+// The caption of a shown device window: "<title> - [<short date> <long time>]".
+PLUGIN_COMMON_EXPORT QString DeviceWindowCaption(const QString& title, const QDateTime& time);
+
+// A software number "0018.01.001": the 16-bit first group, then the second and third.
+PLUGIN_COMMON_EXPORT QString SoftwareNumberText(std::uint16_t first, std::uint8_t second, std::uint8_t third);
+
+// A new band for a set-point gauge, and what the gauge will hold once it is written. The gauge
+// refuses a maximum not above its minimum and a minimum not below its maximum; when the new
+// band lies wholly below the one it holds, the minimum goes first so that the gauge ends up
+// holding the telegram's band.
+struct GaugeBand {
+    float limitMax = 100;
+    float sollWert = 0;
+    float limitMin = -100;
+    float wert = 0;
+    float heldMax = 100;
+    float heldMin = -100;
+    bool minimumFirst = false; // write AzLimitMin before AzLimitMax
+    bool limitsDiffer = false; // the telegram's limits differ: the deviation is shown
+};
+PLUGIN_COMMON_EXPORT GaugeBand PlanGaugeBand(float limitMax, float sollWert, float limitMin, float wert,
+                                             float heldMaxBefore, float heldMinBefore);
+
+// The deviation from the set point in per cent of half the band: 200 / (max - min) *
+// (value - set point), so +-100 % lies at a limit when the set point is midway.
+PLUGIN_COMMON_EXPORT float AirFlowPercent(float limitMax, float limitMin, float wert, float sollWert);

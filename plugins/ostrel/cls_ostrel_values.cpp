@@ -1,0 +1,170 @@
+#include "plugins/ostrel/cls_ostrel_values.h"
+
+#include "plugins/common/byte_conversions.h"
+
+#include <algorithm>
+
+using namespace ostrel;
+
+clsOstrelValues::clsOstrelValues() {
+    for (std::size_t i = 0; i < maData.size(); ++i)
+        maData[i].assign(std::size_t(kBlockSize[i]), 0);
+}
+
+template <FieldKind K> FieldResult<K> clsOstrelValues::read(Field field) const {
+    const FieldSpec& f = SpecOf(field);
+    const Bytes& block = maData[std::size_t(f.block - 1)];
+    Q_ASSERT(std::size_t(f.position + FieldWidth(K)) <= block.size());
+    const std::uint8_t* b = block.data() + f.position;
+    if constexpr (K == FieldKind::Byte)
+        return b[0];
+    else if constexpr (K == FieldKind::UInt16)
+        return Byte2UInt(b[0], b[1]);
+    else if constexpr (K == FieldKind::Int16)
+        return Byte2Int(b[0], b[1]);
+    else if constexpr (K == FieldKind::Int8)
+        return Byte2SByte(b[0]);
+    else if constexpr (K == FieldKind::Float)
+        return Byte2Float(b[0], b[1], b[2], b[3]);
+    else if constexpr (K == FieldKind::UInt32)
+        return static_cast<float>(Byte2ULong(b[0], b[1], b[2], b[3]));
+    else if constexpr (K == FieldKind::Bit)
+        return static_cast<std::int16_t>((b[0] >> f.bit) & 1);
+    else if constexpr (K == FieldKind::Led)
+        return static_cast<LEDMode>((b[0] >> f.bit) & 3);
+    else if constexpr (K == FieldKind::BitText)
+        return Byte2Bit8(b[0]);
+    else if constexpr (K == FieldKind::BitText16)
+        return Byte2Bit16(b[0], b[1], u".");
+    else if constexpr (K == FieldKind::SoftwareNum)
+        return QStringLiteral("%1.%2.%3")
+            .arg(::Byte2UInt(b[0], b[1]), 4, 10, QLatin1Char('0'))
+            .arg(b[2], 2, 10, QLatin1Char('0'))
+            .arg(b[3], 3, 10, QLatin1Char('0'));
+    else
+        return QStringLiteral("%1.%2.%3")
+            .arg(::Byte2UInt(b[0], b[1]), 4, 10, QLatin1Char('0'))
+            .arg(::Byte2UInt(b[2], b[3]), 3, 10, QLatin1Char('0'))
+            .arg(b[4], 3, 10, QLatin1Char('0'));
+}
+
+#define OSTREL_FIELD_GETTER(name, block, position, kind, bit)                                                \
+    FieldResult<FieldKind::kind> clsOstrelValues::name() const {                                             \
+        return read<FieldKind::kind>(Field::name);                                                           \
+    }
+OSTREL_FIELDS(OSTREL_FIELD_GETTER)
+#undef OSTREL_FIELD_GETTER
+
+std::int16_t clsOstrelValues::GetDataArray(Bytes& data, std::int16_t block) const {
+    if (!IsBlockNumber(block))
+        return kBadIndex;
+    data = maData[std::size_t(block - 1)];
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::SetDeviceParameter(const Bytes& data) {
+    maDeviceParameter = data;
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::SetAirFlowInitParameter(const Bytes& data) {
+    maAirFlowInitParameter = data;
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::SetLocalizationParameter(const Bytes& data) {
+    maLocalizationParameter = data;
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::SetLocalizationParameterLearnMode(const Bytes& data) {
+    maLocalizationParameterLearnMode = data;
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::SetIndicatorTestParameter(const Bytes& data) {
+    maIndicatorTestParameter = data;
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::SetDataArray(const Bytes& data, std::int16_t block) {
+    if (!IsBlockNumber(block))
+        return kBadIndex;
+    Bytes& target = maData[std::size_t(block - 1)];
+    if (data.size() != target.size())
+        return kWrongSize;
+    target = data;
+    return kDone;
+}
+
+std::int16_t clsOstrelValues::DeleteDataArrays() {
+    for (Bytes& block : maData)
+        std::fill(block.begin(), block.end(), 0);
+    return kDone;
+}
+
+double clsOstrelValues::serialOf(int block) const {
+    // Where the serial number sits depends on the frame form: byte 1 is FF in a long frame.
+    const Bytes& b = maData[std::size_t(block - 1)];
+    const std::size_t header = b[1] == 255 ? 4 : 2;
+    return Byte2ULong(b[header + 2], b[header + 3], b[header + 4], b[header + 5]);
+}
+
+std::int16_t clsOstrelValues::CheckDataArrays(double serialNo) const {
+    double reference = serialNo;
+    if (serialNo == 0)
+        reference = serialOf(1);
+    else if (serialOf(1) != reference)
+        return 1;
+    for (int block = 2; block <= 8; ++block) {
+        if (serialOf(block) != reference)
+            return static_cast<std::int16_t>(block);
+    }
+    return kDone;
+}
+
+float clsOstrelValues::Byte2Int(std::uint8_t hi, std::uint8_t lo) {
+    return ::Byte2Int(hi, lo);
+}
+
+float clsOstrelValues::Byte2UInt(std::uint8_t hi, std::uint8_t lo) {
+    return ::Byte2UInt(hi, lo);
+}
+
+double clsOstrelValues::Byte2ULong(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4) {
+    return ::Byte2ULong(b1, b2, b3, b4);
+}
+
+QString clsOstrelValues::IntHexStr(std::uint8_t b1, std::uint8_t b2) {
+    return ::IntHexStr(b1, b2);
+}
+
+QString clsOstrelValues::LongHexStr(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4) {
+    return ::LongHexStr(b1, b2, b3, b4);
+}
+
+std::optional<float> clsOstrelValues::Byte2Float(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
+                                                 std::uint8_t b4) {
+    return ::Byte2Float(b1, b2, b3, b4);
+}
+
+QString clsOstrelValues::Byte2Bit8(std::uint8_t b) {
+    return ::Byte2Bit8(b);
+}
+
+QString clsOstrelValues::Byte2Bit16(std::uint8_t b1, std::uint8_t b2, QStringView separator) {
+    return ::Byte2Bit16(b1, b2, separator);
+}
+
+float clsOstrelValues::Byte2SByte(std::uint8_t b) {
+    return ::Byte2SByte(b);
+}
+
+std::int16_t clsOstrelValues::UInt2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo) {
+    return valuemodel::UInt2Byte(value, hi, lo);
+}
+
+std::int16_t clsOstrelValues::ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2,
+                                         std::uint8_t& b3, std::uint8_t& b4) {
+    return valuemodel::ULong2Byte(text, b1, b2, b3, b4);
+}
