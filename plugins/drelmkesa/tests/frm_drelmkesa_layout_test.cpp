@@ -6,6 +6,7 @@
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
+#include "plugins/drelmkesa/tests/drelmkesa_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
@@ -100,6 +101,39 @@ TEST(FrmDrelmKesaLayout, EveryLanguageFitsWithoutOverlaps) {
         // The page begins where the layout counted on, whatever the captions.
         EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
         SaveTabPictures(*w, QStringLiteral("drelmkesa_lang%1").arg(language));
+    }
+}
+
+namespace {
+
+// A running two-module device: levels, air flow, messages active and stored, relays, lamps.
+Bytes LiveTelegram() {
+    drelmkesa_test::Telegram t;
+    t.set(9, 2).set16(5, 18).set(7, 1).set(8, 1);
+    t.set(14, 23).set(15, 61);
+    t.set(16, 0x26).set(17, 0x0E); // operation on, fault blinking, alarms of both modules
+    t.set(18, 0x6B);
+    t.set16(19, 0x1004).set16(21, 0x200C).set16(23, 0xF02F);
+    for (int offs : {drelmkesa_test::kModule1, drelmkesa_test::kModule2})
+        t.plainModule(offs).set32(offs, 123456789).set(offs + 30, 0x35);
+    return t.b;
+}
+
+} // namespace
+
+TEST(FrmDrelmKesaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelmKesa plugin;
+    frmDrelmKesa* w = plugin.DeviceWindow();
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
+        plugin.DataDisp(LiveTelegram());
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->tmrBlink_Timer();
+        EXPECT_EQ(testsupport::LayoutProblems(w, KesaLayoutCheck(*w)), "") << "language " << language;
+        SaveTabPictures(*w, QStringLiteral("drelmkesa_live_lang%1").arg(language));
     }
 }
 
