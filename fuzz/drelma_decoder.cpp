@@ -79,7 +79,7 @@ void checkModule(const ModuleView& v, const DecodeSettings& s) {
         checkText(*t);
     FUZZ_CHECK(std::isfinite(v.zustand) && std::isfinite(v.kammerWert), "detector state not finite");
 
-    const AirFlowGauge& g = v.luft;
+    const GaugeBand& g = v.luft;
     FUZZ_CHECK(std::isfinite(g.heldMax) && std::isfinite(g.heldMin) && g.heldMin < g.heldMax,
                "the air-flow gauge holds no ordered band");
     if (g.limitMax > g.limitMin) {

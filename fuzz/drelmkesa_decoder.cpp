@@ -39,8 +39,8 @@ void checkBoard(const BoardView& v, int modulesShownBefore) {
                "module layout outside 1 and 2");
     FUZZ_CHECK((v.module2 == Module2::Shown) == (v.modulesShown == 2) || v.module2 == Module2::Unchanged,
                "module-2 tabs disagree with the module layout");
-    for (int lamp : v.leds)
-        FUZZ_CHECK(lamp == kLampAus || lamp == kLampBlinkend || lamp == kLampAn, "lamp state out of range");
+    for (LEDModus lamp : v.leds)
+        FUZZ_CHECK(lamp == LED_AUS || lamp == LED_BLINKEND || lamp == LED_AN, "lamp state out of range");
     for (const RelayView& r : v.relays) {
         for (const QString* s : {&r.strHA, &r.strVA, &r.strIA, &r.strST, &r.logHA, &r.logST})
             checkText(*s);

@@ -33,7 +33,7 @@ void ShowRelayLabel(FormLabel* label, const RelayLabel& r) {
         SetForeColour(label, *r.text);
 }
 
-void PaintLamp(FormPicture* lamp, int state, bool blnPhase, OLE_COLOR on) {
+void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on) {
     lamp->setBackColor(LampColour(state, blnPhase, on));
 }
 

@@ -20,8 +20,8 @@ PLUGIN_COMMON_EXPORT void ShowMessageMark(FormPicture* box, FormLabel* label, co
 
 PLUGIN_COMMON_EXPORT void ShowRelayLabel(FormLabel* label, const RelayLabel& r);
 
-// A lamp's back colour for its state (LEDModus value) and the blink phase.
-PLUGIN_COMMON_EXPORT void PaintLamp(FormPicture* lamp, int state, bool blnPhase, OLE_COLOR on);
+// A lamp's back colour for its state and the blink phase.
+PLUGIN_COMMON_EXPORT void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on);
 
 // One gauge value, written only when it changes.
 PLUGIN_COMMON_EXPORT void SetGaugeValue(ctlPelgor* gauge, float (ctlPelgor::*get)() const,

@@ -54,33 +54,33 @@ std::array<RelayView, 2> DecodeRelays(std::uint8_t relays) {
     return v;
 }
 
-int LampOfCode(int code, bool operation) {
+LEDModus LampOfCode(int code, bool operation) {
     switch (code) {
     case 1:
-        return kLampBlinkend;
+        return LED_BLINKEND;
     case 2:
-        return kLampAn;
+        return LED_AN;
     case 3:
-        return operation ? kLampAn : kLampAus;
+        return operation ? LED_AN : LED_AUS;
     default:
-        return kLampAus;
+        return LED_AUS;
     }
 }
 
-std::array<int, 8> DecodeLampCodes(std::uint16_t codes) {
-    std::array<int, 8> lamps{};
+std::array<LEDModus, 8> DecodeLampCodes(std::uint16_t codes) {
+    std::array<LEDModus, 8> lamps{};
     for (int i = 0; i < 8; ++i)
         lamps[std::size_t(i)] = LampOfCode((codes >> (2 * i)) & 3, i == kLampBetrieb);
     return lamps;
 }
 
-OLE_COLOR LampColour(int state, bool blnPhase, OLE_COLOR on) {
+OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on) {
     switch (state) {
-    case kLampBlinkend:
+    case LED_BLINKEND:
         return blnPhase ? on : vbWindowBackground;
-    case kLampAn:
+    case LED_AN:
         return on;
-    case kLampInaktiv:
+    case LED_INAKTIV:
         return vbButtonFace;
     default:
         return vbWindowBackground;

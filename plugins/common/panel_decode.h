@@ -6,6 +6,7 @@
 #include "controls/offscreen/ole_color.h"
 #include "link/bytes.h"
 #include "plugins/common/plugin_common_export.h"
+#include "plugins/contract/plugin_contract.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,11 +14,8 @@
 #include <cstdint>
 #include <optional>
 
-// LEDModus values, as the plug-in contract numbers them.
-inline constexpr int kLampAus = 0;
-inline constexpr int kLampBlinkend = 1;
-inline constexpr int kLampAn = 2;
-inline constexpr int kLampInaktiv = 3;
+// %/m per %/ft.
+inline constexpr double kFeetPerMetre = 3.28094753764887;
 
 // How one message box and its label look.
 struct MessageMark {
@@ -60,13 +58,13 @@ enum LampIndex {
 };
 
 // One two-bit lamp code: 0 off, 1 blinking, 2 on; 3 lights only the operation lamp.
-PLUGIN_COMMON_EXPORT int LampOfCode(int code, bool operation);
+PLUGIN_COMMON_EXPORT LEDModus LampOfCode(int code, bool operation);
 // The eight lamp codes of a 16-bit word (high byte first in the telegram), two bits each from
 // bit 0: operation, fault, info, pre and main alarm of module 1, info, pre and main of module 2.
-PLUGIN_COMMON_EXPORT std::array<int, 8> DecodeLampCodes(std::uint16_t codes);
+PLUGIN_COMMON_EXPORT std::array<LEDModus, 8> DecodeLampCodes(std::uint16_t codes);
 
-// The back colour of a lamp in state (LEDModus value) for the blink phase; lit in on.
-PLUGIN_COMMON_EXPORT OLE_COLOR LampColour(int state, bool blnPhase, OLE_COLOR on);
+// The back colour of a lamp in state for the blink phase; lit in on.
+PLUGIN_COMMON_EXPORT OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on);
 
 // The host's time stamp at offset (century, year, month, day, hour, minute, second), or
 // nothing when it is missing or no real date and time.

@@ -29,9 +29,6 @@ class frmSetAlarm;
 class DRELMA_EXPORT clsDrelma : public DisplayPluginBase {
     Q_OBJECT
 public:
-    // Size of the stored telegram of this device (indices 0..285).
-    static constexpr std::size_t kTelegramSize = 286;
-
     clsDrelma();
     ~clsDrelma() override;
 

@@ -14,14 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-LEDModus ledModus(int code) {
-    return static_cast<LEDModus>(code);
-}
-
-} // namespace
-
 drelma::DecodeSettings clsDrelma::decodeSettings() const {
     drelma::DecodeSettings s;
     s.title = mstrTitle;
@@ -35,7 +27,7 @@ drelma::DecodeSettings clsDrelma::decodeSettings() const {
 }
 
 void clsDrelma::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != kTelegramSize)
+    if (vaData.size() != std::size_t(drelma::kTelegramSize))
         return;
     // A time stamp that is no real date and time drops the telegram before anything changes.
     const std::optional<QDateTime> time = drelma::TelegramTime(vaData);
@@ -55,7 +47,7 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
 
     // Reception lamps of all five tabs, dark again after 200 ms.
     for (int t = 0; t < 5; ++t) {
-        w->picDataLED(t)->setBackColor(drelma::kGreen);
+        w->picDataLED(t)->setBackColor(vbGreen);
         w->lblDataLEDnv(t)->setVisible(false);
         w->lblDataLED(t)->setVisible(true);
     }
@@ -79,14 +71,14 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
     w->lblAPSoftware(1)->setText(v.apSoftware);
 
     // Lamp states; the next blink event paints them.
-    mLedBetrieb = ledModus(v.leds[drelma::kLedBetrieb]);
-    mLedStoerung = ledModus(v.leds[drelma::kLedStoerung]);
-    mLedIA[0] = ledModus(v.leds[drelma::kLedIA0]);
-    mLedVA[0] = ledModus(v.leds[drelma::kLedVA0]);
-    mLedHA[0] = ledModus(v.leds[drelma::kLedHA0]);
-    mLedIA[1] = ledModus(v.leds[drelma::kLedIA1]);
-    mLedVA[1] = ledModus(v.leds[drelma::kLedVA1]);
-    mLedHA[1] = ledModus(v.leds[drelma::kLedHA1]);
+    mLedBetrieb = v.leds[kLampBetrieb];
+    mLedStoerung = v.leds[kLampStoerung];
+    mLedIA[0] = v.leds[kLampIA0];
+    mLedVA[0] = v.leds[kLampVA0];
+    mLedHA[0] = v.leds[kLampHA0];
+    mLedIA[1] = v.leds[kLampIA1];
+    mLedVA[1] = v.leds[kLampVA1];
+    mLedHA[1] = v.leds[kLampHA1];
 
     for (int i = 0; i < 2; ++i) {
         if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])
@@ -94,7 +86,7 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
     }
 
     for (int i = 0; i < 2; ++i) {
-        const drelma::RelayView& r = v.relays[std::size_t(i)];
+        const RelayView& r = v.relays[std::size_t(i)];
         ShowRelayLabel(w->lblRelaisHA(i), r.ha);
         mstrRelaisHA[std::size_t(i)] = r.strHA;
         mstrLogRelaisHA[std::size_t(i)] = r.logHA;
@@ -148,8 +140,8 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
     WriteGaugeBand(luft, v.luft);
     if (v.luft.limitsDiffer) {
         // What the gauge holds is what counts.
-        const float p = drelma::AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(),
-                                               luft->AzSollWert());
+        const float p =
+            AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(), luft->AzSollWert());
         w->lblLuft(i)->setText(FormatPattern(p, u"0") + QStringLiteral(" %"));
         mstrLogLuftstrom[n] = FormatPattern(p, u"0");
     } else {

@@ -66,8 +66,8 @@ BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const DecodeSetting
     for (int k = 0; k < 16; ++k)
         v.boardMessages[k] = MessageTriple(bit(active, k), bit(stored, k), bit(valid, k));
 
-    v.abschaltungLabel = bit(active, 4) && bit(valid, 4) ? kButtonText : kGrayText;
-    v.abschaltungBox = bit(active, 6) && bit(valid, 6) ? kRed : kWindowBackground;
+    v.abschaltungLabel = bit(active, 4) && bit(valid, 4) ? vbButtonText : vbGrayText;
+    v.abschaltungBox = bit(active, 6) && bit(valid, 6) ? vbRed : vbWindowBackground;
     return v;
 }
 
@@ -126,7 +126,7 @@ ModuleView DecodeModule(const Bytes& t, int d, const DecodeSettings& settings, f
     v.luft = PlanGaugeBand(static_cast<float>(upper * 100), static_cast<float>(signedWord(t, d + 67) * 100),
                            static_cast<float>(lower * 100), static_cast<float>(signedWord(t, d + 59) * 100),
                            airFlowMaxBefore, airFlowMinBefore);
-    const AirFlowGauge& g = v.luft;
+    const GaugeBand& g = v.luft;
     if (g.limitsDiffer && g.heldMax != g.heldMin) {
         const float p = AirFlowPercent(g.heldMax, g.heldMin, g.wert, g.sollWert);
         v.luftText = FormatPattern(p, u"0") + QStringLiteral(" %");

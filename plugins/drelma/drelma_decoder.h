@@ -7,40 +7,20 @@
 // module 2 at 160..276, time stamp at 277..283 (century, year, month, day, hour, minute,
 // second), byte sum at 284..285. Multi-byte values are big-endian.
 #include "link/bytes.h"
-
-#include "controls/offscreen/ole_color.h"
 #include "plugins/common/panel_decode.h"
+
 #include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
-
 #include <optional>
 
 namespace drelma {
-
-using Colour = OLE_COLOR;
-
-constexpr Colour kYellow = vbYellow;
-constexpr Colour kRed = vbRed;
-constexpr Colour kGreen = vbGreen;
-constexpr Colour kWindowBackground = vbWindowBackground;
-constexpr Colour kButtonFace = vbButtonFace;
-constexpr Colour kGrayText = vbGrayText;
-constexpr Colour kButtonText = vbButtonText;
 
 constexpr int kTelegramSize = 286;
 constexpr int kModuleBlockSize = 117;
 constexpr int kModuleOffset[2] = {43, 160};
 constexpr int kTimeStampOffset = 277;
-
-// %/m per %/ft.
-constexpr double kFeetPerMetre = 3.28094753764887;
-
-// LEDModus values, as the plug-in contract numbers them.
-constexpr int kLedAus = kLampAus;
-constexpr int kLedBlinkend = kLampBlinkend;
-constexpr int kLedAn = kLampAn;
 
 // Design position of the alarm-level markers (twips within the bar-graph frame) and the step
 // per per cent of the bar.
@@ -58,12 +38,6 @@ struct DecodeSettings {
     std::int16_t smoke = 1;             // mintSmoke: 2 = per cent per foot
 };
 
-// Message marks and relay boxes are the family's (plugins/common/panel_decode.h).
-using ::MessageMark;
-using ::MessageTriple;
-using ::RelayLabel;
-using ::RelayView;
-
 enum class Module2Tabs { Unchanged, Available, Unavailable };
 
 // Everything DataDisp writes except the two module blocks.
@@ -73,19 +47,13 @@ struct BoardView {
     Module2Tabs module2Tabs = Module2Tabs::Unchanged;
     int moduleCount = -1; // mintModuleCount afterwards
     QString apSoftware;
-    std::array<int, 8> leds{}; // Betrieb, Stoerung, IA(0), VA(0), HA(0), IA(1), VA(1), HA(1)
+    std::array<LEDModus, 8> leds{}; // by LampIndex
     std::array<float, 2> rauchpegel{};
     std::array<RelayView, 2> relays;
     std::array<MessageMark, 16> boardMessages;
-    Colour abschaltungLabel = kGrayText;       // lblAbschaltung(0), (1) text colour
-    Colour abschaltungBox = kWindowBackground; // picAbschaltung(0), (1)
+    OLE_COLOR abschaltungLabel = vbGrayText;       // lblAbschaltung(0), (1) text colour
+    OLE_COLOR abschaltungBox = vbWindowBackground; // picAbschaltung(0), (1)
 };
-
-// Index of each LED in BoardView::leds.
-enum LedIndex { kLedBetrieb = 0, kLedStoerung, kLedIA0, kLedVA0, kLedHA0, kLedIA1, kLedVA1, kLedHA1 };
-
-// The air-flow gauge's band, planned as every family's gauge takes it (panel_decode.h).
-using AirFlowGauge = ::GaugeBand;
 
 struct ModuleView {
     bool delvari = false;        // feature bit 0
@@ -95,7 +63,7 @@ struct ModuleView {
     std::int64_t haPercent = 0, vaPercent = 0, iaPercent = 0;
     std::optional<QString> logRauchpegel; // unchanged when empty
     QString rauchpegel;
-    AirFlowGauge luft;
+    GaugeBand luft;
     QString luftText;
     std::optional<QString> logLuftstrom; // unchanged when empty
     QString logTemperatur;
@@ -144,7 +112,5 @@ struct MarkerPlacement {
 MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA);
 // Marker top in twips for a level in per cent: 0 % at 4430, 100 % at 470.
 std::int64_t MarkerTop(std::int64_t percent);
-
-using ::AirFlowPercent;
 
 } // namespace drelma

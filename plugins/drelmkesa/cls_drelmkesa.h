@@ -26,9 +26,6 @@ struct DecodeSettings;
 class DRELMKESA_EXPORT clsDrelmKesa : public DisplayPluginBase {
     Q_OBJECT
 public:
-    // Size of the stored telegram of this device (indices 0..281).
-    static constexpr std::size_t kTelegramSize = 282;
-
     clsDrelmKesa();
     ~clsDrelmKesa() override;
 

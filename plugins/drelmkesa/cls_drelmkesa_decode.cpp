@@ -12,10 +12,6 @@
 
 namespace {
 
-LEDModus ledModus(int code) {
-    return static_cast<LEDModus>(code);
-}
-
 // The Tag of a DIL-switch image: "1" on, "0" off, read back as a number.
 void setSwitchTag(FormImage* image, bool on) {
     image->setProperty("Tag", on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -40,7 +36,7 @@ drelmkesa::DecodeSettings clsDrelmKesa::decodeSettings() const {
 }
 
 void clsDrelmKesa::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != kTelegramSize)
+    if (vaData.size() != std::size_t(drelmkesa::kTelegramSize))
         return;
     // A time stamp that is no real date and time drops the telegram before anything changes.
     const std::optional<QDateTime> time = drelmkesa::TelegramTime(vaData);
@@ -89,14 +85,14 @@ void clsDrelmKesa::DataDisp(const Telegram& vaData) {
     w->lblAPSoftware(1)->setText(w->lblAPSoftware(0)->text());
 
     // Lamp states; the next blink tick paints them.
-    ledBetrieb = ledModus(v.leds[kLampBetrieb]);
-    ledStoerung = ledModus(v.leds[kLampStoerung]);
-    ledIA[0] = ledModus(v.leds[kLampIA0]);
-    ledVA[0] = ledModus(v.leds[kLampVA0]);
-    ledHA[0] = ledModus(v.leds[kLampHA0]);
-    ledIA[1] = ledModus(v.leds[kLampIA1]);
-    ledVA[1] = ledModus(v.leds[kLampVA1]);
-    ledHA[1] = ledModus(v.leds[kLampHA1]);
+    ledBetrieb = v.leds[kLampBetrieb];
+    ledStoerung = v.leds[kLampStoerung];
+    ledIA[0] = v.leds[kLampIA0];
+    ledVA[0] = v.leds[kLampVA0];
+    ledHA[0] = v.leds[kLampHA0];
+    ledIA[1] = v.leds[kLampIA1];
+    ledVA[1] = v.leds[kLampVA1];
+    ledHA[1] = v.leds[kLampHA1];
 
     for (int i = 0; i < 2; ++i) {
         if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])

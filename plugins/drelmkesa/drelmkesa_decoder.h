@@ -24,9 +24,6 @@ constexpr int kTimeStampOffset = 273;
 // The detector-message bytes (active, stored) of each module at their fixed places.
 constexpr int kDetectorMessageOffset[2] = {54, 169};
 
-// %/m per %/ft.
-constexpr double kFeetPerMetre = 3.28094753764887;
-
 // What the decoders take from the language and the units of the object.
 struct DecodeSettings {
     QString title;                      // strTitle
@@ -45,7 +42,7 @@ struct BoardView {
     Module2 module2 = Module2::Unchanged;
     int modulesShown = -1; // intModulesShown afterwards
     QString apSoftware;
-    std::array<int, 8> leds{}; // by LampIndex: Betrieb, Stoerung, IA(0), VA(0), HA(0), IA(1), VA(1), HA(1)
+    std::array<LEDModus, 8> leds{}; // by LampIndex
     std::array<float, 2> rauchpegel{};
     std::array<RelayView, 2> relays;
     std::array<MessageMark, 16> boardMessages;

@@ -5,27 +5,27 @@
 
 TEST(PanelDecode, LampColourByStateAndPhase) {
     struct Case {
-        int state;
+        int state; // out-of-range numbers as well
         OLE_COLOR phaseTrue, phaseFalse;
     } cases[] = {
-        {kLampAus, vbWindowBackground, vbWindowBackground},
-        {kLampBlinkend, vbRed, vbWindowBackground},
-        {kLampAn, vbRed, vbRed},
-        {kLampInaktiv, vbButtonFace, vbButtonFace},
+        {LED_AUS, vbWindowBackground, vbWindowBackground},
+        {LED_BLINKEND, vbRed, vbWindowBackground},
+        {LED_AN, vbRed, vbRed},
+        {LED_INAKTIV, vbButtonFace, vbButtonFace},
         {7, vbWindowBackground, vbWindowBackground},
         {-1, vbWindowBackground, vbWindowBackground},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LampColour(c.state, true, vbRed), c.phaseTrue) << c.state;
-        EXPECT_EQ(LampColour(c.state, false, vbRed), c.phaseFalse) << c.state;
+        EXPECT_EQ(LampColour(LEDModus(c.state), true, vbRed), c.phaseTrue) << c.state;
+        EXPECT_EQ(LampColour(LEDModus(c.state), false, vbRed), c.phaseFalse) << c.state;
     }
 }
 
 TEST(PanelDecode, CodeThreeLightsOnlyTheOperationLamp) {
-    const std::array<int, 8> lamps = DecodeLampCodes(0xFFFF);
-    EXPECT_EQ(lamps[kLampBetrieb], kLampAn);
+    const std::array<LEDModus, 8> lamps = DecodeLampCodes(0xFFFF);
+    EXPECT_EQ(lamps[kLampBetrieb], LED_AN);
     for (int i = 1; i < 8; ++i)
-        EXPECT_EQ(lamps[std::size_t(i)], kLampAus) << i;
+        EXPECT_EQ(lamps[std::size_t(i)], LED_AUS) << i;
 }
 
 TEST(PanelDecode, GaugeBandReachesTheTelegramsLimits) {

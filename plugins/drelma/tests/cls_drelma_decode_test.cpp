@@ -60,7 +60,7 @@ TEST_F(DataDispTest, WrongLengthsChangeNothing) {
         feed(t);
         EXPECT_FALSE(w->isVisible()) << size;
         EXPECT_TRUE(w->windowTitle().isEmpty()) << size;
-        EXPECT_NE(w->picDataLED(0)->BackColor(), drelma::kGreen) << size;
+        EXPECT_NE(w->picDataLED(0)->BackColor(), vbGreen) << size;
         EXPECT_EQ(w->lblSerNr(0)->text(), serialBefore) << size;
     }
     feed(Telegram().set32(kModule1, 4711));
@@ -80,7 +80,7 @@ TEST_F(DataDispTest, FirstTelegramShowsCaptionAndTimeStamp) {
                                     platform::DateTimeText(QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45))) +
                                     u']');
     for (int t = 0; t < 5; ++t) {
-        EXPECT_EQ(w->picDataLED(t)->BackColor(), drelma::kGreen);
+        EXPECT_EQ(w->picDataLED(t)->BackColor(), vbGreen);
         EXPECT_TRUE(w->lblDataLEDnv(t)->isHidden());
         EXPECT_FALSE(w->lblDataLED(t)->isHidden());
     }
@@ -101,7 +101,7 @@ TEST_F(DataDispTest, ImpossibleTimeStampIsDroppedWhole) {
         EXPECT_EQ(w->lblSerNr(0)->text(), "1111");
         EXPECT_FLOAT_EQ(w->ctlRauchpegel(0)->AzWert(), 5.0f);
         EXPECT_FALSE(w->SSTab1->isTabEnabled(2));
-        EXPECT_NE(w->picDataLED(0)->BackColor(), drelma::kGreen);
+        EXPECT_NE(w->picDataLED(0)->BackColor(), vbGreen);
         EXPECT_EQ(kept(), first);
     }
 }

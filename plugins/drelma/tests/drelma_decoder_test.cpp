@@ -96,36 +96,36 @@ TEST(DrelmaBoard, ModuleTwoTabsFollowCountAndCommunicationFault) {
 TEST(DrelmaBoard, LedCodes) {
     // Code 3 lights only the operation indicator.
     auto v = Board(Telegram().set16(16, 0xFFFF));
-    EXPECT_EQ(v.leds[kLedBetrieb], kLedAn);
+    EXPECT_EQ(v.leds[kLampBetrieb], LED_AN);
     for (int i = 1; i < 8; ++i)
-        EXPECT_EQ(v.leds[i], kLedAus) << i;
+        EXPECT_EQ(v.leds[i], LED_AUS) << i;
 
     // Each indicator in its own bit pair, low pair first.
     for (int i = 0; i < 8; ++i) {
         for (int code = 0; code < 3; ++code) {
             v = Board(Telegram().set16(16, code << (2 * i)));
-            const int expected[3] = {kLedAus, kLedBlinkend, kLedAn};
+            const int expected[3] = {LED_AUS, LED_BLINKEND, LED_AN};
             EXPECT_EQ(v.leds[i], expected[code]) << i << " " << code;
             for (int j = 0; j < 8; ++j) {
                 if (j != i) {
-                    EXPECT_EQ(v.leds[j], kLedAus) << j;
+                    EXPECT_EQ(v.leds[j], LED_AUS) << j;
                 }
             }
         }
     }
     // Byte 16 is the high byte: module 2's main alarm sits in its top bits.
-    EXPECT_EQ(Board(Telegram().set(16, 0x80)).leds[kLedHA1], kLedAn);
-    EXPECT_EQ(Board(Telegram().set(17, 0x01)).leds[kLedBetrieb], kLedBlinkend);
+    EXPECT_EQ(Board(Telegram().set(16, 0x80)).leds[kLampHA1], LED_AN);
+    EXPECT_EQ(Board(Telegram().set(17, 0x01)).leds[kLampBetrieb], LED_BLINKEND);
 }
 
 TEST(DrelmaBoard, RelayByte) {
     // 0x88: no alarm relay, both fault relays energised (no fault).
     auto v = Board(Telegram().set(18, 0x88));
     for (const auto& r : v.relays) {
-        EXPECT_EQ(r.ha.background, kWindowBackground);
-        EXPECT_EQ(r.ha.text, kButtonText);
-        EXPECT_EQ(r.va.background, kWindowBackground);
-        EXPECT_EQ(r.st.background, kWindowBackground);
+        EXPECT_EQ(r.ha.background, vbWindowBackground);
+        EXPECT_EQ(r.ha.text, vbButtonText);
+        EXPECT_EQ(r.va.background, vbWindowBackground);
+        EXPECT_EQ(r.st.background, vbWindowBackground);
         EXPECT_FALSE(r.st.text.has_value());
         EXPECT_EQ(r.strHA, "-");
         EXPECT_EQ(r.strVA, "-");
@@ -137,39 +137,39 @@ TEST(DrelmaBoard, RelayByte) {
     // 0x00: both fault relays show a fault in yellow.
     v = Board(Telegram().set(18, 0x00));
     for (const auto& r : v.relays) {
-        EXPECT_EQ(r.st.background, kYellow);
+        EXPECT_EQ(r.st.background, vbYellow);
         EXPECT_FALSE(r.st.text.has_value());
         EXPECT_EQ(r.strST, "X");
         EXPECT_EQ(r.logST, "1");
     }
     // Alarm relays: module 1 in bits 0..2, module 2 in bits 4..6.
     v = Board(Telegram().set(18, 0x01 | 0x20 | 0x40));
-    EXPECT_EQ(v.relays[0].ha.background, kRed);
-    EXPECT_EQ(v.relays[0].ha.text, kWindowBackground);
+    EXPECT_EQ(v.relays[0].ha.background, vbRed);
+    EXPECT_EQ(v.relays[0].ha.text, vbWindowBackground);
     EXPECT_EQ(v.relays[0].strHA, "X");
     EXPECT_EQ(v.relays[0].logHA, "1");
     EXPECT_EQ(v.relays[0].strVA, "-");
     EXPECT_EQ(v.relays[1].strHA, "-");
-    EXPECT_EQ(v.relays[1].va.background, kRed);
+    EXPECT_EQ(v.relays[1].va.background, vbRed);
     EXPECT_EQ(v.relays[1].strVA, "X");
-    EXPECT_EQ(v.relays[1].ia.background, kRed);
+    EXPECT_EQ(v.relays[1].ia.background, vbRed);
     EXPECT_EQ(v.relays[1].strIA, "X");
 }
 
 TEST(DrelmaBoard, MessageTriple) {
     struct Case {
         bool active, stored, valid;
-        Colour label;
-        Colour box;
+        OLE_COLOR label;
+        OLE_COLOR box;
         bool dot;
     };
     const Case cases[] = {
-        {true, false, true, kButtonText, kYellow, false},
-        {true, true, true, kButtonText, kYellow, false}, // active replaces the dot
-        {false, true, true, kButtonText, kWindowBackground, true},
-        {false, false, true, kButtonText, kWindowBackground, false},
-        {false, true, false, kGrayText, kWindowBackground, false}, // stored but invalid
-        {true, true, false, kGrayText, kWindowBackground, false},
+        {true, false, true, vbButtonText, vbYellow, false},
+        {true, true, true, vbButtonText, vbYellow, false}, // active replaces the dot
+        {false, true, true, vbButtonText, vbWindowBackground, true},
+        {false, false, true, vbButtonText, vbWindowBackground, false},
+        {false, true, false, vbGrayText, vbWindowBackground, false}, // stored but invalid
+        {true, true, false, vbGrayText, vbWindowBackground, false},
     };
     for (const auto& c : cases) {
         const auto m = MessageTriple(c.active, c.stored, c.valid);
@@ -182,20 +182,20 @@ TEST(DrelmaBoard, MessageTriple) {
 TEST(DrelmaBoard, BoardMessageBitsAndCutOff) {
     // Message 0 from the low bytes, message 15 from the high bytes.
     auto v = Board(Telegram().set16(19, 0x8001).set16(21, 0x0002).set16(23, 0x8003));
-    EXPECT_EQ(v.boardMessages[0].boxBackground, kYellow);
-    EXPECT_EQ(v.boardMessages[15].boxBackground, kYellow);
+    EXPECT_EQ(v.boardMessages[0].boxBackground, vbYellow);
+    EXPECT_EQ(v.boardMessages[15].boxBackground, vbYellow);
     EXPECT_TRUE(v.boardMessages[1].dot);
-    EXPECT_EQ(v.boardMessages[2].labelColour, kGrayText);
-    EXPECT_EQ(v.boardMessages[0].labelColour, kButtonText);
-    EXPECT_EQ(v.abschaltungLabel, kGrayText);
-    EXPECT_EQ(v.abschaltungBox, kWindowBackground);
+    EXPECT_EQ(v.boardMessages[2].labelColour, vbGrayText);
+    EXPECT_EQ(v.boardMessages[0].labelColour, vbButtonText);
+    EXPECT_EQ(v.abschaltungLabel, vbGrayText);
+    EXPECT_EQ(v.abschaltungBox, vbWindowBackground);
 
     v = Board(Telegram().set16(19, 0x0050).set16(23, 0x0050));
-    EXPECT_EQ(v.abschaltungLabel, kButtonText);
-    EXPECT_EQ(v.abschaltungBox, kRed);
+    EXPECT_EQ(v.abschaltungLabel, vbButtonText);
+    EXPECT_EQ(v.abschaltungBox, vbRed);
     v = Board(Telegram().set16(19, 0x0050).set16(23, 0x0010));
-    EXPECT_EQ(v.abschaltungLabel, kButtonText);
-    EXPECT_EQ(v.abschaltungBox, kWindowBackground);
+    EXPECT_EQ(v.abschaltungLabel, vbButtonText);
+    EXPECT_EQ(v.abschaltungBox, vbWindowBackground);
 }
 
 TEST(DrelmaBoard, SmokeBars) {
@@ -238,7 +238,7 @@ TEST(DrelmaModule, BlockOfZeros) {
     EXPECT_EQ(v.softwareNr, "0000.00.000");
     for (const auto& m : v.messages) {
         EXPECT_FALSE(m.labelColour.has_value());
-        EXPECT_EQ(m.boxBackground, kWindowBackground);
+        EXPECT_EQ(m.boxBackground, vbWindowBackground);
         EXPECT_FALSE(m.dot);
     }
 }
@@ -383,11 +383,11 @@ TEST(DrelmaModule, DetectorState) {
 TEST(DrelmaModule, DetectorMessages) {
     const int d = kModule1;
     const auto v = Module(Telegram().set(d + 11, 0x05).set(d + 12, 0x06));
-    EXPECT_EQ(v.messages[0].boxBackground, kYellow);
+    EXPECT_EQ(v.messages[0].boxBackground, vbYellow);
     EXPECT_FALSE(v.messages[0].dot);
-    EXPECT_EQ(v.messages[1].boxBackground, kWindowBackground);
+    EXPECT_EQ(v.messages[1].boxBackground, vbWindowBackground);
     EXPECT_TRUE(v.messages[1].dot);
-    EXPECT_EQ(v.messages[2].boxBackground, kYellow);
+    EXPECT_EQ(v.messages[2].boxBackground, vbYellow);
     EXPECT_FALSE(v.messages[2].dot); // active replaces the dot
     EXPECT_FALSE(v.messages[3].dot);
 }

@@ -63,13 +63,14 @@ TEST(DrelmKesaBoard, SoftwareLampsRelaysAndShutDown) {
               QStringLiteral("12345.255.255"));
 
     struct LampCase {
-        int byte, value, lamp, state;
+        int byte, value, lamp;
+        LEDModus state;
     } lamps[] = {
-        {17, 0x03, kLampBetrieb, kLampAn},   {17, 0x0C, kLampStoerung, kLampAus},
-        {17, 0x08, kLampStoerung, kLampAn},  {17, 0x10, kLampIA0, kLampBlinkend},
-        {17, 0x80, kLampVA0, kLampAn},       {16, 0x55, kLampHA0, kLampBlinkend},
-        {16, 0x55, kLampIA1, kLampBlinkend}, {16, 0x55, kLampVA1, kLampBlinkend},
-        {16, 0x55, kLampHA1, kLampBlinkend}, {16, 0xC0, kLampHA1, kLampAus},
+        {17, 0x03, kLampBetrieb, LED_AN},   {17, 0x0C, kLampStoerung, LED_AUS},
+        {17, 0x08, kLampStoerung, LED_AN},  {17, 0x10, kLampIA0, LED_BLINKEND},
+        {17, 0x80, kLampVA0, LED_AN},       {16, 0x55, kLampHA0, LED_BLINKEND},
+        {16, 0x55, kLampIA1, LED_BLINKEND}, {16, 0x55, kLampVA1, LED_BLINKEND},
+        {16, 0x55, kLampHA1, LED_BLINKEND}, {16, 0xC0, kLampHA1, LED_AUS},
     };
     for (const LampCase& c : lamps)
         EXPECT_EQ(Board(Telegram().set(c.byte, std::uint8_t(c.value))).leds[std::size_t(c.lamp)], c.state)
