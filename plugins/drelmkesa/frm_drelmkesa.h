@@ -5,13 +5,20 @@
 //
 // Control arrays keep the design indices: index 0 is detector module 1, index 1 module 2,
 // except imgDIL / Label5 (0..9 module 1, 10..19 module 2), cmdResetAlarm (1 and 2 on the state
-// tabs, 0 parked), lblTemperatur (2i and 2i + 1), the reception rows (one per tab, 0..4) and
-// the message boxes picErrAkt / lblErr (600 + k board message k, 32 + k and 72 + k detector
-// message k of module 1 and 2). Parked controls lie outside the client area.
+// tabs, 0 parked), lblTemperatur (2i and 2i + 1), Line5 (7i .. 7i + 6), Line1 (0, 1 the
+// info-alarm ticks, 4..6 the column dividers of the messages tab), the reception rows (one
+// per tab, 0..4) and the message boxes picErrAkt / lblErr (600 + k board message k, 32 + k
+// and 72 + k detector message k of module 1 and 2). Parked controls lie outside the client
+// area: the boxes of messages without a place, the fault-reset buttons the reset sequence
+// clicks, the relay displays, the dynamic air-flow texts and the two switch pictures.
+//
+// Every control stands at its design place in twips (15 per pixel, TwipsToPixels); controls
+// directly on a tab page are placed as if the page began at the tab control's own corner.
 #include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdint>
@@ -33,7 +40,7 @@ public:
     static constexpr int kClientHeightTwips = 6945;
 
     // --- Tabs --------------------------------------------------------------------------
-    FormFrame* Frame3 = nullptr;
+    FormFrame* Frame3 = nullptr; // the separator under the menu bar
     FormTabs* SSTab1 = nullptr;
 
     // --- State tabs (fraZustand(i)) -----------------------------------------------------
@@ -50,6 +57,9 @@ public:
     ControlArray<FormImage> imgHA;
     ControlArray<FormImage> imgVA;
     ControlArray<FormImage> imgIA;
+    ControlArray<QFrame> Line6; // tick of the main-alarm lamp
+    ControlArray<QFrame> Line1; // 0, 1 tick of the pre-alarm lamp; 4..6 dividers of the messages tab
+    ControlArray<QFrame> Line2; // tick of the info-alarm lamp
     ControlArray<QPushButton> cmdResetAlarm; // 1, 2 visible; 0 parked
     ControlArray<FormLabel> lblRauchpegel;
     ControlArray<FormFrame> fraStatus;
@@ -84,14 +94,16 @@ public:
     // --- Settings tabs (fraEinstell(i), fraAPSoftware(i)) -------------------------------------
     ControlArray<FormFrame> fraEinstell;
     ControlArray<FormLabel> lblEinstKopf;
-    ControlArray<FormImage> Image2;
+    ControlArray<FormImage> Image2; // the module picture
     ControlArray<FormLabel> lblInitTaster;
     ControlArray<FormLabel> lblDiagLED;
     ControlArray<FormPicture> picDiagnoseLED;
     ControlArray<FormLabel> lblAnschluss;
+    ControlArray<QFrame> Line3; // pointer from lblAnschluss to the terminals
+    ControlArray<QFrame> Line4;
     ControlArray<FormFrame> fraDilSw;
     ControlArray<FormImage> imgDIL; // 10i + k: switch k + 1
-    ControlArray<FormLabel> Label5;
+    ControlArray<FormLabel> Label5; // 10i + k: "1".."9", "0"
     ControlArray<FormLabel> lblSW1_2;
     ControlArray<FormLabel> lblEmpfindlichkeit;
     ControlArray<FormLabel> lblSW3_4;
@@ -108,6 +120,7 @@ public:
     ControlArray<FormLabel> lblSoftwareNr;
     ControlArray<FormLabel> lblBezSerNr;
     ControlArray<FormLabel> lblSerNr;
+    ControlArray<QFrame> Line5; // 7i .. 7i + 6: separators between the settings rows
     ControlArray<FormFrame> fraAPSoftware;
     ControlArray<FormLabel> lblBezAPSoftware;
     ControlArray<FormLabel> lblAPSoftware;
@@ -119,7 +132,7 @@ public:
     ControlArray<FormLabel> lblDMMeldungen;
     ControlArray<FormPicture> picErrAkt;
     ControlArray<FormLabel> lblErr;
-    FormFrame* Frame4 = nullptr;
+    FormFrame* Frame4 = nullptr; // legend and reset row
     ControlArray<FormPicture> picLegende;
     ControlArray<FormLabel> lblLegende;
     QPushButton* cmdResetAllMessages = nullptr;
@@ -139,8 +152,8 @@ public:
     ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
     // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
-    QTimer* tmrResetAlarm = nullptr;
-    QTimer* tmrResetAllMessages = nullptr;
+    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
+    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
 
     // --- Menus of this window beside the standard ones -------------------------------------
     QAction* mnuLogger = nullptr;
@@ -152,10 +165,54 @@ public:
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
+    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
+    static int MessageBoxHelpTopic(int n);
+
+    // The version text of the Info entry: major "." minor "00" "." revision "00".
+    static QString VersionText(int major, int minor, int revision);
+    static QString VersionText();
+
+    // The tab page's corner in the tab control, in pixels: design places on a page are
+    // counted from the tab control's corner.
+    QPoint PageOrigin() const { return pageOrigin_; }
 
 signals:
     void NotifyShowLogData();
 
+public slots:
+    void cmdResetAlarm_Click(int Index);
+    void cmdResetFehler_Click(int Index);
+    void cmdResetAllMessages_Click();
+    void tmrResetAlarm_Timer();
+    void tmrResetAllMessages_Timer();
+    void mnuLogData_Click();
+    void mnuDevA_Click();
+    void mnuDevB_Click();
+    void mnuHEX_Click();
+
 protected:
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+
+private:
+    // Layout (frm_drelmkesa_layout.cpp, frm_drelmkesa_layout_messages.cpp).
+    void buildMenus();
+    void buildStateTab(int i, QWidget* page);
+    void buildSettingsTab(int i, QWidget* page);
+    void buildMessagesTab(QWidget* page);
+    void buildReceptionRow(int t, QWidget* page);
+    void buildParkedControls(QWidget* parking);
+    void applyDesignValues();
+    // A control placed on a tab page at its design place (twips from the tab control's corner).
+    QRect onPage(int x, int y, int width, int height) const;
+    void addMessage(int n, QWidget* parent, int boxX, int textX, int textWidth, int y);
+
+    // Handlers (frm_drelmkesa_handlers.cpp).
+    void Form_Load();
+    void SetHelpPointers();
+    bool AskAccessCode(const QString& strCaption);
+    void raiseCommand(std::uint8_t command, std::uint8_t operand);
+
+    QPoint pageOrigin_;
+    // The reset step of the fault reset: 0..2.
+    std::int16_t mintResetStep = 0;
 };

@@ -1,0 +1,413 @@
+// frmDrelmKesa: the window, its menus, the state and settings tabs. Every place and size is
+// the design's in twips, converted by TwipsToPixels; a control directly on a tab page is
+// placed by onPage, which counts from the tab control's corner as the design does.
+#include "plugins/drelmkesa/frm_drelmkesa.h"
+
+#include "controls/bar_graph/ctl_stavik.h"
+#include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
+#include "plugins/common/twips.h"
+#include "plugins/drelmkesa/frm_drelmkesa_pictures.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <array>
+
+namespace {
+
+// The tab control, able to say where its pages will lie before it is first shown.
+class DesignTabs : public FormTabs {
+public:
+    using FormTabs::FormTabs;
+    QPoint pageCorner() const {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
+    }
+};
+
+template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
+    auto* widget = new T(parent);
+    widget->setGeometry(TwipsRect(x, y, width, height));
+    return widget;
+}
+
+FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = at<FormLabel>(parent, x, y, width, height);
+    l->setText(caption);
+    l->setAlignment(align);
+    return l;
+}
+
+// A bordered value box on window background; centred text unless told otherwise.
+FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height,
+                    Qt::Alignment align = Qt::AlignCenter) {
+    auto* l = at<FormLabel>(parent, x, y, width, height);
+    l->setBoxed(true);
+    l->setBackColor(vbWindowBackground);
+    l->setAlignment(align);
+    return l;
+}
+
+// A lamp: a 375 x 165 picture box on window background.
+FormPicture* lamp(QWidget* parent, int x, int y) {
+    auto* p = at<FormPicture>(parent, x, y, 375, 165);
+    p->setBackColor(vbWindowBackground);
+    return p;
+}
+
+// Left edge of the number boxes (software and serial numbers); they end at 7830 like the others.
+constexpr int kNumberBoxLeft = 6390;
+
+QFont headingFont(const QFont& base) {
+    QFont f = base;
+    f.setPointSizeF(9);
+    f.setBold(true);
+    return f;
+}
+
+// A line of the design: plain black for pointers and ticks, etched for separators.
+QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) {
+    auto* l = at<QFrame>(parent, x, y, width, height);
+    l->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
+    l->setFrameShadow(etched ? QFrame::Sunken : QFrame::Plain);
+    l->setLineWidth(1);
+    if (!etched) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+    }
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+} // namespace
+
+frmDrelmKesa::frmDrelmKesa(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
+    // A fixed single border without maximise button, and an icon of its own.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(DeviceWindowIcon());
+    QFont designFont = QApplication::font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+    // The classic button face behind everything, so the controls' own backgrounds match.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
+    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
+    setPalette(pal);
+
+    buildMenus();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setCentralWidget(client);
+
+    // Parked controls: placed at their design places beyond the client area, behind the tabs
+    // and deaf to the mouse, so they are never seen nor clicked.
+    auto* parking = new QWidget(client);
+    parking->setGeometry(TwipsRect(0, 0, 12000, 9500));
+    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
+    parking->setObjectName(QStringLiteral("parking"));
+
+    Frame3 = at<FormFrame>(client, -105, -30, 9915, 60);
+
+    auto* tabs = new DesignTabs(client);
+    SSTab1 = tabs;
+    SSTab1->setGeometry(TwipsRect(75, 105, 8970, 6795));
+    static const char* const designCaptions[5] = {"Zustände Modul 1", "Einstellungen Modul 1",
+                                                  "Zustände Modul 2", "Einstellungen Modul 2",
+                                                  "Störungsmeldungen"};
+    std::array<QWidget*, 5> pages{};
+    for (int t = 0; t < 5; ++t) {
+        pages[std::size_t(t)] = new QWidget;
+        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
+    }
+    pageOrigin_ = tabs->pageCorner();
+
+    buildStateTab(0, pages[0]);
+    buildSettingsTab(0, pages[1]);
+    buildStateTab(1, pages[2]);
+    buildSettingsTab(1, pages[3]);
+    buildMessagesTab(pages[4]);
+    for (int t = 0; t < 5; ++t)
+        buildReceptionRow(t, pages[std::size_t(t)]);
+    buildParkedControls(parking);
+    parking->lower();
+
+    tmrResetAlarm = new QTimer(this);
+    tmrResetAlarm->setInterval(500);
+    tmrResetAllMessages = new QTimer(this);
+    tmrResetAllMessages->setInterval(500);
+    connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelmKesa::tmrResetAlarm_Timer);
+    connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelmKesa::tmrResetAllMessages_Timer);
+
+    applyDesignValues();
+    adjustSize();
+    setFixedSize(sizeHint());
+    Form_Load();
+}
+
+frmDrelmKesa::~frmDrelmKesa() = default;
+
+QRect frmDrelmKesa::onPage(int x, int y, int width, int height) const {
+    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
+}
+
+void frmDrelmKesa::buildMenus() {
+    setInfoTexts(QStringLiteral("VESTRA BELTRO/a"), VersionText());
+    buildStandardMenus({}, [this] {
+        QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
+        mnuLogger = logger->menuAction();
+        mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelmKesa::mnuLogData_Click);
+        mnuLogData->setCheckable(true);
+
+        QMenu* develop = menuBar()->addMenu(QStringLiteral("Zusatzdaten"));
+        mnuDevelop = develop->menuAction();
+        mnuDevA = addEntry(develop, QStringLiteral("Ausführliche Meldungen"), &frmDrelmKesa::mnuDevA_Click);
+        mnuDevB = addEntry(develop, QStringLiteral("Rohdaten"), &frmDrelmKesa::mnuDevB_Click);
+        mnuHEX = addEntry(develop, QStringLiteral("HEX-Dump"), &frmDrelmKesa::mnuHEX_Click);
+    });
+    mnuInfo->setText(QStringLiteral("Info über Anzeige VESTRA BELTRO..."));
+}
+
+void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
+    auto* zustand = new FormFrame(page);
+    zustand->setGeometry(onPage(300, 780, 8310, i == 0 ? 5595 : 5505));
+    zustand->setBorderStyle(0);
+    fraZustand.set(i, zustand);
+    const QFont heading = headingFont(font());
+    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
+        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        l->setFont(heading);
+        l->setWordWrap(height >= 480);
+        return l;
+    };
+
+    // Smoke level: heading, bar graph, the three alarm rows beside it, reset button, value.
+    auto* rauch = at<FormFrame>(zustand, 0, 45, 2200, 5295);
+    fraRauchpegel.set(i, rauch);
+    lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 225, 1960, 285, "Rauchpegel"));
+    ctlRauchpegel.set(i, at<ctlStavik>(rauch, 120, 600, 735, 4215));
+    struct AlarmRow {
+        ControlArray<FormPicture>* led;
+        ControlArray<QFrame>* tick;
+        ControlArray<FormLabel>* text;
+        ControlArray<FormImage>* symbol;
+        int y;
+        const char* caption;
+        int symbolY;
+        int symbolHeight;
+        int level;
+    };
+    const AlarmRow rows[3] = {
+        {&picHA, &Line6, &lblHA, &imgHA, 720, "Hauptalarm", 510, 360, 0},
+        {&picVA, &Line1, &lblVA, &imgVA, 2040, "Voralarm", 1905, 300, 1},
+        {&picIA, &Line2, &lblIA, &imgIA, 3360, "Infoalarm", 3225, 300, 2},
+    };
+    for (const AlarmRow& r : rows) {
+        r.led->set(i, lamp(rauch, 960, r.y));
+        // The tick runs from the bar graph's edge to the lamp.
+        r.tick->set(i, line(rauch, 855, r.y + 75, 105, 15, false));
+        // Right-aligned under the lamp, ending where the symbol ends; it reaches left to the
+        // bar graph so that the longer names of other languages fit.
+        r.text->set(i, label(rauch, 855, r.y + 240, 1050, 195, QString::fromUtf8(r.caption),
+                             Qt::AlignRight | Qt::AlignVCenter));
+        auto* symbol = at<FormImage>(rauch, 1425, r.symbolY, 480, r.symbolHeight);
+        symbol->setStretch(false);
+        symbol->setPicture(AlarmSymbolPicture(r.level));
+        r.symbol->set(i, symbol);
+    }
+    auto* reset = at<QPushButton>(rauch, 915, 4395, 1200, 350);
+    reset->setText(QStringLiteral("Rückstellen"));
+    cmdResetAlarm.set(i + 1, reset);
+    connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
+    lblRauchpegel.set(i, valueBox(rauch, 300, 4920, 1620, 270));
+
+    // Device status: operation, fault and shut-down, each a symbol, a lamp and a name.
+    auto* status = at<FormFrame>(zustand, 2310, 45, 2295, 2115);
+    fraStatus.set(i, status);
+    lblStatus.set(i, headingLabel(status, 120, 225, 2055, 285, "Gerätestatus"));
+    struct StatusRow {
+        ControlArray<FormPicture>* led;
+        ControlArray<FormImage>* symbol;
+        ControlArray<FormLabel>* text;
+        int y;
+        const char* caption;
+        StatusSymbol picture;
+    };
+    const StatusRow statusRows[3] = {
+        {&picBetrieb, &imgBetrieb, &lblBetrieb, 705, "Betrieb", StatusSymbol::Operation},
+        {&picStoerung, &imgStoerung, &lblStoerung, 1223, "Störung", StatusSymbol::Fault},
+        {&picAbschaltung, &imgAbschaltung, &lblAbschaltung, 1733, "Abschaltung", StatusSymbol::ShutDown},
+    };
+    for (const StatusRow& r : statusRows) {
+        r.led->set(i, lamp(status, 765, r.y));
+        // Symbols stand centred on the lamp's middle line, left of it.
+        const bool shutDown = r.picture == StatusSymbol::ShutDown;
+        auto* symbol = shutDown ? at<FormImage>(status, 165, r.y - 22, 525, 210)
+                                : at<FormImage>(status, 165, r.y - 157, 480, 480);
+        symbol->setStretch(shutDown);
+        symbol->setPicture(StatusSymbolPicture(r.picture));
+        r.symbol->set(i, symbol);
+        r.text->set(i, label(status, 1170, r.y - 15, 1095, 195, QString::fromUtf8(r.caption)));
+    }
+
+    // Relay states: four bordered boxes that the decoder colours.
+    auto* relais = at<FormFrame>(zustand, 2310, 2160, 2295, 2010);
+    fraRelais.set(i, relais);
+    lblRelais.set(i, headingLabel(relais, 120, 225, 2055, 285, "Relaiszustände"));
+    auto relayBox = [&](ControlArray<FormLabel>& boxes, int y, const char* caption) {
+        auto* box = valueBox(relais, 525, y, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
+        box->setText(QString::fromUtf8(caption));
+        boxes.set(i, box);
+    };
+    relayBox(lblRelaisHA, 570, " Hauptalarm");
+    relayBox(lblRelaisVA, 915, " Voralarm");
+    relayBox(lblRelaisIA, 1260, " Infoalarm");
+    relayBox(lblRelaisST, 1605, " Störung");
+
+    // Temperature of the air flow: two heading lines and the value.
+    auto* temp = at<FormFrame>(zustand, 2310, 4185, 2295, 1155);
+    fraTemperatur.set(i, temp);
+    lblTemperatur.set(2 * i, headingLabel(temp, 135, 180, 2025, 240, "Temperatur"));
+    lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 420, 2055, 240, "Luftstrom"));
+    auto* tempValue = valueBox(temp, 360, 780, 1605, 270);
+    tempValue->setText(QStringLiteral("-25,3 °C / -25,3 °F"));
+    lblLuftTemperatur.set(i, tempValue);
+
+    // Air flow and detector state: heading, gauge, value.
+    auto* luft = at<FormFrame>(zustand, 4710, 45, 1575, 5295);
+    fraLuftstrom.set(i, luft);
+    lblLuftstrom.set(i, headingLabel(luft, 120, 225, 1365, 480, "Luftstrom"));
+    ctlLuft.set(i, at<ctlPelgor>(luft, 120, 720, 1335, 4095));
+    lblLuft.set(i, valueBox(luft, 240, 4920, 1095, 270));
+
+    auto* kammer = at<FormFrame>(zustand, 6390, 45, 1815, 5295);
+    fraKammer.set(i, kammer);
+    // The heading uses the frame's whole width: the bold word is wider than the gauge.
+    lblKammer.set(i, headingLabel(kammer, 45, 225, 1725, 480, "Detektorzustand"));
+    ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 720, 1575, 4095));
+    lblMelderZustand.set(i, valueBox(kammer, 165, 4920, 1455, 270));
+
+    lblRauchpegel(i)->setText(QStringLiteral("0,23 %/m"));
+    lblLuft(i)->setText(QStringLiteral("-2,3 %"));
+    lblMelderZustand(i)->setText(QStringLiteral("-25,3 %"));
+
+    makeHelpable(lblLuftstrom(i), 33);
+    makeHelpable(lblLuft(i), 33);
+    makeHelpable(lblKammer(i), 34);
+    makeHelpable(lblMelderZustand(i), 34);
+}
+
+void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
+    auto* einstell = new FormFrame(page);
+    einstell->setGeometry(onPage(375, 840, 8055, 4770));
+    fraEinstell.set(i, einstell);
+    auto* kopf =
+        label(einstell, 240, 360, 7635, 240, QStringLiteral("Detektormodul %1").arg(i + 1), Qt::AlignCenter);
+    kopf->setFont(headingFont(font()));
+    lblEinstKopf.set(i, kopf);
+
+    // The module picture, with the names of what it shows written on it.
+    auto* modul = at<FormImage>(einstell, 135, 915, 3000, 3540);
+    modul->setPicture(KesaModulePicture(modul->size()));
+    Image2.set(i, modul);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    lblInitTaster.set(i,
+                      label(einstell, 270, 1740, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
+    lblDiagLED.set(i, label(einstell, 255, 1950, 2085, 195, QStringLiteral("Diagnose LED"), right));
+    auto* led = at<FormPicture>(einstell, 2430, 2010, 80, 80);
+    led->setBorder(false);
+    led->setBackColor(vbGreen);
+    picDiagnoseLED.set(i, led);
+    makeHelpable(led, 35);
+    lblAnschluss.set(i, label(einstell, 240, 2655, 1605, 195, QStringLiteral("Elektr. Anschluss"), right));
+    // From the name to the terminal strip at the foot of the module.
+    Line3.set(i, line(einstell, 1875, 2745, 330, 15, false));
+    Line4.set(i, line(einstell, 2190, 2745, 15, 1335, false));
+    for (QWidget* w : {static_cast<QWidget*>(lblInitTaster(i)), static_cast<QWidget*>(lblDiagLED(i)),
+                       static_cast<QWidget*>(lblAnschluss(i))})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The DIL switches: ten pictures and their numbers, switch k + 1 labelled with its last digit.
+    auto* dil = at<FormFrame>(einstell, 3150, 840, 855, 2730);
+    fraDilSw.set(i, dil);
+    makeHelpable(dil, 100);
+    QFont small = font();
+    small.setPointSizeF(6.75);
+    for (int k = 0; k < 10; ++k) {
+        auto* sw = at<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
+        sw->setPicture(KesaDilSwitchPicture(false));
+        imgDIL.set(10 * i + k, sw);
+        makeHelpable(sw, 100);
+        auto* nr =
+            label(dil, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
+        nr->setFont(small);
+        nr->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Label5.set(10 * i + k, nr);
+    }
+
+    // The settings rows: a name and its value box; then the two number rows.
+    struct Row {
+        ControlArray<FormLabel>* name;
+        ControlArray<FormLabel>* value;
+        const char* caption;
+        const char* design;
+        int top;
+        int helpTopic;
+    };
+    // DELVARI stands one row step below fault latching (at 3330, not 3195): at 3195 its box
+    // would cover the lower edge of the box above it.
+    const Row rows[8] = {
+        {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", " 0,5 %/m", 1155, 36},
+        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", " 10 s", 1635, 37},
+        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 2130, 38},
+        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", " 30 s", 2610, 39},
+        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2970, 0},
+        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3330, 0},
+        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3975, 0},
+        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4335, 0},
+    };
+    for (int r = 0; r < 8; ++r) {
+        const bool number = r >= 6;
+        // Names of the settings start at 4080. The number boxes reach further left than the
+        // setting boxes, to the same right edge: a software number of eleven digits and more
+        // does not fit 1080 twips; their names end right-aligned before them.
+        auto* name =
+            number ? label(einstell, 4080, rows[r].top + 30, kNumberBoxLeft - 105 - 4080, 195,
+                           QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
+                   : label(einstell, 4080, rows[r].top + 30, 2595, 195, QString::fromUtf8(rows[r].caption));
+        rows[r].name->set(i, name);
+        auto* value = number ? valueBox(einstell, kNumberBoxLeft, rows[r].top, 7830 - kNumberBoxLeft, 255,
+                                        Qt::AlignRight | Qt::AlignVCenter)
+                             : valueBox(einstell, 6750, rows[r].top, 1080, 255);
+        value->setText(QString::fromUtf8(rows[r].design));
+        rows[r].value->set(i, value);
+        if (rows[r].helpTopic != 0)
+            makeHelpable(value, rows[r].helpTopic);
+    }
+    // Separators midway between the rows.
+    for (int r = 0; r < 7; ++r) {
+        const int gapTop = rows[r].top + 255;
+        const int middle = (gapTop + rows[r + 1].top) / 2;
+        Line5.set(7 * i + r, line(einstell, 4080, middle - 15, 3750, 30, true));
+    }
+
+    auto* ap = new FormFrame(page);
+    ap->setGeometry(onPage(375, 5670, 8055, 600));
+    fraAPSoftware.set(i, ap);
+    lblBezAPSoftware.set(i, label(ap, 240, 255, kNumberBoxLeft - 105 - 240, 195,
+                                  QStringLiteral("Anschlußplatine Software Nr.:"),
+                                  Qt::AlignRight | Qt::AlignVCenter));
+    auto* apValue =
+        valueBox(ap, kNumberBoxLeft, 225, 7830 - kNumberBoxLeft, 255, Qt::AlignRight | Qt::AlignVCenter);
+    apValue->setText(QStringLiteral("999999999"));
+    lblAPSoftware.set(i, apValue);
+}
