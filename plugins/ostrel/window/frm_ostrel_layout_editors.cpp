@@ -285,7 +285,7 @@ void frmOstrel::buildLocalizationTab(QWidget* page) {
         lblLocLearnModeLegend.set(k, PlacedLegend(fraLocLernModeLegend, 28, 10 + 24 * k, keyW - 34, 18,
                                                   QString::fromUtf8(learnKeys[k])));
     }
-    fraLocTestModeLegend = Placed<FormFrame>(tab, keyX, paramTop, keyW, 84);
+    fraLocTestModeLegend = Placed<FormFrame>(tab, keyX, paramTop, keyW, 60);
     static const char* const testKeys[2] = {"Brandort nicht ermittelt", "Brandort ermittelt"};
     static const OLE_COLOR testColours[2] = {vbWindowBackground, vbRed};
     for (int k = 0; k < 2; ++k) {
