@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 using ostreltest::Block;
 
@@ -454,4 +455,38 @@ TEST_F(ClsOstrel, MenuSaveStoresWithoutSerial) {
     ASSERT_EQ(host.stores.size(), 1u);
     EXPECT_EQ(host.stores[0].serial, 0.0);
     EXPECT_EQ(host.stores[0].data.size(), 860u);
+}
+
+TEST(ClsOstrelRandomBlocks, BlocksOfEverySizeLeaveThePluginWorking) {
+    testsupport::DialogRecorder dialogs;
+    std::mt19937 random(7);
+    auto byte = [&random] { return std::uint8_t(random() & 0xFF); };
+    for (std::size_t size = 0; size <= 420; ++size) {
+        clsOstrel plugin;
+        for (int variant = 0; variant < 3; ++variant) {
+            Bytes t(size);
+            for (std::uint8_t& b : t)
+                b = byte();
+            if (variant > 0 && size >= 17) {
+                // A plausible header and time stamp, so the telegram gets past the first checks.
+                t[0] = 0x02;
+                t[1] = variant == 2 ? 0xFF : byte();
+                const std::size_t h = t[1] == 0xFF ? 4 : 2;
+                if (size >= h + 15) {
+                    t[h] = 7;
+                    t[h + 1] = std::uint8_t(random() % 10);
+                    const Bytes stamp{20, 7, 7, 4, 15, 17, 38};
+                    std::copy(stamp.begin(), stamp.end(), t.end() - 9);
+                    if (t[h + 1] == 3 && h + 8 < size - 9)
+                        t[h + 8] = 1;
+                }
+            }
+            plugin.FormLanguage(1);
+            plugin.DLLSettings(1, 1);
+            plugin.DataDecoder(t);
+            plugin.DeviceWindow()->sendQueue()->tmrAutoSend_Timer();
+            plugin.DeviceWindow()->sendQueue()->tmrTimeout_Timer();
+        }
+    }
+    SUCCEED();
 }
