@@ -25,5 +25,7 @@ int FormatPatternTarget(const std::uint8_t* data, std::size_t size);
 int ReceivePathTarget(const std::uint8_t* data, std::size_t size);
 // ostrel_values: the device-7 value model fed arbitrary blocks, block numbers and parameters.
 int OstrelValuesTarget(const std::uint8_t* data, std::size_t size);
+// ostrel_decoder: chains of device-7 telegrams of any size through the decoder's steps.
+int OstrelDecoderTarget(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

@@ -10,6 +10,7 @@
 #include "plugins/ostrel/ostrel_fields.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelma_telegram.h"
+#include "tools/devsim/ostrel_device.h"
 
 #include <QDir>
 #include <QFile>
@@ -380,6 +381,35 @@ void ostrelValues() {
 
 } // namespace
 
+// Device 7's blocks as stored telegrams, each with its two length bytes.
+QByteArray ostrelChain(std::initializer_list<Bytes> telegrams) {
+    Bytes out;
+    for (const Bytes& t : telegrams) {
+        out.push_back(std::uint8_t(t.size() >> 8));
+        out.push_back(std::uint8_t(t.size()));
+        out.insert(out.end(), t.begin(), t.end());
+    }
+    return q(out);
+}
+
+void ostrelDecoder() {
+    const devsim::OstrelDevice device;
+    auto block = [&device](int n) { return stamped(device.BlockFrame(n)); };
+    write("ostrel_decoder", "first_pass_and_round",
+          ostrelChain({block(1), block(2), block(3), block(4), block(5), block(6), block(7), block(8),
+                       block(4), block(5), block(6), block(7), block(8)}));
+    Bytes incompatible = block(3);
+    incompatible[10] = 2;
+    const devsim::OstrelDevice other(999);
+    write("ostrel_decoder", "incompatible_then_other_device",
+          ostrelChain({block(1), incompatible, stamped(other.BlockFrame(5)), stamped(other.BlockFrame(8))}));
+    Bytes badTime = block(4);
+    badTime[badTime.size() - 7] = 13;
+    const Bytes limits = block(2);
+    write("ostrel_decoder", "bad_time_and_short",
+          ostrelChain({badTime, Bytes(limits.begin(), limits.begin() + 20)}));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -393,5 +423,6 @@ int main(int argc, char** argv) {
     formatPattern();
     receivePath();
     ostrelValues();
+    ostrelDecoder();
     return 0;
 }

@@ -196,4 +196,25 @@ std::int16_t ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2,
     return 0;
 }
 
+std::optional<double> NumericValue(const QString& text) {
+    const QLocale locale;
+    if (!isNumericText(text, locale))
+        return std::nullopt;
+    QString t = text.trimmed();
+    if (!locale.negativeSign().isEmpty() && t.startsWith(locale.negativeSign()))
+        t.replace(0, locale.negativeSign().size(), QStringLiteral("-"));
+    else if (!locale.positiveSign().isEmpty() && t.startsWith(locale.positiveSign()))
+        t.replace(0, locale.positiveSign().size(), QStringLiteral("+"));
+    const qsizetype decimal = t.indexOf(locale.decimalPoint());
+    QString whole = decimal < 0 ? t : t.left(decimal);
+    whole.remove(locale.groupSeparator());
+    const QString rest =
+        decimal < 0 ? QString() : QStringLiteral(".") + t.mid(decimal + locale.decimalPoint().size());
+    bool ok = false;
+    const double value = QLocale::c().toDouble(whole + rest, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace valuemodel

@@ -58,4 +58,9 @@ PLUGIN_COMMON_EXPORT std::int16_t UInt2Byte(std::int32_t value, std::uint8_t& hi
 PLUGIN_COMMON_EXPORT std::int16_t ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2,
                                              std::uint8_t& b3, std::uint8_t& b4);
 
+// A number typed into a text box, as the locale reads it: the text must pass the same number
+// test as ULong2Byte's, and its value is then read with the locale's group and decimal
+// separators ("1.234,5" in German is 1234.5). No value for a text that is no number.
+PLUGIN_COMMON_EXPORT std::optional<double> NumericValue(const QString& text);
+
 } // namespace valuemodel

@@ -2,6 +2,7 @@
 // other end as its serial port. See README.md for the command line.
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelma_telegram.h"
+#include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/pty_pair.h"
 #include "tools/devsim/quenda_telegrams.h"
 
@@ -32,6 +33,8 @@ struct Options {
     QString linkPath;
     // Device 12 or 6 without a telegram file: telegrams built from named fields.
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
+    // Device 7: answers each read request with the block asked for.
+    std::shared_ptr<devsim::OstrelDevice> ostrel;
 };
 
 class Simulator : public QObject {
@@ -58,7 +61,11 @@ public:
 
 private:
     // The telegram to send now (a device-12 or device-6 player builds a fresh one each time).
-    Bytes telegram() { return o_.drelma ? o_.drelma->nextFrame() : o_.telegram; }
+    Bytes telegram() {
+        if (o_.ostrel)
+            return o_.ostrel->BlockFrame(1);
+        return o_.drelma ? o_.drelma->nextFrame() : o_.telegram;
+    }
 
     void log(const QString& kind, const Bytes& bytes) {
         const QString line = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")) +
@@ -97,6 +104,11 @@ private:
         Bytes junk;
         for (const Bytes& frame : devsim::TakeFrames(buffer_, junk)) {
             log(QStringLiteral("in"), frame);
+            if (o_.ostrel) {
+                if (const auto answer = o_.ostrel->Answer(frame); answer && o_.answerProbes)
+                    QTimer::singleShot(o_.answerDelayMs, this, [this, a = *answer] { send(a, "answer"); });
+                continue;
+            }
             if (o_.device == 10) {
                 // Device 10 answers its probe and its read requests block by block.
                 if (const auto answer =
@@ -154,11 +166,13 @@ private:
                 send(*data, "raw");
             else
                 std::fprintf(stderr, "devsim: bad hex\n");
+        } else if (cmd == QStringLiteral("mute") || cmd == QStringLiteral("unmute")) {
+            o_.answerProbes = cmd == QStringLiteral("unmute");
         } else if (cmd == QStringLiteral("quit") || cmd == QStringLiteral("close")) {
             QCoreApplication::quit();
         } else if (!cmd.isEmpty()) {
-            std::fprintf(stderr,
-                         "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | quit\n");
+            std::fprintf(stderr, "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | "
+                                 "mute | unmute | quit\n");
         }
     }
 
@@ -182,7 +196,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(
         QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
                        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12 and 6) | hex XX "
-                       "XX ... | quit"));
+                       "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -241,6 +255,8 @@ int main(int argc, char** argv) {
         }
     } else if (o.device == 10) {
         o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
+    } else if (o.device == 7) {
+        o.ostrel = std::make_shared<devsim::OstrelDevice>();
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
     }

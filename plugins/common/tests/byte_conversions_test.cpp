@@ -175,3 +175,21 @@ TEST(ByteConversions, ULong2ByteTestsWithTheLocaleButReadsWithThePoint) {
         expectTextToBytes(c);
     QLocale::setDefault(previous);
 }
+
+TEST(ByteConversions, NumericValueReadsAsTheLocaleWrites) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const QLocale previous;
+    const Case english[] = {{"0.150", 0.15},       {" 12 ", 12.0},          {"-100", -100.0},
+                            {"1,234.5", 1234.5},   {"1e3", 1000.0},         {"", std::nullopt},
+                            {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"12 min", std::nullopt}};
+    for (const Case& c : english)
+        EXPECT_EQ(valuemodel::NumericValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Case german[] = {{"0,150", 0.15}, {"1.234,5", 1234.5}, {"9", 9.0}, {"0,1,5", std::nullopt}};
+    for (const Case& c : german)
+        EXPECT_EQ(valuemodel::NumericValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    QLocale::setDefault(previous);
+}

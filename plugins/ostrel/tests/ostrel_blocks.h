@@ -13,7 +13,8 @@ namespace ostreltest {
 using Put = std::pair<int, Bytes>;
 
 // Block 1..8 of the device with this serial number: data all zeros but the bytes put.
-inline Bytes Block(int block, std::uint32_t serial, std::initializer_list<Put> puts = {}) {
+inline Bytes Block(int block, std::uint32_t serial, std::initializer_list<Put> puts = {},
+                   const QDateTime& when = QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38))) {
     const std::size_t dataBytes =
         std::size_t(ostrel::LastDataPosition(block) - ostrel::FirstDataPosition(block) + 1);
     Bytes payload = {7,
@@ -29,7 +30,9 @@ inline Bytes Block(int block, std::uint32_t serial, std::initializer_list<Put> p
         for (std::size_t i = 0; i < put.second.size(); ++i)
             payload.at(std::size_t(put.first - header) + i) = put.second[i];
     }
-    return hosttest::StoredTelegram(payload, true);
+    Bytes frame;
+    BuildSendFrame(payload, true, frame);
+    return hosttest::Stamp(frame, when);
 }
 
 } // namespace ostreltest

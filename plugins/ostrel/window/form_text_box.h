@@ -1,0 +1,12 @@
+#pragma once
+// The back colour of a text box as an OLE_COLOR, kept on the box so that "is it yellow?" reads
+// exactly what was set: the editors and the command builders mark rejected inputs yellow
+// (&HFFFF) and valid ones in the system window colour.
+#include "controls/offscreen/ole_color.h"
+#include "plugins/ostrel/ostrel_export.h"
+
+class QLineEdit;
+
+OSTREL_EXPORT void SetTextBoxBackColor(QLineEdit* box, OLE_COLOR color);
+// The colour last set; the system window colour for a box never coloured.
+OSTREL_EXPORT OLE_COLOR TextBoxBackColor(const QLineEdit* box);

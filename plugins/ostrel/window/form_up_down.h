@@ -1,0 +1,47 @@
+#pragma once
+// FormUpDown: the up-down spinner that stands beside a text box of the value editors. It only
+// holds a whole number between Min and Max and moves it by Increment with its two arrows; it
+// is not bound to its text box. Change is raised on every set of the value, by the arrows or
+// by code, so the editor's handler rewrites the text box from it.
+#include "plugins/ostrel/ostrel_export.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QToolButton;
+
+class OSTREL_EXPORT FormUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormUpDown(QWidget* parent = nullptr);
+
+    std::int32_t Min() const { return min_; }
+    void setMin(std::int32_t value);
+    std::int32_t Max() const { return max_; }
+    void setMax(std::int32_t value);
+    std::int32_t Increment() const { return increment_; }
+    void setIncrement(std::int32_t value);
+    std::int32_t Value() const { return value_; }
+    // Held inside the range; raises Change.
+    void setValue(std::int32_t value);
+
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+signals:
+    void Change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int direction);
+    std::int32_t clamp(std::int64_t value) const;
+
+    QToolButton* up_;
+    QToolButton* down_;
+    std::int32_t min_ = 0;
+    std::int32_t max_ = 10;
+    std::int32_t increment_ = 1;
+    std::int32_t value_ = 0;
+};
