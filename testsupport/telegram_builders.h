@@ -10,7 +10,8 @@
 namespace hosttest {
 
 inline Bytes Stamp(Bytes frame, const QDateTime& when = QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38))) {
-    frame.resize(frame.size() - 2);
+    // The frame's byte sum gives way to the time stamp (a frame always has one).
+    frame.resize(frame.size() < 2 ? 0 : frame.size() - 2);
     const int y = when.date().year();
     for (int v : {y / 100, y % 100, when.date().month(), when.date().day(), when.time().hour(),
                   when.time().minute(), when.time().second()})
