@@ -23,5 +23,7 @@ int FormatPatternTarget(const std::uint8_t* data, std::size_t size);
 int ReceivePathTarget(const std::uint8_t* data, std::size_t size);
 // ostrel_values: the device-7 value model fed arbitrary blocks, block numbers and parameters.
 int OstrelValuesTarget(const std::uint8_t* data, std::size_t size);
+// quend_values: the device-10 value model fed arbitrary blocks, block numbers and getter indices.
+int QuendValuesTarget(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

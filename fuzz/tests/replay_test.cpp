@@ -18,6 +18,7 @@ const Target kTargets[] = {
     {"telegram_scan", fuzz::TelegramScanTarget},   {"data_file", fuzz::DataFileTarget},
     {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"format_pattern", fuzz::FormatPatternTarget},
     {"receive_path", fuzz::ReceivePathTarget},     {"ostrel_values", fuzz::OstrelValuesTarget},
+    {"quend_values", fuzz::QuendValuesTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);
