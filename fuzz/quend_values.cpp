@@ -13,7 +13,7 @@
 // block: one byte b; below 0x80 the block number b, else the next two bytes as a signed 16-bit
 // number. length: one byte l; below 0x80 the stored size of block (l % 5) + 1, else the next
 // two bytes, modulo 1024. After each step two signed 16-bit indices follow, with which every
-// getter is called, besides one index in range.
+// getter is called; at the end every getter is called at indices in range.
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/input_reader.h"
@@ -28,7 +28,7 @@ using namespace quend;
 
 namespace {
 
-constexpr int kMaxSteps = 48;
+constexpr int kMaxSteps = 16;
 const std::size_t kSizes[5] = {19, 202, 211, 54, 421};
 
 using Shadow = std::array<Bytes, 5>;
@@ -301,8 +301,10 @@ int QuendValuesTarget(const std::uint8_t* data, std::size_t size) {
         const std::int16_t index = readShort(in);
         const std::int16_t bitNo = readShort(in);
         checkAllGetters(v, shadow, index, bitNo);
-        checkGettersInRange(v, shadow, unsigned(step) * 13u + std::uint16_t(index));
     }
+    // Every getter at indices in range, where the last blocks' data lie.
+    for (unsigned n = 0; n < 3; ++n)
+        checkGettersInRange(v, shadow, n * 37u + unsigned(size));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <bit>
+#include <string>
 
 using namespace quend;
 
@@ -15,33 +16,84 @@ QString padded(unsigned value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
+// A text of the table, which lives as long as the program: shared, not copied.
+QString tableText(const char16_t* text) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                                qsizetype(std::char_traits<char16_t>::length(text)));
+}
+
+// Appends a number with at least `width` digits.
+void appendNumber(QString& to, int value, int width = 1) {
+    char16_t digits[12];
+    int n = 0;
+    unsigned v = unsigned(value);
+    do {
+        digits[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0 || n < width);
+    while (n > 0)
+        to += QChar(digits[--n]);
+}
+
+// The label of an indexed getter; the getters' labels are read with every display refresh, so
+// it is built in one piece.
 QString labelOf(const FieldSpec& f, int index, int bitNo) {
-    const QString text = QString::fromUtf16(f.label);
-    const QString one = QString::number(index + 1);
+    if (f.family == Family::None)
+        return tableText(f.label);
+    const QStringView text(f.label);
+    QString label;
+    label.reserve(text.size() + 32);
     switch (f.family) {
     case Family::None:
-        return text;
+        break;
     case Family::Detector:
-        return QStringLiteral("Detektor ") + one + QStringLiteral(": ") + text;
+        label += u"Detektor ";
+        appendNumber(label, index + 1);
+        label += u": ";
+        break;
     case Family::Ntc:
-        return QStringLiteral("NTC Fühler ") + one + QStringLiteral(": ") + text;
+        label += u"NTC Fühler ";
+        appendNumber(label, index + 1);
+        label += u": ";
+        break;
     case Family::RelayState:
-        return text + QLatin1Char(' ') + one;
+        label += text;
+        label += u' ';
+        appendNumber(label, index + 1);
+        return label;
     case Family::RelayMask:
-        return QStringLiteral("Relais ") + one + QStringLiteral(" Bit ") + padded(unsigned(bitNo), 2) +
-               QStringLiteral(": ") + text;
+        label += u"Relais ";
+        appendNumber(label, index + 1);
+        label += u" Bit ";
+        appendNumber(label, bitNo, 2);
+        label += u": ";
+        break;
     case Family::RelayEvent: // the one index of a bit set is its bit number
-        return QStringLiteral("Bit ") + padded(unsigned(index), 2) + QStringLiteral(": ") + text;
+        label += u"Bit ";
+        appendNumber(label, index, 2);
+        label += u": ";
+        break;
     case Family::Bits32:
     case Family::Bits16:
-        return QStringLiteral("Bit ") + QString::number(index) + QStringLiteral(": ") + text;
+        label += u"Bit ";
+        appendNumber(label, index);
+        label += u": ";
+        break;
     case Family::Module:
-        return QStringLiteral("Löscheinschub ") + one + QStringLiteral(": ") + text;
+        label += u"Löscheinschub ";
+        appendNumber(label, index + 1);
+        label += u": ";
+        break;
     case Family::ModuleBits:
-        return QStringLiteral("Löscheinschub ") + one + QStringLiteral(": Bit ") + QString::number(bitNo) +
-               QStringLiteral(": ") + text;
+        label += u"Löscheinschub ";
+        appendNumber(label, index + 1);
+        label += u": Bit ";
+        appendNumber(label, bitNo);
+        label += u": ";
+        break;
     }
-    return text;
+    label += text;
+    return label;
 }
 
 } // namespace
@@ -69,7 +121,7 @@ template <FieldKind K> FieldResult<K> clsQuendValues::read(Field field, int inde
             return FieldResult<K>(0);
     }
     strLabel = labelOf(f, index, bitNo);
-    strUnit = QString::fromUtf16(f.unit);
+    strUnit = tableText(f.unit);
 
     const int address = BitAddress(f, index, bitNo);
     const Bytes& block = maData[std::size_t(f.block - 1)];
