@@ -27,5 +27,7 @@ int ReceivePathTarget(const std::uint8_t* data, std::size_t size);
 int OstrelValuesTarget(const std::uint8_t* data, std::size_t size);
 // ostrel_decoder: chains of device-7 telegrams of any size through the decoder's steps.
 int OstrelDecoderTarget(const std::uint8_t* data, std::size_t size);
+// quend_values: the device-10 value model fed arbitrary blocks, block numbers and getter indices.
+int QuendValuesTarget(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

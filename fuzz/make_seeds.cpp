@@ -11,6 +11,7 @@
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/ostrel_device.h"
+#include "tools/devsim/quenda_telegrams.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,6 +380,91 @@ void ostrelValues() {
     write("ostrel_values", "extremes", extremes.bytes);
 }
 
+// A stored data block of device 10 as devsim sends it, with the bytes put at stored positions.
+Bytes quendBlock(int block, std::uint32_t serial, std::initializer_list<std::pair<int, Bytes>> puts = {}) {
+    Bytes stored = stamped(devsim::QuendaBlockFrame(block, serial));
+    for (const auto& [position, bytes] : puts)
+        std::copy(bytes.begin(), bytes.end(), stored.begin() + position);
+    return stored;
+}
+
+// Device-10 value-model steps (see quend_values.cpp); every step ends with two getter indices.
+struct QuendSteps {
+    QByteArray bytes;
+    QuendSteps& indices(std::int16_t index, std::int16_t bitNo) {
+        bytes += char(index >> 8);
+        bytes += char(index);
+        bytes += char(bitNo >> 8);
+        bytes += char(bitNo);
+        return *this;
+    }
+    QuendSteps& store(std::int16_t block, const Bytes& data, std::int16_t index = 0, std::int16_t bitNo = 0) {
+        bytes += char(0);
+        bytes += char(0x80);
+        bytes += char(block >> 8);
+        bytes += char(block);
+        bytes += char(0x80);
+        bytes += char(data.size() >> 8);
+        bytes += char(data.size());
+        bytes += q(data);
+        return indices(index, bitNo);
+    }
+    QuendSteps& read(int block, std::int16_t index = 1, std::int16_t bitNo = 1) {
+        bytes += char(1);
+        bytes += char(block);
+        return indices(index, bitNo);
+    }
+    QuendSteps& erase() {
+        bytes += char(2);
+        return indices(-1, -1);
+    }
+    QuendSteps& check(std::uint32_t serial, std::int16_t index = 9, std::int16_t bitNo = 15) {
+        bytes += char(3);
+        if (serial == 0) {
+            bytes += char(1);
+        } else {
+            bytes += char(0);
+            bytes += q({std::uint8_t(serial >> 24), std::uint8_t(serial >> 16), std::uint8_t(serial >> 8),
+                        std::uint8_t(serial)});
+        }
+        return indices(index, bitNo);
+    }
+    QuendSteps& noArray(int block) {
+        bytes += char(4);
+        bytes += char(block);
+        return indices(4, 7);
+    }
+};
+
+void quendValues() {
+    QuendSteps cycle;
+    for (int k = 1; k <= 5; ++k)
+        cycle.store(std::int16_t(k),
+                    quendBlock(k, devsim::kQuendaSerial, {{k == 5 ? 10 : 8, {0x40, 0x20, 0, 0}}}),
+                    std::int16_t(k - 1), std::int16_t(k * 3));
+    cycle.check(0).check(devsim::kQuendaSerial).check(99).read(0).read(5).read(6);
+    write("quend_values", "complete_cycle", cycle.bytes);
+
+    QuendSteps refused;
+    refused.store(2, quendBlock(2, 1)).store(2, Bytes(201, 0xEE)).store(2, Bytes(203, 0xEE));
+    refused.store(0, Bytes(19, 0xEE)).store(6, Bytes(19, 0xEE), 10, 8).store(-1, Bytes(19, 0xEE), -1, -1);
+    refused.store(32767, {}, 32767, -32768).noArray(3).noArray(0).erase().check(0).check(1);
+    write("quend_values", "refused_sizes_and_numbers", refused.bytes);
+
+    // Every byte of the blocks set: infinities in every float, all flags and codes at their top,
+    // texts with five digits; getters at the edges of their ranges and just beyond.
+    QuendSteps extremes;
+    for (int k = 2; k <= 5; ++k) {
+        Bytes full = quendBlock(k, 0xFFFFFFFF);
+        std::fill(full.begin() + (k == 5 ? 10 : 8), full.end() - 11, 0xFF);
+        extremes.store(std::int16_t(k), full, std::int16_t(k == 5 ? 9 : 1), 15);
+    }
+    extremes.store(3, quendBlock(3, 0xFFFFFFFF, {{148, {0x24}}, {155, {0x80}}, {21, {0x7F, 0x80, 0, 0}}}), 31,
+                   31);
+    extremes.check(0xFFFFFFFF, 2, 0).check(0, 5, 16).read(3, 10, 8).read(5, 32, -1);
+    write("quend_values", "extremes", extremes.bytes);
+}
+
 } // namespace
 
 // Device 7's blocks as stored telegrams, each with its two length bytes.
@@ -424,5 +510,6 @@ int main(int argc, char** argv) {
     receivePath();
     ostrelValues();
     ostrelDecoder();
+    quendValues();
     return 0;
 }

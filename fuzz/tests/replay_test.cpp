@@ -19,6 +19,7 @@ const Target kTargets[] = {
     {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
     {"format_pattern", fuzz::FormatPatternTarget}, {"receive_path", fuzz::ReceivePathTarget},
     {"ostrel_values", fuzz::OstrelValuesTarget},   {"ostrel_decoder", fuzz::OstrelDecoderTarget},
+    {"quend_values", fuzz::QuendValuesTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);
