@@ -60,6 +60,8 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
         return;
     const QString serial = QString::number(Byte2ULong(tel[h + 2], tel[h + 3], tel[h + 4], tel[h + 5]));
     const int block = tel[h + 1];
+    qCDebug(lcQuendaDispatch).noquote()
+        << "device 10 block" << block << "serial" << serial << (mblnFromFile ? "from file" : "from line");
     DeviceWindow& display = frmDisplay();
     if (serial != display.SerialNoCaption() && !gSearchMode) {
         // A device that is not the shown one is taken up only with its block 1.
