@@ -173,15 +173,17 @@ bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams) {
     return !telegrams.empty();
 }
 
-bool SaveAsTextHex(const QString& path, const Bytes& data) {
-    int error = 0;
+int WriteHexDataFile(const QString& path, const Bytes& data) {
     const QString folder = QFileInfo(path).absolutePath();
     if (data.size() > kMaxHexData)
-        error = kErrOverflow;
-    else if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-        error = kErrPathNotFound;
-    else
-        error = writeWholeFile(path, (ByteArrayToHexText(data) + kCrLf).toLatin1());
+        return kErrOverflow;
+    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+        return kErrPathNotFound;
+    return writeWholeFile(path, (ByteArrayToHexText(data) + kCrLf).toLatin1());
+}
+
+bool SaveAsTextHex(const QString& path, const Bytes& data) {
+    const int error = WriteHexDataFile(path, data);
     if (error != 0) {
         ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
                                                      QString::number(error) + QStringLiteral(": ") +

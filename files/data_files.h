@@ -48,6 +48,11 @@ bool ReadHexDataFile(const QString& path, Bytes& data);
 // length of 32768 or more, or lengths reaching past the end. A zero length is skipped.
 bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams);
 
+// Writes the data-file line and CR LF, creating the folder (one level) when missing. The file
+// is replaced only once it is complete. 0, or the error number of the failure (error_box.h);
+// nothing is shown or logged.
+int WriteHexDataFile(const QString& path, const Bytes& data);
+
 // Writes the data-file line and CR LF, creating the folder (one level) when missing, and
 // logs " -> Save: File [path] stored". On failure shows the error box (title "TOLVAD 3"),
 // logs " -> Error writing [path]" and returns false. The file is replaced only once it is

@@ -10,27 +10,14 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString threeDigits(long long n) {
-    const QString digits = QStringLiteral("%1").arg(n < 0 ? -n : n, 3, 10, QLatin1Char('0'));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
-}
 } // namespace
-
-QString HelpFileName(std::int16_t helpNumber, std::int32_t language) {
-    return QStringLiteral("TolvadHelp_") + threeDigits(helpNumber) + QLatin1Char('_') +
-           threeDigits(language) + QStringLiteral(".pdf");
-}
-
-QString HelpDestination(std::int16_t destination) {
-    return threeDigits(destination);
-}
 
 void ShowHelp(std::int16_t helpNumber, std::int16_t mode, std::int16_t destination) {
     if (mode != 1 && mode != 2)
         return;
-    const QString path = platform::JoinPath(platform::ProgramFolder(), HelpFileName(helpNumber, gLanguage));
-    const QString target = HelpDestination(destination);
+    const QString path =
+        platform::JoinPath(platform::ProgramFolder(), platform::HelpFileName(helpNumber, gLanguage));
+    const QString target = platform::HelpDestination(destination);
     if (mode == 2) {
         platform::MsgBox(QStringLiteral("Helptext No. :          ") + QString::number(destination) + kCrLf +
                              kCrLf + QStringLiteral("PDF-File :                ") + path + kCrLf + kCrLf +

@@ -17,7 +17,7 @@ constexpr std::array<DeviceFamily, 9> kFamilies = {{
        kOrdinaryEvents | kEventStoreSerial | kEventDeviceSelected | kEventKillDisplay,                                "Mirdan",   true},
     {  8,  297,  0,  0,   false, 8,   "DrelmKesQVB",  false,  true,  false,  false,  kOrdinaryEvents,                 "QVBi_RAS", false},
     {  9,  297,  0,  0,   false, 8,   "DrelmKesQVB",  false,  true,  false,  false,  kOrdinaryEvents,                 "",         false},
-    { 10,    0, 12,  0,   true,  0,   "Quenda",       true,   false, false,  false,  0,                               "",         true},
+    { 10,    0, 12,  0,   true,  0,   "Quenda",       true,   false, false,  false,  0,                               "Tarven",   true},
     { 12,  279,  0,  0,   false, 12,  "Drelma",       false,  true,  false,  false,  kOrdinaryEvents,                 "Almira",   false},
 }};
 // clang-format on

@@ -8,6 +8,22 @@
 
 namespace platform {
 
+namespace {
+QString threeDigits(long long n) {
+    const QString digits = QStringLiteral("%1").arg(n < 0 ? -n : n, 3, 10, QLatin1Char('0'));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+} // namespace
+
+QString HelpFileName(std::int16_t helpNumber, std::int32_t language) {
+    return QStringLiteral("TolvadHelp_") + threeDigits(helpNumber) + QLatin1Char('_') +
+           threeDigits(language) + QStringLiteral(".pdf");
+}
+
+QString HelpDestination(std::int16_t destination) {
+    return threeDigits(destination);
+}
+
 QString FindPdfViewer() {
     const auto configured = ReadSettingText(QString::fromLatin1(kTolvadKey), QStringLiteral("PdfReader"));
     if (configured && !configured->trimmed().isEmpty()) {

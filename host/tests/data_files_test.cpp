@@ -187,7 +187,7 @@ TEST(AutoSave, NamesAndDeviceWords) {
     EXPECT_EQ(AutoSaveName(7, 12.5, QDate(1999, 12, 31)), QStringLiteral("Mirdan_12.5_19991231.tv3"));
     const std::pair<int, const char*> words[] = {
         {1, "Almira"},   {2, "Beltro"},  {5, "Almira"}, {6, "Beltro_a"}, {7, "Mirdan"},
-        {8, "QVBi_RAS"}, {12, "Almira"}, {9, ""},       {10, ""},        {0, ""}};
+        {8, "QVBi_RAS"}, {12, "Almira"}, {9, ""},       {10, "Tarven"},  {0, ""}};
     for (auto [device, word] : words)
         EXPECT_EQ(DeviceWord(device), QString::fromLatin1(word)) << device;
 }

@@ -134,10 +134,10 @@ protected:
 } // namespace
 
 TEST(HelpNames, FileAndDestination) {
-    EXPECT_EQ(HelpFileName(12, 2), QStringLiteral("TolvadHelp_012_002.pdf"));
-    EXPECT_EQ(HelpFileName(7, 0), QStringLiteral("TolvadHelp_007_000.pdf"));
-    EXPECT_EQ(HelpDestination(5), QStringLiteral("005"));
-    EXPECT_EQ(HelpDestination(100), QStringLiteral("100"));
+    EXPECT_EQ(platform::HelpFileName(12, 2), QStringLiteral("TolvadHelp_012_002.pdf"));
+    EXPECT_EQ(platform::HelpFileName(7, 0), QStringLiteral("TolvadHelp_007_000.pdf"));
+    EXPECT_EQ(platform::HelpDestination(5), QStringLiteral("005"));
+    EXPECT_EQ(platform::HelpDestination(100), QStringLiteral("100"));
 }
 
 TEST_F(Help, ModeTwoShowsTheInfoBoxEvenWithoutFileOrViewer) {

@@ -9,7 +9,7 @@ public:
     QString SerialNoCaption() const override { return QString(); }
     void StopRequests() override {}
     void DeviceSelection(const QString&) override {}
-    void ApplyCaptions(int) override {}
+    CaptionTargets* Captions() override { return nullptr; }
 };
 
 DeviceWindowFactory& factory() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class CaptionTargets;
 class QWidget;
 class frmQuenda;
 
@@ -25,8 +26,9 @@ public:
     virtual void StopRequests() = 0;
     // The device picked in the search window.
     virtual void DeviceSelection(const QString& serial) = 0;
-    // The caption pass of the window for an effective language 1..4.
-    virtual void ApplyCaptions(int language) = 0;
+    // The controls the caption pass writes, registered under their names in the caption
+    // table (caption_table.cpp, the frmDisplay rows); null when there are none.
+    virtual CaptionTargets* Captions() = 0;
 };
 
 using DeviceWindowFactory = std::function<std::unique_ptr<DeviceWindow>(frmQuenda& startForm)>;

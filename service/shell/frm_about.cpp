@@ -1,8 +1,6 @@
 #include "service/shell/frm_about.h"
 
 #include "platform/program_pictures.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,25 +23,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     cmdOK->setGeometry(310, 148, 95, 28);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-}
 
-void frmAbout::ApplyCaptions(int L) {
-    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
-    if (auto t = text(113))
-        setWindowTitle(*t);
-    if (auto t = text(114))
-        lblTolvadVersion->setText(*t + gVersionSuffix);
-    const auto module = text(115);
-    const auto title = text(0);
-    if (module && title)
-        lblDisplay->setText(*module + QLatin1Char(' ') + *title + QStringLiteral(",  ") +
-                            ProgramVersionText() + QStringLiteral("  "));
-    for (int i = 0; i < 2; ++i) {
-        if (auto t = text(116 + i))
-            lblCopyright[i]->setText(*t);
-    }
-    if (auto t = text(71))
-        cmdOK->setText(*t);
+    captions = CaptionTargets(this);
+    captions.add(QStringLiteral("lblTolvadVersion"), lblTolvadVersion);
+    captions.add(QStringLiteral("lblDisplay"), lblDisplay);
+    captions.add(QStringLiteral("lblCopyright"), 0, lblCopyright[0]);
+    captions.add(QStringLiteral("lblCopyright"), 1, lblCopyright[1]);
+    captions.add(QStringLiteral("cmdOK"), cmdOK);
 }
 
 void frmAbout::cmdOK_Click() {

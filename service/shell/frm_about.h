@@ -1,6 +1,8 @@
 #pragma once
 // frmAbout: the host program with its stored version, this program with its own, and the two
 // ownership lines. Shown modal; OK closes it.
+#include "service/shell/caption_pass.h"
+
 #include <QDialog>
 #include <array>
 
@@ -12,7 +14,6 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    void ApplyCaptions(int language);
     void cmdOK_Click();
 
     QLabel* picIcon = nullptr;
@@ -20,4 +21,6 @@ public:
     QLabel* lblDisplay = nullptr;
     std::array<QLabel*, 2> lblCopyright{};
     QPushButton* cmdOK = nullptr;
+    // What the caption pass writes.
+    CaptionTargets captions;
 };

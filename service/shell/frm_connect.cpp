@@ -2,7 +2,6 @@
 
 #include "service/shell/device_window.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/mod_global.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -27,16 +26,10 @@ frmConnect::frmConnect(QWidget* parent) : QDialog(parent) {
     tmrBlink.setInterval(500);
     connect(&tmrBlink, &QTimer::timeout, this, &frmConnect::tmrBlink_Timer);
     tmrBlink.start();
-}
 
-void frmConnect::ApplyCaptions(int L) {
-    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
-    if (auto t = text(0))
-        setWindowTitle(*t);
-    if (auto t = text(418))
-        lblConnection->setText(*t);
-    if (auto t = text(49))
-        cmdCancel->setText(*t);
+    captions = CaptionTargets(this);
+    captions.add(QStringLiteral("lblConnection"), lblConnection);
+    captions.add(QStringLiteral("cmdCancel"), cmdCancel);
 }
 
 void frmConnect::tmrBlink_Timer() {

@@ -1,6 +1,8 @@
 #pragma once
 // frmConnect, the connect box: a blinking "Connecting…" from the moment a device is chosen
 // until its first complete data cycle. Cancel pauses the connection.
+#include "service/shell/caption_pass.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -13,7 +15,6 @@ class frmConnect : public QDialog {
 public:
     explicit frmConnect(QWidget* parent = nullptr);
 
-    void ApplyCaptions(int language);
     void tmrBlink_Timer();
     // Stops the device window's requests, shows the start form and unloads the box.
     void cmdCancel_Click();
@@ -22,6 +23,8 @@ public:
     QLabel* lblConnection = nullptr;
     QPushButton* cmdCancel = nullptr;
     QTimer tmrBlink;
+    // What the caption pass writes.
+    CaptionTargets captions;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -27,20 +27,12 @@ frmInterface::frmInterface(QWidget* parent) : QDialog(parent) {
     cmdCancelButton->setGeometry(135, 90, 85, 28);
     connect(cmdOKButton, &QPushButton::clicked, this, &frmInterface::cmdOKButton_Click);
     connect(cmdCancelButton, &QPushButton::clicked, this, &frmInterface::cmdCancelButton_Click);
-}
 
-void frmInterface::ApplyCaptions(int L) {
-    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
-    if (auto t = text(106))
-        setWindowTitle(*t);
-    if (auto t = text(107))
-        lblCOMPort->setText(*t);
-    if (auto t = text(53))
-        cboPort->setItemText(0, *t);
-    if (auto t = text(71))
-        cmdOKButton->setText(*t);
-    if (auto t = text(49))
-        cmdCancelButton->setText(*t);
+    captions = CaptionTargets(this);
+    captions.add(QStringLiteral("lblCOMPort"), lblCOMPort);
+    captions.add(QStringLiteral("cboPort"), cboPort);
+    captions.add(QStringLiteral("cmdOKButton"), cmdOKButton);
+    captions.add(QStringLiteral("cmdCancelButton"), cmdCancelButton);
 }
 
 void frmInterface::ShowCOMPort() {

@@ -1,6 +1,8 @@
 #pragma once
 // frmInterface, the port dialog: "Off" and the ports 1..16, each "--" when it would not open
 // in the probe. Modeless; OK applies the port, Cancel or the close box changes nothing.
+#include "service/shell/caption_pass.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -13,7 +15,6 @@ class frmInterface : public QDialog {
 public:
     explicit frmInterface(QWidget* parent = nullptr);
 
-    void ApplyCaptions(int language);
     // Probes the ports 1..16 on the start form's port and selects the one in use (or Off).
     void ShowCOMPort();
     void cmdOKButton_Click();
@@ -24,6 +25,8 @@ public:
     QComboBox* cboPort = nullptr;
     QPushButton* cmdOKButton = nullptr;
     QPushButton* cmdCancelButton = nullptr;
+    // What the caption pass writes.
+    CaptionTargets captions;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

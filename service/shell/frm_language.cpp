@@ -50,6 +50,8 @@ frmLanguage::frmLanguage(QWidget* parent) : QDialog(parent) {
     cmdOK->setGeometry(75, 168, 80, 26);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmLanguage::cmdOK_Click);
+    // Only the title is captioned; the options keep their own languages.
+    captions = CaptionTargets(this);
 }
 
 void frmLanguage::Form_Load() {
@@ -57,11 +59,6 @@ void frmLanguage::Form_Load() {
         if (i == gCurLanguage)
             optLanguage[i]->setChecked(true);
     }
-}
-
-void frmLanguage::ApplyCaptions(int L) {
-    if (auto t = QuendaText(L * 1000 + 7))
-        setWindowTitle(*t);
 }
 
 void frmLanguage::cmdOK_Click() {

@@ -33,10 +33,6 @@ frmQuenda*& startForm() {
     return form;
 }
 
-// 9120 x 6210 twips with title bar and borders: the client area that is left of it.
-constexpr int kClientWidth = 600;
-constexpr int kClientHeight = 383;
-
 // The maker's logo, drawn rather than shipped.
 QPixmap logoPicture() {
     QPixmap pm(150, 40);
@@ -66,7 +62,8 @@ frmQuenda* QuendaForm() {
 
 frmQuenda::frmQuenda(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     : QMainWindow(parent),
-      port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)) {
+      port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)),
+      captions_(this) {
     if (!startForm())
         startForm() = this;
     buildWindow();
@@ -96,7 +93,6 @@ frmQuenda::~frmQuenda() {
 void frmQuenda::buildWindow() {
     setWindowIcon(QIcon(ProgramIconPixmap()));
     setWindowTitle(QStringLiteral("VESTRA TARVEN"));
-    resize(kClientWidth, kClientHeight);
 
     mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuLoad = mnuFile->addAction(QStringLiteral("Load"));
@@ -146,6 +142,20 @@ void frmQuenda::buildWindow() {
     lblDevice->setGeometry(10, 122, 564, 20);
     fraComSend->hide();
     fraComReceive->hide();
+
+    captions_.add(QStringLiteral("mnuFile"), mnuFile);
+    captions_.add(QStringLiteral("mnuLoad"), mnuLoad);
+    captions_.add(QStringLiteral("mnuCloseApp"), mnuCloseApp);
+    captions_.add(QStringLiteral("mnuSettings"), mnuSettings);
+    captions_.add(QStringLiteral("mnuInterface"), mnuInterface);
+    captions_.add(QStringLiteral("mnuLanguage"), mnuLanguage);
+    captions_.add(QStringLiteral("mnuHelp"), mnuHelp);
+    captions_.add(QStringLiteral("mnuInfo"), mnuInfo);
+    captions_.add(QStringLiteral("lblAppName"), lblAppName);
+    captions_.add(QStringLiteral("lblReceive"), lblReceive);
+    captions_.add(QStringLiteral("lblSend"), lblSend);
+    captions_.add(QStringLiteral("fraComSend"), fraComSend);
+    captions_.add(QStringLiteral("fraComReceive"), fraComReceive);
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         trayIcon_ = new QSystemTrayIcon(this);
@@ -276,73 +286,41 @@ void frmQuenda::mnuCloseApp_Click() {
 
 void frmQuenda::mnuInterface_Click() {
     SetLanguage(gCurLanguage);
-    if (!interface_)
-        CaptionOtherWindows(EffectiveLanguage(gCurLanguage));
-    interface_->show();
-    interface_->raise();
-    interface_->ShowCOMPort();
+    frmInterface& dialog = loadInterface();
+    dialog.show();
+    dialog.raise();
+    dialog.ShowCOMPort();
 }
 
 void frmQuenda::mnuLanguage_Click() {
     SetLanguage(gCurLanguage);
-    if (!language_)
-        CaptionOtherWindows(EffectiveLanguage(gCurLanguage));
-    language_->show();
-    language_->raise();
+    frmLanguage& dialog = loadLanguage();
+    dialog.show();
+    dialog.raise();
 }
 
 void frmQuenda::mnuInfo_Click() {
     SetLanguage(gCurLanguage);
-    if (!about_)
-        CaptionOtherWindows(EffectiveLanguage(gCurLanguage));
-    platform::ExecModal(*about_);
+    platform::ExecModal(loadAbout());
     unloadAbout();
 }
 
 // ---- captions ----
 
-void frmQuenda::ApplyCaptions(int L) {
-    auto text = [L](int n) { return QuendaText(L * 1000 + n); };
-    if (auto t = text(0))
-        setWindowTitle(*t + QStringLiteral(" - ") + ProgramVersionText());
-    const std::pair<QMenu*, int> menus[] = {{mnuFile, 1}, {mnuSettings, 5}, {mnuHelp, 8}};
-    for (const auto& [menu, n] : menus) {
-        if (auto t = text(n))
-            menu->setTitle(*t);
-    }
-    const std::pair<QAction*, int> entries[] = {
-        {mnuLoad, 3}, {mnuCloseApp, 4}, {mnuInterface, 106}, {mnuLanguage, 7}, {mnuInfo, 9}};
-    for (const auto& [entry, n] : entries) {
-        if (auto t = text(n))
-            entry->setText(*t);
-    }
-    lblAppName->clear();
-    if (auto t = text(102))
-        lblReceive->setText(*t);
-    if (auto t = text(103))
-        lblSend->setText(*t);
-    if (!isMaximized() && !isMinimized())
-        resize(kClientWidth, kClientHeight);
-    fraComSend->hide();
-    fraComReceive->hide();
-}
-
-void frmQuenda::CaptionOtherWindows(int L) {
-    if (!interface_)
-        interface_ = new frmInterface(this);
-    interface_->ApplyCaptions(L);
-    if (!language_) {
-        language_ = new frmLanguage(this);
-        language_->Form_Load();
-    }
-    language_->ApplyCaptions(L);
-    frmDisplay().ApplyCaptions(L);
-    if (!about_)
-        about_ = new frmAbout(this);
-    about_->ApplyCaptions(L);
-    if (!connect_)
-        connect_ = new frmConnect(this);
-    connect_->ApplyCaptions(L);
+CaptionTargets* frmQuenda::CaptionTargetsOf(const QString& form) {
+    if (form == QStringLiteral("frmQuenda"))
+        return &captions_;
+    if (form == QStringLiteral("frmInterface"))
+        return &loadInterface().captions;
+    if (form == QStringLiteral("frmLanguage"))
+        return &loadLanguage().captions;
+    if (form == QStringLiteral("frmDisplay"))
+        return frmDisplay().Captions();
+    if (form == QStringLiteral("frmAbout"))
+        return &loadAbout().captions;
+    if (form == QStringLiteral("frmConnect"))
+        return &loadConnect().captions;
+    return LoadCaptionForm(form, *this);
 }
 
 // ---- tray icon ----
@@ -388,6 +366,32 @@ void frmQuenda::TrayCallback(int message) {
 
 // ---- the other windows ----
 
+frmInterface& frmQuenda::loadInterface() {
+    if (!interface_)
+        interface_ = new frmInterface(this);
+    return *interface_;
+}
+
+frmLanguage& frmQuenda::loadLanguage() {
+    if (!language_) {
+        language_ = new frmLanguage(this);
+        language_->Form_Load();
+    }
+    return *language_;
+}
+
+frmAbout& frmQuenda::loadAbout() {
+    if (!about_)
+        about_ = new frmAbout(this);
+    return *about_;
+}
+
+frmConnect& frmQuenda::loadConnect() {
+    if (!connect_)
+        connect_ = new frmConnect(this);
+    return *connect_;
+}
+
 DeviceWindow& frmQuenda::frmDisplay() {
     if (!display_)
         display_ = NewDeviceWindow(*this);
@@ -414,8 +418,9 @@ frmDeviceSearch& frmQuenda::DeviceSearchWindow() {
 
 void frmQuenda::ShowConnectBox(const QString& serial) {
     if (!connect_) {
-        connect_ = new frmConnect(this);
-        connect_->ApplyCaptions(EffectiveLanguage(gCurLanguage));
+        loadConnect();
+        ApplyCaptionRows(QStringLiteral("frmConnect"), &connect_->captions,
+                         CaptionContextFor(EffectiveLanguage(gCurLanguage)));
     }
     connect_->setWindowTitle(gTitle + QStringLiteral(" - ") + serial);
     connect_->setWindowState(Qt::WindowNoState);

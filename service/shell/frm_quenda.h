@@ -4,9 +4,11 @@
 // program. Loading it starts everything; unloading it ends the program.
 //   frm_quenda.cpp           window, start-up, menus, captions, tray, closing, the other windows
 //   frm_quenda_link.cpp      receive path, LEDs, send path, device search tick
-//   frm_quenda_dispatch.cpp  DispatchTelegram, the hand-over to Tolvad3, data files
+//   frm_quenda_dispatch.cpp  DispatchTelegram, the hand-over to Tolvad3
+//   frm_quenda_files.cpp     data files, AutoSave and the PDF help
 #include "link/bytes.h"
 #include "link/serial_port.h"
+#include "service/shell/caption_pass.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -72,9 +74,9 @@ public:
     bool trayIconAdded() const { return mblnTrayIcon; }
 
     // ---- captions (SetLanguage) ----
-    void ApplyCaptions(int language);
-    // Loads every other window that is not loaded and captions it.
-    void CaptionOtherWindows(int language);
+    // The controls of a window of the caption pass, loading the window (hidden) when it is
+    // not loaded; null for a window that is not there.
+    CaptionTargets* CaptionTargetsOf(const QString& form);
 
     // ---- serial line ----
     serial::SerialPort& comMSComm1() { return *port_; }
@@ -101,8 +103,26 @@ public:
     std::int16_t searchTick() const { return mintZeroCommandTick; }
     // Starts Tolvad3 beside the program (with the data file when one was shown) and ends.
     void StartHostProgram(const QString& file);
+
+    // ---- data files and help (frm_quenda_files.cpp) ----
     // Displays a data file's telegrams (the file's path as given; an empty path asks for one).
+    // A file that cannot be read whole is refused with a message before anything changes.
     void LoadFile(const QString& path);
+    // Reads a data file (an empty path asks for one); false when cancelled or unreadable, with
+    // the refusal shown unless cancelled.
+    bool ReadDataFile(const QString& filter, Bytes& bytes, QString path);
+    // Where a save request comes from: the device window's data cycle (AutoSave) or its Save
+    // menu (the save dialog).
+    enum class SaveCall { DataCycle, SaveMenu };
+    // Saves the device window's content: from a data cycle the day's AutoSave file of the
+    // serial number (nothing for serial 0 or while a loaded file is shown), from the menu a
+    // file the user names.
+    void MakeSaveString(const Bytes& data, double serial, SaveCall from);
+    // Writes the data-file line whole or not at all; false when it could not.
+    bool WriteDataFile(const QString& path, const Bytes& data);
+    // Mode 1 opens help file fileNo at the topic in the PDF viewer, mode 2 names file, topic
+    // and remark in a box; other modes do nothing.
+    void ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target, const QString& remark);
 
     // ---- the other windows ----
     DeviceWindow& frmDisplay();
@@ -149,8 +169,10 @@ public:
     QString mstrLoadedFile;
     bool mblnFromFile = false;
     std::int16_t mintLedState = 0;
-    // Where Tolvad3 is looked for; the program folder unless a test points it elsewhere.
-    QString hostProgramFolder;
+    // Where Tolvad3 and the help files are looked for; the program's own folder unless a test
+    // points it elsewhere.
+    QString programFolder;
+    QString ProgramFolder() const;
     // Bytes taken from the port since the last read; no real telegram comes near the bound.
     static constexpr qsizetype kReceiveBound = 8192;
     qsizetype bufferedBytes() const { return rxBuffer_.size(); }
@@ -165,6 +187,10 @@ protected:
 
 private:
     void buildWindow();
+    frmInterface& loadInterface();
+    frmLanguage& loadLanguage();
+    frmAbout& loadAbout();
+    frmConnect& loadConnect();
     void takePending();
     bool askBeforeClosing();
     void finishClosing();
@@ -172,7 +198,9 @@ private:
 
     QSystemTrayIcon* trayIcon_ = nullptr;
     bool mblnTrayIcon = false;
-    bool mblnPdfLinked = false;
+    // A hand-over was tried while a file was being replayed: the rest of it is not dispatched.
+    bool handOverTried_ = false;
+    CaptionTargets captions_;
     std::int16_t mintZeroCommandTick = 0;
     QByteArray rxBuffer_;
 

@@ -1,6 +1,5 @@
 // frmQuenda: the dispatcher. Device number 10 goes to the device window; the families the host
 // serves hand the line over to Tolvad3; everything else is dropped without a word.
-#include "files/data_files.h"
 #include "link/device_families.h"
 #include "link/telegram_check.h"
 #include "platform/dialogs.h"
@@ -61,6 +60,8 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
         return;
     const QString serial = QString::number(Byte2ULong(tel[h + 2], tel[h + 3], tel[h + 4], tel[h + 5]));
     const int block = tel[h + 1];
+    qCDebug(lcQuendaDispatch).noquote()
+        << "device 10 block" << block << "serial" << serial << (mblnFromFile ? "from file" : "from line");
     DeviceWindow& display = frmDisplay();
     if (serial != display.SerialNoCaption() && !gSearchMode) {
         // A device that is not the shown one is taken up only with its block 1.
@@ -75,8 +76,8 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
 }
 
 void frmQuenda::StartHostProgram(const QString& file) {
-    const QString folder = hostProgramFolder.isEmpty() ? platform::ProgramFolder() : hostProgramFolder;
-    const QString program = platform::JoinPath(folder, QStringLiteral("Tolvad3"));
+    handOverTried_ = true;
+    const QString program = platform::JoinPath(ProgramFolder(), QStringLiteral("Tolvad3"));
     if (gClosing) {
         ClosePort();
         CloseApplication();
@@ -96,26 +97,4 @@ void frmQuenda::StartHostProgram(const QString& file) {
         return;
     }
     finishClosing();
-}
-
-void frmQuenda::LoadFile(const QString& path) {
-    QString file = path;
-    if (file.isEmpty()) {
-        file =
-            platform::GetOpenFileName(this, QString(), QString(), DialogFilter(gFileFilter + gFileFilterAll));
-        if (file.isEmpty())
-            return;
-    }
-    Bytes data;
-    std::vector<Bytes> telegrams;
-    if (!ReadHexDataFile(file, data) || !SplitDataFile(data, telegrams))
-        return;
-    mstrLoadedFile = file;
-    ClosePort();
-    for (const Bytes& telegram : telegrams) {
-        mblnFromFile = true;
-        DispatchTelegram(telegram);
-        if (gClosing)
-            break;
-    }
 }

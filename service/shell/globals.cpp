@@ -22,6 +22,7 @@ QString gMsgFileNotFound;
 QString gMsgReaderNotFound;
 QString gMsgBuzzerOff;
 QString gMsgReallyExit;
+QString gMsgBadDataFile;
 std::unique_ptr<ValueModel> gQuendValues;
 
 void ResetQuendaGlobals() {
@@ -35,7 +36,7 @@ void ResetQuendaGlobals() {
     for (QString* s :
          {&gTitle, &gFileFilter, &gFileFilterAll, &gSaveMessages[0], &gSaveMessages[1], &gMsgTitle,
           &gMsgNormalMode, &gMsgNotPossible, &gMsgCheckStandard, &gMsgEnableLocalization, &gMsgFileNotFound,
-          &gMsgReaderNotFound, &gMsgBuzzerOff, &gMsgReallyExit})
+          &gMsgReaderNotFound, &gMsgBuzzerOff, &gMsgReallyExit, &gMsgBadDataFile})
         s->clear();
     gQuendValues.reset();
 }

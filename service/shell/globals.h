@@ -31,6 +31,7 @@ extern QString gMsgFileNotFound;
 extern QString gMsgReaderNotFound;
 extern QString gMsgBuzzerOff;
 extern QString gMsgReallyExit;
+extern QString gMsgBadDataFile; // a data file refused on loading
 
 // The value model; created by the dispatcher with the first telegram of device number 10.
 extern std::unique_ptr<ValueModel> gQuendValues;

@@ -1,6 +1,7 @@
 #include "service/shell/mod_global.h"
 
 #include "platform/string_table.h"
+#include "service/shell/caption_pass.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
 #include "service/shell/mod_reg_settings.h"
@@ -22,22 +23,6 @@ namespace {
 
 bool fitsInt16(int v) {
     return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
-}
-
-// Sets target to the text when every piece exists; otherwise leaves it (the step is skipped).
-void setText(QString& target, int language, std::initializer_list<int> numbers, const QString& glue = {}) {
-    QString joined;
-    bool first = true;
-    for (int n : numbers) {
-        const auto t = QuendaText(language * 1000 + n);
-        if (!t)
-            return;
-        if (!first)
-            joined += glue;
-        joined += *t;
-        first = false;
-    }
-    target = joined;
 }
 
 } // namespace
@@ -75,36 +60,28 @@ void SetSmokeUnit(int unit) {
     gSmokeUnit = (unit == 1 || unit == 2) ? std::int16_t(unit) : std::int16_t(1);
 }
 
+CaptionContext CaptionContextFor(int language) {
+    CaptionContext context;
+    context.language = language;
+    context.programVersion = ProgramVersionText();
+    context.hostVersion = gVersionSuffix;
+    context.controlText = [](const QString& form, const QString& control) -> std::optional<QString> {
+        frmQuenda* start = QuendaForm();
+        const CaptionTargets* targets = start ? start->CaptionTargetsOf(form) : nullptr;
+        const QObject* target = targets ? targets->find(control) : nullptr;
+        return target ? CaptionOf(target) : std::nullopt;
+    };
+    return context;
+}
+
 void SetLanguage(int lang) {
     const int L = EffectiveLanguage(lang);
+    // Every window in the table's order, loading those not loaded yet; without the start
+    // form only the program-wide texts.
+    const CaptionContext context = CaptionContextFor(L);
     frmQuenda* form = QuendaForm();
-    if (form)
-        form->ApplyCaptions(L);
-    setText(gTitle, L, {0});
-    setText(gFileFilter, L, {100});
-    setText(gFileFilterAll, L, {101});
-    setText(gSaveMessages[0], L, {104});
-    setText(gSaveMessages[1], L, {105});
-    // Every other window, loading those not loaded yet.
-    if (form)
-        form->CaptionOtherWindows(L);
-
-    const QString crlf = QStringLiteral("\r\n");
-    setText(gMsgTitle, L, {0});
-    if (auto t0 = QuendaText(L * 1000 + 0)) {
-        const auto t350 = QuendaText(L * 1000 + 350);
-        const auto t351 = QuendaText(L * 1000 + 351);
-        const auto t352 = QuendaText(L * 1000 + 352);
-        if (t350 && t351 && t352)
-            gMsgNormalMode = *t0 + QLatin1Char(' ') + *t350 + crlf + *t351 + crlf + crlf + *t352;
-    }
-    setText(gMsgNotPossible, L, {360});
-    setText(gMsgCheckStandard, L, {355, 356}, crlf);
-    setText(gMsgEnableLocalization, L, {360, 361}, crlf);
-    setText(gMsgFileNotFound, L, {419});
-    setText(gMsgReaderNotFound, L, {420});
-    setText(gMsgBuzzerOff, L, {421});
-    setText(gMsgReallyExit, L, {422});
+    for (const QString& name : CaptionFormOrder())
+        ApplyCaptionRows(name, form ? form->CaptionTargetsOf(name) : nullptr, context);
 
     if (RegGetLanguage() != L)
         RegSaveLanguage(std::int16_t(L));

@@ -1,6 +1,8 @@
 #pragma once
 // modGlobal of the service program: applying a port, a unit or a language and storing it,
 // and the texts of the string table (resources/quenda.txt).
+#include "service/shell/caption_table.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -8,6 +10,9 @@
 
 // The text of id = language * 1000 + number; nothing when the table has no such id.
 std::optional<QString> QuendaText(int id);
+
+// Text numbers of this program beyond the ones it shares with the other programs' tables.
+constexpr int kTextBadDataFile = 500; // "Data file cannot be read"
 
 // The language whose texts are shown: 1..4 as given, every other number German (1).
 int EffectiveLanguage(int lang);
@@ -23,6 +28,10 @@ void SetSmokeUnit(int unit);
 // Applies a language to every window and message text, stores it when the stored value
 // differs, and records it in gCurLanguage. A step that fails is skipped alone.
 void SetLanguage(int lang);
+
+// What the caption pass composes its texts with for an effective language: the versions, and
+// the texts of the start form's windows.
+CaptionContext CaptionContextFor(int language);
 
 // The host's stored version as the About box and start-up show it: "30105" gives ",  V3.01.05",
 // anything shorter than five characters nothing.

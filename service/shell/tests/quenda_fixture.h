@@ -60,7 +60,8 @@ inline Bytes familyFrame(int device, int payloadLength, int lengthByte = -1) {
 
 class RecordingDeviceWindow : public DeviceWindow {
 public:
-    explicit RecordingDeviceWindow(std::vector<std::string>& calls) : calls_(calls) {}
+    RecordingDeviceWindow(std::vector<std::string>& calls, CaptionTargets* captions)
+        : calls_(calls), captions_(captions) {}
     QWidget* window() override { return nullptr; }
     void DataDecoder(const Bytes& telegram) override {
         decoded.push_back(telegram);
@@ -71,8 +72,9 @@ public:
     void DeviceSelection(const QString& serial) override {
         calls_.push_back("DeviceSelection " + serial.toStdString());
     }
-    void ApplyCaptions(int language) override {
-        calls_.push_back("ApplyCaptions " + std::to_string(language));
+    CaptionTargets* Captions() override {
+        calls_.push_back("Captions");
+        return captions_;
     }
 
     QString serialNo;
@@ -80,6 +82,7 @@ public:
 
 private:
     std::vector<std::string>& calls_;
+    CaptionTargets* captions_;
 };
 
 class StubValueModel : public ValueModel {
@@ -96,7 +99,7 @@ protected:
     void SetUp() override {
         ResetQuendaGlobals();
         SetDeviceWindowFactory([this](frmQuenda&) {
-            auto w = std::make_unique<RecordingDeviceWindow>(calls);
+            auto w = std::make_unique<RecordingDeviceWindow>(calls, displayCaptions);
             display = w.get();
             return std::unique_ptr<DeviceWindow>(std::move(w));
         });
@@ -120,7 +123,7 @@ protected:
         auto fake = std::make_unique<testsupport::FakeSerialPort>();
         port = fake.get();
         form = std::make_unique<frmQuenda>(std::move(fake));
-        form->hostProgramFolder = programs.path();
+        form->programFolder = programs.path();
         QObject::connect(form.get(), &frmQuenda::telegramStored,
                          [this](const Bytes& telegram) { stored.push_back(telegram); });
     }
@@ -164,6 +167,9 @@ protected:
     std::vector<Bytes> stored; // what the receive path handed on
     bool startSucceeds = true;
     RecordingDeviceWindow* display = nullptr;
+    // The controls the device window registers for the caption pass (none unless a test
+    // builds some).
+    CaptionTargets* displayCaptions = nullptr;
     testsupport::FakeSerialPort* port = nullptr;
     std::unique_ptr<frmQuenda> form;
 

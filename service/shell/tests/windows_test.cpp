@@ -77,7 +77,7 @@ TEST_F(QuendaTest, ShellWindowsFitInEveryLanguage) {
         EXPECT_EQ(testsupport::ShownLayoutProblems(*form->languageWindow()), "")
             << "frmLanguage " << language;
         frmAbout about;
-        about.ApplyCaptions(language);
+        ApplyCaptionRows(QStringLiteral("frmAbout"), &about.captions, CaptionContextFor(language));
         EXPECT_EQ(testsupport::ShownLayoutProblems(about), "") << "frmAbout " << language;
         EXPECT_EQ(testsupport::ShownLayoutProblems(*form->connectWindow()), "") << "frmConnect " << language;
     }

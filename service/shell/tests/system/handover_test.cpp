@@ -1,11 +1,16 @@
 // The hand-over between the two real programs on a pseudo-terminal against devsim: Quenda
 // starts Tolvad3 for another family (live: no argument; from a data file: its whole path), and
-// Tolvad3 starts Quenda for device number 10, which takes the port over.
+// Tolvad3 starts Quenda for device number 10, which takes the port over; a file Quenda saved
+// goes through Tolvad3 back to Quenda.
 #include "link/hex_text.h"
 #include "link/stored_telegram.h"
 #include "quenda_on_devsim.h"
+#include "service/shell/frm_quenda.h"
+#include "testsupport/fake_serial_port.h"
+#include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/quenda_telegrams.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -138,4 +143,60 @@ TEST(HandOver, ADeviceTenDataFileOnTolvad3sCommandLineGoesToQuendaAndTolvad3Ends
     ASSERT_TRUE(tolvad3.waitForFinished(10000));
     TOLVAD_WAIT_TRUE(!line.running(QUENDA_PATH).empty(), 5000);
     EXPECT_EQ(line.running(QUENDA_PATH)[0].arguments, QStringList{file});
+}
+
+TEST(HandOver, AFileQuendaSavedGoesThroughTolvad3BackToQuendaWithTheSameBlocks) {
+    Line line;
+    ASSERT_NO_FATAL_FAILURE(line.start(QStringLiteral("12"), true));
+    // Quenda's own save of one data cycle: the five blocks as the device window hands them over.
+    const std::uint32_t serial = 4711042;
+    Bytes content{0, 5};
+    std::vector<Bytes> blocks;
+    for (int block = 1; block <= 5; ++block) {
+        Bytes stored;
+        ASSERT_TRUE(StampFrame(devsim::QuendaBlockFrame(block, serial),
+                               QDateTime(QDate(2007, 3, 5), QTime(9, 30, 0)), stored));
+        content.push_back(std::uint8_t(stored.size() >> 8));
+        content.push_back(std::uint8_t(stored.size()));
+        blocks.push_back(stored);
+    }
+    for (const Bytes& b : blocks)
+        content.insert(content.end(), b.begin(), b.end());
+    const QString file = line.dir.filePath(QStringLiteral("saved by quenda.tv3"));
+    {
+        testsupport::ScopedRegistry registry;
+        testsupport::DialogRecorder dialogs;
+        frmQuenda saver(std::make_unique<testsupport::FakeSerialPort>());
+        dialogs.fileChoices.push_back(file);
+        saver.MakeSaveString(content, 0, frmQuenda::SaveCall::SaveMenu);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+    }
+    ASSERT_EQ(QFileInfo(file).size(), 4602);
+
+    // Tolvad3 takes the file, sees device 10 and hands it to Quenda, which replays it.
+    QProcess tolvad3;
+    QProcessEnvironment env = testsupport::ProgramEnvironment(line.dir.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quenda.dispatch.debug=true"));
+    tolvad3.setProcessEnvironment(env);
+    tolvad3.setStandardOutputFile(line.dir.filePath(QStringLiteral("out.txt")), QIODevice::Append);
+    tolvad3.setStandardErrorFile(line.dir.filePath(QStringLiteral("err.txt")), QIODevice::Append);
+    tolvad3.start(QStringLiteral(TOLVAD3_PATH), {file});
+    ASSERT_TRUE(tolvad3.waitForFinished(10000));
+    TOLVAD_WAIT_TRUE(!line.running(QUENDA_PATH).empty(), 5000);
+    EXPECT_EQ(line.running(QUENDA_PATH)[0].arguments, QStringList{file});
+    // Every block reaches the dispatcher with the serial it was saved with (what the device
+    // window then makes of it is its own business).
+    QStringList replayed;
+    for (int waited = 0; waited < 6000 && replayed.size() < 5; waited += 100) {
+        QTest::qWait(100);
+        replayed.clear();
+        for (const QString& l : readLines(line.dir.filePath(QStringLiteral("err.txt")))) {
+            if (l.contains(QStringLiteral("device 10 block")))
+                replayed << l.mid(l.indexOf(QStringLiteral("device 10 block")));
+        }
+    }
+    QStringList expected;
+    for (int block = 1; block <= 5; ++block)
+        expected << QStringLiteral("device 10 block %1 serial %2 from file").arg(block).arg(serial);
+    EXPECT_EQ(replayed, expected);
 }

@@ -27,7 +27,7 @@ public:
     QString SerialNoCaption() const override { return serial; }
     void StopRequests() override {}
     void DeviceSelection(const QString&) override {}
-    void ApplyCaptions(int) override {}
+    CaptionTargets* Captions() override { return nullptr; }
     QString serial;
     std::vector<int> sizes;
 };
@@ -58,7 +58,7 @@ struct QuendaOnDevsim {
         ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Port"), QStringLiteral("1")));
         ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Language"), QStringLiteral("2")));
         form = std::make_unique<frmQuenda>();
-        form->hostProgramFolder = dir.filePath(QStringLiteral("no programs here"));
+        form->programFolder = dir.filePath(QStringLiteral("no programs here"));
         form->Form_Load();
         ASSERT_TRUE(form->comMSComm1().isOpen());
     }

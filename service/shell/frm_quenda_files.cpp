@@ -1,0 +1,133 @@
+// frmQuenda: data files (loading and replaying, saving and AutoSave) and the PDF help.
+#include "files/data_files.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/help_opener.h"
+#include "platform/paths.h"
+#include "service/shell/frm_quenda.h"
+#include "service/shell/globals.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kDeviceNumber = 10;
+
+// The device window hands over its five blocks as a telegram list; the file also holds one
+// trailing 0 element after the last record, which the window may leave to us.
+Bytes withTrailingElement(const Bytes& data) {
+    if (data.size() < 2 || data[0] != 0 || data[1] == 0)
+        return data;
+    const std::size_t count = data[1];
+    std::size_t end = 2 + 2 * count;
+    if (end > data.size())
+        return data;
+    for (std::size_t k = 0; k < count; ++k)
+        end += std::size_t(data[2 + 2 * k]) * 256 + data[3 + 2 * k];
+    Bytes content = data;
+    if (end == data.size())
+        content.push_back(0);
+    return content;
+}
+
+} // namespace
+
+QString frmQuenda::ProgramFolder() const {
+    return programFolder.isEmpty() ? platform::ProgramFolder() : programFolder;
+}
+
+void frmQuenda::LoadFile(const QString& path) {
+    Bytes data;
+    if (!ReadDataFile(gFileFilter + gFileFilterAll, data, path))
+        return;
+    std::vector<Bytes> telegrams;
+    if (!SplitDataFile(data, telegrams))
+        return;
+    // The port stays closed after the load; the search tick then shows that it is off.
+    ClosePort();
+    handOverTried_ = false;
+    for (const Bytes& telegram : telegrams) {
+        mblnFromFile = true;
+        DispatchTelegram(telegram);
+        // A telegram of another family handed over (or tried to): nothing after it.
+        if (gClosing || handOverTried_)
+            break;
+    }
+}
+
+bool frmQuenda::ReadDataFile(const QString& filter, Bytes& bytes, QString path) {
+    if (path.isEmpty()) {
+        path = platform::GetOpenFileName(this, QString(), QString(), DialogFilter(filter));
+        if (path.isEmpty())
+            return false;
+    }
+    // Read and checked whole before anything changes: a file that is no data file, or a list
+    // whose lengths do not fit its content, is refused.
+    Bytes data;
+    std::vector<Bytes> telegrams;
+    if (!ReadHexDataFile(path, data) || !SplitDataFile(data, telegrams)) {
+        platform::MsgBox(gMsgBadDataFile + kCrLf + kCrLf + path, vbExclamation | vbOKOnly, gTitle);
+        return false;
+    }
+    bytes = std::move(data);
+    mstrLoadedFile = path;
+    return true;
+}
+
+void frmQuenda::MakeSaveString(const Bytes& data, double serial, SaveCall from) {
+    const Bytes content = withTrailingElement(data);
+    if (from == SaveCall::DataCycle) {
+        // Only the data of a device on the line, and only one that told its serial number.
+        if (serial == 0 || mblnFromFile)
+            return;
+        const QString name = AutoSaveName(kDeviceNumber, serial, platform::Now().date());
+        // A failed AutoSave is lost without a word; the device window goes on.
+        WriteDataFile(platform::JoinPath(AutoSaveFolder(), name), content);
+        return;
+    }
+    const QString path = platform::GetSaveFileName(this, QString(), DeviceWord(kDeviceNumber),
+                                                   DialogFilter(QStringLiteral("*.tv3|*.tv3")));
+    if (path.isEmpty())
+        return;
+    // Looked at, not opened: answering No must leave no new file behind.
+    const QFileInfo existing(path);
+    if (existing.exists() && existing.size() > 0 &&
+        platform::MsgBox(gSaveMessages[0], vbYesNo | vbQuestion, gTitle) == vbNo)
+        return;
+    if (WriteDataFile(path, content))
+        platform::MsgBox(gSaveMessages[1] + kCrLf + kCrLf + path, vbInformation | vbOKOnly, gTitle);
+}
+
+bool frmQuenda::WriteDataFile(const QString& path, const Bytes& data) {
+    // A name without a folder is never written.
+    if (!path.contains(QLatin1Char('/')))
+        return false;
+    return WriteHexDataFile(path, data) == 0;
+}
+
+void frmQuenda::ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target, const QString& remark) {
+    if (mode != 1 && mode != 2)
+        return;
+    const QString path = platform::JoinPath(ProgramFolder(), platform::HelpFileName(fileNo, gCurLanguage));
+    const QString destination = platform::HelpDestination(target);
+    if (mode == 2) {
+        platform::MsgBox(QStringLiteral("Helptext No. :         ") + QString::number(target) + kCrLf + kCrLf +
+                             QStringLiteral("PDF-File :                ") + path + kCrLf + kCrLf +
+                             QStringLiteral("PDF-File Target :    ") + destination + kCrLf + kCrLf +
+                             QStringLiteral("Remark :                 ") + remark,
+                         vbInformation | vbOKOnly, gTitle);
+        return;
+    }
+    const QString viewer = platform::FindPdfViewer();
+    if (viewer.isEmpty()) {
+        platform::MsgBox(gMsgReaderNotFound, vbInformation | vbOKOnly, gTitle);
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        platform::MsgBox(gMsgFileNotFound + kCrLf + kCrLf + path, vbInformation | vbOKOnly, gTitle);
+        return;
+    }
+    // A viewer that does not start ends the request quietly; the user can ask again.
+    platform::OpenPdfAt(viewer, path, destination);
+}
