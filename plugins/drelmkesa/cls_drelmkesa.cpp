@@ -6,6 +6,7 @@
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/panel_apply.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
+#include "plugins/drelmkesa/drelmkesa_protocol.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 
 namespace {
@@ -30,7 +31,8 @@ frmLogData* clsDrelmKesa::LogDataWindow() const {
 clsDrelmKesa::clsDrelmKesa()
     : DisplayPluginBase(
           gInstanceCounter.next(),
-          {drelmkesa::kStringTable, 2000, drelmkesa::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}) {
+          {drelmkesa::kStringTable, 2000, drelmkesa::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}),
+      mProtocolLayout(drelmkesa::kProtocolLayout) {
     mfrmDrelmKesa = new frmDrelmKesa;
     frmDrelmKesa* w = mfrmDrelmKesa;
     RelayWindowEvents(w);
@@ -168,8 +170,9 @@ void clsDrelmKesa::mfrmDrelmKesa_NotifyStore() {
 }
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
-    // The report comes with the report change; the captions are brought into the language.
+    // The report copies the window's captions, so they must be in the current language.
     FormLanguage(mintLanguage);
+    BuildProtocol();
 }
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData() {}

@@ -8,6 +8,7 @@
 // painter (cls_drelmkesa.cpp), the languages (cls_drelmkesa_language.cpp) and the telegram
 // decoding (cls_drelmkesa_decode.cpp with the widget-free decoder in drelmkesa_decoder.*).
 #include "plugins/common/display_plugin_base.h"
+#include "plugins/common/panel_protocol.h"
 #include "plugins/drelmkesa/drelmkesa_export.h"
 
 #include <QDateTime>
@@ -94,6 +95,11 @@ private:
     // The per-telegram bookkeeping of the data logger, after module 2 is shown. The logger
     // comes with its own change; until then nothing is logged.
     void DataLogHandOff();
+
+    // The service report (drelmkesa_protocol.cpp): comment lines, the page, the viewer.
+    void BuildProtocol();
+    // The page's family differences: module blocks and relay lines.
+    PanelProtocolLayout mProtocolLayout;
 
     // The objects owned by this plug-in (unloaded by the destructor).
     QPointer<frmDrelmKesa> mfrmDrelmKesa;
