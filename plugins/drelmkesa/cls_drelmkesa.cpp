@@ -153,12 +153,6 @@ void clsDrelmKesa::paintLeds(bool blnPhase) {
     PaintStatusLamps(mfrmDrelmKesa.data(), blnPhase, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA);
 }
 
-// --- Data logging -----------------------------------------------------------------------------
-
-void clsDrelmKesa::DataLogHandOff() {
-    // The per-telegram bookkeeping of the data logger goes here, once the logger is built.
-}
-
 // --- Relays of the window's events --------------------------------------------------------------
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyBlink(bool blnPhase) {
@@ -174,8 +168,6 @@ void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
     FormLanguage(mintLanguage);
     BuildProtocol();
 }
-
-void clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData() {}
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData() {
     DataDisp(vaTelegram);
