@@ -3,8 +3,11 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/panel_apply.h"
+#include "plugins/drelmkesa/drelmkesa_decoder.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
 #include "plugins/drelmkesa/drelmkesa_protocol.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
@@ -171,4 +174,11 @@ void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData() {
     DataDisp(vaTelegram);
+    // A detail window that is open shows the same telegram, so it is never empty.
+    if (frmDevA::IsLoaded())
+        DevAForm(vaTelegram);
+    if (frmDevB::IsLoaded()) {
+        DevBForm(vaTelegram, 0, static_cast<std::int16_t>(drelmkesa::kModuleOffset[0]));
+        DevBForm(vaTelegram, 1, static_cast<std::int16_t>(drelmkesa::kModuleOffset[1]));
+    }
 }

@@ -102,6 +102,11 @@ private:
     bool raiseLogLine(const QString& strLogData, const QString& strFileName);
     PanelDataLog mDataLog{QStringLiteral("BeltroA")};
 
+    // The detail windows (cls_drelmkesa_detail.cpp): the detailed messages from the whole
+    // telegram, the raw values of module Index from its block at offs.
+    void DevAForm(const Telegram& vaData);
+    void DevBForm(const Telegram& vaData, std::int16_t Index, std::int16_t offs);
+
     // The service report (drelmkesa_protocol.cpp): comment lines, the page, the viewer.
     void BuildProtocol();
     // The page's family differences: module blocks and relay lines.
