@@ -9,6 +9,7 @@
 #include "plugins/drelmkesa/tests/drelmkesa_telegram_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,27 @@ TEST_F(DrelmKesaDetail, AnEntryClickedAgainDecodesTheKeptTelegramAgain) {
     EXPECT_TRUE(a->windowTitle().endsWith(w->windowTitle()));
     // An open window is refreshed with the other one.
     EXPECT_EQ(b->lblRPungefiltert[0]->text(), QStringLiteral("7"));
+}
+
+// The windows keep their German texts in every language; their captions follow the device
+// window's. With DRELMKESA_SCREENSHOT_DIR set, a picture of each is saved per language.
+TEST_F(DrelmKesaDetail, CaptionsFollowTheDeviceWindowInEveryLanguage) {
+    const QString shots = qEnvironmentVariable("DRELMKESA_SCREENSHOT_DIR");
+    for (int language : {1, 2}) {
+        plugin.FormLanguage(language);
+        plugin.DataDisp(detailTelegram());
+        w->mnuDevA->trigger();
+        w->mnuDevB->trigger();
+        frmDevA* a = frmDevA::Default();
+        frmDevB* b = frmDevB::Default();
+        EXPECT_EQ(a->windowTitle(), QStringLiteral("Ausführliche Meldungen - ") + w->windowTitle());
+        EXPECT_EQ(b->windowTitle(), QStringLiteral("Rohdaten - ") + w->windowTitle());
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            a->grab().save(QStringLiteral("%1/devA_lang%2.png").arg(shots).arg(language));
+            b->grab().save(QStringLiteral("%1/devB_lang%2.png").arg(shots).arg(language));
+        }
+    }
 }
 
 TEST_F(DrelmKesaDetail, HexDumpOpensAndEndsWithThePlugIn) {
