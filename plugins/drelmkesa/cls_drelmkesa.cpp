@@ -3,9 +3,13 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/panel_apply.h"
+#include "plugins/drelmkesa/drelmkesa_decoder.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
+#include "plugins/drelmkesa/drelmkesa_protocol.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 
 namespace {
@@ -30,7 +34,8 @@ frmLogData* clsDrelmKesa::LogDataWindow() const {
 clsDrelmKesa::clsDrelmKesa()
     : DisplayPluginBase(
           gInstanceCounter.next(),
-          {drelmkesa::kStringTable, 2000, drelmkesa::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}) {
+          {drelmkesa::kStringTable, 2000, drelmkesa::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}),
+      mProtocolLayout(drelmkesa::kProtocolLayout) {
     mfrmDrelmKesa = new frmDrelmKesa;
     frmDrelmKesa* w = mfrmDrelmKesa;
     RelayWindowEvents(w);
@@ -151,12 +156,6 @@ void clsDrelmKesa::paintLeds(bool blnPhase) {
     PaintStatusLamps(mfrmDrelmKesa.data(), blnPhase, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA);
 }
 
-// --- Data logging -----------------------------------------------------------------------------
-
-void clsDrelmKesa::DataLogHandOff() {
-    // The per-telegram bookkeeping of the data logger goes here, once the logger is built.
-}
-
 // --- Relays of the window's events --------------------------------------------------------------
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyBlink(bool blnPhase) {
@@ -168,12 +167,18 @@ void clsDrelmKesa::mfrmDrelmKesa_NotifyStore() {
 }
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
-    // The report comes with the report change; the captions are brought into the language.
+    // The report copies the window's captions, so they must be in the current language.
     FormLanguage(mintLanguage);
+    BuildProtocol();
 }
-
-void clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData() {}
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData() {
     DataDisp(vaTelegram);
+    // A detail window that is open shows the same telegram, so it is never empty.
+    if (frmDevA::IsLoaded())
+        DevAForm(vaTelegram);
+    if (frmDevB::IsLoaded()) {
+        DevBForm(vaTelegram, 0, static_cast<std::int16_t>(drelmkesa::kModuleOffset[0]));
+        DevBForm(vaTelegram, 1, static_cast<std::int16_t>(drelmkesa::kModuleOffset[1]));
+    }
 }
