@@ -15,7 +15,7 @@ std::vector<Bytes> Telegrams() {
     devsim::OstrelDevice device;
     QString error;
     device.set(
-        QStringLiteral("features=0xA381 features3=0x05 switches=0x17 prealarm=60 sensitivity=150 "
+        QStringLiteral("features=0xA381 features3=0x05 switches=0x17 range=10 prealarm=60 sensitivity=150 "
                        "temperature=21.5 flow=3.3 flow.ref=3.0 chamber=12 smoke=104 fireplace=2 leds=0xFF "
                        "relays=0x01 failures=0x4800 failures.stored=0x4880 failures.valid=0xFFFF"),
         error);

@@ -2,6 +2,7 @@
 // host's probe finds it, the plug-in collects blocks 1 to 8 behind its collecting window, then
 // shows its device window, keeps polling 4 to 8, has every complete set saved, and resumes
 // after the device was silent for a while.
+#include "controls/gauge/ctl_pelgor.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "platform/clock.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
@@ -98,7 +99,7 @@ namespace {
 // A device 7 in alarm with two failures pending (air flow too high, chamber dusty), one stored
 // (program fault), fire place B, air flow 10 % above its reference.
 const QString kAlarmDevice = QStringLiteral(
-    "features=0xA381 features3=0x05 switches=0x17 prealarm=60 sensitivity=150 temperature=21.5 "
+    "features=0xA381 features3=0x05 switches=0x17 range=10 prealarm=60 sensitivity=150 temperature=21.5 "
     "flow=3.3 flow.ref=3.0 chamber=12 smoke=104 fireplace=2 leds=0xFF fireplace.leds=0x0C relays=0x01 "
     "failures=0x4800 failures.stored=0x4880 failures.valid=0xFFFF messages.valid=0x1000 "
     "hole1.min=250 hole1.max=650 hole2.min=651 hole2.max=1025 hole3.min=1026 hole3.max=1475 "
@@ -139,6 +140,7 @@ TEST(OstrelEndToEnd, AlarmWithTwoFailuresShowsAndResets) {
     EXPECT_EQ(w->lblRelayFireAlarm->BackColor(), vbRed);
     EXPECT_EQ(w->lblRelayFault->BackColor(), vbYellow);
     EXPECT_EQ(w->lblAirFlow->text(), QStringLiteral("10 %"));
+    EXPECT_EQ(w->ctlAirFlow->MarkenTxtMax(), QStringLiteral("10 %"));
     EXPECT_EQ(w->lblTemperature->text(), QStringLiteral("21.5 °C"));
     EXPECT_EQ(w->lblFirePlace->text(), QStringLiteral("B"));
     EXPECT_EQ(w->lblLocNumberOfHoles->text(), QStringLiteral("3"));
