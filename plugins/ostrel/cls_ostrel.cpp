@@ -3,6 +3,7 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "platform/dialogs.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/ostrel_store.h"
@@ -15,6 +16,10 @@ namespace {
 InstanceCounter gInstanceCounter;
 
 constexpr const char* kStringTable = ":/strings/ostrel.txt";
+
+// The warning for a language the plug-in has no texts for; fixed English.
+const QString kUnsupportedText = QStringLiteral("Selected language in diagnosis module not supported!\r\n ");
+const QString kUnsupportedTitle = QStringLiteral("TOLVAD3");
 
 } // namespace
 
@@ -35,10 +40,7 @@ frmLogData* clsOstrel::LogDataWindow() const {
 }
 
 clsOstrel::clsOstrel()
-    : DisplayPluginBase(gInstanceCounter.next(),
-                        {kStringTable, 1000,
-                         QStringLiteral("Selected language in diagnosis module not supported!\r\n "),
-                         QStringLiteral("TOLVAD3")}) {
+    : DisplayPluginBase(gInstanceCounter.next(), {kStringTable, 1000, kUnsupportedText, kUnsupportedTitle}) {
     mlngOpLED = LED_OFF;
     mlngFailLED = LED_OFF;
     mlngPreAlarmLED = LED_OFF;
@@ -155,20 +157,37 @@ void clsOstrel::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
 }
 
 void clsOstrel::FormLanguage(std::int32_t lngID) {
-    const int block = SelectLanguage(lngID);
+    // The number is kept as a 16-bit integer: one that does not fit changes nothing.
+    if (lngID < INT16_MIN || lngID > INT16_MAX)
+        return;
+    mintLanguage = lngID;
+    const bool supported = lngID >= 1 && lngID <= 4;
+    const int block = supported ? lngID * 1000 : 1000;
+    // Once for each change to an unsupported number. A new object counts as called with 0, so
+    // the host's default choice never warns on a new device.
+    const std::int32_t previous = lngLastID == kNoLanguageYet ? 0 : lngLastID;
+    if (!supported && lngID != previous) {
+        platform::MsgBox(kUnsupportedText, vbExclamation | vbOKOnly, kUnsupportedTitle);
+    }
+    mintTextBlock = block;
     mstrDeviceTitle = TextOf(block, 0);
     mstrOn = TextOf(block, 52);
     mstrOff = TextOf(block, 53);
+
+    // The window's hundred-odd texts only when the number changed: the host calls this before
+    // every telegram.
+    if (lngID != lngLastID && mfrmOstrel)
+        mfrmOstrel->SetLanguageTexts([this, block](int n) { return TextOf(block, n); });
+
+    CaptionSharedDialogs(block, {69, 70, 71, 72, 73, 74, 75, 76});
     mstrIncompatible1 = TextOf(block, 365);
     mstrIncompatible2 = TextOf(block, 366);
     mstrIncompatible3 = TextOf(block, 367);
+    lngLastID = lngID;
+    mintLastLanguage = lngID;
 }
 
 // --- Relays ---------------------------------------------------------------------------------
-
-void clsOstrel::mfrmOstrel_NotifyBlink(bool) {}
-
-void clsOstrel::mfrmOstrel_NotifyFlash(bool) {}
 
 void clsOstrel::mfrmOstrel_NotifyStore() {
     SaveDeviceData(0, QString());

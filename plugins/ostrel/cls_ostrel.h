@@ -16,8 +16,9 @@
 // 23 NotifyKillDisplay, 24 NotifyDataLog. The contract (DisplayPlugin) declares those the host
 // takes; 11 to 13 and 15 to 22 are part of the interface and never raised.
 //
-// The class is split: lifecycle, units and relays (cls_ostrel.cpp), the decoder and polling
-// (cls_ostrel_decode.cpp), the commands (cls_ostrel_commands.cpp).
+// The class is split: lifecycle, units, languages and relays (cls_ostrel.cpp), the decoder and
+// polling (cls_ostrel_decode.cpp), the commands (cls_ostrel_commands.cpp), the display update
+// with its frames, markers, LEDs and lamps (cls_ostrel_display.cpp).
 #include "link/bytes.h"
 #include "plugins/common/display_plugin_base.h"
 #include "plugins/ostrel/led_mode.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -72,6 +74,25 @@ public:
     bool AutoScan() const { return mblnAutoScan; }
     std::int16_t Temp() const { return mintTemp; }
     std::int16_t Smoke() const { return mintSmoke; }
+    // Lamp i's pending and stored state of the last display update, valid or not.
+    bool ErrState(int i) const { return mblnErrState.at(std::size_t(i)); }
+    bool ErrStored(int i) const { return mblnErrStored.at(std::size_t(i)); }
+    // The LED states the pictures are painted from.
+    std::int32_t OpLED() const { return mlngOpLED; }
+    std::int32_t FailLED() const { return mlngFailLED; }
+    std::int32_t AlarmLED() const { return mlngAlarmLED; }
+    std::int32_t PreAlarmLED() const { return mlngPreAlarmLED; }
+    std::int32_t FirePlaceLED(int i) const { return mlngFirePlaceLED.at(std::size_t(i)); }
+    std::int32_t AirFlowInitLED() const { return mlngAirFlowInitLED; }
+    std::int32_t LocLearnModeLED() const { return mlngLocLearnModeLED; }
+    std::int32_t LocLearnActivLED() const { return mlngLocLearnActivLED; }
+    // The single-hole learning as the display update follows it.
+    bool LocMeasureSeen() const { return mintLocMeasureSeen != 0; }
+    std::int16_t LocLearnedHoles() const { return mintLocLearnedHoles; }
+    // The texts of the language routine.
+    QString OffText() const { return mstrOff; }
+    QString OnText() const { return mstrOn; }
+    QString DeviceTitle() const { return mstrDeviceTitle; }
 
 signals:
     // Events of the interface that no one raises (12, 13, 15 to 22).
@@ -111,8 +132,21 @@ private slots:
 private:
     // Polling (cls_ostrel_decode.cpp).
     void RequestNext(double dblSerialNo, std::int16_t intNr);
-    // Filled by the display update; false when a value could not be shown.
+    // The display update (cls_ostrel_display.cpp); false when it ended at a value that is no
+    // number, with the steps before it shown.
     bool UpdateDisplay(std::int16_t intNr);
+    void PlaceThresholdMarks();
+    void ShowFeatureFrames();
+    void SetLEDStates();
+    void ShowMessageLamps();
+    // The localisation tab's rules for the device's learn mode and running measurement.
+    void ApplyLocalizationRules(bool learning, bool measuring);
+    void EvaluateMeasurement(int n);
+    void MarkInvalidTransportTimes(int n);
+    // The edit confirmations: each ends its edit mode once the device reports what was sent.
+    void ConfirmSettings();
+    void ConfirmAirFlow();
+    void ConfirmLocParameters();
     // The stored-data container to the host: serial 0 and no path ask for the save dialog.
     void SaveDeviceData(double dblSerialNo, const QString& strFilePath);
     // The logs of a complete set (filled with the logging window's issue).
@@ -169,6 +203,24 @@ private:
     std::int32_t mlngPreAlarmLED = LED_OFF;
     std::int32_t mlngAlarmLED = LED_OFF;
     std::array<std::int32_t, 5> mlngFirePlaceLED{};
+    std::int32_t mlngAirFlowInitLED = LED_OFF;
+    std::int32_t mlngLocLearnModeLED = LED_OFF;
+    std::int32_t mlngLocLearnActivLED = LED_OFF;
+
+    // Single-hole learning: a measurement was seen running; the holes measured (bit i) since the
+    // device entered learn mode.
+    std::int16_t mintLocMeasureSeen = 0;
+    std::int16_t mintLocLearnedHoles = 0;
+
+    // The ten lamps' pending and stored states of the last display update.
+    std::array<bool, 10> mblnErrState{};
+    std::array<bool, 10> mblnErrStored{};
+
+    // The language number of the previous FormLanguage call. A new object holds a number no
+    // call can pass (they are 16-bit), so its first call captions the window whatever it
+    // carries.
+    static constexpr std::int32_t kNoLanguageYet = INT32_MIN;
+    std::int32_t lngLastID = kNoLanguageYet;
 
     // Texts loaded by FormLanguage.
     QString mstrDeviceTitle;

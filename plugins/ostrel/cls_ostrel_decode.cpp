@@ -158,10 +158,6 @@ void clsOstrel::RequestNext(double dblSerialNo, std::int16_t intNr) {
         w->sendQueue()->RunTimers();
 }
 
-bool clsOstrel::UpdateDisplay(std::int16_t) {
-    return true;
-}
-
 void clsOstrel::DataLogMessages(double, bool) {}
 
 void clsOstrel::DataLogValues(double) {}

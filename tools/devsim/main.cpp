@@ -151,9 +151,9 @@ private:
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
             send(telegram(), "request");
-        } else if (cmd.startsWith(QStringLiteral("set ")) && o_.drelma) {
+        } else if (cmd.startsWith(QStringLiteral("set ")) && (o_.drelma || o_.ostrel)) {
             QString error;
-            if (!o_.drelma->set(cmd.mid(4), error))
+            if (!(o_.drelma ? o_.drelma->set(cmd.mid(4), error) : o_.ostrel->set(cmd.mid(4), error)))
                 std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         } else if (cmd.startsWith(QStringLiteral("send "))) {
             const QString path = cmd.mid(5).trimmed();
@@ -193,10 +193,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("devsim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-                       "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12 and 6) | hex XX "
-                       "XX ... | mute | unmute | quit"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6 and 7) | hex XX "
+        "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
         QStringLiteral("Devices 12 and 6: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption set(
         QStringLiteral("set"),
-        QStringLiteral("Devices 12 and 6: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+        QStringLiteral("Devices 12, 6 and 7: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
@@ -257,11 +257,19 @@ int main(int argc, char** argv) {
         o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
     } else if (o.device == 7) {
         o.ostrel = std::make_shared<devsim::OstrelDevice>();
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            if (!o.ostrel->set(fields, error)) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
     }
-    if (!o.drelma && (parser.isSet(lively) || parser.isSet(set))) {
-        std::fprintf(stderr, "devsim: --lively and --set are for devices 12 and 6 without a telegram file\n");
+    if ((!o.drelma && parser.isSet(lively)) || (!o.drelma && !o.ostrel && parser.isSet(set))) {
+        std::fprintf(stderr, "devsim: --lively is for devices 12 and 6, --set for 12, 6 and 7, without a "
+                             "telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {

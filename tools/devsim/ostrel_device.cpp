@@ -3,7 +3,9 @@
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 
+#include <QStringList>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace devsim {
@@ -35,7 +37,124 @@ std::vector<Put> contents(int block) {
     }
 }
 
+enum class Kind { U8, U16, I16, F32, FirePlaceLeds };
+
+struct NamedField {
+    const char* name;
+    int block;
+    std::size_t position; // in the frame, counted from the 02
+    Kind kind;
+};
+
+const NamedField kFields[] = {
+    {"features", 2, 355, Kind::U16},
+    {"features3", 3, 48, Kind::U8},
+    {"range", 4, 14, Kind::U8},
+    {"faultdelay", 4, 15, Kind::U16},
+    {"altitude", 4, 17, Kind::I16},
+    {"pressure", 4, 19, Kind::U16},
+    {"sensitivity", 4, 21, Kind::U16},
+    {"alarmdelay", 4, 23, Kind::U8},
+    {"threshold", 4, 24, Kind::U8},
+    {"prealarm", 4, 25, Kind::U8},
+    {"switches", 4, 34, Kind::U8},
+    {"temperature", 5, 8, Kind::F32},
+    {"flow", 5, 29, Kind::F32},
+    {"flow.ref", 5, 33, Kind::F32},
+    {"flow.state", 5, 58, Kind::U8},
+    {"chamber", 6, 19, Kind::I16},
+    {"fireplace", 6, 30, Kind::U8},
+    {"suck", 6, 31, Kind::U16},
+    {"smoke", 6, 35, Kind::U8},
+    {"loc.state", 6, 36, Kind::U8},
+    {"loc", 6, 37, Kind::U8},
+    {"hole1.max", 7, 8, Kind::U16},
+    {"hole1.min", 7, 10, Kind::U16},
+    {"hole2.max", 7, 12, Kind::U16},
+    {"hole2.min", 7, 14, Kind::U16},
+    {"hole3.max", 7, 16, Kind::U16},
+    {"hole3.min", 7, 18, Kind::U16},
+    {"hole4.max", 7, 20, Kind::U16},
+    {"hole4.min", 7, 22, Kind::U16},
+    {"hole5.max", 7, 24, Kind::U16},
+    {"hole5.min", 7, 26, Kind::U16},
+    {"blowtime", 7, 28, Kind::U16},
+    {"blowfan", 7, 30, Kind::U16},
+    {"suckfan", 7, 32, Kind::U16},
+    {"messages", 8, 33, Kind::U16},
+    {"messages.stored", 8, 35, Kind::U16},
+    {"messages.valid", 8, 37, Kind::U16},
+    {"failures", 8, 39, Kind::U16},
+    {"failures.stored", 8, 41, Kind::U16},
+    {"failures.valid", 8, 43, Kind::U16},
+    {"leds", 8, 46, Kind::U8},
+    {"fireplace.leds", 8, 49, Kind::FirePlaceLeds},
+    {"relays", 8, 51, Kind::U8},
+};
+
+// The bytes of one field's value, or nothing when it does not fit.
+std::optional<Bytes> encode(Kind kind, const QString& text) {
+    if (kind == Kind::F32) {
+        bool ok = false;
+        const float f = text.toFloat(&ok);
+        if (!ok)
+            return std::nullopt;
+        std::uint32_t u = 0;
+        std::memcpy(&u, &f, 4);
+        return Bytes{std::uint8_t(u >> 24), std::uint8_t(u >> 16), std::uint8_t(u >> 8), std::uint8_t(u)};
+    }
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok, 0);
+    if (!ok)
+        return std::nullopt;
+    switch (kind) {
+    case Kind::U8:
+        return v >= 0 && v <= 0xFF ? std::optional<Bytes>(Bytes{std::uint8_t(v)}) : std::nullopt;
+    case Kind::U16:
+        return v >= 0 && v <= 0xFFFF ? std::optional<Bytes>(Bytes{std::uint8_t(v >> 8), std::uint8_t(v)})
+                                     : std::nullopt;
+    case Kind::I16:
+        return v >= -32768 && v <= 32767
+                   ? std::optional<Bytes>(Bytes{std::uint8_t(std::uint16_t(v) >> 8), std::uint8_t(v)})
+                   : std::nullopt;
+    case Kind::FirePlaceLeds:
+        // Holes 1 and 2 in bits 4..7 of byte 49, holes 3 to 5 in bits 0..5 of byte 50.
+        return v >= 0 && v <= 0x3FF
+                   ? std::optional<Bytes>(Bytes{std::uint8_t((v & 0x0F) << 4), std::uint8_t((v >> 4) & 0x3F)})
+                   : std::nullopt;
+    case Kind::F32:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool OstrelDevice::set(const QString& text, QString& error) {
+    std::map<std::pair<int, std::size_t>, std::uint8_t> next = overrides_;
+    for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype eq = item.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? item : item.left(eq);
+        const NamedField* field = nullptr;
+        for (const NamedField& f : kFields) {
+            if (name == QLatin1String(f.name))
+                field = &f;
+        }
+        if (!field || eq < 0) {
+            error = QStringLiteral("unknown device-7 field \"%1\"").arg(item);
+            return false;
+        }
+        const std::optional<Bytes> bytes = encode(field->kind, item.mid(eq + 1));
+        if (!bytes) {
+            error = QStringLiteral("bad value in \"%1\"").arg(item);
+            return false;
+        }
+        for (std::size_t i = 0; i < bytes->size(); ++i)
+            next[{field->block, field->position + i}] = (*bytes)[i];
+    }
+    overrides_ = std::move(next);
+    return true;
+}
 
 Bytes OstrelDevice::BlockFrame(int block) const {
     if (block < 1 || block > 8)
@@ -53,6 +172,10 @@ Bytes OstrelDevice::BlockFrame(int block) const {
     for (const auto& [at, bytes] : contents(block)) {
         for (std::size_t i = 0; i < bytes.size(); ++i)
             payload.at(at - header + i) = bytes[i];
+    }
+    for (const auto& [where, byte] : overrides_) {
+        if (where.first == block)
+            payload.at(where.second - header) = byte;
     }
     Bytes frame;
     BuildSendFrame(payload, true, frame);

@@ -3,10 +3,24 @@
 // the host's probe (a read of block 1 for serial 0) with its block 1, and every read request
 // for its own serial with that block. Commands and requests for other serials get no answer;
 // a request with a wrong CRC-16 is ignored, as a device does.
+//
+// Named fields change what its blocks carry, for the command line (--set) and the "set"
+// command: "smoke=120 failures=0x4800 temperature=21.5". Numbers are decimal or 0x hex; the
+// airflow and temperature fields take decimals. The names:
+//   features (block 2, 16 bits: byte 355 airflow 0x01, dynamic 0x02, DELVARI 0x20, pre-alarm
+//   0x80; byte 356 localise on pre-alarm 0x80), features3 (block 3: single hole 0x01, fan supply
+//   0x04), range, faultdelay, altitude, pressure, sensitivity, alarmdelay, threshold, prealarm,
+//   switches (block 4), temperature, flow, flow.ref, flow.state (block 5), chamber, fireplace,
+//   suck, smoke, loc.state, loc (block 6), hole1.min .. hole5.max, blowtime, blowfan, suckfan
+//   (block 7), messages, messages.stored, messages.valid, failures, failures.stored,
+//   failures.valid, leds, fireplace.leds (two bits per hole, hole 1 lowest), relays (block 8).
 #include "link/bytes.h"
 
+#include <QString>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace devsim {
 
@@ -26,8 +40,14 @@ public:
     // The answer to a received frame, if any.
     std::optional<Bytes> Answer(const Bytes& frame) const;
 
+    // "name=value ..." onto every later block; false (nothing changed) with a message for an
+    // unknown name or a value that does not fit.
+    bool set(const QString& text, QString& error);
+
 private:
     std::uint32_t serial_;
+    // (block, frame position) -> byte, on top of the plain contents.
+    std::map<std::pair<int, std::size_t>, std::uint8_t> overrides_;
 };
 
 } // namespace devsim

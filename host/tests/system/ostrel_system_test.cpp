@@ -2,6 +2,7 @@
 // host's probe finds it, the plug-in collects blocks 1 to 8 behind its collecting window, then
 // shows its device window, keeps polling 4 to 8, has every complete set saved, and resumes
 // after the device was silent for a while.
+#include "controls/gauge/ctl_pelgor.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "platform/clock.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
@@ -90,5 +91,95 @@ TEST(OstrelEndToEnd, CollectsShowsPollsSavesAndResumes) {
     host.sim.write("unmute\n");
     TOLVAD_WAIT_TRUE(RecordLines(rec, QStringLiteral("out (answer)")).size() >= answers + 6, 10000);
     EXPECT_TRUE(w->isVisible());
+    host.stop();
+}
+
+namespace {
+
+// A device 7 in alarm with two failures pending (air flow too high, chamber dusty), one stored
+// (program fault), fire place B, air flow 10 % above its reference.
+const QString kAlarmDevice = QStringLiteral(
+    "features=0xA381 features3=0x05 switches=0x17 range=10 prealarm=60 sensitivity=150 temperature=21.5 "
+    "flow=3.3 flow.ref=3.0 chamber=12 smoke=104 fireplace=2 leds=0xFF fireplace.leds=0x0C relays=0x01 "
+    "failures=0x4800 failures.stored=0x4880 failures.valid=0xFFFF messages.valid=0x1000 "
+    "hole1.min=250 hole1.max=650 hole2.min=651 hole2.max=1025 hole3.min=1026 hole3.max=1475 "
+    "blowtime=30 blowfan=9000 suckfan=8000");
+
+// Every tab of the window as a picture, when OSTREL_SCREENSHOT_DIR names a folder.
+void SaveTabs(frmOstrel* w, const QString& language) {
+    const QString dir = qEnvironmentVariable("OSTREL_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    for (int t = 0; t < w->tabDisplay->count(); ++t) {
+        w->tabDisplay->setCurrentIndex(t);
+        QTest::qWait(600); // a blink tick or two
+        w->grab().save(QStringLiteral("%1/alarm_%2_tab%3.png").arg(dir, language).arg(t));
+    }
+    w->tabDisplay->setCurrentIndex(0);
+}
+
+} // namespace
+
+TEST(OstrelEndToEnd, AlarmWithTwoFailuresShowsAndResets) {
+    HostOnDevsim host;
+    const QString rec = host.path(QStringLiteral("rec.txt"));
+    ASSERT_NO_FATAL_FAILURE(
+        host.start({QStringLiteral("--device"), QStringLiteral("7"), QStringLiteral("--record"), rec,
+                    QStringLiteral("--set"), kAlarmDevice}));
+    TOLVAD_WAIT_TRUE(ShownWindow<frmOstrel>() != nullptr, 10000);
+    frmOstrel* w = ShownWindow<frmOstrel>();
+
+    // English: the lamps of the two pending failures, the stored one with its dot.
+    EXPECT_EQ(w->tabDisplay->tabText(1), QStringLiteral("Fault messages"));
+    EXPECT_EQ(w->picErr(0)->BackColor(), vbYellow);
+    EXPECT_EQ(w->picErr(5)->BackColor(), vbYellow);
+    EXPECT_TRUE(w->picErr(7)->HasDot());
+    EXPECT_TRUE(w->picErr(9)->isVisibleTo(w->fraErr));
+    EXPECT_EQ(w->picErr(9)->BackColor(), vbWindowBackground);
+    EXPECT_EQ(w->lblRelayFireAlarm->BackColor(), vbRed);
+    EXPECT_EQ(w->lblRelayFault->BackColor(), vbYellow);
+    EXPECT_EQ(w->lblAirFlow->text(), QStringLiteral("10 %"));
+    EXPECT_EQ(w->ctlAirFlow->MarkenTxtMax(), QStringLiteral("10 %"));
+    EXPECT_EQ(w->lblTemperature->text(), QStringLiteral("21.5 °C"));
+    EXPECT_EQ(w->lblFirePlace->text(), QStringLiteral("B"));
+    EXPECT_EQ(w->lblLocNumberOfHoles->text(), QStringLiteral("3"));
+    TOLVAD_WAIT_TRUE(w->picFireAlarm->BackColor() == vbRed && w->picFirePlace(1)->BackColor() == vbRed, 2000);
+    EXPECT_EQ(w->picFault->BackColor(), vbYellow);
+    EXPECT_EQ(w->picOperating->BackColor(), vbGreen);
+    SaveTabs(w, QStringLiteral("en"));
+
+    // Each reset click goes out once, as command 132 or 133, and block 8 is read after it (the
+    // answer to a read sent before the click may put its own next read first).
+    auto commands = [&rec](const QString& code) {
+        return RecordLines(rec, QStringLiteral("in"))
+            .filter(QRegularExpression(QStringLiteral("^02 08 07 ") + code))
+            .size();
+    };
+    auto block8ReadAfter = [&rec](const QString& code) {
+        const QStringList in = RecordLines(rec, QStringLiteral("in"));
+        bool sent = false;
+        for (const QString& frame : in) {
+            sent = sent || frame.startsWith(QStringLiteral("02 08 07 ") + code);
+            if (sent && frame.startsWith(QStringLiteral("02 08 07 08 00 00 01 02")))
+                return true;
+        }
+        return false;
+    };
+    w->tabDisplay->setCurrentIndex(0);
+    QTest::mouseClick(w->cmdAlarmReset, Qt::LeftButton);
+    TOLVAD_WAIT_TRUE(block8ReadAfter(QStringLiteral("84")), 5000);
+    w->tabDisplay->setCurrentIndex(1);
+    QTest::mouseClick(w->cmdErrReset, Qt::LeftButton);
+    TOLVAD_WAIT_TRUE(block8ReadAfter(QStringLiteral("85")), 5000);
+    QTest::qWait(1000);
+    EXPECT_EQ(commands(QStringLiteral("84 00 00 01 02")), 1);
+    EXPECT_EQ(commands(QStringLiteral("85 00 00 01 02")), 1);
+
+    // German from the next telegram on.
+    gLanguage = 1;
+    TOLVAD_WAIT_TRUE(w->tabDisplay->tabText(1) == QStringLiteral("Störungsmeldungen"), 3000);
+    EXPECT_EQ(w->lblErr(5)->text(), QStringLiteral("Messkammer verschmutzt"));
+    SaveTabs(w, QStringLiteral("de"));
     host.stop();
 }

@@ -244,6 +244,7 @@ public:
     ControlArray<FormLabel> lblLocTimeMax;       // 0..4
     ControlArray<FormLabel> lblLocTimeDeviceMin; // 0..4
     ControlArray<FormLabel> lblLocTimeDeviceMax; // 0..4
+    FormLabel* lblLocTimeMeasured = nullptr;     // hundredths of a second
 
     // --- Menus of this window beyond the standard ones ------------------------------------------
     QAction* mnuDeviceSelect = nullptr;

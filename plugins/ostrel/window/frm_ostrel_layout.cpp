@@ -298,8 +298,10 @@ void frmOstrel::buildParkedControls(QWidget* parking) {
     fraDebugSmoke = Placed<FormFrame>(parking, 0, 50, 400, 60);
     fraDebugAirFlow = Placed<FormFrame>(parking, 0, 120, 400, 60);
 
-    // The suction-time windows: what the localisation tab computed and what the device holds.
-    fraDebugLocalization = Placed<FormFrame>(parking, 0, 190, 420, 110);
+    // The suction-time windows: what the localisation tab computed and what the device holds,
+    // and the suction time of the last measurement.
+    fraDebugLocalization = Placed<FormFrame>(parking, 0, 190, 420, 134);
+    lblLocTimeMeasured = PlacedValue(fraDebugLocalization, 10, 104, 70, 20);
     for (int i = 0; i < 5; ++i) {
         const int x = 10 + 80 * i;
         lblLocTimeMin.set(i, PlacedValue(fraDebugLocalization, x, 6, 70, 20));

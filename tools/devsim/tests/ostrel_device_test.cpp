@@ -60,3 +60,40 @@ TEST(DevsimOstrel, AnswersProbeAndItsOwnReadRequests) {
     for (const Bytes& frame : silent)
         EXPECT_FALSE(device.Answer(frame));
 }
+
+TEST(DevsimOstrel, NamedFieldsChangeLaterBlocks) {
+    OstrelDevice device;
+    QString error;
+    ASSERT_TRUE(device.set(QStringLiteral("smoke=120 failures=0x4800 altitude=-100 temperature=21.5 "
+                                          "features=0xA381 fireplace.leds=0x208"),
+                           error))
+        << error.toStdString();
+    const Bytes b6 = device.BlockFrame(6);
+    EXPECT_EQ(b6[35], 120);
+    const Bytes b8 = device.BlockFrame(8);
+    EXPECT_EQ(b8[39], 0x48);
+    EXPECT_EQ(b8[40], 0x00);
+    // Hole 2 blinking (2 << 2) lands in bits 6, 7 of byte 49; hole 5 blinking (2 << 8) in bits
+    // 4, 5 of byte 50.
+    EXPECT_EQ(b8[49], 0x80);
+    EXPECT_EQ(b8[50], 0x20);
+    const Bytes b4 = device.BlockFrame(4);
+    EXPECT_EQ(b4[17], 0xFF);
+    EXPECT_EQ(b4[18], 0x9C);
+    EXPECT_EQ(b4[24], 100); // the plain contents stay
+    const Bytes b5 = device.BlockFrame(5);
+    EXPECT_EQ(Bytes(b5.begin() + 8, b5.begin() + 12), (Bytes{0x41, 0xAC, 0x00, 0x00}));
+    const Bytes b2 = device.BlockFrame(2);
+    EXPECT_EQ(b2[355], 0xA3);
+    EXPECT_EQ(b2[356], 0x81);
+    // Still frames the host takes.
+    EXPECT_EQ(CrcCheck(b8, 2, int(b8.size()) - 3), 0);
+
+    for (const char* bad : {"nosuch=1", "smoke=256", "altitude=40000", "smoke", "flow=abc"}) {
+        EXPECT_FALSE(device.set(QString::fromLatin1(bad), error)) << bad;
+        EXPECT_FALSE(error.isEmpty());
+    }
+    // A refused line changes nothing, not even its good fields.
+    EXPECT_FALSE(device.set(QStringLiteral("smoke=5 nosuch=1"), error));
+    EXPECT_EQ(device.BlockFrame(6)[35], 120);
+}
