@@ -1,6 +1,7 @@
 // devsim: a simulated detector on one end of a pseudo-terminal pair. The host opens the
 // other end as its serial port. See README.md for the command line.
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/drelm1_telegram.h"
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/pty_pair.h"
@@ -33,6 +34,8 @@ struct Options {
     QString linkPath;
     // Device 12 or 6 without a telegram file: telegrams built from named fields.
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
+    // Device 1 without a telegram file: a single detector built from named fields.
+    std::shared_ptr<devsim::Drelm1Player> drelm1;
     // Device 7: answers each read request with the block asked for.
     std::shared_ptr<devsim::OstrelDevice> ostrel;
 };
@@ -64,6 +67,8 @@ private:
     Bytes telegram() {
         if (o_.ostrel)
             return o_.ostrel->BlockFrame(1);
+        if (o_.drelm1)
+            return o_.drelm1->nextFrame();
         return o_.drelma ? o_.drelma->nextFrame() : o_.telegram;
     }
 
@@ -151,9 +156,9 @@ private:
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
             send(telegram(), "request");
-        } else if (cmd.startsWith(QStringLiteral("set ")) && o_.drelma) {
+        } else if (cmd.startsWith(QStringLiteral("set ")) && (o_.drelma || o_.drelm1)) {
             QString error;
-            if (!o_.drelma->set(cmd.mid(4), error))
+            if (!(o_.drelma ? o_.drelma->set(cmd.mid(4), error) : o_.drelm1->set(cmd.mid(4), error)))
                 std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         } else if (cmd.startsWith(QStringLiteral("send "))) {
             const QString path = cmd.mid(5).trimmed();
@@ -193,10 +198,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("devsim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-                       "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12 and 6) | hex XX "
-                       "XX ... | mute | unmute | quit"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6 and 1) | hex XX "
+        "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -220,10 +225,10 @@ int main(int argc, char** argv) {
                             QStringLiteral("PATH"));
     QCommandLineOption lively(
         QStringLiteral("lively"),
-        QStringLiteral("Devices 12 and 6: smoke level, air flow and messages move with every telegram."));
+        QStringLiteral("Devices 12, 6 and 1: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption set(
         QStringLiteral("set"),
-        QStringLiteral("Devices 12 and 6: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+        QStringLiteral("Devices 12, 6 and 1: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
@@ -253,6 +258,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+    } else if (o.device == 1) {
+        o.drelm1 = std::make_shared<devsim::Drelm1Player>(parser.isSet(lively));
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            if (!o.drelm1->set(fields, error)) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
     } else if (o.device == 10) {
         o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
     } else if (o.device == 7) {
@@ -260,8 +274,9 @@ int main(int argc, char** argv) {
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
     }
-    if (!o.drelma && (parser.isSet(lively) || parser.isSet(set))) {
-        std::fprintf(stderr, "devsim: --lively and --set are for devices 12 and 6 without a telegram file\n");
+    if (!o.drelma && !o.drelm1 && (parser.isSet(lively) || parser.isSet(set))) {
+        std::fprintf(stderr,
+                     "devsim: --lively and --set are for devices 12, 6 and 1 without a telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {
