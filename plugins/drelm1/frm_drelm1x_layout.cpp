@@ -376,9 +376,10 @@ void frmDrelm1x::buildSettingsTab(QWidget* page) {
                            QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
                    : label(Frame1, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
                            QString::fromUtf8(rows[r].caption));
-        FormLabel* value = number ? valueBox(Frame1, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft,
-                                             255, Qt::AlignRight | Qt::AlignVCenter)
-                                  : valueBox(Frame1, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
+        FormLabel* value = number
+                               ? valueBox(Frame1, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft,
+                                          255, Qt::AlignRight | Qt::AlignVCenter)
+                               : valueBox(Frame1, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
         value->setText(QString::fromUtf8(rows[r].design));
         *rows[r].value = value;
     }
