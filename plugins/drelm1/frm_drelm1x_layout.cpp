@@ -257,7 +257,8 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraLuftstrom = new FormFrame(page);
     fraLuftstrom->setGeometry(onPage(4695, kFrameTop, 1575, kFrameHeight));
     lblLuftstrom = headingLabel(fraLuftstrom, 120, 225, 1335, 480, "Luftstrom");
-    ctlLuft = at<ctlPelgor>(fraLuftstrom, 120, 720, 1335, 3915);
+    // As wide as the frame allows: the set-point mark's text stands right of the scale.
+    ctlLuft = at<ctlPelgor>(fraLuftstrom, 60, 720, 1455, 3915);
     lblLuft = valueBox(fraLuftstrom, 120, 4755, 1335, 270);
 
     fraKammer = new FormFrame(page);
