@@ -9,6 +9,7 @@
 #include "link/telegram_frame.h"
 #include "plugins/ostrel/ostrel_fields.h"
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/drelm1_telegram.h"
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/quenda_telegrams.h"
@@ -182,6 +183,41 @@ void drelmKesaDecoder() {
     Bytes badTime = DrelmKesaStoredTelegram(devsim::DrelmaDevice{}, kWhen);
     badTime[275] = 13; // month 13
     write("drelmkesa_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
+}
+
+void drelm1Decoder() {
+    using devsim::Drelm1StoredTelegram;
+    std::vector<Bytes> lively;
+    for (int tick = 0; tick < 12; tick += 4)
+        lively.push_back(Drelm1StoredTelegram(devsim::LivelyDrelm1(tick), kWhen));
+    write("drelm1_decoder", "lively_fahrenheit_feet", decoderInput(3, lively));
+
+    // The air-flow band wholly above, then wholly below the one the gauge holds, then flat on
+    // one side; a cleaning; no sensitivity; no threshold and a flat detector state.
+    devsim::Drelm1Device above;
+    above.airFlowLower = 1200;
+    above.airFlowUpper = 2000;
+    above.airFlowSet = 1600;
+    devsim::Drelm1Device below = above;
+    below.airFlowLower = -400;
+    below.airFlowUpper = -200;
+    below.airFlowSet = -300;
+    devsim::Drelm1Device flat = below;
+    flat.airFlowUpper = flat.airFlowSet;
+    flat.mainAlarm = 0;
+    flat.chamberUpper = flat.chamberSet;
+    devsim::Drelm1Device cleaning;
+    cleaning.cleaning = true;
+    devsim::Drelm1Device quiet;
+    quiet.sensitivity = 0;
+    write("drelm1_decoder", "air_flow_bands_and_early_ends",
+          decoderInput(0, {Drelm1StoredTelegram(above, kWhen), Drelm1StoredTelegram(below, kWhen),
+                           Drelm1StoredTelegram(flat, kWhen), Drelm1StoredTelegram(cleaning, kWhen),
+                           Drelm1StoredTelegram(quiet, kWhen)}));
+
+    Bytes badTime = Drelm1StoredTelegram(devsim::Drelm1Device{}, kWhen);
+    badTime[52] = 13; // month 13
+    write("drelm1_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
 }
 
 void formatPattern() {
@@ -506,6 +542,7 @@ int main(int argc, char** argv) {
     dataFile();
     drelmaDecoder();
     drelmKesaDecoder();
+    drelm1Decoder();
     formatPattern();
     receivePath();
     ostrelValues();

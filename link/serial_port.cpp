@@ -1,5 +1,7 @@
 #include "link/serial_port.h"
 
+#include "link/link_log.h"
+
 #include <QSerialPort>
 
 namespace serial {
@@ -72,8 +74,9 @@ void QtSerialPort::applyDtr() {
         return;
     // A pseudo-terminal has no DTR line; its refusal must not count as a port error.
     applyingDtr_ = true;
-    serial_->setDataTerminalReady(dtr());
+    const bool applied = serial_->setDataTerminalReady(dtr());
     applyingDtr_ = false;
+    qCDebug(lcLink) << "DTR" << (dtr() ? "on" : "off") << (applied ? "" : "(refused by the line)");
     serial_->clearError();
 }
 

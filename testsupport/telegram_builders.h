@@ -56,9 +56,9 @@ inline Bytes StoredDevice2(std::uint8_t lengthByte = 173) {
 namespace testsupport {
 
 // A stored telegram with fields set by offset, for a plug-in's decoder and class tests:
-// 02 FF, the payload length (size - 13), the device number, the host's time stamp in the
-// seven bytes before the 16-bit byte sum, and the sum kept right after every change. Self is
-// the family's own fixture, so that its setters chain with these.
+// 02 FF, the payload length (size - 13), the device number (or the short head, ShortFrame), the host's time
+// stamp in the seven bytes before the 16-bit byte sum, and the sum kept right after every change. Self is the
+// family's own fixture, so that its setters chain with these.
 template <class Self> struct StoredTelegramFields {
     Bytes b;
 
@@ -68,6 +68,14 @@ template <class Self> struct StoredTelegramFields {
         b[2] = static_cast<std::uint8_t>((size - 13) >> 8);
         b[3] = static_cast<std::uint8_t>((size - 13) & 0xFF);
         b[4] = device;
+    }
+    // The short frame head of the first-generation devices: 02, the payload length (size - 11),
+    // the device number.
+    struct ShortFrame {};
+    StoredTelegramFields(std::size_t size, std::uint8_t device, ShortFrame) : b(size, 0) {
+        b[0] = 0x02;
+        b[1] = static_cast<std::uint8_t>(size - 11);
+        b[2] = device;
     }
     Self& set(int i, std::uint8_t v) {
         b[std::size_t(i)] = v;

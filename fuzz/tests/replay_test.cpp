@@ -17,9 +17,9 @@ struct Target {
 const Target kTargets[] = {
     {"telegram_scan", fuzz::TelegramScanTarget},   {"data_file", fuzz::DataFileTarget},
     {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
-    {"format_pattern", fuzz::FormatPatternTarget}, {"receive_path", fuzz::ReceivePathTarget},
-    {"ostrel_values", fuzz::OstrelValuesTarget},   {"ostrel_decoder", fuzz::OstrelDecoderTarget},
-    {"quend_values", fuzz::QuendValuesTarget},
+    {"drelm1_decoder", fuzz::Drelm1DecoderTarget}, {"format_pattern", fuzz::FormatPatternTarget},
+    {"receive_path", fuzz::ReceivePathTarget},     {"ostrel_values", fuzz::OstrelValuesTarget},
+    {"ostrel_decoder", fuzz::OstrelDecoderTarget}, {"quend_values", fuzz::QuendValuesTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);

@@ -5,6 +5,8 @@
 #include "link/telegram_frame.h"
 #include "platform/process_start.h"
 #include "platform/registry.h"
+#include "plugins/drelm1/cls_drelm1x.h"
+#include "plugins/drelm1/frm_drelm1x.h"
 #include "testsupport/telegram_builders.h"
 
 #include <QDir>
@@ -78,6 +80,24 @@ TEST_F(HostWindow, ShowDetectorSwitchesDtrWithoutTheEventHandler) {
         emit host->manz1->NotifyShowDetector(std::int16_t(nr));
         EXPECT_EQ(port->appliedDtr(), dtr) << nr;
     }
+}
+
+TEST_F(HostWindow, Drelm1CreationLeavesDtrAloneAndItsDetectorMenuSwitchesIt) {
+    SetPluginCreator(1, {}); // the real clsDrelm1x
+    port->setDtr(false);
+    host->TelegramDispatch(StoredOfDevice(1, 48));
+    ASSERT_TRUE(host->manz1);
+    // The window picked detector I while loading, before the host listened.
+    EXPECT_FALSE(port->appliedDtr());
+    frmDrelm1x* w = static_cast<clsDrelm1x*>(host->manz1.get())->DeviceWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    w->mnuShowDetector01->trigger();
+    EXPECT_TRUE(port->appliedDtr());
+    w->mnuShowDetector02->trigger();
+    EXPECT_FALSE(port->appliedDtr());
+    // No event number reached the host's log for it.
+    EXPECT_TRUE(logLines().filter(QStringLiteral("Event")).isEmpty());
 }
 
 TEST_F(HostWindow, DeviceSelectedRestartsTheIdlePollOnlyForDeviceSeven) {

@@ -50,6 +50,11 @@ QString EventLogChangeLine(const QDateTime& now, bool on, const QString& group, 
            QStringLiteral(": ") + item;
 }
 
+QString EventLogChangeLine(const QDateTime& now, bool on, const QString& item) {
+    return platform::GeneralDateText(now) + QStringLiteral(" -> ") +
+           (on ? QStringLiteral("X") : QStringLiteral("-")) + QLatin1Char(' ') + item;
+}
+
 bool ValueLogCounter::due(bool fastest) {
     if (fastest)
         count_ = 0;

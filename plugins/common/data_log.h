@@ -31,6 +31,8 @@ PLUGIN_COMMON_EXPORT QString EventLogStartLine(const QDateTime& now);
 // "X" when the state is now on, "-" when it is now off.
 PLUGIN_COMMON_EXPORT QString EventLogChangeLine(const QDateTime& now, bool on, const QString& group,
                                                 const QString& item);
+// The same for a plug-in whose items have no group caption: "<date time> -> X <item>".
+PLUGIN_COMMON_EXPORT QString EventLogChangeLine(const QDateTime& now, bool on, const QString& item);
 
 // The value log writes a line on the first logged telegram and every fifth after it, or on
 // every telegram with the fastest interval. The count lives as long as the plug-in object.

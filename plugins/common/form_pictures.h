@@ -21,5 +21,18 @@ PLUGIN_COMMON_EXPORT const QPixmap& LevelPointerPicture(int level);
 // diagnosis LED of the settings tabs (size as asked, drawn once per size).
 PLUGIN_COMMON_EXPORT QPixmap DetectorModulePicture(const QSize& size);
 
+// The device-status symbols: operation a power sign, fault a warning triangle (32 x 32),
+// shut-down a switch drawn open across a line (35 x 14).
+enum class StatusSymbol { Operation, Fault, ShutDown };
+PLUGIN_COMMON_EXPORT const QPixmap& StatusSymbolPicture(StatusSymbol symbol);
+
+// A detector module seen from the front with its init button, diagnosis LED and terminal strip,
+// light enough for the names written on it (drawn once per size).
+PLUGIN_COMMON_EXPORT QPixmap FrontModulePicture(const QSize& size);
+
+// One DIL switch lying on its side, as the single-column switch rows show it, 25 x 12 pixels:
+// the slider right when on, left when off.
+PLUGIN_COMMON_EXPORT const QPixmap& LyingDilSwitchPicture(bool on);
+
 // The icon of the device windows.
 PLUGIN_COMMON_EXPORT QIcon DeviceWindowIcon();

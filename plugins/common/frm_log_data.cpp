@@ -45,7 +45,7 @@ QLabel* valueBox(QWidget* parent, const QString& name, int x, int y) {
 }
 } // namespace
 
-frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmLogData::frmLogData(QWidget* parent, Columns columns) : QWidget(parent, Qt::Window), columns_(columns) {
     setObjectName(QStringLiteral("frmLogData"));
     ApplyDesignFont(this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -76,6 +76,16 @@ frmLogData::frmLogData(QWidget* parent) : QWidget(parent, Qt::Window) {
                                   1605 + 330 * i, 2505, Qt::AlignRight | Qt::AlignVCenter);
         lblValue[i] = valueBox(values, QStringLiteral("lblValue_%1").arg(i), 3060, 1560 + 330 * i);
         lblValue[i + 8] = valueBox(values, QStringLiteral("lblValue_%1").arg(i + 8), 4380, 1560 + 330 * i);
+    }
+    if (columns_ == Columns::OneWithUnits) {
+        // One detector: no module headings and no second column; each value has its unit.
+        for (int d = 0; d < 2; ++d)
+            lblDetector[d]->hide();
+        for (int i = 0; i < 8; ++i) {
+            lblValue[i + 8]->hide();
+            lblValueUnit[i] = label(values, QStringLiteral("lblValueUnit_%1").arg(i), QString(), 4380,
+                                    1605 + 330 * i, 1200);
+        }
     }
 
     QWidget* events = fraLogData[1];
@@ -141,6 +151,8 @@ void frmLogData::Form_Load() {
         lblValueLegend[i]->setText(kPlaceholder);
         lblValue[i]->setText(kPlaceholder);
         lblValue[i + 8]->clear();
+        if (lblValueUnit[i])
+            lblValueUnit[i]->setText(kPlaceholder);
     }
 }
 

@@ -3,6 +3,9 @@
 // the time and values of the last value line, a short writing sign after every written line,
 // and the "Fastest logging interval" box. Its hidden marker label says whether logging is on:
 // the opener sets it to "1", closing the window clears it.
+//
+// Two layouts: the value rows in two module columns (lblValue 0..7 module 1, 8..15 module 2),
+// or, for a single detector, one value column with a unit column beside it (lblValueUnit).
 #include "plugins/common/plugin_common_export.h"
 
 #include <QWidget>
@@ -17,7 +20,8 @@ class QTimer;
 class PLUGIN_COMMON_EXPORT frmLogData : public QWidget {
     Q_OBJECT
 public:
-    explicit frmLogData(QWidget* parent = nullptr);
+    enum class Columns { TwoModules, OneWithUnits };
+    explicit frmLogData(QWidget* parent = nullptr, Columns columns = Columns::TwoModules);
 
     // Shows the writing sign and (re)starts its 200 ms timer.
     void ShowWritingData();
@@ -32,6 +36,7 @@ public:
     std::array<QLabel*, 2> lblDetector{};
     std::array<QLabel*, 8> lblValueLegend{};
     std::array<QLabel*, 16> lblValue{};
+    std::array<QLabel*, 8> lblValueUnit{}; // OneWithUnits only
     std::array<QLabel*, 2> lblLogMessageLegend{};
     QLabel* imaWritingData = nullptr;
     QLabel* picWritingData = nullptr;
@@ -52,4 +57,6 @@ private:
     void Form_Load();
     // Puts every control back to its design state, as unloading does.
     void resetToDesign();
+
+    Columns columns_;
 };

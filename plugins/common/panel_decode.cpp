@@ -148,6 +148,37 @@ std::int16_t SignedWordAt(const Bytes& t, int i) {
     return Byte2Int(t[std::size_t(i)], t[std::size_t(i + 1)]);
 }
 
+ValueTexts SensitivityTexts(std::uint16_t thousandths, std::int16_t smokeUnit) {
+    const double s = thousandths / 1000.0;
+    if (smokeUnit == 2)
+        return {FormatPattern(s, u"0.000"),
+                FormatPattern(s / kFeetPerMetre, u"0.0##") + QStringLiteral(" %/ft")};
+    return {FormatPattern(s, u"0.000"), FormatPattern(s, u"0.0##") + QStringLiteral(" %/m")};
+}
+
+ValueTexts TemperatureTexts(std::uint8_t whole, std::uint8_t fraction, std::int16_t tempUnit) {
+    const float tc = static_cast<float>(whole) + static_cast<float>(fraction) / 256.0f - 100.0f;
+    if (tempUnit == 2)
+        return {FormatPattern(tc, u"0.0"),
+                FormatPattern(9.0 / 5.0 * tc + 32.0, u"0.0") + QStringLiteral(" °F")};
+    return {FormatPattern(tc, u"0.0"), FormatPattern(tc, u"0.0") + QStringLiteral(" °C")};
+}
+
+QString AlarmDelayText(int seconds) {
+    return FormatPattern(seconds, u"#0") + QStringLiteral(" s");
+}
+
+QString FaultDelayText(int seconds) {
+    if (seconds > 60)
+        return FormatPattern(seconds / 60.0, u"#0") + QStringLiteral(" min");
+    return FormatPattern(seconds, u"#0") + QStringLiteral(" s");
+}
+
+AirFlowRange AirFlowRangeOf(std::uint8_t switches1to8) {
+    static constexpr AirFlowRange kRanges[4] = {{3, 1.67f}, {1, 5.0f}, {2, 2.5f}, {4, 1.25f}}; // bits 00..11
+    return kRanges[(switches1to8 >> 4) & 3];
+}
+
 BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const PanelSettings& settings,
                       int moduleCountBefore) {
     BoardView v;
@@ -203,13 +234,9 @@ ModulePanel DecodeModulePanel(const Bytes& t, int d, const PanelSettings& settin
         v.luftText = QStringLiteral("--");
     }
 
-    // Temperature, whole degrees + 100 and 1/256 degree.
-    const float tc = static_cast<float>(b(65)) + static_cast<float>(b(66)) / 256.0f - 100.0f;
-    v.logTemperatur = FormatPattern(tc, u"0.0");
-    if (settings.temp == 2)
-        v.luftTemperatur = FormatPattern(9.0 / 5.0 * tc + 32.0, u"0.0") + QStringLiteral(" °F");
-    else
-        v.luftTemperatur = FormatPattern(tc, u"0.0") + QStringLiteral(" °C");
+    const ValueTexts temperature = TemperatureTexts(b(65), b(66), settings.temp);
+    v.logTemperatur = temperature.log;
+    v.luftTemperatur = temperature.shown;
 
     // DIL switches 1..8 at +30, 9 and 10 at +29.
     for (int sw = 0; sw < 8; ++sw)
@@ -217,28 +244,16 @@ ModulePanel DecodeModulePanel(const Bytes& t, int d, const PanelSettings& settin
     v.dil[8] = Bit(b(29), 0);
     v.dil[9] = Bit(b(29), 1);
 
-    // Sensitivity of the main alarm, in thousandths of %/m.
-    const double s = WordAt(t, d + 45) / 1000.0;
-    v.logSensibilitaet = FormatPattern(s, u"0.000");
-    if (settings.smoke == 2)
-        v.empfindlichkeit = FormatPattern(s / kFeetPerMetre, u"0.0##") + QStringLiteral(" %/ft");
-    else
-        v.empfindlichkeit = FormatPattern(s, u"0.0##") + QStringLiteral(" %/m");
+    const ValueTexts sensitivity = SensitivityTexts(WordAt(t, d + 45), settings.smoke);
+    v.logSensibilitaet = sensitivity.log;
+    v.empfindlichkeit = sensitivity.shown;
+    v.alarmVerzZeit = AlarmDelayText(b(31));
+    v.stoerVerzZeit = FaultDelayText(WordAt(t, d + 32));
 
-    v.alarmVerzZeit = FormatPattern(b(31), u"#0") + QStringLiteral(" s");
-    const int f = WordAt(t, d + 32);
-    if (f > 60)
-        v.stoerVerzZeit = FormatPattern(f / 60.0, u"#0") + QStringLiteral(" min");
-    else
-        v.stoerVerzZeit = FormatPattern(f, u"#0") + QStringLiteral(" s");
-
-    // Air-flow range, switches 5 and 6: 01 small, 10 medium, 00 large, 11 very large.
-    static constexpr float kFactor[4] = {5.0f, 2.5f, 1.67f, 1.25f};
-    static constexpr int kCodeOfBits[4] = {3, 1, 2, 4}; // bits 5..4 = 00, 01, 10, 11
-    const int code = kCodeOfBits[(b(30) >> 4) & 3];
-    v.logLuftBereich = QString::number(code);
-    v.stoerSchwelle = settings.luftBereich[std::size_t(code - 1)];
-    v.azBereich = kFactor[code - 1];
+    const AirFlowRange range = AirFlowRangeOf(b(30));
+    v.logLuftBereich = QString::number(range.code);
+    v.stoerSchwelle = settings.luftBereich[std::size_t(range.code - 1)];
+    v.azBereich = range.azBereich;
 
     v.speicher = v.dil[8] ? settings.ein : settings.aus;
     v.filter = v.dil[9] ? settings.ein : settings.aus;

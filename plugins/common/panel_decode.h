@@ -106,6 +106,29 @@ inline bool Bit(std::uint32_t value, int k) {
 PLUGIN_COMMON_EXPORT std::uint16_t WordAt(const Bytes& telegram, int i);
 PLUGIN_COMMON_EXPORT std::int16_t SignedWordAt(const Bytes& telegram, int i);
 
+// The small value texts every family writes alike: the shown text in the chosen unit and the
+// log text in %/m or degrees Celsius.
+struct ValueTexts {
+    QString log;
+    QString shown;
+};
+// The main-alarm sensitivity in thousandths of %/m ("0.000" logged, "0.0##" shown).
+PLUGIN_COMMON_EXPORT ValueTexts SensitivityTexts(std::uint16_t thousandths, std::int16_t smokeUnit);
+// The air temperature: whole degrees + 100 and 1/256 degree ("0.0", degrees Fahrenheit for 2).
+PLUGIN_COMMON_EXPORT ValueTexts TemperatureTexts(std::uint8_t whole, std::uint8_t fraction,
+                                                 std::int16_t tempUnit);
+// "10 s"; a fault delay above 60 s in whole minutes ("2 min").
+PLUGIN_COMMON_EXPORT QString AlarmDelayText(int seconds);
+PLUGIN_COMMON_EXPORT QString FaultDelayText(int seconds);
+
+// The air-flow range of DIL switches 5 and 6 (bits 4-5 of the byte of switches 1..8):
+// 01 small (1), 10 medium (2), 00 large (3), 11 very large (4), and the air-flow gauge's range.
+struct AirFlowRange {
+    int code;        // 1..4, the index + 1 of PanelSettings::luftBereich
+    float azBereich; // 5.0, 2.5, 1.67, 1.25
+};
+PLUGIN_COMMON_EXPORT AirFlowRange AirFlowRangeOf(std::uint8_t switches1to8);
+
 // What the decoders take from the language and the units of the plug-in object.
 struct PanelSettings {
     QString title;                      // window caption before the time stamp

@@ -8,7 +8,6 @@
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
 #include "plugins/common/twips.h"
-#include "plugins/drelmkesa/frm_drelmkesa_pictures.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -317,7 +316,7 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
 
     // The module picture, with the names of what it shows written on it.
     auto* modul = at<FormImage>(einstell, 135, 915, 3000, 3540);
-    modul->setPicture(KesaModulePicture(modul->size()));
+    modul->setPicture(FrontModulePicture(modul->size()));
     Image2.set(i, modul);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     lblInitTaster.set(i,
@@ -344,7 +343,7 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
     small.setPointSizeF(6.75);
     for (int k = 0; k < 10; ++k) {
         auto* sw = at<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
-        sw->setPicture(KesaDilSwitchPicture(false));
+        sw->setPicture(LyingDilSwitchPicture(false));
         imgDIL.set(10 * i + k, sw);
         makeHelpable(sw, 100);
         auto* nr =

@@ -5,8 +5,8 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/form_pictures.h"
 #include "plugins/common/twips.h"
-#include "plugins/drelmkesa/frm_drelmkesa_pictures.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -196,7 +196,7 @@ void frmDrelmKesa::buildParkedControls(QWidget* parking) {
     }
     for (int k = 0; k < 2; ++k) {
         auto* sw = at<FormImage>(parking, 11265, k == 0 ? 8565 : 8790, 375, 180);
-        sw->setPicture(KesaDilSwitchPicture(k == 1));
+        sw->setPicture(LyingDilSwitchPicture(k == 1));
         imgSwitch.set(k, sw);
     }
 }

@@ -115,4 +115,30 @@ std::vector<Bytes> TakeFrames(Bytes& buffer, Bytes& junk) {
     return frames;
 }
 
+bool SplitFieldPairs(const QString& text, std::vector<std::pair<QString, QString>>& pairs, QString& error) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (const QString& item : text.split(separators, Qt::SkipEmptyParts)) {
+        const qsizetype eq = item.indexOf(u'=');
+        if (eq <= 0) {
+            error = QStringLiteral("expected name=value, got %1").arg(item);
+            return false;
+        }
+        pairs.emplace_back(item.left(eq), item.mid(eq + 1));
+    }
+    return true;
+}
+
+bool ParseFieldNumber(const QString& text, qint64 low, qint64 high, qint64& out) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    const qint64 v = t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16)
+                     : t.startsWith(QStringLiteral("-0x"), Qt::CaseInsensitive)
+                         ? -t.mid(3).toLongLong(&ok, 16)
+                         : t.toLongLong(&ok, 10);
+    if (!ok || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
 } // namespace devsim

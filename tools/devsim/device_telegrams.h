@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace devsim {
 
@@ -30,5 +32,12 @@ bool IsProbeFor(int deviceNumber, const Bytes& frame);
 // Splits received bytes into whole frames (02, length, payload, sum); bytes that are not part
 // of a valid frame come back in junk. Incomplete frames at the end stay in buffer.
 std::vector<Bytes> TakeFrames(Bytes& buffer, Bytes& junk);
+
+// The named fields of the simulator's builders ("--set", stdin "set"): "name=value name=value"
+// with blanks or commas between, into pairs; false with an error naming the first item
+// without "=".
+bool SplitFieldPairs(const QString& text, std::vector<std::pair<QString, QString>>& pairs, QString& error);
+// A whole number of a field, decimal or 0x hex, within [low, high].
+bool ParseFieldNumber(const QString& text, qint64 low, qint64 high, qint64& out);
 
 } // namespace devsim

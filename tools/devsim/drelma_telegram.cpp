@@ -1,8 +1,7 @@
 #include "tools/devsim/drelma_telegram.h"
 
 #include "link/mod_checksum.h"
-
-#include <QRegularExpression>
+#include "tools/devsim/device_telegrams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,23 +166,10 @@ DrelmaDevice LivelyDrelma(int tick) {
 
 namespace {
 
-bool toWhole(const QString& text, qint64 low, qint64 high, qint64& out) {
-    bool ok = false;
-    const QString t = text.trimmed();
-    const qint64 v = t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16)
-                     : t.startsWith(QStringLiteral("-0x"), Qt::CaseInsensitive)
-                         ? -t.mid(3).toLongLong(&ok, 16)
-                         : t.toLongLong(&ok, 10);
-    if (!ok || v < low || v > high)
-        return false;
-    out = v;
-    return true;
-}
-
 template <class T> std::function<bool(DrelmaDevice&, const QString&)> whole(T DrelmaDevice::*field) {
     return [field](DrelmaDevice& d, const QString& v) {
         qint64 x = 0;
-        if (!toWhole(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
+        if (!ParseFieldNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
             return false;
         d.*field = static_cast<T>(x);
         return true;
@@ -193,7 +179,7 @@ template <class T> std::function<bool(DrelmaDevice&, const QString&)> whole(T Dr
 template <class T> std::function<bool(DrelmaModule&, const QString&)> wholeM(T DrelmaModule::*field) {
     return [field](DrelmaModule& m, const QString& v) {
         qint64 x = 0;
-        if (!toWhole(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
+        if (!ParseFieldNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
             return false;
         m.*field = static_cast<T>(x);
         return true;
@@ -203,7 +189,7 @@ template <class T> std::function<bool(DrelmaModule&, const QString&)> wholeM(T D
 std::function<bool(DrelmaModule&, const QString&)> flagM(bool DrelmaModule::*field) {
     return [field](DrelmaModule& m, const QString& v) {
         qint64 x = 0;
-        if (!toWhole(v, 0, 1, x))
+        if (!ParseFieldNumber(v, 0, 1, x))
             return false;
         m.*field = x == 1;
         return true;
@@ -221,12 +207,12 @@ const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>>& boa
         {QStringLiteral("bar1"),
          [](DrelmaDevice& d, const QString& v) {
              qint64 x = 0;
-             return toWhole(v, 0, 255, x) ? (d.smokeBar[0] = std::uint8_t(x), true) : false;
+             return ParseFieldNumber(v, 0, 255, x) ? (d.smokeBar[0] = std::uint8_t(x), true) : false;
          }},
         {QStringLiteral("bar2"),
          [](DrelmaDevice& d, const QString& v) {
              qint64 x = 0;
-             return toWhole(v, 0, 255, x) ? (d.smokeBar[1] = std::uint8_t(x), true) : false;
+             return ParseFieldNumber(v, 0, 255, x) ? (d.smokeBar[1] = std::uint8_t(x), true) : false;
          }},
     };
     return fields;
@@ -238,7 +224,7 @@ const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>>& mod
         {QStringLiteral("smoke"),
          [](DrelmaModule& m, const QString& v) {
              qint64 x = 0;
-             if (!toWhole(v, -32768, 32767, x))
+             if (!ParseFieldNumber(v, -32768, 32767, x))
                  return false;
              m.smokeFiltered = m.smokeUnfiltered = std::int16_t(x);
              return true;
@@ -257,7 +243,7 @@ const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>>& mod
         {QStringLiteral("range"),
          [](DrelmaModule& m, const QString& v) {
              qint64 x = 0;
-             return toWhole(v, 1, 4, x) ? (m.airFlowRange = int(x), true) : false;
+             return ParseFieldNumber(v, 1, 4, x) ? (m.airFlowRange = int(x), true) : false;
          }},
         {QStringLiteral("temperature"),
          [](DrelmaModule& m, const QString& v) {
@@ -307,19 +293,12 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields,
                        QString& error) {
     std::vector<std::pair<QString, QString>> parsed;
-    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    if (!SplitFieldPairs(text, parsed, error))
+        return false;
     DrelmaDevice probe;
-    for (const QString& item : text.split(separators, Qt::SkipEmptyParts)) {
-        const qsizetype eq = item.indexOf(u'=');
-        if (eq <= 0) {
-            error = QStringLiteral("expected name=value, got %1").arg(item);
-            return false;
-        }
-        const QString name = item.left(eq);
-        const QString value = item.mid(eq + 1);
+    for (const auto& [name, value] : parsed) {
         if (!SetDrelmaField(probe, name, value, error))
             return false;
-        parsed.emplace_back(name, value);
     }
     fields.insert(fields.end(), parsed.begin(), parsed.end());
     return true;

@@ -1,6 +1,7 @@
 // devsim: a simulated detector on one end of a pseudo-terminal pair. The host opens the
 // other end as its serial port. See README.md for the command line.
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/drelm1_telegram.h"
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/pty_pair.h"
@@ -33,6 +34,8 @@ struct Options {
     QString linkPath;
     // Device 12 or 6 without a telegram file: telegrams built from named fields.
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
+    // Device 1 without a telegram file: a single detector built from named fields.
+    std::shared_ptr<devsim::Drelm1Player> drelm1;
     // Device 7: answers each read request with the block asked for.
     std::shared_ptr<devsim::OstrelDevice> ostrel;
 };
@@ -64,6 +67,8 @@ private:
     Bytes telegram() {
         if (o_.ostrel)
             return o_.ostrel->BlockFrame(1);
+        if (o_.drelm1)
+            return o_.drelm1->nextFrame();
         return o_.drelma ? o_.drelma->nextFrame() : o_.telegram;
     }
 
@@ -151,9 +156,12 @@ private:
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
             send(telegram(), "request");
-        } else if (cmd.startsWith(QStringLiteral("set ")) && (o_.drelma || o_.ostrel)) {
+        } else if (cmd.startsWith(QStringLiteral("set ")) && (o_.drelma || o_.ostrel || o_.drelm1)) {
             QString error;
-            if (!(o_.drelma ? o_.drelma->set(cmd.mid(4), error) : o_.ostrel->set(cmd.mid(4), error)))
+            const QString fields = cmd.mid(4);
+            if (!(o_.drelma   ? o_.drelma->set(fields, error)
+                  : o_.ostrel ? o_.ostrel->set(fields, error)
+                              : o_.drelm1->set(fields, error)))
                 std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         } else if (cmd.startsWith(QStringLiteral("send "))) {
             const QString path = cmd.mid(5).trimmed();
@@ -195,7 +203,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6 and 7) | hex XX "
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 7 and 1) | hex XX "
         "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
@@ -220,10 +228,11 @@ int main(int argc, char** argv) {
                             QStringLiteral("PATH"));
     QCommandLineOption lively(
         QStringLiteral("lively"),
-        QStringLiteral("Devices 12 and 6: smoke level, air flow and messages move with every telegram."));
+        QStringLiteral("Devices 12, 6 and 1: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption set(
         QStringLiteral("set"),
-        QStringLiteral("Devices 12, 6 and 7: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+        QStringLiteral(
+            "Devices 12, 6, 7 and 1: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
@@ -253,6 +262,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+    } else if (o.device == 1) {
+        o.drelm1 = std::make_shared<devsim::Drelm1Player>(parser.isSet(lively));
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            if (!o.drelm1->set(fields, error)) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
     } else if (o.device == 10) {
         o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
     } else if (o.device == 7) {
@@ -267,9 +285,11 @@ int main(int argc, char** argv) {
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
     }
-    if ((!o.drelma && parser.isSet(lively)) || (!o.drelma && !o.ostrel && parser.isSet(set))) {
-        std::fprintf(stderr, "devsim: --lively is for devices 12 and 6, --set for 12, 6 and 7, without a "
-                             "telegram file\n");
+    if ((!o.drelma && !o.drelm1 && parser.isSet(lively)) ||
+        (!o.drelma && !o.ostrel && !o.drelm1 && parser.isSet(set))) {
+        std::fprintf(stderr,
+                     "devsim: --lively is for devices 12, 6 and 1, --set for 12, 6, 7 and 1, without a "
+                     "telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {

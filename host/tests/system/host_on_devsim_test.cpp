@@ -11,6 +11,7 @@
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/drelm1_telegram.h"
 
 #include <QFile>
 #include <QProcess>
@@ -94,7 +95,8 @@ TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) 
     ASSERT_TRUE(form.comMSComm1().isOpen());
     TOLVAD_WAIT_TRUE(stored.size() >= 2, 5000);
 
-    const Bytes frame = DefaultFrame(1);
+    // devsim plays a steady device 1 (a single detector from its named fields).
+    const Bytes frame = Drelm1Frame(Drelm1Device{});
     Bytes expected(frame.begin(), frame.end() - 2);
     for (int b : {0x14, 0x07, 0x07, 0x04, 0x0F, 0x11, 0x26})
         expected.push_back(std::uint8_t(b));

@@ -1,0 +1,169 @@
+// The string table of the plug-in, the rules that pick a language block, FormLanguage with the
+// captions it writes and the one-time warning, and DLLSettings with its unit check marks.
+#include "controls/gauge/ctl_pelgor.h"
+#include "platform/string_table.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/drelm1/cls_drelm1x.h"
+#include "plugins/drelm1/drelm1_language.h"
+#include "plugins/drelm1/frm_drelm1x.h"
+#include "testsupport/test_support.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <limits>
+#include <set>
+
+namespace {
+
+const platform::StringTable& table() {
+    return platform::StringTable::get(QString::fromLatin1(drelm1::kStringTable));
+}
+
+const QString kWarning = QStringLiteral("Selected language in diagnosis module not supported!\n ");
+
+} // namespace
+
+TEST(Drelm1StringTable, EveryBlockHoldsTheSameSeventyTexts) {
+    const std::set<int> numbers(drelm1::kTextNumbers.begin(), drelm1::kTextNumbers.end());
+    ASSERT_EQ(numbers.size(), 70u);
+    for (int block : {1000, 2000, 3000, 4000}) {
+        for (int k : numbers)
+            EXPECT_FALSE(table().text(block + k).isEmpty()) << block + k;
+    }
+    for (auto it = table().all().begin(); it != table().all().end(); ++it)
+        EXPECT_EQ(numbers.count(it.key() % 1000), 1u) << it.key();
+    EXPECT_EQ(table().all().size(), 4 * 70);
+}
+
+TEST(Drelm1StringTable, TextsAreCopiedExactly) {
+    struct Case {
+        int id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, "VESTRA ALMIRA"},
+        {4004, "Beeindigen"},
+        {3015, "RAZ"},
+        {3089, "Remise à zéro"},
+        {2023, "air flow"},
+        {2025, "max."},
+        {2027, "setpoint"},
+        {1051, "sehr groß"},
+        {3052, "Oui"},
+        {4057, "Luchtstroom regelunit - Grenswaarde bereikt"},
+        {2058, "Air pressure out of range / potentiometer"},
+        {3036, "Sensibilité"},
+        {1034, "Diagnose-LED"},
+        {2095, "Comment"},
+        {3011, "Causes de dérangement"},
+        {4101, "Sluiten"},
+        {1008, "?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table().text(c.id), QString::fromUtf8(c.text)) << c.id;
+}
+
+TEST(Drelm1Language, BlockChoiceAndWarning) {
+    struct Case {
+        std::int32_t lngID, last;
+        int block;
+        bool warn;
+    };
+    const Case cases[] = {
+        {1, 0, 1000, false},    {2, 0, 2000, false},
+        {3, 0, 3000, false},    {4, 0, 4000, false},
+        {0, 0, 2000, false},    {7, 0, 2000, true},
+        {7, 7, 2000, false},    {-1, 0, 2000, true},
+        {70000, 0, 2000, true}, {std::numeric_limits<std::int32_t>::min(), 0, 2000, true},
+    };
+    for (const Case& c : cases) {
+        const LanguageChoice r = drelm1::ChooseLanguage(c.lngID, c.last);
+        EXPECT_EQ(r.block, c.block) << c.lngID;
+        EXPECT_EQ(r.warn, c.warn) << c.lngID;
+    }
+}
+
+TEST(Drelm1Language, TheWarningComesAtTheFirstAndThirdOfSevenOneSeven) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelm1x plugin;
+    frmDrelm1x* w = plugin.DeviceWindow();
+    plugin.FormLanguage(7);
+    EXPECT_EQ(w->lblHA->text(), QStringLiteral("Fire alarm"));
+    plugin.FormLanguage(1);
+    EXPECT_EQ(w->lblHA->text(), QStringLiteral("Hauptalarm"));
+    plugin.FormLanguage(7);
+    plugin.FormLanguage(7);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    for (const auto& box : dialogs.boxes) {
+        EXPECT_EQ(box.prompt, kWarning);
+        EXPECT_EQ(box.title, QStringLiteral("TOLVAD3"));
+        EXPECT_EQ(box.style, vbExclamation | vbOKOnly);
+    }
+    // A number beyond 16 bits is one more unsupported number, not an error.
+    plugin.FormLanguage(70000);
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(w->mnuBeenden->text(), QStringLiteral("Exit"));
+    plugin.FormLanguage(0);
+    plugin.FormLanguage(2);
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+}
+
+TEST(Drelm1Language, CaptionsOfTheWindowAndTheCommonDialogs) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelm1x plugin;
+    frmDrelm1x* w = plugin.DeviceWindow();
+    plugin.FormLanguage(2);
+    EXPECT_EQ(w->mnuShowDetector->text(), QStringLiteral("Detector module"));
+    EXPECT_EQ(w->mnuShowDetector01->text(), QStringLiteral("Detector module I"));
+    EXPECT_EQ(w->mnuShowDetector02->text(), QStringLiteral("Detector module II"));
+    EXPECT_EQ(w->lblRelais(1)->text(), QStringLiteral(" Fire alarm"));
+    EXPECT_EQ(w->lblRelais(2)->text(), QStringLiteral(" Fault"));
+    EXPECT_EQ(w->lblRelais(0)->text(), QStringLiteral("Relay states"));
+    EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Fault messages"));
+    EXPECT_EQ(w->lblCErr(1)->text(), QStringLiteral("Detector module defective"));
+    EXPECT_EQ(w->lblDataLED(2)->text(), QStringLiteral("Reception"));
+    EXPECT_EQ(w->ctlLuft->MarkenTxtSoll(), QStringLiteral("setpoint"));
+    EXPECT_EQ(w->ctlKammer->MarkenTxtMax(), QStringLiteral("max."));
+    EXPECT_EQ(w->lblTemperatur(1)->text(), QStringLiteral("air flow"));
+    EXPECT_EQ(frmKommentar::Default()->fraKommentar->title(), QStringLiteral("Comment"));
+    EXPECT_EQ(frmProtokoll::Default()->cmdSpeichernDrucken->text(), QStringLiteral("Save and print"));
+    // The unit entries and the logger keep their design captions.
+    EXPECT_EQ(w->mnuCelsius->text(), QStringLiteral("°C"));
+    EXPECT_EQ(w->mnuProzentFuss->text(), QStringLiteral("%/ft"));
+    EXPECT_EQ(w->mnuLogData->text(), QStringLiteral("Start"));
+
+    plugin.FormLanguage(3);
+    EXPECT_EQ(w->cmdResetAlarm->text(), QStringLiteral("RAZ"));
+    EXPECT_EQ(w->cmdResetFehler->text(), QStringLiteral("Remise à zéro"));
+    EXPECT_EQ(w->mnuShowDetector02->text(), QStringLiteral("Cellule de détection II"));
+    plugin.FormLanguage(4);
+    EXPECT_EQ(w->mnuBeenden->text(), QStringLiteral("Beeindigen"));
+    EXPECT_EQ(frmProtokoll::Default()->windowTitle(), QStringLiteral("Protocol"));
+    plugin.FormLanguage(1);
+    EXPECT_EQ(w->lblRelais(1)->text(), QStringLiteral(" Hauptalarm"));
+    EXPECT_EQ(w->SSTab1->tabText(2), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(w->mnuPDFHilfe->text(), QStringLiteral("Hilfe"));
+    frmProtokoll::Unload();
+    frmKommentar::Unload();
+}
+
+TEST(Drelm1Units, OnlyTheFirstSettingsCallSetsTheCheckMarks) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelm1x plugin;
+    frmDrelm1x* w = plugin.DeviceWindow();
+    plugin.DLLSettings(2, 1);
+    EXPECT_TRUE(w->mnuFahrenheit->isChecked());
+    EXPECT_FALSE(w->mnuCelsius->isChecked());
+    EXPECT_TRUE(w->mnuProzentMeter->isChecked());
+    EXPECT_FALSE(w->mnuProzentFuss->isChecked());
+    plugin.DLLSettings(1, 2);
+    EXPECT_TRUE(w->mnuFahrenheit->isChecked());
+    EXPECT_TRUE(w->mnuProzentMeter->isChecked());
+
+    clsDrelm1x other;
+    other.DLLSettings(0, 0);
+    EXPECT_TRUE(other.DeviceWindow()->mnuCelsius->isChecked());
+    EXPECT_TRUE(other.DeviceWindow()->mnuProzentMeter->isChecked());
+}

@@ -1,0 +1,126 @@
+// The device window's layout in all four languages, on every tab: every shown control lies
+// inside its parent, every visible text fits its control, no two visible controls overlap
+// except where the design lays them over each other, and the tab captions fit the tab row.
+// With DRELM1_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/drelm1/cls_drelm1x.h"
+#include "plugins/drelm1/frm_drelm1x.h"
+#include "plugins/drelm1/tests/drelm1_telegram_fixture.h"
+#include "testsupport/layout_check.h"
+#include "testsupport/test_support.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The widest values the decoder can write, so the check covers real readings.
+void FillWidestValues(frmDrelm1x& w, clsDrelm1x& plugin) {
+    w.lblRauchpegel->setText(QStringLiteral("19.975 %/ft"));
+    w.lblLuft->setText(QStringLiteral("-3276700.0 %"));
+    w.lblMelderZustand->setText(QStringLiteral("-6553500 %"));
+    w.lblLuftTemperatur->setText(QStringLiteral("-148.0 °F"));
+    w.lblEmpfindlichkeit->setText(QStringLiteral("65.535 %/m"));
+    w.lblAlarmVerzZeit->setText(QStringLiteral("255 s"));
+    w.lblStoerSchwelle->setText(plugin.LanguageText(51));
+    w.lblStoerVerzZeit->setText(QStringLiteral("1092 min"));
+    w.lblSpeicher->setText(plugin.LanguageText(52));
+    w.lblFilter->setText(plugin.LanguageText(53));
+    w.lblSoftwareNr->setText(QStringLiteral("0255.255.255"));
+    w.lblSerNr->setText(QStringLiteral("4294967295"));
+}
+
+// What the design lays over each other on purpose: the module picture carries its names and
+// pointer lines, the separator under the menu runs across the top edge, and the parked controls.
+testsupport::LayoutCheck Drelm1LayoutCheck(const frmDrelm1x& w) {
+    testsupport::LayoutCheck check;
+    check.parked.insert(w.cmdReinigen->parentWidget());
+    check.parked.insert(w.Frame3);
+    check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
+        return a == w.Image2 || b == w.Image2 || (a == w.Line3 && b == w.Line4) ||
+               (a == w.Line4 && b == w.Line3);
+    };
+    return check;
+}
+
+// With DRELM1_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
+void SaveTabPictures(frmDrelm1x& w, const QString& name) {
+    const QString shots = qEnvironmentVariable("DRELM1_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    for (int t = 0; t < 3; ++t) {
+        w.SSTab1->setCurrentIndex(t);
+        QTest::qWait(20);
+        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
+    }
+    w.SSTab1->setCurrentIndex(0);
+}
+
+} // namespace
+
+TEST(FrmDrelm1xLayout, EveryLanguageFitsWithoutOverlaps) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelm1x plugin;
+    frmDrelm1x* w = plugin.DeviceWindow();
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(1, 1);
+        FillWidestValues(*w, plugin);
+        w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [05.03.2024 10:20:30] - 4294967295"));
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_EQ(testsupport::LayoutProblems(w, Drelm1LayoutCheck(*w)), "") << "language " << language;
+        WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
+        EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
+        for (int t = 0; t < 3; ++t) {
+            const QRect room = bar->captionRect(t);
+            const QRect need = QFontMetrics(bar->font())
+                                   .boundingRect(room, Qt::AlignCenter,
+                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
+            EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t;
+        }
+        // The page begins where the layout counted on, whatever the captions.
+        EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
+        SaveTabPictures(*w, QStringLiteral("drelm1_lang%1").arg(language));
+    }
+}
+
+TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelm1x plugin;
+    frmDrelm1x* w = plugin.DeviceWindow();
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
+        plugin.DataDisp(drelm1_test::Telegram()
+                            .set16(10, 700)
+                            .set(16, 0x15)
+                            .set(18, 0x41)
+                            .set(21, 0x40)
+                            .set(45, 0x03)
+                            .set(46, 0x35)
+                            .set16(48, 90));
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->tmrBlink_Timer();
+        EXPECT_EQ(testsupport::LayoutProblems(w, Drelm1LayoutCheck(*w)), "") << "language " << language;
+        SaveTabPictures(*w, QStringLiteral("drelm1_live_lang%1").arg(language));
+    }
+}
+
+TEST(FrmDrelm1xLayout, CommonDialogsAndTheLoggingWindowFitInEveryLanguage) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelm1x plugin;
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
+    }
+    EXPECT_EQ(testsupport::ShownLayoutProblems(*plugin.LogDataWindow()), "");
+    frmProtokoll::Unload();
+    frmKommentar::Unload();
+}
