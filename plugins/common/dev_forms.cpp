@@ -57,7 +57,7 @@ std::optional<QString> voltage(const Reader& r, int hiByte, double scale, const 
 }
 } // namespace
 
-DevAView DecodeDevA(const DevTelegram& telegram, const QLocale& locale) {
+DevAView DecodeDevA(const DevTelegram& telegram, const DevLayout& layout, const QLocale& locale) {
     const Reader r(telegram);
     DevAView v;
 
@@ -102,10 +102,12 @@ DevAView DecodeDevA(const DevTelegram& telegram, const QLocale& locale) {
     }
 
     // Detector messages: bytes 11 and 12 of each module block.
+    const int m1 = layout.moduleOffset[0];
+    const int m2 = layout.moduleOffset[1];
     for (int k = 0; k < 8; ++k) {
-        if (!decodeLine(r, v, 144 + k, 54, 152 + k, 152 + k, 55, k))
+        if (!decodeLine(r, v, 144 + k, m1 + 11, 152 + k, 152 + k, m1 + 12, k))
             return v;
-        if (!decodeLine(r, v, 160 + k, 171, 168 + k, 168 + k, 172, k))
+        if (!decodeLine(r, v, 160 + k, m2 + 11, 168 + k, 168 + k, m2 + 12, k))
             return v;
     }
 
@@ -114,15 +116,16 @@ DevAView DecodeDevA(const DevTelegram& telegram, const QLocale& locale) {
     for (int j = 0; j < 32; ++j) {
         const int s = j / 8;
         const int bit = j % 8;
-        if (!decodeLine(r, v, 176 + j, 67 - s, 208 + j, 208 + j, 71 - s, bit))
+        if (!decodeLine(r, v, 176 + j, m1 + 24 - s, 208 + j, 208 + j, m1 + 28 - s, bit))
             return v;
-        if (!decodeLine(r, v, 240 + j, 184 - s, 272 + j, 272 + j, 188 - s, bit))
+        if (!decodeLine(r, v, 240 + j, m2 + 24 - s, 272 + j, 272 + j, m2 + 28 - s, bit))
             return v;
     }
     return v;
 }
 
-std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const QLocale& locale) {
+std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const DevLayout& layout,
+                                const QLocale& locale) {
     const Reader r(telegram);
     // First byte of each signed 16-bit value, in DevBValue order; the air-flow dynamic value
     // (first byte d + 61) is the single float among them.
@@ -130,6 +133,10 @@ std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const QLocal
     std::vector<QString> values;
     for (int i = 0; i < kDevBValueCount; ++i) {
         const int at = d + firstByte[i];
+        if (static_cast<DevBValue>(i) == DevBValue::SchwelleBG100 && !layout.barGraphLevel) {
+            values.push_back(QString()); // beyond the block: the telegram carries no such level
+            continue;
+        }
         if (static_cast<DevBValue>(i) == DevBValue::LuftDyn) {
             const auto b1 = r.at(at), b2 = r.at(at + 1), b3 = r.at(at + 2), b4 = r.at(at + 3);
             if (!b1 || !b2 || !b3 || !b4)
@@ -148,10 +155,10 @@ std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const QLocal
     return values;
 }
 
-void DevAForm(frmDevA& form, const DevTelegram& telegram, const QString& menuCaption,
+void DevAForm(frmDevA& form, const DevTelegram& telegram, const DevLayout& layout, const QString& menuCaption,
               const QString& deviceCaption) {
     form.setWindowTitle(menuCaption + QStringLiteral(" - ") + deviceCaption);
-    const DevAView v = DecodeDevA(telegram);
+    const DevAView v = DecodeDevA(telegram, layout);
     const std::pair<QLabel*, const std::optional<QString>*> labels[] = {
         {form.lblGerKennung, &v.lblGerKennung},
         {form.lblAnzDetModule, &v.lblAnzDetModule},
@@ -169,8 +176,8 @@ void DevAForm(frmDevA& form, const DevTelegram& telegram, const QString& menuCap
     }
 }
 
-void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset, const QString& menuCaption,
-              const QString& deviceCaption) {
+void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset, const DevLayout& layout,
+              const QString& menuCaption, const QString& deviceCaption) {
     form.setWindowTitle(menuCaption + QStringLiteral(" - ") + deviceCaption);
     if (index != 0 && index != 1)
         return;
@@ -182,7 +189,7 @@ void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset,
         &frmDevB::lblKammerAkt,     &frmDevB::lblKammerKal,   &frmDevB::lblKammerMax,
         &frmDevB::lblKammerMin,
     };
-    const std::vector<QString> values = DecodeDevB(telegram, offset);
+    const std::vector<QString> values = DecodeDevB(telegram, offset, layout);
     for (std::size_t i = 0; i < values.size(); ++i)
         (form.*labels[i])[static_cast<std::size_t>(index)]->setText(values[i]);
 }

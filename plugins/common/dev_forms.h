@@ -16,6 +16,15 @@ class frmDevB;
 
 using DevTelegram = std::vector<std::uint8_t>;
 
+// Where a family's telegram holds its two module blocks, and whether a block carries the bar
+// graph's 100 % level at +115 (the model's 117-byte block does; a 115-byte block does not, and
+// its label stays empty).
+struct DevLayout {
+    std::array<int, 2> moduleOffset{43, 160};
+    bool barGraphLevel = true;
+};
+inline constexpr DevLayout kModelDevLayout{};
+
 // What DevAForm writes into frmDevA; an empty optional is a control the decoding did not reach.
 struct DevAView {
     std::optional<QString> lblGerKennung;
@@ -26,7 +35,8 @@ struct DevAView {
     std::array<std::optional<std::uint32_t>, 304> backColor{};
 };
 
-PLUGIN_COMMON_EXPORT DevAView DecodeDevA(const DevTelegram& telegram, const QLocale& locale = QLocale());
+PLUGIN_COMMON_EXPORT DevAView DecodeDevA(const DevTelegram& telegram, const DevLayout& layout,
+                                         const QLocale& locale = QLocale());
 
 // The raw values of one module block in the order DevBForm writes them.
 enum class DevBValue {
@@ -51,13 +61,15 @@ inline constexpr int kDevBValueCount = 16;
 
 // The texts of the values that could be read, in DevBValue order, for the block at `offset`.
 PLUGIN_COMMON_EXPORT std::vector<QString> DecodeDevB(const DevTelegram& telegram, int offset,
+                                                     const DevLayout& layout,
                                                      const QLocale& locale = QLocale());
 
 // Caption "<menu entry> - <device window caption>", then the whole window.
-PLUGIN_COMMON_EXPORT void DevAForm(frmDevA& form, const DevTelegram& telegram, const QString& menuCaption,
-                                   const QString& deviceCaption);
+PLUGIN_COMMON_EXPORT void DevAForm(frmDevA& form, const DevTelegram& telegram, const DevLayout& layout,
+                                   const QString& menuCaption, const QString& deviceCaption);
 
 // Caption as above, then column `index` (0 or 1; any other index writes nothing more) from the
 // module block at `offset` (43 or 160 in the model's telegram).
 PLUGIN_COMMON_EXPORT void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset,
-                                   const QString& menuCaption, const QString& deviceCaption);
+                                   const DevLayout& layout, const QString& menuCaption,
+                                   const QString& deviceCaption);

@@ -196,20 +196,9 @@ void clsDrelma::mfrmDrelma_NotifyProtokoll() {
 
 void clsDrelma::mfrmDrelma_NotifyShowLogData() {
     frmDrelma* w = mfrmDrelma;
-    frmLogData* log = mfrmLogData;
-    if (!w || !log)
+    if (!w || !mfrmLogData)
         return;
-    log->setWindowTitle(QStringLiteral("Logging data... VESTRA ALMIRA"));
-    // The marker says that logging is on.
-    log->lblWindowIdentString->setText(QStringLiteral("1"));
-    log->setWindowState(Qt::WindowNoState);
-    // Centred over the device window.
-    const QSize inner = w->centralWidget()->size();
-    const QSize own = log->frameGeometry().size();
-    log->move(w->x() + (inner.width() - own.width()) / 2, w->y() + (inner.height() - own.height()) / 2);
-    log->show();
-    log->raise();
-    log->activateWindow();
+    ShowLoggingWindow(*mfrmLogData, *w, w->centralWidget()->size(), QStringLiteral("VESTRA ALMIRA"));
     w->mnuLogData->setEnabled(false);
 }
 

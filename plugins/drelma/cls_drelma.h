@@ -7,8 +7,8 @@
 // The class is split over several files: this class's lifecycle, relays, units, display
 // switches and lamp painter (cls_drelma.cpp), the languages (cls_drelma_language.cpp) and
 // the telegram decoding (cls_drelma_decode.cpp and the decoder files beside it).
-#include "plugins/common/data_log.h"
 #include "plugins/common/display_plugin_base.h"
+#include "plugins/common/panel_data_log.h"
 #include "plugins/drelma/drelma_export.h"
 
 #include <QDateTime>
@@ -87,10 +87,9 @@ private:
     void WriteLogs();
     void DataLogValues(double serial);
     void DataLogMessages(double serial, bool active);
-    void raiseLogLine(const QString& line, const QString& fileName);
-    static int EventLogItemCount();
-    ValueLogCounter mValueLogCounter;
-    EventLogState mEventLogState{EventLogItemCount()};
+    PanelLogView logView() const;
+    bool raiseLogLine(const QString& line, const QString& fileName);
+    PanelDataLog mDataLog{QStringLiteral("Almira")};
 
     // The objects owned by this plug-in (unloaded by the destructor).
     QPointer<frmDrelma> mfrmDrelma;

@@ -3,9 +3,13 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/panel_apply.h"
+#include "plugins/drelmkesa/drelmkesa_decoder.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
+#include "plugins/drelmkesa/drelmkesa_protocol.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 
 namespace {
@@ -53,6 +57,9 @@ clsDrelmKesa::clsDrelmKesa()
 clsDrelmKesa::clsDrelmKesa(const drelmkesa::Variant& variant, std::int32_t debugId, frmDrelmKesa* window)
     : DisplayPluginBase(debugId, {variant.stringTable, 2000, drelmkesa::UnsupportedLanguageText(),
                                   QStringLiteral("TOLVAD3")}),
+      // A window that shows the main alarm only has no pre- and info-alarm relay lines.
+      mProtocolLayout{drelmkesa::kProtocolLayout.moduleOffset, !variant.mainAlarmOnly,
+                      !variant.mainAlarmOnly},
       variant_(variant) {
     mfrmDrelmKesa = window;
     frmDrelmKesa* w = mfrmDrelmKesa;
@@ -179,12 +186,6 @@ void clsDrelmKesa::paintLeds(bool blnPhase) {
                      variant_.greyedOut);
 }
 
-// --- Data logging -----------------------------------------------------------------------------
-
-void clsDrelmKesa::DataLogHandOff() {
-    // The per-telegram bookkeeping of the data logger goes here, once the logger is built.
-}
-
 // --- Relays of the window's events --------------------------------------------------------------
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyBlink(bool blnPhase) {
@@ -196,12 +197,21 @@ void clsDrelmKesa::mfrmDrelmKesa_NotifyStore() {
 }
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
-    // The report comes with the report change; the captions are brought into the language.
+    // The report copies the window's captions, so they must be in the current language.
     FormLanguage(mintLanguage);
+    BuildProtocol();
 }
-
-void clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData() {}
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData() {
     DataDisp(vaTelegram);
+    // A family without detail windows has nothing more to fill.
+    if (!variant_.loggerAndDetails)
+        return;
+    // A detail window that is open shows the same telegram, so it is never empty.
+    if (frmDevA::IsLoaded())
+        DevAForm(vaTelegram);
+    if (frmDevB::IsLoaded()) {
+        DevBForm(vaTelegram, 0, static_cast<std::int16_t>(drelmkesa::kModuleOffset[0]));
+        DevBForm(vaTelegram, 1, static_cast<std::int16_t>(drelmkesa::kModuleOffset[1]));
+    }
 }

@@ -11,6 +11,8 @@
 // DrelmNet (device 5) is this class configured by its variant (drelmkesa_variant.h): the
 // protected constructor takes the variant, the library's own instance number and its window.
 #include "plugins/common/display_plugin_base.h"
+#include "plugins/common/panel_data_log.h"
+#include "plugins/common/panel_protocol.h"
 #include "plugins/drelmkesa/drelmkesa_export.h"
 #include "plugins/drelmkesa/drelmkesa_variant.h"
 
@@ -102,9 +104,24 @@ private:
     // Languages (cls_drelmkesa_language.cpp).
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);
-    // The per-telegram bookkeeping of the data logger, after module 2 is shown. The logger
-    // comes with its own change; until then nothing is logged.
+    // The data logger (drelmkesa_datalog.cpp): the per-telegram bookkeeping after module 2 is
+    // shown, the value and event logs, and what they read at that moment.
     void DataLogHandOff();
+    void DataLogValues(double dblSerialNo);
+    void DataLogMessages(double dblSerialNo, bool blnActive);
+    PanelLogView logView() const;
+    bool raiseLogLine(const QString& strLogData, const QString& strFileName);
+    PanelDataLog mDataLog{QStringLiteral("BeltroA")};
+
+    // The detail windows (cls_drelmkesa_detail.cpp): the detailed messages from the whole
+    // telegram, the raw values of module Index from its block at offs.
+    void DevAForm(const Telegram& vaData);
+    void DevBForm(const Telegram& vaData, std::int16_t Index, std::int16_t offs);
+
+    // The service report (drelmkesa_protocol.cpp): comment lines, the page, the viewer.
+    void BuildProtocol();
+    // The page's family differences: module blocks and relay lines.
+    PanelProtocolLayout mProtocolLayout;
 
     drelmkesa::Variant variant_;
 
@@ -140,6 +157,8 @@ private:
     std::array<QString, 2> strLogLuft{};
     std::array<QString, 2> strLogLuftBereich{};
     std::array<QString, 2> strLogTemperatur{};
+    // The decoded serial numbers: module 1's names the log files, exactly.
+    std::array<std::uint32_t, 2> serialNumber{};
 
     // Texts of the current language (FormLanguage): the title, the air-flow ranges 1..4
     // (element 0 unused) and the words for a switch on and off. The language number itself

@@ -212,6 +212,7 @@ void clsDrelmKesa::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16
         Anzeige_Delvari(false, modul);
     }
 
+    serialNumber[n] = v.serialNumber;
     w->lblSerNr(i)->setText(v.serNr);
     w->lblSoftwareNr(i)->setText(v.softwareNr);
 

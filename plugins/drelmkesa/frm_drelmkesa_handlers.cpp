@@ -104,22 +104,28 @@ void showShared(QWidget* window) {
 
 } // namespace
 
+// Each entry loads its window first, so that the refresh fills it, then shows it.
 void frmDrelmKesa::mnuDevA_Click() {
+    const QPointer<frmDevA> window(frmDevA::Default());
     emit NotifyRefreshData();
-    showShared(frmDevA::Default());
+    if (window)
+        showShared(window);
 }
 
 void frmDrelmKesa::mnuDevB_Click() {
+    const QPointer<frmDevB> window(frmDevB::Default());
     emit NotifyRefreshData();
-    showShared(frmDevB::Default());
+    if (window)
+        showShared(window);
 }
 
 void frmDrelmKesa::mnuHEX_Click() {
-    emit NotifyRefreshData();
-    frmHexDump* hex = frmHexDump::Default();
+    const QPointer<frmHexDump> hex(frmHexDump::Default());
     // Its message boxes carry this plug-in's title, not the program's.
     hex->setAppTitle(QStringLiteral("DrelmKesa"));
-    showShared(hex);
+    emit NotifyRefreshData();
+    if (hex)
+        showShared(hex);
 }
 
 // --- Help ------------------------------------------------------------------------------------

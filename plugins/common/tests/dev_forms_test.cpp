@@ -30,19 +30,21 @@ std::set<int> ticked(const DevAView& v, int from, int to) {
 }
 
 TEST(DecodeDevA, BoardMessagesTickActiveStoredAndValid) {
-    const DevAView v = DecodeDevA(telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}}), kEnglish);
+    const DevAView v = DecodeDevA(telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}}), kModelDevLayout, kEnglish);
     EXPECT_EQ(ticked(v, 0, 47), (std::set<int>{0, 2, 18, 32, 33, 34}));
     EXPECT_EQ(v.backColor[32], vbYellow);
     EXPECT_EQ(v.backColor[33], vbButtonFace);
     EXPECT_EQ(v.backColor[34], vbYellow);
     // The second byte of each pair holds messages 8..15.
-    const DevAView high = DecodeDevA(telegram({{19, 0x80}, {21, 0x01}, {23, 0x80}}), kEnglish);
+    const DevAView high =
+        DecodeDevA(telegram({{19, 0x80}, {21, 0x01}, {23, 0x80}}), kModelDevLayout, kEnglish);
     EXPECT_EQ(ticked(high, 0, 47), (std::set<int>{15, 24, 47}));
     EXPECT_EQ(high.backColor[47], vbYellow);
 }
 
 TEST(DecodeDevA, DetailedBitsAreBigEndianFields) {
-    const DevAView v = DecodeDevA(telegram({{28, 0x01}, {25, 0x80}, {32, 0x02}, {33, 0x40}}), kEnglish);
+    const DevAView v =
+        DecodeDevA(telegram({{28, 0x01}, {25, 0x80}, {32, 0x02}, {33, 0x40}}), kModelDevLayout, kEnglish);
     EXPECT_EQ(ticked(v, 48, 143), (std::set<int>{48, 79, 81, 112 + 30}));
     EXPECT_EQ(v.backColor[112], vbYellow);
     EXPECT_EQ(v.backColor[143], vbYellow);
@@ -60,7 +62,7 @@ TEST(DecodeDevA, DetectorMessagesOfBothModules) {
                                             {184, 0x02},
                                             {181, 0x01},
                                             {188, 0x80}}),
-                                  kEnglish);
+                                  kModelDevLayout, kEnglish);
     EXPECT_EQ(ticked(v, 144, 175), (std::set<int>{147, 152, 167, 169}));
     EXPECT_EQ(v.backColor[155], vbYellow);
     EXPECT_EQ(v.backColor[175], vbYellow);
@@ -73,20 +75,21 @@ TEST(DecodeDevA, DetectorMessagesOfBothModules) {
 }
 
 TEST(DecodeDevA, ValuesAndVoltages) {
-    const DevAView v = DecodeDevA(telegram({{4, 12}, {9, 2}, {12, 0x03}, {13, 0xFF}}), kEnglish);
+    const DevAView v =
+        DecodeDevA(telegram({{4, 12}, {9, 2}, {12, 0x03}, {13, 0xFF}}), kModelDevLayout, kEnglish);
     EXPECT_EQ(v.lblGerKennung, "12");
     EXPECT_EQ(v.lblAnzDetModule, "2");
     EXPECT_EQ(v.lblLuefterspannung, "16.16 V");
     EXPECT_EQ(v.lblDruckspannung, "0.00 V");
     const DevAView german = DecodeDevA(telegram({{10, 0x02}, {11, 0x00}, {12, 0x03}, {13, 0xFF}}),
-                                       QLocale(QLocale::German, QLocale::Germany));
+                                       kModelDevLayout, QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(german.lblLuefterspannung, "16,16 V");
     EXPECT_EQ(german.lblDruckspannung, "1,25 V"); // 2.5 / 1023 * 512
 }
 
 TEST(DecodeDevA, EveryBoxIsWrittenOnEveryRun) {
-    const DevAView ones = DecodeDevA(DevTelegram(kTelegramSize, 0xFF), kEnglish);
-    const DevAView zeros = DecodeDevA(DevTelegram(kTelegramSize, 0x00), kEnglish);
+    const DevAView ones = DecodeDevA(DevTelegram(kTelegramSize, 0xFF), kModelDevLayout, kEnglish);
+    const DevAView zeros = DecodeDevA(DevTelegram(kTelegramSize, 0x00), kModelDevLayout, kEnglish);
     for (int i = 0; i < frmDevA::kMeldungCount; ++i) {
         EXPECT_EQ(ones.checked[i], true) << i;
         EXPECT_EQ(zeros.checked[i], false) << i;
@@ -114,14 +117,14 @@ TEST(DecodeDevA, EveryBoxIsWrittenOnEveryRun) {
 }
 
 TEST(DecodeDevA, ShortTelegramStopsWhereItsBytesEnd) {
-    const DevAView v = DecodeDevA(DevTelegram(30, 0xFF), kEnglish);
+    const DevAView v = DecodeDevA(DevTelegram(30, 0xFF), kModelDevLayout, kEnglish);
     EXPECT_TRUE(v.lblDruckspannung.has_value());
     EXPECT_EQ(ticked(v, 0, 47).size(), 48u);
     // Detailed bit 0 reads byte 28, then its stored bit needs byte 32: the run ends there.
     EXPECT_EQ(v.checked[48], true);
     EXPECT_FALSE(v.checked[80].has_value());
     EXPECT_FALSE(v.checked[303].has_value());
-    const DevAView empty = DecodeDevA(DevTelegram(4, 0xFF), kEnglish);
+    const DevAView empty = DecodeDevA(DevTelegram(4, 0xFF), kModelDevLayout, kEnglish);
     EXPECT_FALSE(empty.lblGerKennung.has_value());
 }
 
@@ -146,14 +149,14 @@ TEST(FrmDevA, HasAllBoxesWithTheirTexts) {
 
 TEST(FrmDevA, FillTicksColoursAndCaptions) {
     frmDevA form;
-    DevAForm(form, DevTelegram(kTelegramSize, 0xFF), QStringLiteral("Ausführliche Meldungen"),
-             QStringLiteral("VESTRA ALMIRA"));
+    DevAForm(form, DevTelegram(kTelegramSize, 0xFF), kModelDevLayout,
+             QStringLiteral("Ausführliche Meldungen"), QStringLiteral("VESTRA ALMIRA"));
     EXPECT_EQ(form.windowTitle(), "Ausführliche Meldungen - VESTRA ALMIRA");
     EXPECT_TRUE(form.chkMeldung[79]->isChecked());
     EXPECT_EQ(form.MeldungBackColor(34), vbYellow);
     const QImage box = form.chkMeldung[34]->grab().toImage();
     EXPECT_EQ(box.pixelColor(box.width() - 1, 0), QColor(255, 255, 0));
-    DevAForm(form, telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}, {12, 0x03}, {13, 0xFF}}),
+    DevAForm(form, telegram({{20, 0x05}, {22, 0x04}, {24, 0x07}, {12, 0x03}, {13, 0xFF}}), kModelDevLayout,
              QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_EQ(form.lblLuefterspannung->text(), "16.16 V");
     EXPECT_EQ(form.lblDruckspannung->text(), "0.00 V");
@@ -165,7 +168,7 @@ TEST(FrmDevA, FillTicksColoursAndCaptions) {
     EXPECT_EQ(form.MeldungBackColor(33), vbButtonFace);
     EXPECT_EQ(form.MeldungBackColor(34), vbYellow);
     // A short telegram leaves what it cannot reach as it was.
-    DevAForm(form, DevTelegram(30, 0x00), QStringLiteral("A"), QStringLiteral("B"));
+    DevAForm(form, DevTelegram(30, 0x00), kModelDevLayout, QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_FALSE(form.chkMeldung[0]->isChecked());
     EXPECT_EQ(form.MeldungBackColor(34), vbButtonFace);
 }
@@ -184,7 +187,7 @@ TEST(DecodeDevB, ValuesOfOneBlock) {
     t[d + 62] = 0x49;
     t[d + 63] = 0x99;
     t[d + 64] = 0x9A;
-    const std::vector<QString> values = DecodeDevB(t, d, kEnglish);
+    const std::vector<QString> values = DecodeDevB(t, d, kModelDevLayout, kEnglish);
     const std::vector<QString> expected = {"256", "257", "-2",  "259", "260", "261", "50 %", "262",
                                            "263", "264", "265", "266", "267", "268", "269",  "270"};
     EXPECT_EQ(values, expected);
@@ -194,10 +197,11 @@ TEST(DecodeDevB, StopsAtAValueItCannotRead) {
     DevTelegram t(kTelegramSize, 0);
     t[43 + 61] = 0x7F; // exponent field 255: no value
     t[43 + 62] = 0x80;
-    EXPECT_EQ(DecodeDevB(t, 43, kEnglish).size(), 6u);
-    EXPECT_EQ(DecodeDevB(DevTelegram(43 + 40, 0), 43, kEnglish).size(), 2u);
-    EXPECT_EQ(DecodeDevB(t, 160, kEnglish).size(), 16u);
-    EXPECT_EQ(DecodeDevB(DevTelegram(160 + 100, 0), 160, kEnglish).size(), 5u); // no bar-graph level
+    EXPECT_EQ(DecodeDevB(t, 43, kModelDevLayout, kEnglish).size(), 6u);
+    EXPECT_EQ(DecodeDevB(DevTelegram(43 + 40, 0), 43, kModelDevLayout, kEnglish).size(), 2u);
+    EXPECT_EQ(DecodeDevB(t, 160, kModelDevLayout, kEnglish).size(), 16u);
+    EXPECT_EQ(DecodeDevB(DevTelegram(160 + 100, 0), 160, kModelDevLayout, kEnglish).size(),
+              5u); // no bar-graph level
 }
 
 TEST(FrmDevB, FillWritesTheModulesColumn) {
@@ -205,14 +209,14 @@ TEST(FrmDevB, FillWritesTheModulesColumn) {
     DevTelegram t(kTelegramSize, 0);
     t[160 + 39] = 0xFF;
     t[160 + 40] = 0xFE;
-    DevBForm(form, t, 1, 160, QStringLiteral("Rohdaten"), QStringLiteral("VESTRA ALMIRA"));
+    DevBForm(form, t, 1, 160, kModelDevLayout, QStringLiteral("Rohdaten"), QStringLiteral("VESTRA ALMIRA"));
     EXPECT_EQ(form.windowTitle(), "Rohdaten - VESTRA ALMIRA");
     EXPECT_EQ(form.lblSchwelleHA[1]->text(), "-2");
     EXPECT_EQ(form.lblLuftDyn[1]->text(), "0 %");
     EXPECT_EQ(form.lblKammerMin[1]->text(), "0");
     EXPECT_EQ(form.lblSchwelleHA[0]->text(), "");
     // An index other than 0 or 1 sets only the caption.
-    DevBForm(form, t, 2, 160, QStringLiteral("X"), QStringLiteral("Y"));
+    DevBForm(form, t, 2, 160, kModelDevLayout, QStringLiteral("X"), QStringLiteral("Y"));
     EXPECT_EQ(form.windowTitle(), "X - Y");
     EXPECT_EQ(form.lblSchwelleHA[0]->text(), "");
 }

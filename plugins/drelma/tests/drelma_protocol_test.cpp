@@ -7,10 +7,10 @@
 #include "plugins/drelma/cls_drelma.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_report_telegrams.h"
+#include "testsupport/golden.h"
 #include "testsupport/test_support.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -26,18 +26,8 @@ QString goldenPath(const QString& name) {
     return QStringLiteral(DRELMA_GOLDEN_DIR "/") + name;
 }
 
-// The expected page, byte for byte. With TOLVAD_WRITE_GOLDEN set the page is written instead
-// (for a new page: read it line by line before keeping it).
 QString expectedPage(const QString& name, const QString& actual) {
-    QFile f(goldenPath(name));
-    if (qEnvironmentVariableIsSet("TOLVAD_WRITE_GOLDEN")) {
-        if (f.open(QIODevice::WriteOnly))
-            f.write(actual.toUtf8());
-        return actual;
-    }
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing %1>").arg(name);
-    return QString::fromUtf8(f.readAll());
+    return testsupport::GoldenText(goldenPath(name), actual);
 }
 
 // Runs the report menu entry with the given comment lines (OK pressed), or with the comment
@@ -175,15 +165,15 @@ TEST(DrelmaReportRows, TimeStampAtMidnightIsTheDateAlone) {
 
 namespace {
 
-drelma::ProtocolTexts sampleTexts() {
-    drelma::ProtocolTexts x;
+PanelProtocolTexts sampleTexts() {
+    PanelProtocolTexts x;
     x.abschaltung = QStringLiteral("Cut off");
     for (int box : {600, 601, 602, 603, 605, 612, 613, 614, 615, 32, 33, 34, 35, 36, 72, 73, 74, 75, 76})
         x.err[box] = QStringLiteral("Message %1").arg(box);
     return x;
 }
 
-QStringList pageLines(const drelma::ProtocolTexts& x, const Telegram& t) {
+QStringList pageLines(const PanelProtocolTexts& x, const Telegram& t) {
     return drelma::BuildProtocolPage(x, t.b).text().split(QStringLiteral("\r\n"));
 }
 
@@ -214,7 +204,7 @@ TEST(DrelmaReportRows, ShutOffLineOnlyWithTheBoardConnected) {
 }
 
 TEST(DrelmaReportRows, BoardMessagesOnlyWhenValidDetectorMessagesAlways) {
-    drelma::ProtocolTexts x = sampleTexts();
+    PanelProtocolTexts x = sampleTexts();
     Telegram t;
     QString page = drelma::BuildProtocolPage(x, t.b).text();
     for (int box : {600, 601, 602, 603, 605, 612, 613, 614, 615})
@@ -229,7 +219,7 @@ TEST(DrelmaReportRows, BoardMessagesOnlyWhenValidDetectorMessagesAlways) {
                               QString(50 - 11, QLatin1Char(' ')) + QStringLiteral("\r\n")));
 
     // One module: the module-2 messages go, with their heading and the empty line after them.
-    x.twoModules = false;
+    x.oneModule = true;
     x.dmMeldungen = {QStringLiteral("Detector module 1"), QStringLiteral("Detector module 2")};
     t.set(23, 0xFF).set(24, 0xFF);
     page = drelma::BuildProtocolPage(x, t.b).text();
@@ -242,8 +232,8 @@ TEST(DrelmaReportRows, BoardMessagesOnlyWhenValidDetectorMessagesAlways) {
 }
 
 TEST(DrelmaReportRows, HexDumpShowsTheChosenBytesAlsoForOneModule) {
-    drelma::ProtocolTexts x = sampleTexts();
-    x.twoModules = false;
+    PanelProtocolTexts x = sampleTexts();
+    x.oneModule = true;
     Telegram t;
     for (int i = 0; i < 286; ++i)
         t.set(i, std::uint8_t(i));

@@ -1,0 +1,99 @@
+#pragma once
+// The value and event logs of the two-module panels (Drelma, DrelmKesa): what a device window
+// and its class hold at one telegram (PanelLogView, read by ReadPanelLogView), and the two
+// logging steps that turn it into lines (PanelDataLog). Lines leave only through the plug-in's
+// NotifyDataLog, which the caller raises for each line; the host appends them.
+#include "plugins/common/data_log.h"
+#include "plugins/common/form_controls.h"
+#include "plugins/common/plugin_common_export.h"
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+class frmLogData;
+
+// The 19 watched message boxes in the order they are compared, and the group each is logged
+// under: -1 the connection board (lblAPMeldungen(0)), else the module (lblDMMeldungen(n)).
+struct PanelLogLamp {
+    int box;
+    int group;
+};
+inline constexpr std::array<PanelLogLamp, 19> kPanelLogLamps{{
+    {600, 0}, {601, 1}, {602, -1}, {603, -1}, {605, -1}, {612, 0}, {614, 1}, {613, 0}, {615, 1}, {32, 0},
+    {33, 0},  {34, 0},  {35, 0},   {36, 0},   {72, 1},   {73, 1},  {74, 1},  {75, 1},  {76, 1},
+}};
+
+// What the logs read at one telegram.
+struct PanelLogView {
+    // Module 1's captions of the eight value columns (smoke level, sensitivity, detector state,
+    // air flow, air-flow range, temperature, main alarm, fault), without their units.
+    std::array<QString, 8> legends;
+    // Each module's eight values as the class keeps them for the log.
+    std::array<std::array<QString, 8>, 2> values;
+    bool twoModules = false;
+    // The watched boxes: active (yellow), their captions and their group titles.
+    std::array<bool, 19> lampOn{};
+    std::array<QString, 19> lampText;
+    std::array<QString, 19> lampGroup;
+    // The main-alarm relays of both modules, with their group (lblDMMeldungen) and caption (lblHA).
+    std::array<bool, 2> mainAlarm{};
+    std::array<QString, 2> mainAlarmGroup;
+    std::array<QString, 2> mainAlarmText;
+};
+
+class PLUGIN_COMMON_EXPORT PanelDataLog {
+public:
+    // Raises one line with its bare file name (the plug-in's NotifyDataLog). False when the
+    // plug-in went away meanwhile: no further line then.
+    using RaiseLine = std::function<bool(const QString& line, const QString& fileName)>;
+
+    explicit PanelDataLog(QString productWord);
+
+    // The value log: a line on the first call and every fifth after it, or on every call with
+    // "Fastest logging interval" ticked; the logging window shows it.
+    void DataLogValues(double serial, frmLogData* log, const PanelLogView& view, const RaiseLine& raise);
+    // The event log: while `active`, the start line of a logging run, then a line for each
+    // watched state that changed since the last logged telegram. While not active nothing is
+    // written and the kept states stay.
+    void DataLogMessages(double serial, bool active, frmLogData* log, const PanelLogView& view,
+                         const RaiseLine& raise);
+
+private:
+    bool raiseLine(const QPointer<frmLogData>& log, const QString& line, const QString& fileName,
+                   const RaiseLine& raise);
+
+    QString product_;
+    ValueLogCounter counter_;
+    EventLogState events_{int(kPanelLogLamps.size()) + 2};
+};
+
+// Opens the logging window for a run: caption "Logging data... " and the device title, the
+// mark "1" (logging is on from here), centred over the device window's client area of size
+// `inner`, shown modeless in front.
+PLUGIN_COMMON_EXPORT void ShowLoggingWindow(frmLogData& log, const QWidget& device, const QSize& inner,
+                                            const QString& deviceTitle);
+
+// Reads the window's part of the view from any two-module device window (the family windows
+// share the control names). The class adds the values, the module layout and the main alarms.
+template <class Window> void ReadPanelLogView(const Window& w, PanelLogView& v) {
+    v.legends = {w.lblRauchpegelAnzeige(0)->text(),
+                 w.lblSW1_2(0)->text(),
+                 w.lblKammer(0)->text(),
+                 w.lblLuftstrom(0)->text(),
+                 w.lblSW5_6(0)->text(),
+                 w.lblTemperatur(0)->text(),
+                 w.lblHA(0)->text(),
+                 w.lblStoerung(0)->text()};
+    for (std::size_t r = 0; r < kPanelLogLamps.size(); ++r) {
+        const PanelLogLamp& lamp = kPanelLogLamps[r];
+        v.lampOn[r] = w.picErrAkt(lamp.box)->BackColor() == vbYellow;
+        v.lampText[r] = w.lblErr(lamp.box)->text();
+        v.lampGroup[r] = lamp.group < 0 ? w.lblAPMeldungen(0)->text() : w.lblDMMeldungen(lamp.group)->text();
+    }
+    for (int n = 0; n < 2; ++n) {
+        v.mainAlarmGroup[std::size_t(n)] = w.lblDMMeldungen(n)->text();
+        v.mainAlarmText[std::size_t(n)] = w.lblHA(n)->text();
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The service report of the two-module panels (Drelma, DrelmKesa and its variants): one page
+// layout, filled from the device window's captions, the class's relay marks and a few telegram
+// bytes. A family says only where its module blocks lie and which relay lines it has.
+//
+// The flow around the page is shared as well: the two comment lines from the shared comment
+// dialog (AskProtocolComments), then the page in the shared report viewer (ShowProtocolPage).
+#include "plugins/common/plugin_common_export.h"
+#include "plugins/common/protocol_page.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <span>
+
+// What the page copies from the device window for one detector module (index 0 module 1).
+struct PanelProtocolModuleTexts {
+    QString settingsTab; // tab 1 / tab 3 caption
+    QString statesTab;   // tab 0 / tab 2 caption
+    // Settings: legend and value pairs, top to bottom.
+    QString sw1_2, empfindlichkeit;
+    QString sw3_4, alarmVerzZeit;
+    QString sw5_6, stoerSchwelle;
+    QString sw7_8, stoerVerzZeit;
+    QString sw9, speicher;
+    QString sw10, filter;
+    QString bezSoftwareNr, softwareNr;
+    QString bezSerNr, serNr;
+    // Relays: heading, legends and the "X"/"-" marks the class keeps.
+    QString relais;
+    QString ha, va, ia, stoerung;
+    QString relayHA, relayVA, relayIA, relayST;
+    // Measured values.
+    QString rauchpegelAnzeige, rauchpegel;
+    QString luftstrom, luft;
+    QString kammer, melderZustand;
+    QString temperatur, luftTemperatur;
+};
+
+struct PanelProtocolTexts {
+    QString comment1, comment2;
+    QString timeStamp; // the telegram's date and time as text
+    QString title;
+    QString bezAPSoftware, apSoftware;
+    QString abschaltung;
+    QString messagesTab; // tab 4 caption
+    QString legende0, legende1;
+    QString apMeldungen;
+    std::array<QString, 2> dmMeldungen;
+    std::array<PanelProtocolModuleTexts, 2> modules;
+    std::map<int, QString> err; // lblErr captions by box number
+    bool oneModule = false;     // the window shows module 1 only: no module-2 half
+};
+
+// Where a family's page differs.
+struct PanelProtocolLayout {
+    // First byte of each module block: its detector messages (+11 active, +12 stored) are
+    // listed, and the hex dump shows them and the detail bytes +21 .. +28.
+    std::array<int, 2> moduleOffset{43, 160};
+    bool preAlarmLine = true;  // line 20: the pre-alarm relays
+    bool infoAlarmLine = true; // line 21: the info-alarm relays
+};
+
+// The report page for the kept telegram (missing bytes read as 0). `boxTitle` is the title of
+// the cell formatter's message boxes.
+PLUGIN_COMMON_EXPORT ProtocolPage BuildPanelProtocolPage(const PanelProtocolTexts& texts,
+                                                         std::span<const std::uint8_t> telegram,
+                                                         const PanelProtocolLayout& layout,
+                                                         const QString& boxTitle);
+
+// Asks for the two comment lines in the shared comment dialog (86 characters each). Closing
+// the dialog by its close box gives empty lines. False when `plugin` is gone when the dialog
+// returns (the host released it meanwhile): then there is no report.
+PLUGIN_COMMON_EXPORT bool AskProtocolComments(QObject* plugin, QString& line1, QString& line2);
+
+// Unloads the comment dialog, so the next report starts with empty lines, and shows the page
+// in the shared report viewer, replacing whatever text it showed.
+PLUGIN_COMMON_EXPORT void ShowProtocolPage(const QString& page);
+
+// The window's part of the texts, read from any two-module device window (the family windows
+// share the control names). The class adds the comments, time stamp, title, relay marks and
+// module layout.
+template <class Window> void ReadPanelProtocolTexts(const Window& w, PanelProtocolTexts& x) {
+    x.bezAPSoftware = w.lblBezAPSoftware(0)->text();
+    x.apSoftware = w.lblAPSoftware(0)->text();
+    x.abschaltung = w.lblAbschaltung(0)->text();
+    x.messagesTab = w.SSTab1->tabText(4);
+    x.legende0 = w.lblLegende(0)->text();
+    x.legende1 = w.lblLegende(1)->text();
+    x.apMeldungen = w.lblAPMeldungen(0)->text();
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t n = std::size_t(i);
+        x.dmMeldungen[n] = w.lblDMMeldungen(i)->text();
+        PanelProtocolModuleTexts& m = x.modules[n];
+        m.settingsTab = w.SSTab1->tabText(2 * i + 1);
+        m.statesTab = w.SSTab1->tabText(2 * i);
+        m.sw1_2 = w.lblSW1_2(i)->text();
+        m.empfindlichkeit = w.lblEmpfindlichkeit(i)->text();
+        m.sw3_4 = w.lblSW3_4(i)->text();
+        m.alarmVerzZeit = w.lblAlarmVerzZeit(i)->text();
+        m.sw5_6 = w.lblSW5_6(i)->text();
+        m.stoerSchwelle = w.lblStoerSchwelle(i)->text();
+        m.sw7_8 = w.lblSW7_8(i)->text();
+        m.stoerVerzZeit = w.lblStoerVerzZeit(i)->text();
+        m.sw9 = w.lblSW9(i)->text();
+        m.speicher = w.lblSpeicher(i)->text();
+        m.sw10 = w.lblSW10(i)->text();
+        m.filter = w.lblFilter(i)->text();
+        m.bezSoftwareNr = w.lblBezSoftwareNr(i)->text();
+        m.softwareNr = w.lblSoftwareNr(i)->text();
+        m.bezSerNr = w.lblBezSerNr(i)->text();
+        m.serNr = w.lblSerNr(i)->text();
+        m.relais = w.lblRelais(i)->text();
+        m.ha = w.lblHA(i)->text();
+        m.va = w.lblVA(i)->text();
+        m.ia = w.lblIA(i)->text();
+        m.stoerung = w.lblStoerung(i)->text();
+        m.rauchpegelAnzeige = w.lblRauchpegelAnzeige(i)->text();
+        m.rauchpegel = w.lblRauchpegel(i)->text();
+        m.luftstrom = w.lblLuftstrom(i)->text();
+        m.luft = w.lblLuft(i)->text();
+        m.kammer = w.lblKammer(i)->text();
+        m.melderZustand = w.lblMelderZustand(i)->text();
+        // Elements 1 and 3 are the air-flow headings of the temperature frames.
+        m.temperatur = w.lblTemperatur(2 * i)->text();
+        m.luftTemperatur = w.lblLuftTemperatur(i)->text();
+    }
+    for (int box : {600, 601, 602, 603, 605, 612, 613, 614, 615, 32, 33, 34, 35, 36, 72, 73, 74, 75, 76})
+        x.err[box] = w.lblErr(box)->text();
+}

@@ -1,0 +1,71 @@
+// The data logger of the DrelmKesa plug-in: the two-module panels' value and event logs
+// (panel_data_log.h) under the product word "BeltroA". The plug-in only builds the lines; each
+// leaves through NotifyDataLog and the host appends it. The logging window shows what was
+// written last; closing it ends logging.
+#include "plugins/common/frm_log_data.h"
+#include "plugins/drelmkesa/cls_drelmkesa.h"
+#include "plugins/drelmkesa/frm_drelmkesa.h"
+
+void clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData() {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    if (!w || !mfrmLogData)
+        return;
+    ShowLoggingWindow(*mfrmLogData, *w, w->centralWidget()->size(), QStringLiteral("VESTRA BELTRO/a"));
+    // The entry keeps its check mark and stays disabled while logging runs.
+    w->mnuLogData->setEnabled(false);
+}
+
+void clsDrelmKesa::DataLogHandOff() {
+    frmDrelmKesa* w = mfrmDrelmKesa;
+    if (!w)
+        return;
+    // Both files carry module 1's serial number as decoded, also for module 2's lines.
+    const double dblSerialNo = serialNumber[0];
+    if (mfrmLogData && mfrmLogData->LoggingOn()) {
+        DataLogMessages(dblSerialNo, true);
+        DataLogValues(dblSerialNo);
+    } else {
+        DataLogMessages(dblSerialNo, false);
+        // Only a logger menu the plug-in offers comes back: the entries of a hidden menu stay
+        // disabled, so nothing can start logging behind the technician's back.
+        if (mfrmDrelmKesa && !w->mnuLogData->isEnabled() && w->mnuLogger->isEnabled()) {
+            w->mnuLogData->setEnabled(true);
+            w->mnuLogData->setChecked(false);
+        }
+    }
+}
+
+PanelLogView clsDrelmKesa::logView() const {
+    PanelLogView v;
+    ReadPanelLogView(*mfrmDrelmKesa, v);
+    for (std::size_t i = 0; i < 2; ++i) {
+        v.values[i] = {strLogRauchpegel[i], strLogEmpfindlichkeit[i], strLogMelderZustand[i],
+                       strLogLuft[i],       strLogLuftBereich[i],     strLogTemperatur[i],
+                       strLogHauptalarm[i], strLogStoerung[i]};
+        v.mainAlarm[i] = strLogHauptalarm[i] == QLatin1String("1");
+    }
+    v.twoModules = intModulesShown == 2;
+    return v;
+}
+
+bool clsDrelmKesa::raiseLogLine(const QString& strLogData, const QString& strFileName) {
+    const QPointer<clsDrelmKesa> self(this);
+    emit NotifyDataLog(strLogData, strFileName);
+    return self && mfrmDrelmKesa;
+}
+
+void clsDrelmKesa::DataLogValues(double dblSerialNo) {
+    if (!mfrmDrelmKesa)
+        return;
+    mDataLog.DataLogValues(
+        dblSerialNo, mfrmLogData, logView(),
+        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
+}
+
+void clsDrelmKesa::DataLogMessages(double dblSerialNo, bool blnActive) {
+    if (!mfrmDrelmKesa)
+        return;
+    mDataLog.DataLogMessages(
+        dblSerialNo, blnActive, mfrmLogData, logView(),
+        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
+}
