@@ -12,6 +12,7 @@ using OLE_COLOR = std::uint32_t;
 constexpr OLE_COLOR vbWindowBackground = 0x80000005u;
 constexpr OLE_COLOR vbWindowText = 0x80000008u;
 constexpr OLE_COLOR vbButtonFace = 0x8000000Fu;
+constexpr OLE_COLOR vbActiveBorder = 0x8000000Au;
 constexpr OLE_COLOR vbButtonShadow = 0x80000010u;
 constexpr OLE_COLOR vb3DDKShadow = 0x80000015u;
 constexpr OLE_COLOR vbInfoBackground = 0x80000018u;

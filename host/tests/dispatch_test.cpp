@@ -107,7 +107,8 @@ TEST_F(HostWindow, UnknownDeviceNumberOnlyLogsItsHexText) {
 TEST_F(HostWindow, FamilyWithoutItsLibraryShowsTheErrorBoxPerTelegram) {
     host->TelegramDispatch(StoredOfDevice(12, 273));
     takeCalls();
-    SetPluginCreator(5, {}); // not part of this build
+    // A library that cannot create its object, as when it is missing from the build.
+    SetPluginCreator(5, [] { return std::unique_ptr<DisplayPlugin>(); });
     host->TelegramDispatch(StoredOfDevice(5, 273));
     host->TelegramDispatch(StoredOfDevice(5, 273));
     EXPECT_EQ(takeCalls(), (Calls{"release 12"}));
@@ -186,7 +187,7 @@ TEST_F(HostWindow, LanguageMenuReplaysTheLastTelegram) {
 }
 
 TEST_F(HostWindow, DispatcherErrorBoxIsNotStackedWhileOpen) {
-    SetPluginCreator(5, {});
+    SetPluginCreator(5, [] { return std::unique_ptr<DisplayPlugin>(); });
     int shown = 0;
     platform::DialogHandlers h;
     h.msgBox = [&](const QString&, int, const QString&) {

@@ -25,6 +25,8 @@ DisplayPluginBase::DisplayPluginBase(std::int32_t debugId, Languages languages)
 
 DisplayPluginBase::~DisplayPluginBase() {
     // The shared windows of the family go with the plug-in; one that is not loaded is skipped.
+    if (!releaseSharedWindows_)
+        return;
     frmDevA::Unload();
     frmDevB::Unload();
     frmHexDump::Unload();

@@ -76,6 +76,10 @@ protected:
     // 2 degrees Fahrenheit and per cent per foot, anything else Celsius and per cent per metre.
     static void CheckUnitMenus(DeviceWindowBase* window, std::int16_t intTemp, std::int16_t intSmoke);
 
+    // For a family whose release leaves the shared windows alone: a report viewer that is open
+    // then stays open with its text.
+    void KeepSharedWindowsOnRelease() { releaseSharedWindows_ = false; }
+
     // The language number of the last FormLanguage call and the previous one.
     std::int32_t mintLanguage = 0;
     std::int32_t mintLastLanguage = 0;
@@ -83,4 +87,5 @@ protected:
 
 private:
     Languages languages_;
+    bool releaseSharedWindows_ = true;
 };

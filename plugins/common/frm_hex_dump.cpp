@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -27,9 +28,16 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w, int h) 
 constexpr int kWatchY[frmHexDump::kWatchSlots] = {270, 1020, 1785, 2535, 3315, 4110, 4905, 5700};
 } // namespace
 
-frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
+frmHexDump::Variant frmHexDump::CommonVariant() {
+    return {QStringLiteral("HEX-Dump"), 10, true, QString()};
+}
+
+frmHexDump::frmHexDump(QWidget* parent) : frmHexDump(CommonVariant(), parent) {}
+
+frmHexDump::frmHexDump(const Variant& variant, QWidget* parent)
+    : QWidget(parent), mstrAppTitle(variant.appTitle), mblnWatchDecimal(variant.watchDecimal) {
     setObjectName(QStringLiteral("frmHexDump"));
-    setWindowTitle(QStringLiteral("HEX-Dump"));
+    setWindowTitle(variant.caption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Wider than the design (11775 twips): eleven columns of list lines, the watched bytes and
@@ -97,8 +105,8 @@ frmHexDump::frmHexDump(QWidget* parent) : QWidget(parent) {
     lblWrite->setAutoFillBackground(true);
     lblWrite->setBackgroundRole(QPalette::Base);
 
-    // Load: ten columns, nothing watched, the logger stopped with the data folder chosen.
-    mintColumns = 10;
+    // Load: the variant's columns, nothing watched, the logger stopped with the data folder chosen.
+    mintColumns = std::clamp(variant.columns, kMinColumns, kMaxColumns);
     applyColumns();
     mintWatch.fill(-1);
     for (QLabel* l : lblByte)
@@ -211,7 +219,8 @@ void frmHexDump::Main(const std::vector<std::uint8_t>& telegram) {
         lstHexDump->item(i)->setText(HexDumpListLine(i, telegram[static_cast<std::size_t>(i)]));
 
     for (int i = 0; i < kWatchSlots; ++i)
-        lblByte[i]->setText(HexDumpWatchText(mintWatch[i], telegram, chkBinaer[i]->isChecked()));
+        lblByte[i]->setText(
+            HexDumpWatchText(mintWatch[i], telegram, chkBinaer[i]->isChecked(), mblnWatchDecimal));
 
     if (!mblnLoggerRunning)
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The hex dump: every byte of a telegram in a list, up to eight watched bytes in hex and
 // decimal or in bits, and a logger that appends one line per telegram to a daily file in a
-// folder the technician picks. Fixed German texts. Fed through Main.
+// folder the technician picks. Fixed German texts. Fed through Main. A family may build its own
+// variant of the window (caption, columns at load, watched bytes in hex only).
 #include "plugins/common/plugin_common_export.h"
 
 #include <QDateTime>
@@ -25,7 +26,18 @@ public:
     static constexpr int kMinColumns = 7;
     static constexpr int kMaxColumns = 11;
 
+    // What a family's own build of the window changes.
+    struct Variant {
+        QString caption;   // the window caption
+        int columns;       // list columns after loading (7..11)
+        bool watchDecimal; // a watched byte in hex also shows its decimal value
+        QString appTitle;  // title of the window's message boxes; empty: the program's name
+    };
+    // The common window: "HEX-Dump", ten columns, hex and decimal.
+    static Variant CommonVariant();
+
     explicit frmHexDump(QWidget* parent = nullptr);
+    explicit frmHexDump(const Variant& variant, QWidget* parent = nullptr);
 
     // The shared window of the plug-in family, created on first use.
     static frmHexDump* Default();
@@ -77,6 +89,7 @@ private:
                   const std::vector<std::uint8_t>& previousBefore);
 
     QString mstrAppTitle;
+    bool mblnWatchDecimal = true;
     int mintColumns = 10;
     std::array<int, kWatchSlots> mintWatch{};
     bool mblnLoggerRunning = false;

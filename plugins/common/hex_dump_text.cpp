@@ -26,7 +26,7 @@ QString HexDumpListLine(int index, int value) {
     return threeDigits(index) + QStringLiteral(" : ") + hexByte(value);
 }
 
-QString HexDumpWatchText(int index, const HexTelegram& telegram, bool binary) {
+QString HexDumpWatchText(int index, const HexTelegram& telegram, bool binary, bool decimal) {
     if (index < 0 || static_cast<std::size_t>(index) >= telegram.size())
         return QString();
     const int value = telegram[static_cast<std::size_t>(index)];
@@ -34,6 +34,8 @@ QString HexDumpWatchText(int index, const HexTelegram& telegram, bool binary) {
         const QString bits = QStringLiteral("%1").arg(value, 8, 2, QLatin1Char('0'));
         return threeDigits(index) + QStringLiteral(" : ") + bits.left(4) + QLatin1Char('.') + bits.mid(4);
     }
+    if (!decimal)
+        return threeDigits(index) + QStringLiteral(" : ") + hexByte(value) + QLatin1Char(' ');
     return threeDigits(index) + QStringLiteral(" : ") + hexByte(value) + QStringLiteral(" hex = ") +
            QString::number(value) + QStringLiteral(" dez");
 }

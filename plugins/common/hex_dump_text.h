@@ -16,9 +16,11 @@ PLUGIN_COMMON_EXPORT int HexDumpListedBytes(const HexTelegram& telegram);
 // "005 : 0A"; a value outside 0..255 gives "005 : ###".
 PLUGIN_COMMON_EXPORT QString HexDumpListLine(int index, int value);
 
-// A watch slot: "012 : A5 hex = 165 dez", or in bits "012 : 1010.0101". Empty when nothing is
-// watched (a negative index) or the index lies beyond the end of this telegram.
-PLUGIN_COMMON_EXPORT QString HexDumpWatchText(int index, const HexTelegram& telegram, bool binary);
+// A watch slot: "012 : A5 hex = 165 dez" ("012 : A5 " without the decimal value), or in bits
+// "012 : 1010.0101". Empty when nothing is watched (a negative index) or the index lies beyond
+// the end of this telegram.
+PLUGIN_COMMON_EXPORT QString HexDumpWatchText(int index, const HexTelegram& telegram, bool binary,
+                                              bool decimal = true);
 
 // The day's log file in `folder`: "<folder>/yymmdd.log", one '/' between.
 PLUGIN_COMMON_EXPORT QString HexDumpLogFilePath(const QString& folder, const QDate& date);

@@ -34,8 +34,8 @@ void ShowRelayLabel(FormLabel* label, const RelayLabel& r) {
         SetForeColour(label, *r.text);
 }
 
-void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on) {
-    lamp->setBackColor(LampColour(state, blnPhase, on));
+void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on, OLE_COLOR inactive) {
+    lamp->setBackColor(LampColour(state, blnPhase, on, inactive));
 }
 
 void ShowMessageLegend(FormPicture* active, FormPicture* stored) {
@@ -77,8 +77,8 @@ void ShowAreaCaption(FormLabel* caption, bool on) {
     caption->setForeColor(on ? vbButtonText : vbGrayText);
 }
 
-void ShowAreaValue(FormLabel* value, bool on) {
-    value->setBackColor(on ? vbWindowBackground : vbButtonFace);
+void ShowAreaValue(FormLabel* value, bool on, OLE_COLOR grey) {
+    value->setBackColor(on ? vbWindowBackground : grey);
     if (!on)
         value->setText(QString());
 }

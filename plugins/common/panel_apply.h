@@ -24,26 +24,28 @@ PLUGIN_COMMON_EXPORT void ShowMessageMark(FormPicture* box, FormLabel* label, co
 
 PLUGIN_COMMON_EXPORT void ShowRelayLabel(FormLabel* label, const RelayLabel& r);
 
-// A lamp's back colour for its state and the blink phase.
-PLUGIN_COMMON_EXPORT void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on);
+// A lamp's back colour for its state and the blink phase; an inactive lamp in inactive.
+PLUGIN_COMMON_EXPORT void PaintLamp(FormPicture* lamp, LEDModus state, bool blnPhase, OLE_COLOR on,
+                                    OLE_COLOR inactive = vbButtonFace);
 
 // The status lamps of a two-module window for the blink phase: the board's fault and
 // operation lamps stand on both module tabs, each module has its info, pre- and main-alarm
-// lamp (picStoerung, picBetrieb, picIA, picVA, picHA of the window).
+// lamp (picStoerung, picBetrieb, picIA, picVA, picHA of the window). Inactive lamps take
+// the family's grey.
 template <class Window>
 void PaintStatusLamps(Window* w, bool blnPhase, LEDModus betrieb, LEDModus stoerung,
                       const std::array<LEDModus, 2>& ia, const std::array<LEDModus, 2>& va,
-                      const std::array<LEDModus, 2>& ha) {
+                      const std::array<LEDModus, 2>& ha, OLE_COLOR inactive = vbButtonFace) {
     for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picStoerung(i), stoerung, blnPhase, vbYellow);
+        PaintLamp(w->picStoerung(i), stoerung, blnPhase, vbYellow, inactive);
     for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picBetrieb(i), betrieb, blnPhase, vbGreen);
+        PaintLamp(w->picBetrieb(i), betrieb, blnPhase, vbGreen, inactive);
     for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picIA(i), ia[std::size_t(i)], blnPhase, vbRed);
+        PaintLamp(w->picIA(i), ia[std::size_t(i)], blnPhase, vbRed, inactive);
     for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picVA(i), va[std::size_t(i)], blnPhase, vbRed);
+        PaintLamp(w->picVA(i), va[std::size_t(i)], blnPhase, vbRed, inactive);
     for (int i = 0; i < 2; ++i)
-        PaintLamp(w->picHA(i), ha[std::size_t(i)], blnPhase, vbRed);
+        PaintLamp(w->picHA(i), ha[std::size_t(i)], blnPhase, vbRed, inactive);
 }
 
 // The legend of the message boxes: the yellow of an active message, the dot of a stored one.
@@ -59,9 +61,9 @@ PLUGIN_COMMON_EXPORT void SetGaugeValue(ctlPelgor* gauge, float (ctlPelgor::*get
 PLUGIN_COMMON_EXPORT void WriteGaugeBand(ctlPelgor* gauge, const GaugeBand& band);
 
 // A display area shown (true) or greyed (false): a heading's text colour; a value box's back
-// colour, and a greyed value box is emptied.
+// colour (the family's grey when greyed), and a greyed value box is emptied.
 PLUGIN_COMMON_EXPORT void ShowAreaCaption(FormLabel* caption, bool on);
-PLUGIN_COMMON_EXPORT void ShowAreaValue(FormLabel* value, bool on);
+PLUGIN_COMMON_EXPORT void ShowAreaValue(FormLabel* value, bool on, OLE_COLOR grey = vbButtonFace);
 
 // Calls f(i) for the module indices that intModul selects: 1 module 1 (0), 2 module 2 (1),
 // 3 both; any other number none.

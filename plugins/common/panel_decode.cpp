@@ -71,14 +71,14 @@ std::array<LEDModus, 8> DecodeLampCodes(std::uint16_t codes) {
     return lamps;
 }
 
-OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on) {
+OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on, OLE_COLOR inactive) {
     switch (state) {
     case LED_BLINKEND:
         return blnPhase ? on : vbWindowBackground;
     case LED_AN:
         return on;
     case LED_INAKTIV:
-        return vbButtonFace;
+        return inactive;
     default:
         return vbWindowBackground;
     }

@@ -64,8 +64,9 @@ PLUGIN_COMMON_EXPORT LEDModus LampOfCode(int code, bool operation);
 // bit 0: operation, fault, info, pre and main alarm of module 1, info, pre and main of module 2.
 PLUGIN_COMMON_EXPORT std::array<LEDModus, 8> DecodeLampCodes(std::uint16_t codes);
 
-// The back colour of a lamp in state for the blink phase; lit in on.
-PLUGIN_COMMON_EXPORT OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on);
+// The back colour of a lamp in state for the blink phase; lit in on, inactive in inactive.
+PLUGIN_COMMON_EXPORT OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COLOR on,
+                                          OLE_COLOR inactive = vbButtonFace);
 
 // The host's time stamp at offset (century, year, month, day, hour, minute, second), or
 // nothing when it is missing or no real date and time.

@@ -31,12 +31,37 @@ frmLogData* clsDrelmKesa::LogDataWindow() const {
     return mfrmLogData;
 }
 
+namespace drelmkesa {
+
+const Variant& KesaVariant() {
+    static const Variant variant{6,
+                                 "VESTRA BELTRO/a",
+                                 "Info über Anzeige VESTRA BELTRO...",
+                                 kStringTable,
+                                 6945,
+                                 true,
+                                 false,
+                                 vbButtonFace,
+                                 true,
+                                 DRELMKESA_VERSION_MAJOR,
+                                 DRELMKESA_VERSION_MINOR,
+                                 DRELMKESA_VERSION_PATCH};
+    return variant;
+}
+
+} // namespace drelmkesa
+
 clsDrelmKesa::clsDrelmKesa()
-    : DisplayPluginBase(
-          gInstanceCounter.next(),
-          {drelmkesa::kStringTable, 2000, drelmkesa::UnsupportedLanguageText(), QStringLiteral("TOLVAD3")}),
-      mProtocolLayout(drelmkesa::kProtocolLayout) {
-    mfrmDrelmKesa = new frmDrelmKesa;
+    : clsDrelmKesa(drelmkesa::KesaVariant(), gInstanceCounter.next(), new frmDrelmKesa) {}
+
+clsDrelmKesa::clsDrelmKesa(const drelmkesa::Variant& variant, std::int32_t debugId, frmDrelmKesa* window)
+    : DisplayPluginBase(debugId, {variant.stringTable, 2000, drelmkesa::UnsupportedLanguageText(),
+                                  QStringLiteral("TOLVAD3")}),
+      // A window that shows the main alarm only has no pre- and info-alarm relay lines.
+      mProtocolLayout{drelmkesa::kProtocolLayout.moduleOffset, !variant.mainAlarmOnly,
+                      !variant.mainAlarmOnly},
+      variant_(variant) {
+    mfrmDrelmKesa = window;
     frmDrelmKesa* w = mfrmDrelmKesa;
     RelayWindowEvents(w);
     connect(w, &frmDrelmKesa::NotifyBlink, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyBlink);
@@ -44,11 +69,14 @@ clsDrelmKesa::clsDrelmKesa()
     connect(w, &frmDrelmKesa::NotifyProtokoll, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll);
     connect(w, &frmDrelmKesa::NotifyShowLogData, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyShowLogData);
     connect(w, &frmDrelmKesa::NotifyRefreshData, this, &clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData);
-    mfrmLogData = new frmLogData;
-
-    // Neither data logging nor the detail windows are offered from this window.
-    frmDrelmKesa::HideMenu(w->mnuLogger);
-    frmDrelmKesa::HideMenu(w->mnuDevelop);
+    if (variant_.loggerAndDetails) {
+        mfrmLogData = new frmLogData;
+        // Neither data logging nor the detail windows are offered from this window.
+        frmDrelmKesa::HideMenu(w->mnuLogger);
+        frmDrelmKesa::HideMenu(w->mnuDevelop);
+    }
+    if (!variant_.releasesSharedWindows)
+        KeepSharedWindowsOnRelease();
 
     // An empty caption marks a window that has not been shown yet.
     w->setWindowTitle(QString());
@@ -94,16 +122,16 @@ void clsDrelmKesa::Anzeige_Rauchpegel(bool blnModus, std::int16_t intModul) {
         ShowAreaCaption(w->lblRauchpegelAnzeige(i), blnModus);
         w->ctlRauchpegel(i)->setProperty("Enabled", blnModus);
         if (!blnModus) {
-            w->picHA(i)->setBackColor(vbButtonFace);
-            w->picVA(i)->setBackColor(vbButtonFace);
-            w->picIA(i)->setBackColor(vbButtonFace);
+            w->picHA(i)->setBackColor(variant_.greyedOut);
+            w->picVA(i)->setBackColor(variant_.greyedOut);
+            w->picIA(i)->setBackColor(variant_.greyedOut);
         }
         for (FormLabel* caption : {w->lblHA(i), w->lblVA(i), w->lblIA(i)})
             ShowAreaCaption(caption, blnModus);
         w->imgHA(i)->setVisible(blnModus);
         w->imgVA(i)->setVisible(blnModus);
         w->imgIA(i)->setVisible(blnModus);
-        ShowAreaValue(w->lblRauchpegel(i), blnModus);
+        ShowAreaValue(w->lblRauchpegel(i), blnModus, variant_.greyedOut);
     });
 }
 
@@ -114,10 +142,10 @@ void clsDrelmKesa::Anzeige_Luftstrom(bool blnModus, std::int16_t intModul) {
     ForModules(intModul, [&](int i) {
         ShowAreaCaption(w->lblLuftstrom(i), blnModus);
         w->ctlLuft(i)->setProperty("Enabled", blnModus);
-        ShowAreaValue(w->lblLuft(i), blnModus);
-        ShowAreaValue(w->lblStoerSchwelle(i), blnModus);
+        ShowAreaValue(w->lblLuft(i), blnModus, variant_.greyedOut);
+        ShowAreaValue(w->lblStoerSchwelle(i), blnModus, variant_.greyedOut);
         ShowAreaCaption(w->lblSW5_6(i), blnModus);
-        ShowAreaValue(w->lblStoerVerzZeit(i), blnModus);
+        ShowAreaValue(w->lblStoerVerzZeit(i), blnModus, variant_.greyedOut);
         ShowAreaCaption(w->lblSW7_8(i), blnModus);
     });
 }
@@ -127,7 +155,7 @@ void clsDrelmKesa::Anzeige_Kammerwert(bool blnModus, std::int16_t intModul) {
     ForModules(intModul, [&](int i) {
         ShowAreaCaption(w->lblKammer(i), blnModus);
         w->ctlKammer(i)->setProperty("Enabled", blnModus);
-        ShowAreaValue(w->lblMelderZustand(i), blnModus);
+        ShowAreaValue(w->lblMelderZustand(i), blnModus, variant_.greyedOut);
     });
 }
 
@@ -137,13 +165,14 @@ void clsDrelmKesa::Anzeige_Temperatur(bool blnModus, std::int16_t intModul) {
         ShowAreaCaption(w->lblTemperatur(2 * i), blnModus);
         ShowAreaCaption(w->lblTemperatur(2 * i + 1), blnModus);
     });
-    ForModules(intModul, [&](int i) { ShowAreaValue(w->lblLuftTemperatur(i), blnModus); });
+    ForModules(intModul,
+               [&](int i) { ShowAreaValue(w->lblLuftTemperatur(i), blnModus, variant_.greyedOut); });
 }
 
 void clsDrelmKesa::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
     frmDrelmKesa* w = mfrmDrelmKesa;
     ForModules(intModul, [&](int i) {
-        ShowAreaValue(w->lblFilter(i), blnModus);
+        ShowAreaValue(w->lblFilter(i), blnModus, variant_.greyedOut);
         ShowAreaCaption(w->lblSW10(i), blnModus);
     });
 }
@@ -153,7 +182,8 @@ void clsDrelmKesa::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
 void clsDrelmKesa::paintLeds(bool blnPhase) {
     if (!mfrmDrelmKesa)
         return;
-    PaintStatusLamps(mfrmDrelmKesa.data(), blnPhase, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA);
+    PaintStatusLamps(mfrmDrelmKesa.data(), blnPhase, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA,
+                     variant_.greyedOut);
 }
 
 // --- Relays of the window's events --------------------------------------------------------------
@@ -174,6 +204,9 @@ void clsDrelmKesa::mfrmDrelmKesa_NotifyProtokoll() {
 
 void clsDrelmKesa::mfrmDrelmKesa_NotifyRefreshData() {
     DataDisp(vaTelegram);
+    // A family without detail windows has nothing more to fill.
+    if (!variant_.loggerAndDetails)
+        return;
     // A detail window that is open shows the same telegram, so it is never empty.
     if (frmDevA::IsLoaded())
         DevAForm(vaTelegram);

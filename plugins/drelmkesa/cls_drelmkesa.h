@@ -7,10 +7,14 @@
 // The class is split over several files: lifecycle, relays, units, display switches and lamp
 // painter (cls_drelmkesa.cpp), the languages (cls_drelmkesa_language.cpp) and the telegram
 // decoding (cls_drelmkesa_decode.cpp with the widget-free decoder in drelmkesa_decoder.*).
+//
+// DrelmNet (device 5) is this class configured by its variant (drelmkesa_variant.h): the
+// protected constructor takes the variant, the library's own instance number and its window.
 #include "plugins/common/display_plugin_base.h"
 #include "plugins/common/panel_data_log.h"
 #include "plugins/common/panel_protocol.h"
 #include "plugins/drelmkesa/drelmkesa_export.h"
+#include "plugins/drelmkesa/drelmkesa_variant.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -75,6 +79,13 @@ public:
     QString LogLuftBereich(int i) const { return strLogLuftBereich[std::size_t(i)]; }
     QString LogTemperatur(int i) const { return strLogTemperatur[std::size_t(i)]; }
 
+protected:
+    // A family built on this code: its variant, the instance number from its own library's
+    // counter, and its device window (taken over; a frmDrelmKesa or a class derived from it).
+    clsDrelmKesa(const drelmkesa::Variant& variant, std::int32_t debugId, frmDrelmKesa* window);
+
+    const drelmkesa::Variant& variant() const { return variant_; }
+
 private slots:
     // Relays of the device window's events that the class handles itself. The plain ones
     // (send, form closed, load, port, language, help, info, the two units) go to the host
@@ -111,6 +122,8 @@ private:
     void BuildProtocol();
     // The page's family differences: module blocks and relay lines.
     PanelProtocolLayout mProtocolLayout;
+
+    drelmkesa::Variant variant_;
 
     // The objects owned by this plug-in (unloaded by the destructor).
     QPointer<frmDrelmKesa> mfrmDrelmKesa;

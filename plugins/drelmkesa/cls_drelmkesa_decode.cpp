@@ -216,6 +216,7 @@ void clsDrelmKesa::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16
     w->lblSerNr(i)->setText(v.serNr);
     w->lblSoftwareNr(i)->setText(v.softwareNr);
 
-    if (i == 1)
+    // A family without the data logger has no hand-off.
+    if (i == 1 && variant_.loggerAndDetails)
         DataLogHandOff();
 }

@@ -41,7 +41,8 @@ void clsDrelmKesa::captionDeviceWindow(int block) {
     frmDrelmKesa* w = mfrmDrelmKesa;
     if (!w)
         return;
-    auto T = [block](int k) { return drelmkesa::Text(block, k); };
+    // The variant's own string table.
+    auto T = [this, block](int k) { return TextOf(block, k); };
     const QString blank = QStringLiteral(" ");
 
     for (int k = 0; k < 3; ++k) {

@@ -14,8 +14,14 @@
 //
 // Every control stands at its design place in twips (15 per pixel, TwipsToPixels); controls
 // directly on a tab page are placed as if the page began at the tab control's own corner.
+//
+// DrelmNet's window (frmDrelmNet) is this window built for its variant: its device number, no
+// logger or detail menus (those pointers stay null), and the pre- and info-alarm rows with
+// their relay boxes parked below the visible area.
 #include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/drelmkesa/drelmkesa_export.h"
+#include "plugins/drelmkesa/drelmkesa_variant.h"
 
 #include <QAction>
 #include <QFrame>
@@ -27,17 +33,14 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class frmDrelmKesa : public DeviceWindowBase {
+class DRELMKESA_EXPORT frmDrelmKesa : public DeviceWindowBase {
     Q_OBJECT
 public:
     explicit frmDrelmKesa(QWidget* parent = nullptr);
     ~frmDrelmKesa() override;
 
-    // The device number that opens every command and help request of this window.
-    static constexpr std::uint8_t kDeviceNumber = 6;
-    // Design client size in twips (15 twips per pixel).
+    // Design client width in twips (15 twips per pixel); the height is the variant's.
     static constexpr int kClientWidthTwips = 9105;
-    static constexpr int kClientHeightTwips = 6945;
 
     // --- Tabs --------------------------------------------------------------------------
     FormFrame* Frame3 = nullptr; // the separator under the menu bar
@@ -155,7 +158,7 @@ public:
     QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
     QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
 
-    // --- Menus of this window beside the standard ones -------------------------------------
+    // --- Menus of this window beside the standard ones (none in a variant without them) ----
     QAction* mnuLogger = nullptr;
     QAction* mnuLogData = nullptr;
     QAction* mnuDevelop = nullptr;
@@ -191,6 +194,9 @@ public slots:
     void mnuHEX_Click();
 
 protected:
+    // The window of a family built on this code (frmDrelmNet).
+    frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent);
+
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
 
 private:
@@ -201,6 +207,8 @@ private:
     void buildMessagesTab(QWidget* page);
     void buildReceptionRow(int t, QWidget* page);
     void buildParkedControls(QWidget* parking);
+    // The pre- or info-alarm row (level 1 or 2) of module i, below the visible area.
+    void buildAlarmRowBelow(int i, int level);
     void applyDesignValues();
     // A control placed on a tab page at its design place (twips from the tab control's corner).
     QRect onPage(int x, int y, int width, int height) const;
@@ -212,6 +220,9 @@ private:
     bool AskAccessCode(const QString& strCaption);
     void raiseCommand(std::uint8_t command, std::uint8_t operand);
 
+    drelmkesa::Variant variant_;
+    // Parked controls: beyond the client area, never seen.
+    QWidget* parking_ = nullptr;
     QPoint pageOrigin_;
     // The reset step of the fault reset: 0..2.
     std::int16_t mintResetStep = 0;

@@ -31,12 +31,12 @@ QString frmDrelmKesa::VersionText() {
 // --- Commands ---------------------------------------------------------------------------
 
 void frmDrelmKesa::raiseCommand(std::uint8_t command, std::uint8_t operand) {
-    emit NotifySend(std::vector<std::uint8_t>{kDeviceNumber, command, operand});
+    emit NotifySend(std::vector<std::uint8_t>{deviceNumber(), command, operand});
 }
 
 void frmDrelmKesa::cmdResetAlarm_Click(int Index) {
     raiseCommand(1, std::uint8_t(Index));
-    // A second click while the timer runs does not restart it: one {6, 1, 0} closes both.
+    // A second click while the timer runs does not restart it: one {N, 1, 0} closes both.
     EnableTimer(tmrResetAlarm);
 }
 

@@ -87,7 +87,10 @@ QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) 
 
 } // namespace
 
-frmDrelmKesa::frmDrelmKesa(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
+frmDrelmKesa::frmDrelmKesa(QWidget* parent) : frmDrelmKesa(drelmkesa::KesaVariant(), parent) {}
+
+frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
+    : DeviceWindowBase(variant.deviceNumber, parent), variant_(variant) {
     // A fixed single border without maximise button, and an icon of its own.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -105,15 +108,16 @@ frmDrelmKesa::frmDrelmKesa(QWidget* parent) : DeviceWindowBase(kDeviceNumber, pa
     buildMenus();
 
     auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(variant_.clientHeightTwips));
     setCentralWidget(client);
 
     // Parked controls: placed at their design places beyond the client area, behind the tabs
     // and deaf to the mouse, so they are never seen nor clicked.
     auto* parking = new QWidget(client);
-    parking->setGeometry(TwipsRect(0, 0, 12000, 9500));
+    parking->setGeometry(TwipsRect(0, 0, 12000, 11000));
     parking->setAttribute(Qt::WA_TransparentForMouseEvents);
     parking->setObjectName(QStringLiteral("parking"));
+    parking_ = parking;
 
     Frame3 = at<FormFrame>(client, -105, -30, 9915, 60);
 
@@ -160,8 +164,11 @@ QRect frmDrelmKesa::onPage(int x, int y, int width, int height) const {
 }
 
 void frmDrelmKesa::buildMenus() {
-    setInfoTexts(QStringLiteral("VESTRA BELTRO/a"), VersionText());
+    setInfoTexts(QString::fromUtf8(variant_.device),
+                 VersionText(variant_.versionMajor, variant_.versionMinor, variant_.versionPatch));
     buildStandardMenus({}, [this] {
+        if (!variant_.loggerAndDetails)
+            return;
         QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
         mnuLogger = logger->menuAction();
         mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelmKesa::mnuLogData_Click);
@@ -173,7 +180,7 @@ void frmDrelmKesa::buildMenus() {
         mnuDevB = addEntry(develop, QStringLiteral("Rohdaten"), &frmDrelmKesa::mnuDevB_Click);
         mnuHEX = addEntry(develop, QStringLiteral("HEX-Dump"), &frmDrelmKesa::mnuHEX_Click);
     });
-    mnuInfo->setText(QStringLiteral("Info über Anzeige VESTRA BELTRO..."));
+    mnuInfo->setText(QString::fromUtf8(variant_.infoCaption));
 }
 
 void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
@@ -211,6 +218,10 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
         {&picIA, &Line2, &lblIA, &imgIA, 3360, "Infoalarm", 3225, 300, 2},
     };
     for (const AlarmRow& r : rows) {
+        if (r.level != 0 && variant_.mainAlarmOnly) {
+            buildAlarmRowBelow(i, r.level);
+            continue;
+        }
         r.led->set(i, lamp(rauch, 960, r.y));
         // The tick runs from the bar graph's edge to the lamp.
         r.tick->set(i, line(rauch, 855, r.y + 75, 105, 15, false));
@@ -258,19 +269,31 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
         r.text->set(i, label(status, 1170, r.y - 15, 1095, 195, QString::fromUtf8(r.caption)));
     }
 
-    // Relay states: four bordered boxes that the decoder colours.
-    auto* relais = at<FormFrame>(zustand, 2310, 2160, 2295, 2010);
+    // Relay states: bordered boxes that the decoder colours. With the main alarm only, the frame
+    // shows main alarm and fault; the other two boxes lie below the visible area.
+    const bool mainOnly = variant_.mainAlarmOnly;
+    auto* relais = mainOnly ? at<FormFrame>(zustand, 2310, 2220, 2295, 1900)
+                            : at<FormFrame>(zustand, 2310, 2160, 2295, 2010);
     fraRelais.set(i, relais);
-    lblRelais.set(i, headingLabel(relais, 120, 225, 2055, 285, "Relaiszustände"));
-    auto relayBox = [&](ControlArray<FormLabel>& boxes, int y, const char* caption) {
-        auto* box = valueBox(relais, 525, y, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
+    lblRelais.set(i, mainOnly ? headingLabel(relais, 120, 360, 2055, 285, "Relaiszustände")
+                              : headingLabel(relais, 120, 225, 2055, 285, "Relaiszustände"));
+    auto relayBox = [&](ControlArray<FormLabel>& boxes, QWidget* parent, int x, int y, const char* caption) {
+        auto* box = valueBox(parent, x, y, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(QString::fromUtf8(caption));
         boxes.set(i, box);
     };
-    relayBox(lblRelaisHA, 570, " Hauptalarm");
-    relayBox(lblRelaisVA, 915, " Voralarm");
-    relayBox(lblRelaisIA, 1260, " Infoalarm");
-    relayBox(lblRelaisST, 1605, " Störung");
+    if (mainOnly) {
+        const int belowX = i == 0 ? 2820 : 4620;
+        relayBox(lblRelaisHA, relais, 525, 870, " Hauptalarm");
+        relayBox(lblRelaisVA, parking_, belowX, 10140, " Voralarm");
+        relayBox(lblRelaisIA, parking_, belowX, 10485, " Infoalarm");
+        relayBox(lblRelaisST, relais, 525, 1305, " Störung");
+    } else {
+        relayBox(lblRelaisHA, relais, 525, 570, " Hauptalarm");
+        relayBox(lblRelaisVA, relais, 525, 915, " Voralarm");
+        relayBox(lblRelaisIA, relais, 525, 1260, " Infoalarm");
+        relayBox(lblRelaisST, relais, 525, 1605, " Störung");
+    }
 
     // Temperature of the air flow: two heading lines and the value.
     auto* temp = at<FormFrame>(zustand, 2310, 4185, 2295, 1155);
@@ -303,6 +326,31 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     makeHelpable(lblLuft(i), 33);
     makeHelpable(lblKammer(i), 34);
     makeHelpable(lblMelderZustand(i), 34);
+}
+
+void frmDrelmKesa::buildAlarmRowBelow(int i, int level) {
+    // Design places on the window, below its visible area: module 1 at 3060, module 2 at 4800.
+    const int x = i == 0 ? 3060 : 4800;
+    const int y = level == 1 ? 7995 : 9315;
+    FormPicture* led = lamp(parking_, x, y);
+    QFrame* tick = line(parking_, x - 120, y + 75, 120, 15, false);
+    FormLabel* text = label(parking_, x, y + 240, 930, 195,
+                            level == 1 ? QStringLiteral("Voralarm") : QStringLiteral("Infoalarm"),
+                            Qt::AlignRight | Qt::AlignVCenter);
+    auto* symbol = at<FormImage>(parking_, x + 465, y - 135, 480, 300);
+    symbol->setStretch(false);
+    symbol->setPicture(AlarmSymbolPicture(level));
+    if (level == 1) {
+        picVA.set(i, led);
+        Line1.set(i, tick);
+        lblVA.set(i, text);
+        imgVA.set(i, symbol);
+    } else {
+        picIA.set(i, led);
+        Line2.set(i, tick);
+        lblIA.set(i, text);
+        imgIA.set(i, symbol);
+    }
 }
 
 void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {

@@ -2,7 +2,8 @@
 // The device-12 (Drelma) telegram built from named field values, so the simulator can play a
 // lively detector. Values are in the device's own units; the comments say which. Device 6
 // (DrelmKesa) sends the same board and module fields in a shorter frame: 115-byte module blocks
-// without the bar graph's full-scale value (DrelmaLayout).
+// without the bar graph's full-scale value (DrelmaLayout); device 5 (DrelmNet) sends device 6's
+// frame with its own device number.
 #include "link/bytes.h"
 
 #include <QDateTime>
@@ -82,6 +83,16 @@ struct DrelmaLayout {
 };
 inline constexpr DrelmaLayout kDrelmaLayout{12, kDrelmaPayloadSize, {39, 156}, true};
 inline constexpr DrelmaLayout kDrelmKesaLayout{6, 269, {39, 154}, false};
+inline constexpr DrelmaLayout kDrelmNetLayout{5, 269, {39, 154}, false};
+
+// The layout a device number plays from named fields (12, 6 or 5), or null.
+inline const DrelmaLayout* DrelmaLayoutOf(int deviceNumber) {
+    for (const DrelmaLayout* layout : {&kDrelmaLayout, &kDrelmKesaLayout, &kDrelmNetLayout}) {
+        if (layout->deviceNumber == deviceNumber)
+            return layout;
+    }
+    return nullptr;
+}
 
 // The payload, device number first.
 Bytes DrelmaPayload(const DrelmaDevice& device, const DrelmaLayout& layout = kDrelmaLayout);
@@ -120,7 +131,7 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
 // naming the first bad one. Nothing is checked against a device yet.
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error);
 
-// What the simulator plays as device 12 or 6: a steady or lively device with fields set on top.
+// What the simulator plays as device 12, 6 or 5: a steady or lively device with fields set on top.
 class DrelmaPlayer {
 public:
     explicit DrelmaPlayer(bool lively, const DrelmaLayout& layout = kDrelmaLayout)

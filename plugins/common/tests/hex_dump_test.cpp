@@ -61,6 +61,11 @@ TEST(HexDumpText, WatchTexts) {
     EXPECT_EQ(HexDumpWatchText(19, t, false), "019 : 00 hex = 0 dez");
     EXPECT_EQ(HexDumpWatchText(20, t, false), ""); // past the end of this telegram
     EXPECT_EQ(HexDumpWatchText(280, t, true), "");
+    // Without the decimal value: the hex digits and one blank; bits are the same either way.
+    EXPECT_EQ(HexDumpWatchText(12, t, false, false), "012 : A5 ");
+    EXPECT_EQ(HexDumpWatchText(0, t, false, false), "000 : 01 ");
+    EXPECT_EQ(HexDumpWatchText(12, t, true, false), "012 : 1010.0101");
+    EXPECT_EQ(HexDumpWatchText(20, t, false, false), "");
 }
 
 TEST(HexDumpText, LogFileAndLine) {

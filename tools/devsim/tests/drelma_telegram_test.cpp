@@ -117,3 +117,24 @@ TEST(DrelmKesaTelegram, SameFieldsInTheDevice6Frame) {
     EXPECT_EQ(t[54], 0x04);
     EXPECT_EQ(t[170], 0x10);
 }
+
+TEST(DrelmNetTelegram, Device5PlaysDevice6sFrameWithItsOwnNumber) {
+    ASSERT_NE(DrelmaLayoutOf(5), nullptr);
+    EXPECT_EQ(DrelmaLayoutOf(6), &kDrelmKesaLayout);
+    EXPECT_EQ(DrelmaLayoutOf(12), &kDrelmaLayout);
+    EXPECT_EQ(DrelmaLayoutOf(7), nullptr);
+    DrelmaPlayer net(false, *DrelmaLayoutOf(5));
+    QString error;
+    ASSERT_TRUE(net.set(QStringLiteral("relays=0xFF m1.serial=100000"), error)) << error.toStdString();
+    const Bytes frame = net.nextFrame();
+    ASSERT_EQ(frame.size(), 275u);
+    EXPECT_EQ((Bytes{frame[0], frame[1], frame[2], frame[3], frame[4]}), (Bytes{0x02, 0xFF, 0x01, 0x0D, 5}));
+    EXPECT_TRUE(SumCheck(frame));
+    EXPECT_TRUE(IsAcceptedFrameSize(5, 275));
+    // Byte for byte device 6's frame but for the device number and the sum.
+    DrelmaPlayer kesa(false, kDrelmKesaLayout);
+    ASSERT_TRUE(kesa.set(QStringLiteral("relays=0xFF m1.serial=100000"), error));
+    Bytes six = kesa.nextFrame();
+    six[4] = 5;
+    EXPECT_EQ(Bytes(six.begin(), six.end() - 2), Bytes(frame.begin(), frame.end() - 2));
+}

@@ -1,0 +1,126 @@
+// Device 5 end to end: the simulator plays a DrelmNet from named fields on a pseudo-terminal,
+// the host shows it in the DrelmNet window, the alarm reset reaches the simulator as its frame
+// with device number 5, and the service report is saved as text and printed to a PDF file.
+#include "host/tests/system/host_on_devsim.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
+#include "plugins/drelmnet/frm_drelmnet.h"
+#include "testsupport/wait.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The hex texts of the command frames (02 03 05 ...) the simulator received.
+QStringList CommandFrames(const QString& record) {
+    QStringList commands;
+    for (const Received& r : ReceivedFramesStartingWith(record, QStringLiteral("02 03 05 ")))
+        commands << r.hex;
+    return commands;
+}
+
+// How many pixels of the first page of `pdf` are dark (rendered at 60 dpi), or -1 when the page
+// cannot be rendered.
+int DarkPixelsOfFirstPage(const QString& pdf, const QString& folder) {
+    const QString png = folder + QStringLiteral("/page");
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) != 0)
+        return -1;
+    const QImage image(png + QStringLiteral(".png"));
+    if (image.isNull())
+        return -1;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+} // namespace
+
+TEST(DrelmNetEndToEnd, ShownResetAndTheReportSavedAndPrinted) {
+    HostOnDevsim host;
+    const QString record = host.path(QStringLiteral("rec.txt"));
+    ASSERT_NO_FATAL_FAILURE(
+        host.start({QStringLiteral("--device"), QStringLiteral("5"), QStringLiteral("--every"),
+                    QStringLiteral("300"), QStringLiteral("--record"), record, QStringLiteral("--set"),
+                    QStringLiteral("modules=2 relays=0xFF m1.serial=100000 m2.serial=123456789 m1.smoke=500 "
+                                   "m1.main=1000 m1.sensitivity=500 "
+                                   "m1.temperature=25.5 board.active=0x0008 board.valid=0xF02F")}));
+    TOLVAD_WAIT_TRUE(ShownWindow<frmDrelmNet>() != nullptr, 8000);
+    QPointer<frmDrelmNet> live = ShownWindow<frmDrelmNet>();
+
+    EXPECT_TRUE(live->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA - [")));
+    EXPECT_EQ(live->lblSerNr(0)->text(), QStringLiteral("100000"));
+    EXPECT_EQ(live->lblSerNr(1)->text(), QStringLiteral("123456789"));
+    EXPECT_EQ(live->lblRauchpegel(0)->text(), QStringLiteral("0.250 %/m"));
+    EXPECT_EQ(live->lblLuftTemperatur(0)->text(), QStringLiteral("25.5 °C"));
+    EXPECT_EQ(live->lblRelaisHA(1)->BackColor(), vbRed);
+    EXPECT_EQ(live->picErrAkt(603)->BackColor(), vbYellow);
+    EXPECT_EQ(live->lblHA(0)->text(), QStringLiteral("Fire alarm"));
+
+    live->cmdResetAlarm(2)->click();
+    TOLVAD_WAIT_TRUE(CommandFrames(record).size() >= 2, 5000);
+    EXPECT_EQ(CommandFrames(record),
+              (QStringList{QStringLiteral("02 03 05 01 02 00 0D"), QStringLiteral("02 03 05 01 00 00 0B")}));
+
+    // The report: two comment lines, then saved as text and printed to a PDF file in one go.
+    const QString text = host.path(QStringLiteral("report.txt"));
+    const QString pdf = host.path(QStringLiteral("report.pdf"));
+    host.dialogs.onModal = [&](QDialog& d) {
+        if (auto* comments = dynamic_cast<frmKommentar*>(&d)) {
+            comments->txtKommentar1->setText(QStringLiteral("Annual service"));
+            comments->txtKommentar2->setText(QStringLiteral("J. Berg"));
+            comments->cmdOK->click();
+            return comments->result();
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    host.dialogs.fileChoices.push_back(text);
+    live->mnuProtokollErstellen->trigger();
+    ASSERT_TRUE(frmProtokoll::IsLoaded());
+    frmProtokoll* viewer = frmProtokoll::Default();
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->cmdSpeichernDrucken->click();
+
+    QFile saved(text);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(saved.readAll());
+    EXPECT_EQ(page, viewer->text());
+    const QStringList lines = page.split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 60);
+    EXPECT_EQ(lines[0], QStringLiteral("     Annual service"));
+    EXPECT_EQ(lines[4], QStringLiteral("     VESTRA ALMIRA"));
+    EXPECT_FALSE(page.contains(QStringLiteral("Action alarm")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Alert alarm")));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("     ") + QString(86, QLatin1Char('-'))));
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) is needed to look at the printed page";
+    } else {
+        EXPECT_GT(DarkPixelsOfFirstPage(pdf, host.dir.path()), 500) << "the first page is blank";
+    }
+    frmProtokoll::Unload();
+
+    host.stop();
+    QTest::qWait(50);
+    EXPECT_TRUE(live.isNull());
+}

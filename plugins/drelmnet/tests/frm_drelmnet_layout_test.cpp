@@ -1,0 +1,82 @@
+// The DrelmNet window's layout in all four languages, on every tab, empty and with a decoded
+// telegram: every shown control inside its parent, every visible text fitting its control, no
+// unintended overlaps. With DRELMNET_SCREENSHOT_DIR set, a picture of every tab per language.
+#include "plugins/drelmnet/cls_drelmnet.h"
+#include "plugins/drelmnet/tests/drelmnet_telegram_fixture.h"
+#include "testsupport/layout_check.h"
+#include "testsupport/test_support.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the design lays over each other on purpose (as in DrelmKesa's window) and the parked
+// controls, the pre- and info-alarm rows among them.
+testsupport::LayoutCheck NetLayoutCheck(const frmDrelmNet& w) {
+    testsupport::LayoutCheck check;
+    check.parked.insert(w.cmdResetFehler(0)->parentWidget());
+    check.parked.insert(w.Frame3);
+    check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
+        for (int i = 0; i < 2; ++i) {
+            if (a == w.Image2(i))
+                return true;
+            if (a == w.Line3(i) && b == w.Line4(i))
+                return true;
+            if (a == w.fraZustand(i)) {
+                for (int t = 0; t < 5; ++t) {
+                    if (b == w.frmEmpfangsLED(t))
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    return check;
+}
+
+void SaveTabPictures(frmDrelmNet& w, const QString& name) {
+    const QString shots = qEnvironmentVariable("DRELMNET_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    for (int t = 0; t < 5; ++t) {
+        w.SSTab1->setCurrentIndex(t);
+        QTest::qWait(20);
+        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
+    }
+    w.SSTab1->setCurrentIndex(0);
+}
+
+// A running two-module device with every alarm, relay and message the window can show.
+Bytes LiveTelegram() {
+    drelmnet_test::Telegram t;
+    t.set16(5, 18).set(7, 1).set(8, 1);
+    t.set(14, 23).set(15, 61);
+    t.set(16, 0xAA).set(17, 0xAE);
+    t.set(18, 0x6B);
+    t.set16(19, 0x1004).set16(21, 0x200C).set16(23, 0xF02F);
+    for (int offs : {drelmnet_test::kModule1, drelmnet_test::kModule2})
+        t.plainModule(offs).set32(offs, 123456789).set(offs + 30, 0x35);
+    return t.b;
+}
+
+} // namespace
+
+TEST(FrmDrelmNetLayout, EveryLanguageFitsWithoutOverlaps) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelmNet plugin;
+    frmDrelmNet* w = plugin.DeviceWindow();
+    for (int language = 1; language <= 4; ++language) {
+        plugin.FormLanguage(language);
+        plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
+        plugin.DataDisp(LiveTelegram());
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->tmrBlink_Timer();
+        EXPECT_EQ(testsupport::LayoutProblems(w, NetLayoutCheck(*w)), "") << "language " << language;
+        EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
+        SaveTabPictures(*w, QStringLiteral("drelmnet_lang%1").arg(language));
+    }
+}
