@@ -15,10 +15,15 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"telegram_scan", fuzz::TelegramScanTarget},   {"data_file", fuzz::DataFileTarget},
-    {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
-    {"format_pattern", fuzz::FormatPatternTarget}, {"receive_path", fuzz::ReceivePathTarget},
-    {"ostrel_values", fuzz::OstrelValuesTarget},   {"ostrel_decoder", fuzz::OstrelDecoderTarget},
+    {"telegram_scan", fuzz::TelegramScanTarget},
+    {"data_file", fuzz::DataFileTarget},
+    {"drelma_decoder", fuzz::DrelmaDecoderTarget},
+    {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
+    {"drelmkesqvb_decoder", fuzz::DrelmKesQvbDecoderTarget},
+    {"format_pattern", fuzz::FormatPatternTarget},
+    {"receive_path", fuzz::ReceivePathTarget},
+    {"ostrel_values", fuzz::OstrelValuesTarget},
+    {"ostrel_decoder", fuzz::OstrelDecoderTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);

@@ -55,7 +55,7 @@ clsDrelmKesQVB::clsDrelmKesQVB()
     frmDrelmKesQVB::HideMenu(w->mnuLogger);
     w->mnuSetAlarmLevelModule01->setVisible(false);
     w->mnuSetAlarmLevelModule02->setVisible(false);
-    w->mnuDevelop->setVisible(false);
+    frmDrelmKesQVB::HideMenu(w->mnuDevelop);
 
     // An empty caption marks a window that has not been shown yet.
     w->setWindowTitle(QString());

@@ -31,7 +31,7 @@ struct Options {
     bool echo = false;
     QString recordPath;
     QString linkPath;
-    // Device 12 or 6 without a telegram file: telegrams built from named fields.
+    // Device 12, 6, 8 or 9 without a telegram file: telegrams built from named fields.
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
     // Device 7: answers each read request with the block asked for.
     std::shared_ptr<devsim::OstrelDevice> ostrel;
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    // The telegram to send now (a device-12 or device-6 player builds a fresh one each time).
+    // The telegram to send now (a player of named fields builds a fresh one each time).
     Bytes telegram() {
         if (o_.ostrel)
             return o_.ostrel->BlockFrame(1);
@@ -193,10 +193,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("devsim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-                       "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12 and 6) | hex XX "
-                       "XX ... | mute | unmute | quit"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 8, 9) | hex XX "
+        "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -220,10 +220,12 @@ int main(int argc, char** argv) {
                             QStringLiteral("PATH"));
     QCommandLineOption lively(
         QStringLiteral("lively"),
-        QStringLiteral("Devices 12 and 6: smoke level, air flow and messages move with every telegram."));
+        QStringLiteral(
+            "Devices 12, 6, 8 and 9: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption set(
         QStringLiteral("set"),
-        QStringLiteral("Devices 12 and 6: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
+        QStringLiteral(
+            "Devices 12, 6, 8 and 9: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
@@ -243,9 +245,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         o.telegram = *frame;
-    } else if (o.device == 12 || o.device == 6) {
-        o.drelma = std::make_shared<devsim::DrelmaPlayer>(
-            parser.isSet(lively), o.device == 6 ? devsim::kDrelmKesaLayout : devsim::kDrelmaLayout);
+    } else if (const devsim::DrelmaLayout* layout = devsim::FieldLayoutOf(o.device)) {
+        o.drelma = std::make_shared<devsim::DrelmaPlayer>(parser.isSet(lively), *layout);
         for (const QString& fields : parser.values(set)) {
             QString error;
             if (!o.drelma->set(fields, error)) {
@@ -261,7 +262,8 @@ int main(int argc, char** argv) {
         o.telegram = devsim::DefaultFrame(o.device);
     }
     if (!o.drelma && (parser.isSet(lively) || parser.isSet(set))) {
-        std::fprintf(stderr, "devsim: --lively and --set are for devices 12 and 6 without a telegram file\n");
+        std::fprintf(stderr,
+                     "devsim: --lively and --set are for devices 12, 6, 8 and 9 without a telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {
