@@ -255,7 +255,8 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     auto* luft = at<FormFrame>(zustand, 4710, 45, 1575, 5235);
     fraLuftstrom.set(i, luft);
     lblLuftstrom.set(i, headingLabel(luft, 60, 165, 1455, 480, "Luftstrom"));
-    ctlLuft.set(i, at<ctlPelgor>(luft, 120, 705, 1335, 4095));
+    // Wide enough for the longest set-point mark ("Consigne").
+    ctlLuft.set(i, at<ctlPelgor>(luft, 60, 705, 1470, 4095));
     lblLuft.set(i, valueBox(luft, 240, 4935, 1095, 255));
 
     auto* kammer = at<FormFrame>(zustand, 6390, 45, 1815, 5235);

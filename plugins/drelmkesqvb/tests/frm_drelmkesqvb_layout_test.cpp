@@ -7,6 +7,7 @@
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
+#include "plugins/drelmkesqvb/tests/drelmkesqvb_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 
@@ -91,6 +92,47 @@ TEST(FrmDrelmKesQVBLayout, EveryLanguageFitsWithoutOverlaps) {
         }
         EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
         SaveTabPictures(*w, QStringLiteral("drelmkesqvb_lang%1").arg(language));
+    }
+}
+
+namespace {
+
+// A running two-module device: levels, air flow, messages active and stored, relays, lamps, the
+// bus ready.
+Bytes LiveTelegram(std::uint8_t device) {
+    drelmkesqvb_test::Telegram t(device);
+    t.set(11, 2).set16(5, 18).set(7, 1).set(8, 1);
+    t.set(16, 23).set(17, 61);
+    t.set(19, 0x96).set(18, 0x61); // operation on, fault blinking, alarms of both modules
+    t.set(20, 0x31);
+    t.set(21, 0x0C).set(22, 0x89).set(23, 0x30).set(24, 0x0A).set(25, 0xFF).set(26, 0xFF);
+    for (int offs : {drelmkesqvb_test::kModule1, drelmkesqvb_test::kModule2})
+        t.plainModule(offs).set32(offs, 123456789).set(offs + 115, 0x01);
+    t.set(56, 0x05).set(57, 0x12).set(181, 0x08).set(182, 0x01);
+    return t.b;
+}
+
+} // namespace
+
+// Devices 8 and 9 as the technician sees them, in every language; German and English also with
+// the other units.
+TEST(FrmDrelmKesQVBLayout, ADecodedTelegramStaysReadableForBothDevicesInEveryLanguage) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelmKesQVB plugin;
+    frmDrelmKesQVB* w = plugin.DeviceWindow();
+    for (std::uint8_t device : {8, 9}) {
+        for (int language = 1; language <= 4; ++language) {
+            plugin.FormLanguage(language);
+            plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
+            plugin.DataDisp(LiveTelegram(device));
+            ASSERT_TRUE(w->isVisible());
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            w->tmrBlink_Timer();
+            EXPECT_EQ(testsupport::LayoutProblems(w, QvbLayoutCheck(*w)), "")
+                << "device " << int(device) << " language " << language;
+            EXPECT_EQ(w->fraInfoAlarm(1)->isHidden(), device == 9);
+            SaveTabPictures(*w, QStringLiteral("drelmkesqvb_device%1_lang%2").arg(device).arg(language));
+        }
     }
 }
 
