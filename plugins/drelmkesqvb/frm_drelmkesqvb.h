@@ -161,10 +161,16 @@ public:
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
+    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
+    static int MessageBoxHelpTopic(int n);
 
     // The version text of the Info entry: major "." minor "00" "." revision "00".
     static QString VersionText(int major, int minor, int revision);
     static QString VersionText();
+
+    // The tab page's corner in the tab control, in pixels: design places on a page are
+    // counted from the tab control's corner.
+    QPoint PageOrigin() const { return pageOrigin_; }
 
 signals:
     void NotifyShowLogData();
@@ -187,15 +193,25 @@ protected:
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
 
 private:
-    // Layout (frm_drelmkesqvb_layout.cpp).
+    // Layout (frm_drelmkesqvb_layout.cpp, frm_drelmkesqvb_layout_tabs.cpp).
     void buildMenus();
-    void buildControls(QWidget* client);
+    void buildStateTab(int i, QWidget* page);
+    void buildMessagesTab(QWidget* page);
+    void buildSettingsTab(QWidget* page);
+    void buildReceptionRow(int t, QWidget* page);
+    void buildParkedControls(QWidget* parking);
+    void applyDesignValues();
+    // A control placed on a tab page at its design place (twips from the tab control's corner).
+    QRect onPage(int x, int y, int width, int height) const;
+    void addMessage(int n, QWidget* parent, int boxX, int textWidth, int y);
+    static QFont headingFont(const QFont& base);
 
     // Handlers (frm_drelmkesqvb_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
     void raiseCommand(std::uint8_t command, std::uint8_t operand);
 
+    QPoint pageOrigin_;
     std::int16_t mintDeviceNumber = 0;
     QString mstrDeviceName;
     // The reset step of the fault reset: 0..2.

@@ -20,6 +20,7 @@ void frmDrelmKesQVB::Form_Load() {
 void frmDrelmKesQVB::SetDevice(std::int16_t intDeviceNumber, const QString& strDeviceName) {
     mintDeviceNumber = intDeviceNumber;
     mstrDeviceName = strDeviceName;
+    // Help requests and Info leave through the base, which carries the number and title too.
     setDeviceNumber(std::uint8_t(intDeviceNumber));
     setInfoTexts(strDeviceName, VersionText());
 }
@@ -43,6 +44,7 @@ void frmDrelmKesQVB::raiseCommand(std::uint8_t command, std::uint8_t operand) {
 
 void frmDrelmKesQVB::cmdResetAlarm_Click(int Index) {
     raiseCommand(1, std::uint8_t(Index));
+    // A second click while the timer runs does not restart it: one {n, 1, 0} closes both.
     EnableTimer(tmrResetAlarm);
 }
 
@@ -72,7 +74,10 @@ void frmDrelmKesQVB::tmrResetAllMessages_Timer() {
         break;
     case 2:
         cmdResetFehler_Click(2);
-        [[fallthrough]];
+        mintResetStep = 0;
+        cmdResetAllMessages->setEnabled(true);
+        tmrResetAllMessages->stop();
+        break;
     default:
         mintResetStep = 0;
         cmdResetAllMessages->setEnabled(true);
@@ -81,7 +86,7 @@ void frmDrelmKesQVB::tmrResetAllMessages_Timer() {
     }
 }
 
-// --- Menus hidden by the class ---------------------------------------------------------------
+// --- Menus the class hides: alarm thresholds, data logger, detail windows ---------------------
 
 void frmDrelmKesQVB::mnuSetAlarmLevelModule01_Click() {
     emit NotifyShowAlarmLevels(1);
@@ -95,6 +100,7 @@ void frmDrelmKesQVB::mnuLogData_Click() {
     // The menu has already toggled the check mark when this runs.
     if (!mnuLogData->isChecked())
         return;
+    // The plug-in may be released while the prompt waits (another family's telegram).
     QPointer<frmDrelmKesQVB> self(this);
     const bool granted = frmPControl::Ask(this, mstrDeviceName);
     if (!self)
@@ -106,19 +112,31 @@ void frmDrelmKesQVB::mnuLogData_Click() {
     emit NotifyShowLogData();
 }
 
+namespace {
+
+void showShared(QWidget* window) {
+    window->show();
+    window->raise();
+}
+
+} // namespace
+
 void frmDrelmKesQVB::mnuDevA_Click() {
     emit NotifyRefreshData();
-    frmDevA::Default()->show();
+    showShared(frmDevA::Default());
 }
 
 void frmDrelmKesQVB::mnuDevB_Click() {
     emit NotifyRefreshData();
-    frmDevB::Default()->show();
+    showShared(frmDevB::Default());
 }
 
 void frmDrelmKesQVB::mnuHEX_Click() {
     emit NotifyRefreshData();
-    frmHexDump::Default()->show();
+    frmHexDump* hex = frmHexDump::Default();
+    // Its message boxes carry this plug-in's title, not the program's.
+    hex->setAppTitle(QStringLiteral("DrelmKesQVB"));
+    showShared(hex);
 }
 
 // --- Help ------------------------------------------------------------------------------------
@@ -129,6 +147,33 @@ bool frmDrelmKesQVB::HelpRequestAllowed(int X, int Y) {
     return (Y >= 0 && Y <= 4) || (Y >= 9 && Y <= 21) || (Y >= 25 && Y <= 29) || (Y >= 33 && Y <= 41);
 }
 
+int frmDrelmKesQVB::MessageBoxHelpTopic(int n) {
+    if (n >= 600 && n <= 615)
+        return n - 599;
+    if (n >= 32 && n <= 39)
+        return n - 15;
+    if (n >= 72 && n <= 79)
+        return n - 47;
+    return n;
+}
+
 void frmDrelmKesQVB::SetHelpPointers() {
-    // The help clicks themselves come with the finished window.
+    for (const auto& [n, box] : picErrAkt) {
+        const bool answers =
+            (n >= 600 && n <= 603) || (n >= 608 && n <= 615) || (n >= 32 && n <= 36) || (n >= 72 && n <= 76);
+        if (answers)
+            box->setCursor(Qt::WhatsThisCursor);
+    }
+    for (const auto& [k, sw] : imgDIL)
+        sw->setCursor(Qt::WhatsThisCursor);
+    for (int i = 0; i < 2; ++i) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblLuftstrom(i)), static_cast<QWidget*>(lblLuft(i)),
+              static_cast<QWidget*>(lblKammer(i)), static_cast<QWidget*>(lblMelderZustand(i)),
+              static_cast<QWidget*>(lblStatus(i)), static_cast<QWidget*>(lblEmpfindlichkeit(i)),
+              static_cast<QWidget*>(lblAlarmVerzZeit(i)), static_cast<QWidget*>(lblStoerSchwelle(i)),
+              static_cast<QWidget*>(lblStoerVerzZeit(i)), static_cast<QWidget*>(lblSpeicher(i)),
+              static_cast<QWidget*>(lblFilter(i))})
+            w->setCursor(Qt::WhatsThisCursor);
+    }
 }

@@ -1,17 +1,20 @@
-// frmDrelmKesQVB: the window, its menus and its controls. Every place and size is the design's
-// in twips, converted by TwipsToPixels.
+// frmDrelmKesQVB: the window, its menus and the two state tabs. Every place and size is the
+// design's in twips, converted by TwipsToPixels; a control directly on a tab page is placed by
+// onPage, which counts from the tab control's corner.
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
-#include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -21,9 +24,11 @@ template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
     return widget;
 }
 
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption = QString()) {
+FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = at<FormLabel>(parent, x, y, width, height);
     l->setText(caption);
+    l->setAlignment(align);
     return l;
 }
 
@@ -35,15 +40,25 @@ FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height) {
     return l;
 }
 
+// A lamp: a 375 x 165 picture box on window background.
 FormPicture* lamp(QWidget* parent, int x, int y) {
     auto* p = at<FormPicture>(parent, x, y, 375, 165);
     p->setBackColor(vbWindowBackground);
     return p;
 }
 
+// Where the level markers stand: the upper edge of a marker frame runs from 470 twips (100 %)
+// to 4430 twips (0 %) below the upper edge of the smoke-level frame, and its pointer line lies
+// 255 twips below that edge.
+constexpr int kMarkerTop100 = 470;
+constexpr int kMarkerTop0 = 4430;
+constexpr int kPointerDrop = 255;
+constexpr int kMarkerHeight = 480;
+
 } // namespace
 
 frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
+    // A fixed single border without maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -51,13 +66,46 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
     QFont designFont = QApplication::font();
     designFont.setPointSizeF(8.25);
     setFont(designFont);
+    // The classic button face behind everything, so the controls' own backgrounds match.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
+    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
+    setPalette(pal);
 
     buildMenus();
 
     auto* client = new QWidget(this);
     client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
-    buildControls(client);
+
+    SSTab1 = new FormTabs(client);
+    SSTab1->setGeometry(TwipsRect(60, 60, 9030, 6495));
+    static const char* const designCaptions[4] = {"Zustände Modul 1", "Zustände Modul 2", "Störungsmeldungen",
+                                                  "Einstellungen"};
+    std::array<QWidget*, 4> pages{};
+    for (int t = 0; t < 4; ++t) {
+        pages[std::size_t(t)] = new QWidget;
+        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
+    }
+    pageOrigin_ = SSTab1->pageCorner();
+
+    buildStateTab(0, pages[0]);
+    buildStateTab(1, pages[1]);
+    buildMessagesTab(pages[2]);
+    buildSettingsTab(pages[3]);
+    // Reception rows: tabs 0..2 carry the rows of their own index, the settings tab row 4; row 3
+    // has no tab of its own and is parked.
+    static constexpr int kRowOfTab[4] = {0, 1, 2, 4};
+    for (int t = 0; t < 4; ++t)
+        buildReceptionRow(kRowOfTab[t], pages[std::size_t(t)]);
+
+    // Parked controls: children of the client area, left of it, so they are never seen, and
+    // deaf to the mouse.
+    auto* parking = new QWidget(client);
+    parking->setObjectName(QStringLiteral("parking"));
+    parking->setGeometry(TwipsRect(-12000, 0, 11000, 9000));
+    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buildParkedControls(parking);
 
     tmrResetAlarm = new QTimer(this);
     tmrResetAlarm->setInterval(500);
@@ -66,12 +114,24 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
     connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelmKesQVB::tmrResetAlarm_Timer);
     connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelmKesQVB::tmrResetAllMessages_Timer);
 
+    applyDesignValues();
     adjustSize();
     setFixedSize(sizeHint());
     Form_Load();
 }
 
 frmDrelmKesQVB::~frmDrelmKesQVB() = default;
+
+QFont frmDrelmKesQVB::headingFont(const QFont& base) {
+    QFont f = base;
+    f.setPointSizeF(9);
+    f.setBold(true);
+    return f;
+}
+
+QRect frmDrelmKesQVB::onPage(int x, int y, int width, int height) const {
+    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
+}
 
 void frmDrelmKesQVB::buildMenus() {
     setInfoTexts(QString(), VersionText());
@@ -99,235 +159,115 @@ void frmDrelmKesQVB::buildMenus() {
         });
 }
 
-void frmDrelmKesQVB::buildControls(QWidget* client) {
-    // Parked controls lie beyond the client area, deaf to the mouse.
-    auto* parking = new QWidget(client);
-    parking->setGeometry(TwipsRect(0, 0, 12000, 9500));
-    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
-    parking->setObjectName(QStringLiteral("parking"));
-    const int px = 9500; // left edge of the parked controls, in twips
-
-    SSTab1 = at<FormTabs>(client, 60, 60, 9030, 6495);
-    static const char* const designCaptions[4] = {"Zustände Modul 1", "Zustände Modul 2", "Störungsmeldungen",
-                                                  "Einstellungen"};
-    std::array<QWidget*, 4> pages{};
-    for (int t = 0; t < 4; ++t) {
-        pages[std::size_t(t)] = new QWidget;
-        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
-    }
-
-    for (int i = 0; i < 2; ++i) {
-        QWidget* page = pages[std::size_t(i)];
-        auto* zustand = at<FormFrame>(page, 120, 420, 8700, 5500);
-        zustand->setBorderStyle(0);
-        fraZustand.set(i, zustand);
-
-        auto* rauch = at<FormFrame>(zustand, 0, 0, 2700, 5300);
-        fraRauchpegel.set(i, rauch);
-        lblRauchpegelAnzeige.set(i, label(rauch, 120, 150, 2400, 285, QStringLiteral("Rauchpegel")));
-        ctlRauchpegel.set(i, at<ctlStavik>(rauch, 120, 600, 735, 4215));
-        lblRauchpegel.set(i, valueBox(rauch, 120, 4900, 1400, 285));
-        struct Marker {
-            ControlArray<FormFrame>* frame;
-            ControlArray<FormPicture>* led;
-            ControlArray<FormImage>* symbol;
-            int top;
-            int level;
-        };
-        const std::array<Marker, 3> markers = {{{&fraFireAlarm, &picHA, &imgHA, 470, 0},
-                                                {&fraActionAlarm, &picVA, &imgVA, 1700, 1},
-                                                {&fraInfoAlarm, &picIA, &imgIA, 3100, 2}}};
-        for (const Marker& m : markers) {
-            auto* f = at<FormFrame>(rauch, 900, m.top, 1500, 495);
-            f->setProperty("Top", m.top);
-            m.frame->set(i, f);
-            m.led->set(i, lamp(f, 600, 165));
-            auto* symbol = at<FormImage>(f, 1050, 0, 450, 450);
-            symbol->setPicture(AlarmSymbolPicture(m.level));
-            m.symbol->set(i, symbol);
-        }
-
-        auto* status = at<FormFrame>(zustand, 2850, 0, 2800, 1700);
-        fraStatus.set(i, status);
-        lblStatus.set(i, label(status, 120, 150, 2500, 285, QStringLiteral("Gerätestatus")));
-        picBetrieb.set(i, lamp(status, 120, 550));
-        lblBetrieb.set(i, label(status, 600, 500, 2000, 285, QStringLiteral("Betrieb")));
-        picStoerung.set(i, lamp(status, 120, 900));
-        lblStoerung.set(i, label(status, 600, 850, 1200, 285, QStringLiteral("Störung")));
-        if (i == 0) {
-            auto* stored = label(status, 1850, 850, 900, 285, QStringLiteral("gespeichert"));
-            stored->setVisible(false);
-            lblStoerung.set(2, stored);
-        }
-        picQVBBus.set(i, lamp(status, 120, 1250));
-        auto* bus = label(status, 600, 1200, 500, 285, QStringLiteral("QVB"));
-        QFont bold = bus->font();
-        bold.setBold(true);
-        bus->setFont(bold);
-        lblQVBBus.set(i, bus);
-        lblQVBBusReady.set(i, label(status, 1150, 1200, 1400, 285, QStringLiteral("bereit")));
-
-        auto* relais = at<FormFrame>(zustand, 2850, 1800, 2800, 900);
-        fraRelais.set(i, relais);
-        lblRelais.set(i, label(relais, 120, 150, 2500, 285, QStringLiteral("Alarm und Störung")));
-        auto* reset = at<QPushButton>(relais, 120, 450, 2500, 375);
-        reset->setText(QStringLiteral("Rückstellen"));
-        connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
-        cmdResetAlarm.set(i + 1, reset);
-
-        auto* temperatur = at<FormFrame>(zustand, 2850, 2800, 2800, 900);
-        fraTemperatur.set(i, temperatur);
-        lblTemperatur.set(2 * i, label(temperatur, 120, 150, 1300, 285, QStringLiteral("Temperatur")));
-        lblTemperatur.set(2 * i + 1, label(temperatur, 1400, 150, 1300, 285, QStringLiteral("Luftstrom")));
-        lblLuftTemperatur.set(i, valueBox(temperatur, 120, 500, 2500, 285));
-
-        auto* luftstrom = at<FormFrame>(zustand, 5800, 0, 2800, 2650);
-        fraLuftstrom.set(i, luftstrom);
-        lblLuftstrom.set(i, label(luftstrom, 120, 150, 2500, 285, QStringLiteral("Luftstrom")));
-        ctlLuft.set(i, at<ctlPelgor>(luftstrom, 120, 500, 2500, 1650));
-        lblLuft.set(i, valueBox(luftstrom, 120, 2250, 2500, 285));
-
-        auto* kammer = at<FormFrame>(zustand, 5800, 2750, 2800, 2550);
-        fraKammer.set(i, kammer);
-        lblKammer.set(i, label(kammer, 120, 150, 2500, 285, QStringLiteral("Detektorzustand")));
-        ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 500, 2500, 1550));
-        lblMelderZustand.set(i, valueBox(kammer, 120, 2150, 2500, 285));
-
-        // Parked per module.
-        const int py = 6800 + 400 * i;
-        lblHA.set(i, label(parking, px, py, 1200, 285, QStringLiteral("Hauptalarm")));
-        lblVA.set(i, label(parking, px + 1300, py, 1200, 285, QStringLiteral("Voralarm")));
-        lblIA.set(i, label(parking, px + 2600, py, 1200, 285, QStringLiteral("Infoalarm")));
-        lblHALevel.set(i, label(parking, px, py + 200, 400, 285));
-        lblVALevel.set(i, label(parking, px + 500, py + 200, 400, 285));
-        lblIALevel.set(i, label(parking, px + 1000, py + 200, 400, 285));
-        lblRelaisHA.set(i, label(parking, px, py + 1000, 1200, 285));
-        lblRelaisVA.set(i, label(parking, px + 1300, py + 1000, 1200, 285));
-        lblRelaisIA.set(i, label(parking, px + 2600, py + 1000, 1200, 285));
-        lblRelaisST.set(i, label(parking, px, py + 1200, 1200, 285));
-        lblLuftDyn.set(i, label(parking, px + 1300, py + 1200, 1200, 285));
-        ctlRelaisHA.set(i, at<ctlRelais>(parking, px, 100 + 600 * i, 500, 500));
-        ctlRelaisVA.set(i, at<ctlRelais>(parking, px + 600, 100 + 600 * i, 500, 500));
-        ctlRelaisIA.set(i, at<ctlRelais>(parking, px + 1200, 100 + 600 * i, 500, 500));
-        ctlRelaisST.set(i, at<ctlRelais>(parking, px + 1800, 100 + 600 * i, 500, 500));
-    }
-
-    // Messages tab.
-    fraEinstellungen = at<FormFrame>(pages[2], 120, 420, 8700, 5500);
-    fraEinstellungen->setBorderStyle(0);
-    fraSammelFehlerAP = at<FormFrame>(fraEinstellungen, 0, 0, 4300, 2600);
-    lblAPMeldungen.set(0, label(fraSammelFehlerAP, 120, 120, 4000, 285, QStringLiteral("Grundplatine")));
-    for (int j = 0; j < 2; ++j) {
-        auto* dm = at<FormFrame>(fraEinstellungen, 4400 * j, 2700, 4300, 2600);
-        fraSammelFehlerDM.set(j, dm);
-        lblDMMeldungen.set(j, label(dm, 120, 120, 4000, 285));
-    }
-    auto addMessage = [&](int n, QWidget* parent, int row) {
-        auto* box = at<FormPicture>(parent, 120, 450 + 270 * row, 375, 195);
-        box->setBackColor(vbWindowBackground);
-        picErrAkt.set(n, box);
-        lblErr.set(n, label(parent, 600, 420 + 270 * row, 3600, 255));
+void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
+    auto* zustand = new FormFrame(page);
+    zustand->setGeometry(onPage(300, 690, 8310, 5280));
+    zustand->setBorderStyle(0);
+    fraZustand.set(i, zustand);
+    const QFont heading = headingFont(font());
+    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
+        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        l->setFont(heading);
+        l->setWordWrap(height >= 480);
+        return l;
     };
-    {
-        int row = 0;
-        for (int n : {602, 603, 608, 609, 610, 611})
-            addMessage(n, fraSammelFehlerAP, row++);
-        row = 0;
-        for (int n : {32, 33, 34, 35, 36, 600, 612, 613})
-            addMessage(n, fraSammelFehlerDM(0), row++);
-        row = 0;
-        for (int n : {72, 73, 74, 75, 76, 601, 614, 615})
-            addMessage(n, fraSammelFehlerDM(1), row++);
-        row = 0;
-        for (int n : {604, 605, 606, 607, 37, 38, 39, 77, 78, 79})
-            addMessage(n, parking, 12 + row++);
-    }
-    lblErr(604)->setText(QStringLiteral("Abschaltplatine, angeschlossen"));
-    lblErr(606)->setText(QStringLiteral("Abschaltplatine, hat abgeschaltet"));
-    lblErr(607)->setText(QStringLiteral("n.a."));
-    Frame4 = at<FormFrame>(fraEinstellungen, 4400, 0, 4300, 2600);
-    for (int k = 0; k < 2; ++k) {
-        auto* legend = at<FormPicture>(Frame4, 120, 300 + 300 * k, 375, 195);
-        picLegende.set(k, legend);
-        lblLegende.set(k, label(Frame4, 600, 270 + 300 * k, 3600, 255));
-    }
-    cmdResetAllMessages = at<QPushButton>(Frame4, 120, 1500, 2500, 375);
-    cmdResetAllMessages->setText(QStringLiteral("Rückstellen"));
-    connect(cmdResetAllMessages, &QPushButton::clicked, this, &frmDrelmKesQVB::cmdResetAllMessages_Click);
 
-    // Settings tab.
-    auto* einstell = at<FormFrame>(pages[3], 120, 420, 8700, 5500);
-    einstell->setBorderStyle(0);
-    fraEinstell.set(0, einstell);
-    for (int i = 0; i < 2; ++i) {
-        auto* ds = at<FormFrame>(einstell, 4400 * i, 0, 4300, 4000);
-        fraDetectorSettings.set(i, ds);
-        lblEinstKopf.set(i, label(ds, 120, 120, 4000, 285));
-        struct Row {
-            ControlArray<FormLabel>* name;
-            ControlArray<FormLabel>* value;
-        };
-        const std::array<Row, 8> rows = {{{&lblSW1_2, &lblEmpfindlichkeit},
-                                          {&lblSW3_4, &lblAlarmVerzZeit},
-                                          {&lblSW5_6, &lblStoerSchwelle},
-                                          {&lblSW7_8, &lblStoerVerzZeit},
-                                          {&lblSW9, &lblSpeicher},
-                                          {&lblSW10, &lblFilter},
-                                          {&lblBezSoftwareNr, &lblSoftwareNr},
-                                          {&lblBezSerNr, &lblSerNr}}};
-        int y = 500;
-        for (const Row& r : rows) {
-            r.name->set(i, label(ds, 120, y, 2400, 285));
-            r.value->set(i, valueBox(ds, 2600, y, 1500, 285));
-            y += 400;
-        }
+    // Smoke level: heading, bar graph with the three level markers beside it, value.
+    auto* rauch = at<FormFrame>(zustand, 0, 45, 2200, 5235);
+    fraRauchpegel.set(i, rauch);
+    lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 165, 1960, 285, "Rauchpegel"));
+    // The column of the bar runs from the pointer of a marker at 100 % to that of one at 0 %.
+    const int lineHeight = std::max(12, QFontMetrics(font()).height());
+    const int y0 = int(std::lround(lineHeight / 2.0 + 1));
+    const int top = TwipsToPixels(kMarkerTop100 + kPointerDrop);
+    const int bottom = TwipsToPixels(kMarkerTop0 + kPointerDrop);
+    auto* bar = new ctlStavik(rauch);
+    bar->setGeometry(TwipsToPixels(120), top - y0, TwipsToPixels(735), (bottom - top) + lineHeight + 3);
+    ctlRauchpegel.set(i, bar);
+    struct Marker {
+        ControlArray<FormFrame>* frame;
+        ControlArray<FormPicture>* led;
+        ControlArray<FormImage>* symbol;
+        int level;
+    };
+    // Info alarm first, so the main-alarm marker lies on top when levels are equal.
+    const Marker markers[3] = {
+        {&fraInfoAlarm, &picIA, &imgIA, 2},
+        {&fraActionAlarm, &picVA, &imgVA, 1},
+        {&fraFireAlarm, &picHA, &imgHA, 0},
+    };
+    for (const Marker& m : markers) {
+        auto* frame = at<FormFrame>(rauch, 855, kMarkerTop100, 1245, kMarkerHeight);
+        frame->setBorderStyle(0);
+        m.frame->set(i, frame);
+        // The pointer from the bar to the lamp.
+        auto* pointer = at<QFrame>(frame, 0, kPointerDrop - 8, 135, 15);
+        pointer->setFrameShape(QFrame::HLine);
+        pointer->setFrameShadow(QFrame::Plain);
+        QPalette linePal = pointer->palette();
+        linePal.setColor(QPalette::WindowText, Qt::black);
+        pointer->setPalette(linePal);
+        m.led->set(i, lamp(frame, 135, kPointerDrop - 82));
+        auto* symbol = at<FormImage>(frame, 600, kPointerDrop - 180, 480, 360);
+        symbol->setStretch(false);
+        symbol->setPicture(AlarmSymbolPicture(m.level));
+        m.symbol->set(i, symbol);
     }
-    picDiagnoseLED.set(0, at<FormPicture>(einstell, 120, 4200, 80, 80));
-    for (int k = 0; k < 2; ++k) {
-        auto* ap = at<FormFrame>(k == 0 ? static_cast<QWidget*>(einstell) : parking, k == 0 ? 600 : px,
-                                 k == 0 ? 4100 : 5000, 4300, 500);
-        fraAPSoftware.set(k, ap);
-        lblBezAPSoftware.set(k, label(ap, 120, 120, 2400, 285));
-        lblAPSoftware.set(k, valueBox(ap, 2600, 120, 1500, 285));
-    }
+    lblRauchpegel.set(i, valueBox(rauch, 300, 4935, 1620, 255));
 
-    // Reception rows: one per tab, 3 parked.
-    const std::array<QWidget*, 5> receptionParents = {pages[0], pages[1], pages[2], parking, pages[3]};
-    for (int t = 0; t < 5; ++t) {
-        QWidget* parent = receptionParents[std::size_t(t)];
-        const int x = t == 3 ? px : 6600;
-        auto* led = at<FormPicture>(parent, x, 6000, 240, 165);
-        led->setBackColor(vbWindowBackground);
-        picDataLED.set(t, led);
-        lblDataLED.set(t, label(parent, x + 300, 5950, 1200, 255, QStringLiteral("Empfang")));
-        lblDataLEDnv.set(t, label(parent, x + 300, 5950, 1200, 255));
-        lblDataLEDnv(t)->setVisible(false);
+    // Device status: operation, fault and the QVB bus.
+    auto* status = at<FormFrame>(zustand, 2310, 45, 2295, 2115);
+    fraStatus.set(i, status);
+    lblStatus.set(i, headingLabel(status, 120, 165, 2055, 285, "Gerätestatus"));
+    picBetrieb.set(i, lamp(status, 240, 675));
+    lblBetrieb.set(i, label(status, 735, 660, 1470, 195, QStringLiteral("Betrieb")));
+    picStoerung.set(i, lamp(status, 240, 1110));
+    lblStoerung.set(i, label(status, 735, 1095, 1470, 195, QStringLiteral("Störung")));
+    if (i == 0) {
+        // Below the fault text; nothing shows it.
+        auto* stored = label(status, 735, 1305, 1470, 195, QStringLiteral("gespeichert"));
+        stored->setVisible(false);
+        lblStoerung.set(2, stored);
     }
+    picQVBBus.set(i, lamp(status, 240, 1650));
+    auto* qvb = label(status, 735, 1635, 450, 195, QStringLiteral("QVB"));
+    qvb->setFont(Boldened(font()));
+    lblQVBBus.set(i, qvb);
+    lblQVBBusReady.set(i, label(status, 1230, 1635, 975, 195, QStringLiteral("bereit")));
 
-    // Parked: DIL switches, the fault-reset buttons, the parked alarm reset, the module label.
-    for (int i = 0; i < 2; ++i) {
-        auto* dil = at<FormFrame>(parking, px, 2000 + 1200 * i, 2400, 1000);
-        fraDilSw.set(i, dil);
-        for (int k = 0; k < 10; ++k) {
-            auto* sw = at<FormImage>(dil, 60 + 230 * k, 120, 210, 450);
-            sw->setPicture(DilSwitchPicture(false));
-            imgDIL.set(10 * i + k, sw);
-            Label5.set(10 * i + k, label(dil, 60 + 230 * k, 600, 210, 255, QString::number((k + 1) % 10)));
-        }
-    }
-    for (int k = 0; k < 2; ++k) {
-        auto* sw = at<FormImage>(parking, px + 600 * k, 4500, 210, 450);
-        sw->setPicture(DilSwitchPicture(k == 1));
-        sw->setVisible(false);
-        imgSwitch.set(k, sw);
-    }
-    for (int k = 0; k < 3; ++k) {
-        auto* b = at<QPushButton>(parking, px, 8000 + 400 * k, 1200, 375);
-        cmdResetFehler.set(k, b);
-    }
-    auto* parkedReset = at<QPushButton>(parking, px + 1300, 8000, 1200, 375);
-    connect(parkedReset, &QPushButton::clicked, this, [this] { cmdResetAlarm_Click(0); });
-    cmdResetAlarm.set(0, parkedReset);
-    lblModul = label(parking, px + 1300, 8400, 1200, 285, QStringLiteral("Modul"));
-    parking->lower();
+    // Alarm and fault: the heading and the alarm reset of this module.
+    auto* relais = at<FormFrame>(zustand, 2310, 2205, 2295, 1890);
+    fraRelais.set(i, relais);
+    lblRelais.set(i, headingLabel(relais, 120, 165, 2055, 480, "Alarm und Störung"));
+    auto* reset = at<QPushButton>(relais, 420, 1035, 1455, 375);
+    reset->setText(QStringLiteral("Rückstellen"));
+    cmdResetAlarm.set(i + 1, reset);
+    connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
+
+    // Temperature of the air flow: two heading lines and the value.
+    auto* temp = at<FormFrame>(zustand, 2310, 4140, 2295, 1140);
+    fraTemperatur.set(i, temp);
+    lblTemperatur.set(2 * i, headingLabel(temp, 120, 150, 2055, 240, "Temperatur"));
+    lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 390, 2055, 240, "Luftstrom"));
+    lblLuftTemperatur.set(i, valueBox(temp, 345, 750, 1605, 255));
+
+    // Air flow and detector state: heading, gauge, value.
+    auto* luft = at<FormFrame>(zustand, 4710, 45, 1575, 5235);
+    fraLuftstrom.set(i, luft);
+    lblLuftstrom.set(i, headingLabel(luft, 60, 165, 1455, 480, "Luftstrom"));
+    // Wide enough for the longest set-point mark ("Consigne").
+    ctlLuft.set(i, at<ctlPelgor>(luft, 60, 705, 1470, 4095));
+    lblLuft.set(i, valueBox(luft, 240, 4935, 1095, 255));
+
+    auto* kammer = at<FormFrame>(zustand, 6390, 45, 1815, 5235);
+    fraKammer.set(i, kammer);
+    lblKammer.set(i, headingLabel(kammer, 45, 165, 1725, 480, "Detektorzustand"));
+    ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 705, 1575, 4095));
+    lblMelderZustand.set(i, valueBox(kammer, 165, 4935, 1455, 255));
+
+    makeHelpable(lblLuftstrom(i), 33);
+    makeHelpable(lblLuft(i), 33);
+    makeHelpable(lblKammer(i), 34);
+    makeHelpable(lblMelderZustand(i), 34);
+    makeHelpable(lblStatus(i), 35);
 }
