@@ -220,6 +220,57 @@ void drelm1Decoder() {
     write("drelm1_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
 }
 
+void drelmKesQvbDecoder() {
+    using devsim::DrelmaStoredTelegram;
+    using devsim::kDrelmKesQvbLayout8;
+    using devsim::kDrelmKesQvbLayout9;
+    std::vector<Bytes> lively;
+    for (int tick = 0; tick < 3; ++tick)
+        lively.push_back(DrelmaStoredTelegram(devsim::LivelyDrelma(tick), kWhen, kDrelmKesQvbLayout8));
+    write("drelmkesqvb_decoder", "lively", decoderInput(0, lively));
+
+    // Device 8, then 9 on the same line; one module, the second reported by its communication
+    // fault; every lamp code and the bus ready; levels at the ends of the bar and beyond.
+    devsim::DrelmaDevice oneModule;
+    oneModule.moduleCount = 1;
+    oneModule.modules[1].delvari = oneModule.modules[1].airFlowMonitor = false;
+    devsim::DrelmaDevice faulty = oneModule;
+    faulty.boardActive = 0x0082;
+    faulty.boardValid = 0xFFFF;
+    faulty.ledWord = 0xE41B;
+    faulty.modules[0].mainLevel = 255;
+    faulty.modules[0].preLevel = 0;
+    faulty.modules[1].infoLevel = 100;
+    write("drelmkesqvb_decoder", "device_9_module_two_by_fault_fahrenheit_feet",
+          decoderInput(3, {DrelmaStoredTelegram(oneModule, kWhen, kDrelmKesQvbLayout8),
+                           DrelmaStoredTelegram(faulty, kWhen, kDrelmKesQvbLayout9)}));
+
+    // The air-flow band wholly above, then wholly below the one the gauge holds, then collapsed;
+    // a threshold of zero, a chamber without span and a range code outside 1..4.
+    devsim::DrelmaDevice above;
+    above.modules[0].airFlowLower = 1200;
+    above.modules[0].airFlowUpper = 2000;
+    above.modules[0].airFlowCalibration = 1600;
+    devsim::DrelmaDevice below = above;
+    below.modules[0].airFlowLower = 400;
+    below.modules[0].airFlowUpper = 600;
+    below.modules[0].airFlowCalibration = 500;
+    devsim::DrelmaDevice equal = below;
+    equal.modules[0].airFlowLower = equal.modules[0].airFlowUpper = 70;
+    equal.modules[1].mainAlarm = 0;
+    equal.modules[1].chamberUpper = equal.modules[1].chamberCalibration;
+    Bytes unknownRange = DrelmaStoredTelegram(equal, kWhen, kDrelmKesQvbLayout8);
+    unknownRange[45 + 116] = 7;
+    SumAppend(unknownRange);
+    write("drelmkesqvb_decoder", "air_flow_bands",
+          decoderInput(0, {DrelmaStoredTelegram(above, kWhen, kDrelmKesQvbLayout8),
+                           DrelmaStoredTelegram(below, kWhen, kDrelmKesQvbLayout8), unknownRange}));
+
+    Bytes badTime = DrelmaStoredTelegram(devsim::DrelmaDevice{}, kWhen, kDrelmKesQvbLayout8);
+    badTime[297] = 13; // month 13
+    write("drelmkesqvb_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
+}
+
 void formatPattern() {
     struct Seed {
         const char* name;
@@ -543,6 +594,7 @@ int main(int argc, char** argv) {
     drelmaDecoder();
     drelmKesaDecoder();
     drelm1Decoder();
+    drelmKesQvbDecoder();
     formatPattern();
     receivePath();
     ostrelValues();

@@ -1,5 +1,6 @@
 #pragma once
-// What the decoder targets of the two-module families (drelma_decoder, drelmkesa_decoder)
+// What the decoder targets of the two-module families (drelma_decoder, drelmkesa_decoder,
+// drelmkesqvb_decoder)
 // check alike: no text shows NaN or infinity, number texts read back as numbers, the board
 // part is consistent, and each air-flow gauge holds an ordered band, the telegram's band
 // whenever that band is ordered. Each target adds what its family decodes on its own.
@@ -31,8 +32,8 @@ PanelSettings SettingsOf(std::uint8_t flags, const QString& title);
 // stamp; decodeModule(telegram, index, heldMax, heldMin) decodes and checks one module block
 // and returns its view.
 template <class TimeOf, class DecodeModule>
-void RunTelegramChain(InputReader& in, std::size_t size, const PanelSettings& settings, TimeOf timeOf,
-                      DecodeModule decodeModule) {
+void RunTelegramChain(InputReader& in, std::size_t size, const BoardLayout& layout,
+                      const PanelSettings& settings, TimeOf timeOf, DecodeModule decodeModule) {
     // What a new window holds.
     int moduleCount = -1;
     float airFlowMax[2] = {100, 100};
@@ -44,7 +45,7 @@ void RunTelegramChain(InputReader& in, std::size_t size, const PanelSettings& se
         const std::optional<QDateTime> time = timeOf(t);
         if (!time)
             continue;
-        const BoardView board = DecodeBoard(t, *time, settings, moduleCount);
+        const BoardView board = DecodeBoard(t, layout, *time, settings, moduleCount);
         CheckBoard(board, moduleCount);
         moduleCount = board.moduleCount;
         for (int i = 0; i < 2; ++i) {
@@ -54,6 +55,13 @@ void RunTelegramChain(InputReader& in, std::size_t size, const PanelSettings& se
             airFlowMin[i] = module.luft.heldMin;
         }
     }
+}
+
+// The same for the board of devices 5, 6 and 12.
+template <class TimeOf, class DecodeModule>
+void RunTelegramChain(InputReader& in, std::size_t size, const PanelSettings& settings, TimeOf timeOf,
+                      DecodeModule decodeModule) {
+    RunTelegramChain(in, size, kCommonBoardLayout, settings, timeOf, decodeModule);
 }
 
 } // namespace fuzz

@@ -123,6 +123,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::uint8_t deviceNumber() const { return deviceNumber_; }
+    // A window that serves more than one device number follows the telegram shown: help
+    // requests carry the number set last.
+    void setDeviceNumber(std::uint8_t deviceNumber) { deviceNumber_ = deviceNumber; }
 
 private:
     std::uint8_t deviceNumber_;

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
 QColor OleColorToQColor(OLE_COLOR color) {
@@ -238,4 +240,10 @@ void FormTabs::setTabText(int index, const QString& text) {
     if (index >= 0 && index < count() && tabText(index) == text)
         return;
     QTabWidget::setTabText(index, text);
+}
+
+QPoint FormTabs::pageCorner() const {
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
 }

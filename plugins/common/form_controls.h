@@ -136,6 +136,9 @@ public:
     // A caption the tab already has is not set again: each set lays out and repaints the whole
     // tab row. (Hides QTabWidget's, which is not virtual: call it through FormTabs.)
     void setTabText(int index, const QString& text);
+    // Where the pages lie inside the tab control, known before it is first shown: a design
+    // counts the places on a page from the tab control's corner.
+    QPoint pageCorner() const;
 
 private:
     WrappingTabBar* bar_;

@@ -73,3 +73,44 @@ template <class F> void ForModules(std::int16_t intModul, F&& f) {
     if (intModul == 2 || intModul == 3)
         f(1);
 }
+
+// The display areas of module i on a two-module window, shown (true) or greyed (false); the
+// Anzeige_ members of the plug-in classes. Greying the smoke level also greys its alarm lamps;
+// the lamp states themselves are the class's.
+template <class Window> void ShowSmokeLevelArea(Window* w, int i, bool on) {
+    for (FormLabel* caption : {w->lblRauchpegelAnzeige(i), w->lblHA(i), w->lblVA(i), w->lblIA(i)})
+        ShowAreaCaption(caption, on);
+    w->ctlRauchpegel(i)->setProperty("Enabled", on);
+    if (!on) {
+        w->picHA(i)->setBackColor(vbButtonFace);
+        w->picVA(i)->setBackColor(vbButtonFace);
+        w->picIA(i)->setBackColor(vbButtonFace);
+    }
+    w->imgHA(i)->setVisible(on);
+    w->imgVA(i)->setVisible(on);
+    w->imgIA(i)->setVisible(on);
+    ShowAreaValue(w->lblRauchpegel(i), on);
+}
+// The message "air-flow controller at its limit" (detector message 4) belongs to this area.
+template <class Window> void ShowAirFlowArea(Window* w, int i, bool on) {
+    for (FormLabel* caption :
+         {w->lblErr(i == 0 ? 36 : 76), w->lblLuftstrom(i), w->lblSW5_6(i), w->lblSW7_8(i)})
+        ShowAreaCaption(caption, on);
+    w->ctlLuft(i)->setProperty("Enabled", on);
+    for (FormLabel* value : {w->lblLuft(i), w->lblStoerSchwelle(i), w->lblStoerVerzZeit(i)})
+        ShowAreaValue(value, on);
+}
+template <class Window> void ShowChamberArea(Window* w, int i, bool on) {
+    ShowAreaCaption(w->lblKammer(i), on);
+    w->ctlKammer(i)->setProperty("Enabled", on);
+    ShowAreaValue(w->lblMelderZustand(i), on);
+}
+template <class Window> void ShowTemperatureArea(Window* w, int i, bool on) {
+    ShowAreaCaption(w->lblTemperatur(2 * i), on);
+    ShowAreaCaption(w->lblTemperatur(2 * i + 1), on);
+    ShowAreaValue(w->lblLuftTemperatur(i), on);
+}
+template <class Window> void ShowDelvariArea(Window* w, int i, bool on) {
+    ShowAreaCaption(w->lblSW10(i), on);
+    ShowAreaValue(w->lblFilter(i), on);
+}

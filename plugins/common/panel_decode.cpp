@@ -4,6 +4,8 @@
 #include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
 
+#include <cmath>
+
 namespace {
 
 RelayLabel alarmRelay(bool energised) {
@@ -179,18 +181,18 @@ AirFlowRange AirFlowRangeOf(std::uint8_t switches1to8) {
     return kRanges[(switches1to8 >> 4) & 3];
 }
 
-BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const PanelSettings& settings,
-                      int moduleCountBefore) {
+BoardView DecodeBoard(const Bytes& t, const BoardLayout& layout, const QDateTime& time,
+                      const PanelSettings& settings, int moduleCountBefore) {
     BoardView v;
     v.time = time;
     v.caption = DeviceWindowCaption(settings.title, time);
 
-    const std::uint16_t active = WordAt(t, 19);
-    const std::uint16_t stored = WordAt(t, 21);
-    const std::uint16_t valid = WordAt(t, 23);
+    const std::uint16_t active = WordAt(t, layout.messages);
+    const std::uint16_t stored = WordAt(t, layout.messages + 2);
+    const std::uint16_t valid = WordAt(t, layout.messages + 4);
 
     // A device reports its second module by count, or by that module's communication fault.
-    const int n = t[9];
+    const int n = t[std::size_t(layout.moduleCount)];
     const bool module2Fault = Bit(active, 1) && Bit(valid, 1);
     v.moduleCount = moduleCountBefore;
     if (n == 2 || module2Fault) {
@@ -202,15 +204,33 @@ BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const PanelSettings
     }
 
     v.apSoftware = SoftwareNumberText(WordAt(t, 5), t[7], t[8]);
-    v.leds = DecodeLampCodes(WordAt(t, 16));
-    v.rauchpegel[0] = t[14] / 10.0f;
-    v.rauchpegel[1] = t[15] / 10.0f;
-    v.relays = DecodeRelays(t[18]);
+    v.leds = DecodeLampCodes(WordAt(t, layout.lamps));
+    v.rauchpegel[0] = t[std::size_t(layout.bars)] / 10.0f;
+    v.rauchpegel[1] = t[std::size_t(layout.bars + 1)] / 10.0f;
+    v.relays = DecodeRelays(t[std::size_t(layout.relays)]);
     for (int k = 0; k < 16; ++k)
         v.boardMessages[std::size_t(k)] = MessageTriple(Bit(active, k), Bit(stored, k), Bit(valid, k));
     v.abschaltungLabel = Bit(active, 4) && Bit(valid, 4) ? vbButtonText : vbGrayText;
     v.abschaltungBox = Bit(active, 6) && Bit(valid, 6) ? vbRed : vbWindowBackground;
     return v;
+}
+
+BoardView DecodeBoard(const Bytes& t, const QDateTime& time, const PanelSettings& settings,
+                      int moduleCountBefore) {
+    return DecodeBoard(t, kCommonBoardLayout, time, settings, moduleCountBefore);
+}
+
+double DetectorStatePercent(int c, int k, int u, int l) {
+    double z = 0;
+    if (c >= k && u != k)
+        z = static_cast<double>(c - k) / (u - k) * 100.0;
+    if (c < k && k != l)
+        z = -static_cast<double>(k - c) / (k - l) * 100.0;
+    return z;
+}
+
+std::int64_t AlarmMarkerTop(std::int64_t percent) {
+    return std::llround(kMarkerZeroTop - static_cast<double>(percent) * kMarkerTwipsPerPercent);
 }
 
 ModulePanel DecodeModulePanel(const Bytes& t, int d, const PanelSettings& settings, float airFlowMaxBefore,

@@ -142,7 +142,7 @@ struct PanelSettings {
 
 enum class Module2Tabs { Unchanged, Available, Unavailable };
 
-// The connection board (telegram bytes 4..42) of a two-module device, as DataDisp writes it.
+// The connection board of a two-module device, as DataDisp writes it.
 struct BoardView {
     QDateTime time;
     QString caption; // window caption
@@ -157,10 +157,32 @@ struct BoardView {
     OLE_COLOR abschaltungBox = vbWindowBackground; // picAbschaltung(0), (1)
 };
 
-// The board part of DataDisp. The telegram must reach byte 42. moduleCountBefore: what the
-// window kept from the last telegram (-1 for a new window).
+// Where the fields of the connection board stand in a family's telegram. The software number
+// is at 5..8 in every family; the lamp codes, message bits and relays are laid out alike.
+struct BoardLayout {
+    int moduleCount; // the number of detector modules
+    int bars;        // bar-graph level of module 1, module 2 in the next byte
+    int lamps;       // the 16-bit lamp-code word, high byte first
+    int relays;      // the relay byte
+    int messages;    // the active, stored and valid words of the 16 board messages, in this order
+};
+// The board of devices 5, 6 and 12 (bytes 4..42).
+inline constexpr BoardLayout kCommonBoardLayout{9, 14, 16, 18, 19};
+
+// The board part of DataDisp. The telegram must reach the last message word. moduleCountBefore:
+// what the window kept from the last telegram (-1 for a new window).
+PLUGIN_COMMON_EXPORT BoardView DecodeBoard(const Bytes& telegram, const BoardLayout& layout,
+                                           const QDateTime& time, const PanelSettings& settings,
+                                           int moduleCountBefore);
+// The same for the board of devices 5, 6 and 12.
 PLUGIN_COMMON_EXPORT BoardView DecodeBoard(const Bytes& telegram, const QDateTime& time,
                                            const PanelSettings& settings, int moduleCountBefore);
+
+// The upper edge of an alarm-level marker beside a bar graph, in twips within the bar-graph
+// frame, for a level in per cent of the bar: 0 % at 4430, 100 % at 470, rounded to a twip.
+inline constexpr int kMarkerZeroTop = 4430;
+inline constexpr double kMarkerTwipsPerPercent = 39.6;
+PLUGIN_COMMON_EXPORT std::int64_t AlarmMarkerTop(std::int64_t percent);
 
 // The fields of a detector-module block that the two-module families lay out alike. A family's
 // own view derives from this and adds what differs (smoke level, detector state, messages).
@@ -187,6 +209,10 @@ struct ModulePanel {
     QString serNr;
     QString softwareNr;
 };
+
+// The detector state in per cent: the chamber value against its calibration, in per cent of the
+// distance to the limit on its side (maximum above, minimum below); 0 when that distance is 0.
+PLUGIN_COMMON_EXPORT double DetectorStatePercent(int current, int calibration, int maximum, int minimum);
 
 // Those fields of the block starting at offs. airFlowMaxBefore/MinBefore: the band the air-flow
 // gauge holds before this telegram. The block must reach offs + 72.

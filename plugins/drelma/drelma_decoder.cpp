@@ -19,15 +19,11 @@ std::optional<QDateTime> TelegramTime(const Bytes& t) {
     return StoredTelegramTime(t, kTimeStampOffset);
 }
 
-std::int64_t MarkerTop(std::int64_t percent) {
-    return std::llround(kMarkerZeroTop - static_cast<double>(percent) * kMarkerTwipsPerPercent);
-}
-
 MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA) {
     MarkerPlacement m;
-    m.fireTop = MarkerTop(HA);
-    m.actionTop = MarkerTop(VA);
-    m.infoTop = MarkerTop(IA);
+    m.fireTop = AlarmMarkerTop(HA);
+    m.actionTop = AlarmMarkerTop(VA);
+    m.infoTop = AlarmMarkerTop(IA);
     m.actionLeftOffset = HA == VA ? kMarkerSideStep : 0;
     return m;
 }
@@ -66,15 +62,8 @@ ModuleView DecodeModule(const Bytes& t, int d, const PanelSettings& settings, fl
 
     // Detector state: the chamber value against its calibration, in per cent of the distance to
     // the limit on its side.
-    const int c = SignedWordAt(t, d + 48);
-    const int k = SignedWordAt(t, d + 50);
-    const int u = SignedWordAt(t, d + 52);
-    const int l = SignedWordAt(t, d + 54);
-    double z = 0;
-    if (c >= k && u != k)
-        z = static_cast<double>(c - k) / (u - k) * 100.0;
-    if (c < k && k != l)
-        z = -static_cast<double>(k - c) / (k - l) * 100.0;
+    const double z = DetectorStatePercent(SignedWordAt(t, d + 48), SignedWordAt(t, d + 50),
+                                          SignedWordAt(t, d + 52), SignedWordAt(t, d + 54));
     v.zustand = z;
     v.melderZustand = FormatPattern(z, u"0") + QStringLiteral(" %");
     v.logZustand = FormatPattern(z, u"0");

@@ -22,10 +22,8 @@ constexpr int kModuleBlockSize = 117;
 constexpr int kModuleOffset[2] = {43, 160};
 constexpr int kTimeStampOffset = 277;
 
-// Design position of the alarm-level markers (twips within the bar-graph frame) and the step
-// per per cent of the bar.
-constexpr int kMarkerZeroTop = 4430;
-constexpr double kMarkerTwipsPerPercent = 39.6;
+// How far right of the main-alarm marker the pre-alarm marker sits when both are equal
+// (twips; the markers' upper edges are AlarmMarkerTop's).
 constexpr int kMarkerSideStep = 245; // pre-alarm beside the main alarm when both are equal
 
 // A detector-module block: the fields the families share (ModulePanel), the alarm levels and
@@ -62,7 +60,5 @@ struct MarkerPlacement {
     int actionLeftOffset = 0;
 };
 MarkerPlacement PlaceMarkers(std::int64_t HA, std::int64_t VA, std::int64_t IA);
-// Marker top in twips for a level in per cent: 0 % at 4430, 100 % at 470.
-std::int64_t MarkerTop(std::int64_t percent);
 
 } // namespace drelma

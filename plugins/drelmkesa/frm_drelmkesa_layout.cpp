@@ -12,22 +12,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <array>
 
 namespace {
-
-// The tab control, able to say where its pages will lie before it is first shown.
-class DesignTabs : public FormTabs {
-public:
-    using FormTabs::FormTabs;
-    QPoint pageCorner() const {
-        QStyleOptionTabWidgetFrame option;
-        initStyleOption(&option);
-        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
-    }
-};
 
 template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
     auto* widget = new T(parent);
@@ -121,8 +108,7 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
 
     Frame3 = at<FormFrame>(client, -105, -30, 9915, 60);
 
-    auto* tabs = new DesignTabs(client);
-    SSTab1 = tabs;
+    SSTab1 = new FormTabs(client);
     SSTab1->setGeometry(TwipsRect(75, 105, 8970, 6795));
     static const char* const designCaptions[5] = {"Zustände Modul 1", "Einstellungen Modul 1",
                                                   "Zustände Modul 2", "Einstellungen Modul 2",
@@ -132,7 +118,7 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
         pages[std::size_t(t)] = new QWidget;
         SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
     }
-    pageOrigin_ = tabs->pageCorner();
+    pageOrigin_ = SSTab1->pageCorner();
 
     buildStateTab(0, pages[0]);
     buildSettingsTab(0, pages[1]);

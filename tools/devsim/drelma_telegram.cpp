@@ -35,7 +35,7 @@ private:
 // Payload offsets: telegram index minus the four bytes of the frame head.
 constexpr int kBoard = 0;
 
-void writeModule(Writer& w, int d, const DrelmaModule& m, bool fullScale) {
+void writeModule(Writer& w, int d, const DrelmaModule& m, const DrelmaLayout& layout) {
     w.u32(d, m.serialNumber);
     w.u16(d + 4, m.softwareMain);
     w.u8(d + 6, m.softwareMinor);
@@ -74,34 +74,56 @@ void writeModule(Writer& w, int d, const DrelmaModule& m, bool fullScale) {
     w.i16(d + 67, m.airFlowCalibration);
     w.i16(d + 69, m.airFlowLower);
     w.i16(d + 71, m.airFlowUpper);
-    if (fullScale)
+    if (layout.fullScale)
         w.i16(d + 115, m.barFullScale);
+    if (layout.qvb) {
+        w.u8(d + 115, static_cast<std::uint8_t>((m.filter ? 1 : 0) | (m.faultLatching ? 2 : 0)));
+        w.u8(d + 116, static_cast<std::uint8_t>(range));
+        w.u8(d + 117, m.mainLevel);
+        w.u8(d + 118, m.preLevel);
+        w.u8(d + 119, m.infoLevel);
+    }
 }
 
 } // namespace
 
+const DrelmaLayout* FieldLayoutOf(int deviceNumber) {
+    for (const DrelmaLayout* layout :
+         {&kDrelmaLayout, &kDrelmKesaLayout, &kDrelmNetLayout, &kDrelmKesQvbLayout8, &kDrelmKesQvbLayout9}) {
+        if (layout->deviceNumber == deviceNumber)
+            return layout;
+    }
+    return nullptr;
+}
+
 Bytes DrelmaPayload(const DrelmaDevice& device, const DrelmaLayout& layout) {
     Bytes p(std::size_t(layout.payloadSize), 0);
     Writer w(p);
-    w.u8(kBoard, layout.deviceNumber);
+    w.u8(kBoard, device.deviceNumber != 0 ? device.deviceNumber : layout.deviceNumber);
     w.u16(kBoard + 1, device.boardSoftwareMain);
     w.u8(kBoard + 3, device.boardSoftwareMinor);
     w.u8(kBoard + 4, device.boardSoftwareRevision);
-    w.u8(kBoard + 5, device.moduleCount);
-    w.u16(kBoard + 6, device.pressureSensorRaw);
-    w.u16(kBoard + 8, device.fanRaw);
-    w.u8(kBoard + 10, device.smokeBar[0]);
-    w.u8(kBoard + 11, device.smokeBar[1]);
-    w.u16(kBoard + 12, device.ledWord);
-    w.u8(kBoard + 14, device.relays);
-    w.u16(kBoard + 15, device.boardActive);
-    w.u16(kBoard + 17, device.boardStored);
-    w.u16(kBoard + 19, device.boardValid);
-    w.u32(kBoard + 21, device.detailActive);
-    w.u32(kBoard + 25, device.detailStored);
-    w.u32(kBoard + 29, device.detailValid);
-    writeModule(w, layout.moduleOffset[0], device.modules[0], layout.fullScale);
-    writeModule(w, layout.moduleOffset[1], device.modules[1], layout.fullScale);
+    // The QVB board puts its OEM identifier and configuration before the module count.
+    const int b = layout.qvb ? kBoard + 2 : kBoard;
+    if (layout.qvb) {
+        w.u8(kBoard + 5, device.oemIdentifier);
+        w.u8(kBoard + 6, device.boardConfiguration);
+    }
+    w.u8(b + 5, device.moduleCount);
+    w.u16(b + 6, device.pressureSensorRaw);
+    w.u16(b + 8, device.fanRaw);
+    w.u8(b + 10, device.smokeBar[0]);
+    w.u8(b + 11, device.smokeBar[1]);
+    w.u16(b + 12, device.ledWord);
+    w.u8(b + 14, device.relays);
+    w.u16(b + 15, device.boardActive);
+    w.u16(b + 17, device.boardStored);
+    w.u16(b + 19, device.boardValid);
+    w.u32(b + 21, device.detailActive);
+    w.u32(b + 25, device.detailStored);
+    w.u32(b + 29, device.detailValid);
+    writeModule(w, layout.moduleOffset[0], device.modules[0], layout);
+    writeModule(w, layout.moduleOffset[1], device.modules[1], layout);
     return p;
 }
 
@@ -198,6 +220,7 @@ std::function<bool(DrelmaModule&, const QString&)> flagM(bool DrelmaModule::*fie
 
 const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>>& boardFields() {
     static const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>> fields = {
+        {QStringLiteral("device"), whole(&DrelmaDevice::deviceNumber)},
         {QStringLiteral("modules"), whole(&DrelmaDevice::moduleCount)},
         {QStringLiteral("leds"), whole(&DrelmaDevice::ledWord)},
         {QStringLiteral("relays"), whole(&DrelmaDevice::relays)},
@@ -264,6 +287,9 @@ const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>>& mod
         {QStringLiteral("monitor"), flagM(&DrelmaModule::airFlowMonitor)},
         {QStringLiteral("latching"), flagM(&DrelmaModule::faultLatching)},
         {QStringLiteral("filter"), flagM(&DrelmaModule::filter)},
+        {QStringLiteral("level.main"), wholeM(&DrelmaModule::mainLevel)},
+        {QStringLiteral("level.pre"), wholeM(&DrelmaModule::preLevel)},
+        {QStringLiteral("level.info"), wholeM(&DrelmaModule::infoLevel)},
     };
     return fields;
 }

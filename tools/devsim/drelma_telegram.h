@@ -51,12 +51,21 @@ struct DrelmaModule {
     std::int16_t airFlowCalibration = 100;
     std::int16_t airFlowLower = 80;
     std::int16_t airFlowUpper = 120;
+    // Devices 8 and 9 carry the alarm levels in % of the bar graph (main, pre, info).
+    std::uint8_t mainLevel = 80;
+    std::uint8_t preLevel = 50;
+    std::uint8_t infoLevel = 33;
 };
 
 struct DrelmaDevice {
     std::uint16_t boardSoftwareMain = 2001; // "2001.02.003"
     std::uint8_t boardSoftwareMinor = 2;
     std::uint8_t boardSoftwareRevision = 3;
+    // The device number sent; 0 sends the layout's own (devsim's --device). A QVB line may
+    // switch between 8 and 9 ("set device=9").
+    std::uint8_t deviceNumber = 0;
+    std::uint8_t oemIdentifier = 0;      // devices 8 and 9
+    std::uint8_t boardConfiguration = 0; // devices 8 and 9
     std::uint8_t moduleCount = 2;
     std::uint16_t pressureSensorRaw = 512;          // x 2.5 / 1023 V
     std::uint16_t fanRaw = 760;                     // x 16.16 / 1023 V
@@ -80,29 +89,31 @@ struct DrelmaLayout {
     int payloadSize;     // device number to the last module byte
     int moduleOffset[2]; // in the payload
     bool fullScale;      // the module block ends with the bar graph's full-scale value
+    // Devices 8 and 9 (QVB): the board fields two bytes further on (OEM identifier and board
+    // configuration come first), and each 125-byte module block ends with the module functions
+    // (fault latching, filter), the air-flow range code and the three alarm levels. The DIL
+    // switches 9 and 10 are still sent.
+    bool qvb;
 };
-inline constexpr DrelmaLayout kDrelmaLayout{12, kDrelmaPayloadSize, {39, 156}, true};
-inline constexpr DrelmaLayout kDrelmKesaLayout{6, 269, {39, 154}, false};
-inline constexpr DrelmaLayout kDrelmNetLayout{5, 269, {39, 154}, false};
+inline constexpr DrelmaLayout kDrelmaLayout{12, kDrelmaPayloadSize, {39, 156}, true, false};
+inline constexpr DrelmaLayout kDrelmKesaLayout{6, 269, {39, 154}, false, false};
+inline constexpr DrelmaLayout kDrelmNetLayout{5, 269, {39, 154}, false, false};
+inline constexpr DrelmaLayout kDrelmKesQvbLayout8{8, 291, {41, 166}, false, true};
+inline constexpr DrelmaLayout kDrelmKesQvbLayout9{9, 291, {41, 166}, false, true};
 
-// The layout a device number plays from named fields (12, 6 or 5), or null.
-inline const DrelmaLayout* DrelmaLayoutOf(int deviceNumber) {
-    for (const DrelmaLayout* layout : {&kDrelmaLayout, &kDrelmKesaLayout, &kDrelmNetLayout}) {
-        if (layout->deviceNumber == deviceNumber)
-            return layout;
-    }
-    return nullptr;
-}
+// The layout of a device number whose telegrams are built from named fields (12, 6, 5, 8, 9);
+// null for any other number.
+const DrelmaLayout* FieldLayoutOf(int deviceNumber);
 
 // The payload, device number first.
 Bytes DrelmaPayload(const DrelmaDevice& device, const DrelmaLayout& layout = kDrelmaLayout);
 
 // The frame as the device sends it: 02 FF, the payload's length (01 11 for device 12, 01 0D for
-// device 6), payload, 16-bit byte sum.
+// device 6, 01 23 for devices 8 and 9), payload, 16-bit byte sum.
 Bytes DrelmaFrame(const DrelmaDevice& device, const DrelmaLayout& layout = kDrelmaLayout);
 
-// The telegram as the host stores it (286 bytes for device 12, 282 for device 6), with the time
-// stamp before the sum.
+// The telegram as the host stores it (286 bytes for device 12, 282 for device 6, 304 for devices
+// 8 and 9), with the time stamp before the sum.
 Bytes DrelmaStoredTelegram(const DrelmaDevice& device, const QDateTime& when,
                            const DrelmaLayout& layout = kDrelmaLayout);
 
@@ -119,11 +130,12 @@ inline Bytes DrelmKesaStoredTelegram(const DrelmaDevice& device, const QDateTime
 DrelmaDevice LivelyDrelma(int tick);
 
 // Named fields, for the command line and the simulator's "set" command:
-//   modules leds relays bar1 bar2 board.active board.stored board.valid
+//   device modules leds relays bar1 bar2 board.active board.stored board.valid
 //   mN.serial mN.smoke mN.fullscale mN.main mN.pre mN.info mN.sensitivity mN.alarmdelay
 //   mN.faultdelay mN.airflow mN.airflow.set mN.airflow.low mN.airflow.high mN.range
 //   mN.temperature mN.chamber mN.chamber.cal mN.chamber.high mN.chamber.low mN.active mN.stored
-//   mN.delvari mN.monitor mN.latching mN.filter          (N = 1 or 2)
+//   mN.delvari mN.monitor mN.latching mN.filter
+//   mN.level.main mN.level.pre mN.level.info (devices 8 and 9)   (N = 1 or 2)
 // Whole numbers are decimal or 0x hex; mN.temperature takes decimals; flags take 0 or 1.
 bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& value, QString& error);
 
@@ -131,7 +143,7 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
 // naming the first bad one. Nothing is checked against a device yet.
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error);
 
-// What the simulator plays as device 12, 6 or 5: a steady or lively device with fields set on top.
+// What the simulator plays as device 12, 6, 5, 8 or 9: a steady or lively device with fields set on top.
 class DrelmaPlayer {
 public:
     explicit DrelmaPlayer(bool lively, const DrelmaLayout& layout = kDrelmaLayout)

@@ -32,7 +32,7 @@ struct Options {
     bool echo = false;
     QString recordPath;
     QString linkPath;
-    // Device 12, 6 or 5 without a telegram file: telegrams built from named fields.
+    // Device 12, 6, 5, 8 or 9 without a telegram file: telegrams built from named fields.
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
     // Device 1 without a telegram file: a single detector built from named fields.
     std::shared_ptr<devsim::Drelm1Player> drelm1;
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    // The telegram to send now (a device-12, -6 or -5 player builds a fresh one each time).
+    // The telegram to send now (a player of named fields builds a fresh one each time).
     Bytes telegram() {
         if (o_.ostrel)
             return o_.ostrel->BlockFrame(1);
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 5, 7 and 1) | hex XX "
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 5, 8, 9, 7 and 1) | hex XX "
         "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
@@ -229,12 +229,11 @@ int main(int argc, char** argv) {
     QCommandLineOption lively(
         QStringLiteral("lively"),
         QStringLiteral(
-            "Devices 12, 6, 5 and 1: smoke level, air flow and messages move with every telegram."));
-    QCommandLineOption set(
-        QStringLiteral("set"),
-        QStringLiteral(
-            "Devices 12, 6, 5, 7 and 1: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
-        QStringLiteral("FIELDS"));
+            "Devices 12, 6, 5, 8, 9 and 1: smoke level, air flow and messages move with every telegram."));
+    QCommandLineOption set(QStringLiteral("set"),
+                           QStringLiteral("Devices 12, 6, 5, 8, 9, 7 and 1: telegram fields, e.g. "
+                                          "\"modules=1 m1.smoke=300\" (see README)."),
+                           QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
     parser.process(app);
 
@@ -253,7 +252,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         o.telegram = *frame;
-    } else if (const devsim::DrelmaLayout* layout = devsim::DrelmaLayoutOf(o.device)) {
+    } else if (const devsim::DrelmaLayout* layout = devsim::FieldLayoutOf(o.device)) {
         o.drelma = std::make_shared<devsim::DrelmaPlayer>(parser.isSet(lively), *layout);
         for (const QString& fields : parser.values(set)) {
             QString error;
@@ -287,9 +286,9 @@ int main(int argc, char** argv) {
     }
     if ((!o.drelma && !o.drelm1 && parser.isSet(lively)) ||
         (!o.drelma && !o.ostrel && !o.drelm1 && parser.isSet(set))) {
-        std::fprintf(stderr,
-                     "devsim: --lively is for devices 12, 6, 5 and 1, --set for 12, 6, 5, 7 and 1, without a "
-                     "telegram file\n");
+        std::fprintf(stderr, "devsim: --lively is for devices 12, 6, 5, 8, 9 and 1, --set for 12, 6, 5, 8, "
+                             "9, 7 and 1, without a "
+                             "telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {

@@ -268,8 +268,8 @@ TEST(DrelmaModule, LevelsAndMarkers) {
     v = Module(Telegram().set16(d + 115, 1000).set16(d + 39, -100));
     EXPECT_EQ(v.haLevel, "-10");
     EXPECT_EQ(PlaceMarkers(v.haPercent, 0, 0).fireTop, 4430 + 396);
-    EXPECT_EQ(MarkerTop(100), 470);
-    EXPECT_EQ(MarkerTop(0), 4430);
+    EXPECT_EQ(AlarmMarkerTop(100), 470);
+    EXPECT_EQ(AlarmMarkerTop(0), 4430);
 }
 
 TEST(DrelmaModule, SmokeLevelAndSensitivityUnits) {

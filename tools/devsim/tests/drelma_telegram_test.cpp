@@ -119,11 +119,11 @@ TEST(DrelmKesaTelegram, SameFieldsInTheDevice6Frame) {
 }
 
 TEST(DrelmNetTelegram, Device5PlaysDevice6sFrameWithItsOwnNumber) {
-    ASSERT_NE(DrelmaLayoutOf(5), nullptr);
-    EXPECT_EQ(DrelmaLayoutOf(6), &kDrelmKesaLayout);
-    EXPECT_EQ(DrelmaLayoutOf(12), &kDrelmaLayout);
-    EXPECT_EQ(DrelmaLayoutOf(7), nullptr);
-    DrelmaPlayer net(false, *DrelmaLayoutOf(5));
+    ASSERT_NE(FieldLayoutOf(5), nullptr);
+    EXPECT_EQ(FieldLayoutOf(6), &kDrelmKesaLayout);
+    EXPECT_EQ(FieldLayoutOf(12), &kDrelmaLayout);
+    EXPECT_EQ(FieldLayoutOf(7), nullptr);
+    DrelmaPlayer net(false, *FieldLayoutOf(5));
     QString error;
     ASSERT_TRUE(net.set(QStringLiteral("relays=0xFF m1.serial=100000"), error)) << error.toStdString();
     const Bytes frame = net.nextFrame();
@@ -137,4 +137,48 @@ TEST(DrelmNetTelegram, Device5PlaysDevice6sFrameWithItsOwnNumber) {
     Bytes six = kesa.nextFrame();
     six[4] = 5;
     EXPECT_EQ(Bytes(six.begin(), six.end() - 2), Bytes(frame.begin(), frame.end() - 2));
+}
+
+TEST(DrelmKesQvbTelegram, SameFieldsInTheQvbFrameOfDevices8And9) {
+    DrelmaDevice d;
+    QString error;
+    for (const char* field :
+         {"modules=1", "m2.serial=123456789", "m1.smoke=500", "m2.range=4", "leds=0x8203", "relays=0x08",
+          "board.active=0x0480", "m1.active=0x04", "m2.stored=0x10", "m1.level.main=60", "m1.level.pre=40",
+          "m1.level.info=20", "m2.latching=1", "m2.filter=0"})
+        ASSERT_TRUE(SetDrelmaField(d, QString::fromLatin1(field).section(u'=', 0, 0),
+                                   QString::fromLatin1(field).section(u'=', 1), error));
+    const Bytes frame = DrelmaFrame(d, kDrelmKesQvbLayout8);
+    ASSERT_EQ(frame.size(), 297u);
+    EXPECT_EQ((Bytes{frame[0], frame[1], frame[2], frame[3], frame[4]}), (Bytes{0x02, 0xFF, 0x01, 0x23, 8}));
+    EXPECT_TRUE(SumCheck(frame));
+    EXPECT_TRUE(IsAcceptedFrameSize(8, 297));
+    EXPECT_EQ(DrelmaFrame(d, kDrelmKesQvbLayout9)[4], 9);
+
+    const Bytes t =
+        DrelmaStoredTelegram(d, QDateTime(QDate(2024, 5, 3), QTime(10, 20, 30)), kDrelmKesQvbLayout8);
+    ASSERT_EQ(t.size(), 304u);
+    EXPECT_TRUE(SumCheck(t));
+    EXPECT_EQ((Bytes(t.begin() + 295, t.begin() + 302)), (Bytes{20, 24, 5, 3, 10, 20, 30}));
+    // The board two bytes further on: count at 11, lamps at 18 (high) and 19, relays at 20,
+    // active messages 8..15 at 21 and 0..7 at 22.
+    EXPECT_EQ(t[11], 1);
+    EXPECT_EQ((Bytes{t[18], t[19], t[20], t[21], t[22]}), (Bytes{0x82, 0x03, 0x08, 0x04, 0x80}));
+    EXPECT_EQ((Bytes{t[170], t[171], t[172], t[173]}), (Bytes{0x07, 0x5B, 0xCD, 0x15}));
+    EXPECT_EQ((Bytes{t[45 + 37], t[45 + 38]}), (Bytes{0x01, 0xF4}));
+    // The module tail: functions, range code, levels.
+    EXPECT_EQ(t[170 + 115], 0x02);
+    EXPECT_EQ(t[170 + 116], 4);
+    EXPECT_EQ((Bytes{t[45 + 117], t[45 + 118], t[45 + 119]}), (Bytes{60, 40, 20}));
+    // The detector messages at their fixed places 56/57 and 181/182.
+    EXPECT_EQ(t[56], 0x04);
+    EXPECT_EQ(t[182], 0x10);
+
+    // A device-8 line switched to 9 by a field.
+    ASSERT_TRUE(SetDrelmaField(d, QStringLiteral("device"), QStringLiteral("9"), error));
+    EXPECT_EQ(DrelmaFrame(d, kDrelmKesQvbLayout8)[4], 9);
+    EXPECT_EQ(FieldLayoutOf(8), &kDrelmKesQvbLayout8);
+    EXPECT_EQ(FieldLayoutOf(9), &kDrelmKesQvbLayout9);
+    EXPECT_EQ(FieldLayoutOf(12), &kDrelmaLayout);
+    EXPECT_EQ(FieldLayoutOf(7), nullptr);
 }

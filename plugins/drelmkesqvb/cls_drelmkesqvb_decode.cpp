@@ -1,0 +1,271 @@
+// clsDrelmKesQVB: taking a telegram in. DataDisp and FrameZ decode with the widget-free decoder
+// (drelmkesqvb_decoder.h) and write the result into the device window step by step: later steps
+// and the report read back what earlier ones wrote (gauge limits, switch tags, the serial number).
+#include "controls/bar_graph/ctl_stavik.h"
+#include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/format_pattern.h"
+#include "plugins/common/frm_log_data.h"
+#include "plugins/common/panel_apply.h"
+#include "plugins/common/twips.h"
+#include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
+#include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
+#include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
+
+PanelSettings clsDrelmKesQVB::decodeSettings() const {
+    PanelSettings s;
+    s.title = mstrDevice;
+    s.luftBereich = {mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
+    s.ein = mstrEin;
+    s.aus = mstrAus;
+    s.temp = mintTemperatur;
+    s.smoke = mintRauchpegel;
+    return s;
+}
+
+void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
+    if (vaData.size() != std::size_t(drelmkesqvb::kTelegramSize))
+        return;
+    // A time stamp that is no real date and time drops the telegram before anything changes.
+    const std::optional<QDateTime> time = drelmkesqvb::TelegramTime(vaData);
+    if (!time)
+        return;
+    // Our own copy: the refresh relay hands in mvntTelegram itself.
+    const Telegram t = vaData;
+    mvntTelegram = t;
+    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
+
+    // The device is taken anew from every telegram; the window learns it before anything is
+    // drawn, so commands and help carry the number of the device shown.
+    mintDevice = t[std::size_t(drelmkesqvb::kDeviceNumberOffset)];
+    if (const std::optional<QString> title = drelmkesqvb::DeviceTitle(mintDevice)) {
+        mstrDevice = *title;
+        if (w) {
+            w->SetDevice(mintDevice, mstrDevice);
+            // Device 9 has the main alarm only: no pre- and info-alarm markers or relays.
+            const bool allAlarms = mintDevice == 8;
+            for (int i = 0; i < 2; ++i) {
+                if (!allAlarms && mintLanguage == 3) {
+                    w->lblHA(i)->setText(drelmkesqvb::WithoutLevelNumber(w->lblHA(i)->text()));
+                    w->lblRelaisHA(i)->setText(drelmkesqvb::WithoutLevelNumber(w->lblRelaisHA(i)->text()));
+                }
+                w->fraActionAlarm(i)->setVisible(allAlarms);
+                w->fraInfoAlarm(i)->setVisible(allAlarms);
+                w->lblRelaisVA(i)->setVisible(allAlarms);
+                w->lblRelaisIA(i)->setVisible(allAlarms);
+            }
+        }
+    }
+    mdatTelegram = *time;
+    if (!w)
+        return;
+    const drelmkesqvb::QvbBoardView v = drelmkesqvb::DecodeQvbBoard(t, *time, decodeSettings(), mintModules);
+
+    // The first telegram shows the window; the empty caption marks one not shown yet.
+    if (w->windowTitle().isEmpty())
+        w->show();
+    w->setWindowTitle(v.caption);
+
+    // Reception lamps, dark again after 200 ms.
+    for (int i = 0; i < 5; ++i) {
+        w->picDataLED(i)->setBackColor(vbGreen);
+        w->lblDataLEDnv(i)->setVisible(false);
+        w->lblDataLED(i)->setVisible(true);
+    }
+    frmDrelmKesQVB::EnableTimer(w->tmrDataLED);
+
+    // Module 2: its tab, messages and settings only while the device reports it. A module-2
+    // tab that goes away while it is shown gives way to the first tab.
+    if (v.module2Tabs != Module2Tabs::Unchanged) {
+        const bool shown = v.module2Tabs == Module2Tabs::Available;
+        w->fraSammelFehlerDM(1)->setVisible(shown);
+        w->fraDetectorSettings(1)->setVisible(shown);
+        if (!shown && w->SSTab1->currentIndex() == 1)
+            w->SSTab1->setCurrentIndex(0);
+        // Setting a tab's state again would lay out the whole tab row.
+        if (w->SSTab1->isTabVisible(1) != shown)
+            w->SSTab1->setTabVisible(1, shown);
+        if (w->SSTab1->isTabEnabled(1) != shown)
+            w->SSTab1->setTabEnabled(1, shown);
+        w->mnuSetAlarmLevelModule02->setEnabled(shown);
+    }
+    mintModules = static_cast<std::int16_t>(v.moduleCount);
+
+    w->lblAPSoftware(0)->setText(v.apSoftware);
+    w->lblAPSoftware(1)->setText(v.apSoftware);
+
+    // Lamp states; the next blink tick paints them. The alarm lamps also give the report and
+    // value-log marks, which a blinking lamp leaves as they were.
+    mledBetrieb = v.leds[kLampBetrieb];
+    mledStoerung = v.leds[kLampStoerung];
+    mledIA1 = v.leds[kLampIA0];
+    mledVA1 = v.leds[kLampVA0];
+    mledHA1 = v.leds[kLampHA0];
+    mledIA2 = v.leds[kLampIA1];
+    mledVA2 = v.leds[kLampVA1];
+    mledHA2 = v.leds[kLampHA1];
+    auto mark = [&](QString& target, int lamp) {
+        if (const std::optional<QString> m = drelmkesqvb::AlarmMark(v.lampCodes[std::size_t(lamp)]))
+            target = *m;
+    };
+    auto logMark = [&](QString& target, int lamp) {
+        if (const std::optional<QString> m = drelmkesqvb::AlarmLogMark(v.lampCodes[std::size_t(lamp)]))
+            target = *m;
+    };
+    mark(mstrProtIA[0], kLampIA0);
+    mark(mstrProtVA[0], kLampVA0);
+    mark(mstrProtHA[0], kLampHA0);
+    logMark(mstrLogHA[0], kLampHA0);
+    mark(mstrProtIA[1], kLampIA1);
+    mark(mstrProtVA[1], kLampVA1);
+    mark(mstrProtHA[1], kLampHA1);
+    logMark(mstrLogHA[1], kLampHA1);
+
+    for (int i = 0; i < 2; ++i) {
+        if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])
+            w->ctlRauchpegel(i)->SetAzWert(v.rauchpegel[std::size_t(i)]);
+    }
+
+    // Relays: the alarm relays colour their labels; the fault relay gives the fault marks.
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t n = std::size_t(i);
+        const RelayView& r = v.relays[n];
+        ShowRelayLabel(w->lblRelaisHA(i), r.ha);
+        ShowRelayLabel(w->lblRelaisVA(i), r.va);
+        ShowRelayLabel(w->lblRelaisIA(i), r.ia);
+        ShowRelayLabel(w->lblRelaisST(i), r.st);
+        mstrProtST[n] = r.strST;
+        mstrLogStoerung[n] = r.logST;
+    }
+
+    for (int k = 0; k < 16; ++k)
+        ShowMessageMark(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
+
+    for (int i = 0; i < 2; ++i)
+        w->picQVBBus(i)->setBackColor(v.qvbBus ? vbGreen : vbWindowBackground);
+
+    FrameZ(t, 0, static_cast<std::int16_t>(drelmkesqvb::kModuleOffset[0]));
+    FrameZ(t, 1, static_cast<std::int16_t>(drelmkesqvb::kModuleOffset[1]));
+}
+
+void clsDrelmKesQVB::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t offs) {
+    // Outside the contract (module index, block beyond the telegram, message bytes missing):
+    // nothing is read.
+    if (Index < 0 || Index > 1 || offs < 0 ||
+        static_cast<std::size_t>(offs) + drelmkesqvb::kModuleBlockSize > vaData.size() ||
+        vaData.size() <= std::size_t(drelmkesqvb::kDetectorMessageOffset[1] + 1))
+        return;
+    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
+    if (!w)
+        return;
+    const int i = Index;
+    const std::size_t n = std::size_t(i);
+    const auto modul = static_cast<std::int16_t>(i + 1);
+    ctlPelgor* luft = w->ctlLuft(i);
+    const drelmkesqvb::ModuleView v =
+        drelmkesqvb::DecodeModule(vaData, offs, decodeSettings(), luft->AzLimitMax(), luft->AzLimitMin());
+
+    // Smoke level.
+    if (v.logRauchpegel)
+        mstrLogRauchpegel[n] = *v.logRauchpegel;
+    w->lblRauchpegel(i)->setText(v.rauchpegel);
+
+    // Air flow: the band in the order that reaches the telegram's limits, then the deviation
+    // from what the gauge holds.
+    WriteGaugeBand(luft, v.luft);
+    if (v.luft.limitsDiffer) {
+        const float D =
+            AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(), luft->AzSollWert());
+        w->lblLuft(i)->setText(FormatPattern(D, u"0") + QStringLiteral(" %"));
+        mstrLogLuftstrom[n] = FormatPattern(D, u"0");
+    } else {
+        w->lblLuft(i)->setText(QStringLiteral("--"));
+    }
+
+    mstrLogTemperatur[n] = v.logTemperatur;
+    w->lblLuftTemperatur(i)->setText(v.luftTemperatur);
+
+    // Detector state.
+    w->lblMelderZustand(i)->setText(v.melderZustand);
+    mstrLogKammer[n] = v.logKammer;
+    ctlPelgor* kammer = w->ctlKammer(i);
+    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
+    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
+    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
+    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
+
+    // The detector messages of both modules come with module 1.
+    if (i == 0) {
+        for (int m = 0; m < 2; ++m) {
+            const std::array<MessageMark, 8> marks = drelmkesqvb::DecodeDetectorMessages(vaData, m);
+            for (int k = 0; k < 8; ++k)
+                ShowMessageMark(w->picErrAkt((m == 0 ? 32 : 72) + k), nullptr, marks[std::size_t(k)]);
+        }
+    }
+
+    // DIL switches: the picture and the tag "1" or "0".
+    const QPixmap& on = w->imgSwitch(1)->Picture();
+    const QPixmap& off = w->imgSwitch(0)->Picture();
+    for (int k = 0; k < 10; ++k) {
+        FormImage* image = w->imgDIL(10 * i + k);
+        image->setPicture(v.dil[std::size_t(k)] ? on : off);
+        image->setProperty("Tag", v.dil[std::size_t(k)] ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    mstrLogSensibilitaet[n] = v.logSensibilitaet;
+    w->lblEmpfindlichkeit(i)->setText(v.empfindlichkeit);
+    w->lblAlarmVerzZeit(i)->setText(v.alarmVerzZeit);
+    w->lblStoerVerzZeit(i)->setText(v.stoerVerzZeit);
+
+    Anzeige_Luftstrom(v.airFlowMonitor, modul);
+    Anzeige_Delvari(v.delvari, modul);
+
+    w->lblSerNr(i)->setText(v.serNr);
+    w->lblSoftwareNr(i)->setText(v.softwareNr);
+
+    w->lblFilter(i)->setText(v.filter);
+    w->lblSpeicher(i)->setText(v.speicher);
+
+    w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);
+    SetGaugeValue(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
+    if (v.luftBereichKnown)
+        mstrLogLuftBereich[n] = v.logLuftBereich;
+
+    w->lblHALevel(i)->setText(QString::number(v.haLevel));
+    w->lblVALevel(i)->setText(QString::number(v.vaLevel));
+    w->lblIALevel(i)->setText(QString::number(v.iaLevel));
+    PlaceAlarmMarkers(Index, static_cast<std::int16_t>(v.haLevel), static_cast<std::int16_t>(v.vaLevel),
+                      static_cast<std::int16_t>(v.iaLevel));
+
+    if (i == 1)
+        DataLogHandOff();
+}
+
+void clsDrelmKesQVB::PlaceAlarmMarkers(std::int16_t Index, std::int16_t HA, std::int16_t VA,
+                                       std::int16_t IA) {
+    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
+    if (!w || Index < 0 || Index > 1)
+        return;
+    // Only the upper edges move; equal levels put one marker over the other. The frame keeps
+    // its upper edge in twips ("Top"), as the pixel position is rounded.
+    auto place = [](FormFrame* frame, std::int16_t level) {
+        const std::int64_t top = AlarmMarkerTop(level);
+        frame->setProperty("Top", QVariant::fromValue<qlonglong>(top));
+        frame->move(frame->x(), TwipsToPixels(top));
+    };
+    place(w->fraFireAlarm(Index), HA);
+    place(w->fraActionAlarm(Index), VA);
+    place(w->fraInfoAlarm(Index), IA);
+}
+
+void clsDrelmKesQVB::DataLogHandOff() {
+    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
+    // The value and event logs come with their own change; until then nothing is logged. While
+    // logging is off the Start entry is offered again, unticked.
+    const bool logging = mfrmLogData && !mfrmLogData->lblWindowIdentString->text().isEmpty();
+    if (logging || !w)
+        return;
+    if (!w->mnuLogData->isEnabled()) {
+        w->mnuLogData->setEnabled(true);
+        w->mnuLogData->setChecked(false);
+    }
+}

@@ -1,0 +1,219 @@
+#pragma once
+// The device window of the DrelmKesQVB plug-in (devices 8 and 9). It holds every control the
+// decoders write; it never reads the telegram itself. User actions leave it as the form events
+// below and those of DeviceWindowBase (menus, help, timers, close box), which clsDrelmKesQVB
+// relays. It learns which device it serves only through SetDevice.
+//
+// Four tabs: 0 states of module 1, 1 states of module 2, 2 fault messages, 3 settings.
+// Control arrays keep the design indices: index 0 is detector module 1, index 1 module 2,
+// except imgDIL (0..9 module 1, 10..19 module 2), cmdResetAlarm (1 and 2 on the state tabs,
+// 0 parked), lblTemperatur (2i and 2i + 1), lblStoerung (2: "gespeichert" in frame 0), the
+// reception rows (0..4, 3 parked) and the message boxes picErrAkt / lblErr (600 + k board
+// message k, 32 + k and 72 + k detector message k of module 1 and 2).
+#include "plugins/common/device_window_base.h"
+#include "plugins/common/form_controls.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdint>
+
+class ctlPelgor;
+class ctlStavik;
+class ctlRelais;
+
+class frmDrelmKesQVB : public DeviceWindowBase {
+    Q_OBJECT
+public:
+    explicit frmDrelmKesQVB(QWidget* parent = nullptr);
+    ~frmDrelmKesQVB() override;
+
+    // Design client size in twips (15 twips per pixel).
+    static constexpr int kClientWidthTwips = 9150;
+    static constexpr int kClientHeightTwips = 6630;
+
+    // The device shown (8 or 9) and its title; every command, help request and Info carries them.
+    void SetDevice(std::int16_t intDeviceNumber, const QString& strDeviceName);
+    std::int16_t DeviceNumber() const { return mintDeviceNumber; }
+    const QString& DeviceName() const { return mstrDeviceName; }
+
+    // --- Tabs --------------------------------------------------------------------------
+    FormTabs* SSTab1 = nullptr;
+
+    // --- State tabs (fraZustand(i)) -----------------------------------------------------
+    ControlArray<FormFrame> fraZustand;
+    ControlArray<FormFrame> fraRauchpegel;
+    ControlArray<FormLabel> lblRauchpegelAnzeige;
+    ControlArray<ctlStavik> ctlRauchpegel;
+    ControlArray<FormLabel> lblRauchpegel;
+    ControlArray<FormFrame> fraFireAlarm;   // main-alarm marker: picHA, imgHA
+    ControlArray<FormFrame> fraActionAlarm; // pre-alarm marker: picVA, imgVA
+    ControlArray<FormFrame> fraInfoAlarm;   // info-alarm marker: picIA, imgIA
+    ControlArray<FormPicture> picHA;
+    ControlArray<FormPicture> picVA;
+    ControlArray<FormPicture> picIA;
+    ControlArray<FormImage> imgHA;
+    ControlArray<FormImage> imgVA;
+    ControlArray<FormImage> imgIA;
+    ControlArray<FormLabel> lblHA;
+    ControlArray<FormLabel> lblVA;
+    ControlArray<FormLabel> lblIA;
+    ControlArray<FormLabel> lblHALevel;
+    ControlArray<FormLabel> lblVALevel;
+    ControlArray<FormLabel> lblIALevel;
+    ControlArray<FormFrame> fraStatus;
+    ControlArray<FormLabel> lblStatus;
+    ControlArray<FormPicture> picBetrieb;
+    ControlArray<FormLabel> lblBetrieb;
+    ControlArray<FormPicture> picStoerung;
+    ControlArray<FormLabel> lblStoerung; // 0, 1; 2 "gespeichert", hidden
+    ControlArray<FormPicture> picQVBBus;
+    ControlArray<FormLabel> lblQVBBus;
+    ControlArray<FormLabel> lblQVBBusReady;
+    ControlArray<FormFrame> fraRelais;
+    ControlArray<FormLabel> lblRelais;
+    ControlArray<QPushButton> cmdResetAlarm; // 1, 2 visible; 0 parked
+    ControlArray<FormLabel> lblRelaisHA;
+    ControlArray<FormLabel> lblRelaisVA;
+    ControlArray<FormLabel> lblRelaisIA;
+    ControlArray<FormLabel> lblRelaisST;
+    ControlArray<FormFrame> fraTemperatur;
+    ControlArray<FormLabel> lblTemperatur; // 2i "Temperatur", 2i + 1 "Luftstrom"
+    ControlArray<FormLabel> lblLuftTemperatur;
+    ControlArray<FormFrame> fraLuftstrom;
+    ControlArray<FormLabel> lblLuftstrom;
+    ControlArray<ctlPelgor> ctlLuft;
+    ControlArray<FormLabel> lblLuft;
+    ControlArray<FormFrame> fraKammer;
+    ControlArray<FormLabel> lblKammer;
+    ControlArray<ctlPelgor> ctlKammer;
+    ControlArray<FormLabel> lblMelderZustand;
+
+    // --- Messages tab (fraEinstellungen) ----------------------------------------------------
+    FormFrame* fraEinstellungen = nullptr;
+    FormFrame* fraSammelFehlerAP = nullptr;
+    ControlArray<FormLabel> lblAPMeldungen;
+    ControlArray<FormFrame> fraSammelFehlerDM;
+    ControlArray<FormLabel> lblDMMeldungen;
+    ControlArray<FormPicture> picErrAkt;
+    ControlArray<FormLabel> lblErr;
+    FormFrame* Frame4 = nullptr; // legend and reset button
+    ControlArray<FormPicture> picLegende;
+    ControlArray<FormLabel> lblLegende;
+    QPushButton* cmdResetAllMessages = nullptr;
+
+    // --- Settings tab (fraEinstell(0)) ---------------------------------------------------------
+    ControlArray<FormFrame> fraEinstell;
+    ControlArray<FormFrame> fraDetectorSettings;
+    ControlArray<FormLabel> lblEinstKopf;
+    ControlArray<FormLabel> lblSW1_2;
+    ControlArray<FormLabel> lblEmpfindlichkeit;
+    ControlArray<FormLabel> lblSW3_4;
+    ControlArray<FormLabel> lblAlarmVerzZeit;
+    ControlArray<FormLabel> lblSW5_6;
+    ControlArray<FormLabel> lblStoerSchwelle;
+    ControlArray<FormLabel> lblSW7_8;
+    ControlArray<FormLabel> lblStoerVerzZeit;
+    ControlArray<FormLabel> lblSW9;
+    ControlArray<FormLabel> lblSpeicher;
+    ControlArray<FormLabel> lblSW10;
+    ControlArray<FormLabel> lblFilter;
+    ControlArray<FormLabel> lblBezSoftwareNr;
+    ControlArray<FormLabel> lblSoftwareNr;
+    ControlArray<FormLabel> lblBezSerNr;
+    ControlArray<FormLabel> lblSerNr;
+    ControlArray<FormPicture> picDiagnoseLED;
+    ControlArray<FormFrame> fraAPSoftware; // 0 visible, 1 parked
+    ControlArray<FormLabel> lblBezAPSoftware;
+    ControlArray<FormLabel> lblAPSoftware;
+
+    // --- Reception rows, 0..4 (3 parked; picDataLED is the base's) ----------------------------
+    ControlArray<FormLabel> lblDataLED;
+    ControlArray<FormLabel> lblDataLEDnv;
+
+    // --- Parked controls ------------------------------------------------------------------
+    ControlArray<FormFrame> fraDilSw;
+    ControlArray<FormImage> imgDIL;           // 10i + k: switch k + 1
+    ControlArray<FormLabel> Label5;           // 10i + k: the switch digits
+    ControlArray<QPushButton> cmdResetFehler; // 0..2
+    ControlArray<ctlRelais> ctlRelaisHA;
+    ControlArray<ctlRelais> ctlRelaisVA;
+    ControlArray<ctlRelais> ctlRelaisIA;
+    ControlArray<ctlRelais> ctlRelaisST;
+    ControlArray<FormLabel> lblLuftDyn;
+    FormLabel* lblModul = nullptr;
+    ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
+
+    // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
+    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
+    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
+
+    // --- Menus of this window beside the standard ones -------------------------------------
+    QAction* mnuSetAlarmLevelModule01 = nullptr;
+    QAction* mnuSetAlarmLevelModule02 = nullptr;
+    QAction* mnuLogger = nullptr;
+    QAction* mnuLogData = nullptr;
+    QAction* mnuDevelop = nullptr;
+    QAction* mnuDevA = nullptr;
+    QAction* mnuDevB = nullptr;
+    QAction* mnuHEX = nullptr;
+
+    // The help whitelist: true when a request (X, Y) leaves the window.
+    static bool HelpRequestAllowed(int X, int Y);
+    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
+    static int MessageBoxHelpTopic(int n);
+
+    // The version text of the Info entry: major "." minor "00" "." revision "00".
+    static QString VersionText(int major, int minor, int revision);
+    static QString VersionText();
+
+    // The tab page's corner in the tab control, in pixels: design places on a page are
+    // counted from the tab control's corner.
+    QPoint PageOrigin() const { return pageOrigin_; }
+
+signals:
+    void NotifyShowLogData();
+    void NotifyShowAlarmLevels(std::int16_t Nr);
+
+public slots:
+    void cmdResetAlarm_Click(int Index);
+    void cmdResetFehler_Click(int Index);
+    void cmdResetAllMessages_Click();
+    void tmrResetAlarm_Timer();
+    void tmrResetAllMessages_Timer();
+    void mnuSetAlarmLevelModule01_Click();
+    void mnuSetAlarmLevelModule02_Click();
+    void mnuLogData_Click();
+    void mnuDevA_Click();
+    void mnuDevB_Click();
+    void mnuHEX_Click();
+
+protected:
+    bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+
+private:
+    // Layout (frm_drelmkesqvb_layout.cpp, frm_drelmkesqvb_layout_tabs.cpp).
+    void buildMenus();
+    void buildStateTab(int i, QWidget* page);
+    void buildMessagesTab(QWidget* page);
+    void buildSettingsTab(QWidget* page);
+    void buildReceptionRow(int t, QWidget* page);
+    void buildParkedControls(QWidget* parking);
+    void applyDesignValues();
+    // A control placed on a tab page at its design place (twips from the tab control's corner).
+    QRect onPage(int x, int y, int width, int height) const;
+    void addMessage(int n, QWidget* parent, int boxX, int textWidth, int y);
+    static QFont headingFont(const QFont& base);
+
+    // Handlers (frm_drelmkesqvb_handlers.cpp).
+    void Form_Load();
+    void SetHelpPointers();
+    void raiseCommand(std::uint8_t command, std::uint8_t operand);
+
+    QPoint pageOrigin_;
+    std::int16_t mintDeviceNumber = 0;
+    QString mstrDeviceName;
+    // The reset step of the fault reset: 0..2.
+    std::int16_t mintResetStep = 0;
+};

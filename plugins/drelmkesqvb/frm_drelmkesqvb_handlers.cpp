@@ -1,0 +1,179 @@
+// frmDrelmKesQVB: what the technician's clicks and the window's timers do.
+#include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
+
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
+#include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/frm_p_control.h"
+
+#include <QPointer>
+
+void frmDrelmKesQVB::Form_Load() {
+    tmrResetAllMessages->stop();
+    tmrResetAlarm->stop();
+    for (int i = 0; i < 2; ++i)
+        fraDetectorSettings(i)->setBorderStyle(0);
+    SetHelpPointers();
+    startDisplayTimers();
+}
+
+void frmDrelmKesQVB::SetDevice(std::int16_t intDeviceNumber, const QString& strDeviceName) {
+    mintDeviceNumber = intDeviceNumber;
+    mstrDeviceName = strDeviceName;
+    // Help requests and Info leave through the base, which carries the number and title too.
+    setDeviceNumber(std::uint8_t(intDeviceNumber));
+    setInfoTexts(strDeviceName, VersionText());
+}
+
+QString frmDrelmKesQVB::VersionText(int major, int minor, int revision) {
+    return QStringLiteral("%1.%2.%3")
+        .arg(major)
+        .arg(minor, 2, 10, QLatin1Char('0'))
+        .arg(revision, 2, 10, QLatin1Char('0'));
+}
+
+QString frmDrelmKesQVB::VersionText() {
+    return VersionText(DRELMKESQVB_VERSION_MAJOR, DRELMKESQVB_VERSION_MINOR, DRELMKESQVB_VERSION_PATCH);
+}
+
+// --- Commands ---------------------------------------------------------------------------
+
+void frmDrelmKesQVB::raiseCommand(std::uint8_t command, std::uint8_t operand) {
+    emit NotifySend(std::vector<std::uint8_t>{std::uint8_t(mintDeviceNumber), command, operand});
+}
+
+void frmDrelmKesQVB::cmdResetAlarm_Click(int Index) {
+    raiseCommand(1, std::uint8_t(Index));
+    // A second click while the timer runs does not restart it: one {n, 1, 0} closes both.
+    EnableTimer(tmrResetAlarm);
+}
+
+void frmDrelmKesQVB::tmrResetAlarm_Timer() {
+    raiseCommand(1, 0);
+    tmrResetAlarm->stop();
+}
+
+void frmDrelmKesQVB::cmdResetFehler_Click(int Index) {
+    raiseCommand(2, std::uint8_t(Index));
+}
+
+void frmDrelmKesQVB::cmdResetAllMessages_Click() {
+    cmdResetAllMessages->setEnabled(false);
+    EnableTimer(tmrResetAllMessages);
+}
+
+void frmDrelmKesQVB::tmrResetAllMessages_Timer() {
+    switch (mintResetStep) {
+    case 0:
+        cmdResetFehler_Click(0);
+        mintResetStep = 1;
+        break;
+    case 1:
+        cmdResetFehler_Click(1);
+        mintResetStep = 2;
+        break;
+    case 2:
+        cmdResetFehler_Click(2);
+        mintResetStep = 0;
+        cmdResetAllMessages->setEnabled(true);
+        tmrResetAllMessages->stop();
+        break;
+    default:
+        mintResetStep = 0;
+        cmdResetAllMessages->setEnabled(true);
+        tmrResetAllMessages->stop();
+        break;
+    }
+}
+
+// --- Menus the class hides: alarm thresholds, data logger, detail windows ---------------------
+
+void frmDrelmKesQVB::mnuSetAlarmLevelModule01_Click() {
+    emit NotifyShowAlarmLevels(1);
+}
+
+void frmDrelmKesQVB::mnuSetAlarmLevelModule02_Click() {
+    emit NotifyShowAlarmLevels(2);
+}
+
+void frmDrelmKesQVB::mnuLogData_Click() {
+    // The menu has already toggled the check mark when this runs.
+    if (!mnuLogData->isChecked())
+        return;
+    // The plug-in may be released while the prompt waits (another family's telegram).
+    QPointer<frmDrelmKesQVB> self(this);
+    const bool granted = frmPControl::Ask(this, mstrDeviceName);
+    if (!self)
+        return;
+    if (!granted) {
+        mnuLogData->setChecked(false);
+        return;
+    }
+    emit NotifyShowLogData();
+}
+
+namespace {
+
+void showShared(QWidget* window) {
+    window->show();
+    window->raise();
+}
+
+} // namespace
+
+void frmDrelmKesQVB::mnuDevA_Click() {
+    emit NotifyRefreshData();
+    showShared(frmDevA::Default());
+}
+
+void frmDrelmKesQVB::mnuDevB_Click() {
+    emit NotifyRefreshData();
+    showShared(frmDevB::Default());
+}
+
+void frmDrelmKesQVB::mnuHEX_Click() {
+    emit NotifyRefreshData();
+    frmHexDump* hex = frmHexDump::Default();
+    // Its message boxes carry this plug-in's title, not the program's.
+    hex->setAppTitle(QStringLiteral("DrelmKesQVB"));
+    showShared(hex);
+}
+
+// --- Help ------------------------------------------------------------------------------------
+
+bool frmDrelmKesQVB::HelpRequestAllowed(int X, int Y) {
+    if (X < 0 || X > 2 || Y < 0 || Y > 999)
+        return false;
+    return (Y >= 0 && Y <= 4) || (Y >= 9 && Y <= 21) || (Y >= 25 && Y <= 29) || (Y >= 33 && Y <= 41);
+}
+
+int frmDrelmKesQVB::MessageBoxHelpTopic(int n) {
+    if (n >= 600 && n <= 615)
+        return n - 599;
+    if (n >= 32 && n <= 39)
+        return n - 15;
+    if (n >= 72 && n <= 79)
+        return n - 47;
+    return n;
+}
+
+void frmDrelmKesQVB::SetHelpPointers() {
+    for (const auto& [n, box] : picErrAkt) {
+        const bool answers =
+            (n >= 600 && n <= 603) || (n >= 608 && n <= 615) || (n >= 32 && n <= 36) || (n >= 72 && n <= 76);
+        if (answers)
+            box->setCursor(Qt::WhatsThisCursor);
+    }
+    for (const auto& [k, sw] : imgDIL)
+        sw->setCursor(Qt::WhatsThisCursor);
+    for (int i = 0; i < 2; ++i) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblLuftstrom(i)), static_cast<QWidget*>(lblLuft(i)),
+              static_cast<QWidget*>(lblKammer(i)), static_cast<QWidget*>(lblMelderZustand(i)),
+              static_cast<QWidget*>(lblStatus(i)), static_cast<QWidget*>(lblEmpfindlichkeit(i)),
+              static_cast<QWidget*>(lblAlarmVerzZeit(i)), static_cast<QWidget*>(lblStoerSchwelle(i)),
+              static_cast<QWidget*>(lblStoerVerzZeit(i)), static_cast<QWidget*>(lblSpeicher(i)),
+              static_cast<QWidget*>(lblFilter(i))})
+            w->setCursor(Qt::WhatsThisCursor);
+    }
+}
