@@ -15,17 +15,9 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"telegram_scan", fuzz::TelegramScanTarget},
-    {"data_file", fuzz::DataFileTarget},
-    {"drelma_decoder", fuzz::DrelmaDecoderTarget},
-    {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
-    {"drelm1_decoder", fuzz::Drelm1DecoderTarget},
-    {"format_pattern", fuzz::FormatPatternTarget},
-    {"receive_path", fuzz::ReceivePathTarget},
-    {"ostrel_values", fuzz::OstrelValuesTarget},
-    {"ostrel_decoder", fuzz::OstrelDecoderTarget},
-    {"quend_values", fuzz::QuendValuesTarget},
-    {"drelmkesqvb_decoder", fuzz::DrelmKesQvbDecoderTarget},
+#define TOLVAD_FUZZ_TARGET(name, function) {#name, fuzz::function},
+#include "fuzz/fuzz_targets.def"
+#undef TOLVAD_FUZZ_TARGET
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);
