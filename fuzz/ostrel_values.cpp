@@ -14,6 +14,7 @@
 // 16-bit number. length: one byte l; below 0x80 the stored size of block (l % 8) + 1, else
 // the next two bytes, modulo 1024.
 #include "files/data_files.h"
+#include "fuzz/block_store_model.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/input_reader.h"
@@ -30,25 +31,9 @@ using namespace ostrel;
 namespace {
 
 constexpr int kMaxSteps = 64;
-const std::size_t kSizes[8] = {19, 388, 60, 66, 90, 69, 65, 84};
-
-using Shadow = std::array<Bytes, 8>;
-
-std::int16_t readBlock(fuzz::InputReader& in) {
-    const std::uint8_t b = in.byte();
-    if (b < 0x80)
-        return b;
-    const std::uint8_t hi = in.byte();
-    return static_cast<std::int16_t>((hi << 8) | in.byte());
-}
-
-std::size_t readLength(fuzz::InputReader& in) {
-    const std::uint8_t l = in.byte();
-    if (l < 0x80)
-        return kSizes[l % 8];
-    const std::uint8_t hi = in.byte();
-    return std::size_t((hi << 8) | in.byte()) % 1024;
-}
+using Model = fuzz::BlockStoreModel<8>;
+using Shadow = Model::Shadow;
+const std::array<std::size_t, 8> kSizes = {19, 388, 60, 66, 90, 69, 65, 84};
 
 // The bytes of a field, read here on their own from the shadow copy.
 const std::uint8_t* bytesOf(const FieldSpec& f, const Shadow& shadow) {
@@ -58,9 +43,7 @@ const std::uint8_t* bytesOf(const FieldSpec& f, const Shadow& shadow) {
     return block.data() + f.position;
 }
 
-std::uint32_t word(const std::uint8_t* b) {
-    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3];
-}
+using fuzz::Word;
 
 QString bits(std::uint8_t b) {
     char text[9];
@@ -88,7 +71,7 @@ void checkField(float value, const FieldSpec& f, const Shadow& s) {
         expected = float(std::int8_t(b[0]));
         break;
     case FieldKind::UInt32:
-        expected = float(word(b));
+        expected = float(Word(b));
         break;
     default:
         FUZZ_CHECK(false, "a numeric getter of another kind");
@@ -98,7 +81,7 @@ void checkField(float value, const FieldSpec& f, const Shadow& s) {
 
 void checkField(const std::optional<float>& value, const FieldSpec& f, const Shadow& s) {
     FUZZ_CHECK(f.kind == FieldKind::Float, "a single getter of another kind");
-    const std::uint32_t w = word(bytesOf(f, s));
+    const std::uint32_t w = Word(bytesOf(f, s));
     if (((w >> 23) & 0xFF) == 0xFF) {
         FUZZ_CHECK(!value.has_value(), "an infinity or NaN pattern gave a value");
         return;
@@ -150,21 +133,6 @@ void checkAllFields(const clsOstrelValues& v, const Shadow& s) {
 #undef OSTREL_FUZZ_FIELD
 }
 
-double serialOf(const Bytes& block) {
-    const std::size_t header = block[1] == 0xFF ? 4 : 2;
-    return double(word(block.data() + header + 2));
-}
-
-// CheckDataArrays as its rule says, on the shadow copy.
-std::int16_t expectedCheck(const Shadow& s, double serial) {
-    const double reference = serial == 0 ? serialOf(s[0]) : serial;
-    for (int k = serial == 0 ? 2 : 1; k <= 8; ++k) {
-        if (serialOf(s[std::size_t(k - 1)]) != reference)
-            return std::int16_t(k);
-    }
-    return 0;
-}
-
 void checkContainer(const clsOstrelValues& v, const Shadow& s) {
     const Bytes c = BuildStoreContainer(v);
     FUZZ_CHECK(c.size() == kStoreContainerSize && c[kStoreTrailingElement] == 0,
@@ -182,46 +150,18 @@ namespace fuzz {
 int OstrelValuesTarget(const std::uint8_t* data, std::size_t size) {
     InputReader in(data, size);
     clsOstrelValues v;
-    Shadow shadow;
-    for (std::size_t k = 0; k < 8; ++k)
-        shadow[k].assign(kSizes[k], 0);
+    Model model(kSizes);
     std::array<Bytes, 5> parameters;
 
     for (int step = 0; step < kMaxSteps && !in.empty(); ++step) {
-        switch (in.byte() % 5) {
-        case 0: {
-            const std::int16_t block = readBlock(in);
-            const Bytes bytes = in.bytes(readLength(in));
-            std::int16_t expected = -2;
-            if (block >= 1 && block <= 8)
-                expected = bytes.size() == kSizes[block - 1] ? 0 : -3;
-            FUZZ_CHECK(v.SetDataArray(bytes, block) == expected, "SetDataArray gave another status");
-            if (expected == 0)
-                shadow[std::size_t(block - 1)] = bytes;
-            break;
-        }
-        case 1: {
-            const std::int16_t block = readBlock(in);
-            Bytes out = {0x5A};
-            const bool valid = block >= 1 && block <= 8;
-            FUZZ_CHECK(v.GetDataArray(out, block) == (valid ? 0 : -2), "GetDataArray gave another status");
-            FUZZ_CHECK(valid ? out == shadow[std::size_t(block - 1)] : out == Bytes{0x5A},
-                       "GetDataArray gave other data");
-            break;
-        }
+        const int op = in.byte() % 5;
+        switch (op) {
+        case 0:
+        case 1:
         case 2:
-            FUZZ_CHECK(v.DeleteDataArrays() == 0, "DeleteDataArrays failed");
-            for (Bytes& b : shadow)
-                std::fill(b.begin(), b.end(), 0);
+        case 3:
+            model.step(op, in, v);
             break;
-        case 3: {
-            const bool zero = in.byte() & 1;
-            const Bytes b = zero ? Bytes(4, 0) : in.bytes(4);
-            const double serial = b.size() == 4 ? double(word(b.data())) : 0.0;
-            FUZZ_CHECK(v.CheckDataArrays(serial) == expectedCheck(shadow, serial),
-                       "CheckDataArrays gave another block");
-            break;
-        }
         default: {
             const int which = in.byte() % 5;
             const Bytes bytes = in.bytes(in.byte());
@@ -235,19 +175,15 @@ int OstrelValuesTarget(const std::uint8_t* data, std::size_t size) {
             break;
         }
         }
-        for (std::size_t k = 0; k < 8; ++k) {
-            Bytes out;
-            v.GetDataArray(out, std::int16_t(k + 1));
-            FUZZ_CHECK(out.size() == kSizes[k], "a block changed its size");
-        }
-        checkAllFields(v, shadow);
+        model.checkBlocks(v);
+        checkAllFields(v, model.shadow());
     }
     FUZZ_CHECK(v.GetDeviceParameter() == parameters[0] && v.GetAirFlowInitParameter() == parameters[1] &&
                    v.GetLocalizationParameter() == parameters[2] &&
                    v.GetLocalizationParameterLearnMode() == parameters[3] &&
                    v.GetIndicatorTestParameter() == parameters[4],
                "a parameter telegram changed");
-    checkContainer(v, shadow);
+    checkContainer(v, model.shadow());
     return 0;
 }
 

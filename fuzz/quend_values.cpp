@@ -14,6 +14,7 @@
 // number. length: one byte l; below 0x80 the stored size of block (l % 5) + 1, else the next
 // two bytes, modulo 1024. After each step two signed 16-bit indices follow, with which every
 // getter is called; at the end every getter is called at indices in range.
+#include "fuzz/block_store_model.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/input_reader.h"
@@ -29,33 +30,11 @@ using namespace quend;
 namespace {
 
 constexpr int kMaxSteps = 16;
-const std::size_t kSizes[5] = {19, 202, 211, 54, 421};
-
-using Shadow = std::array<Bytes, 5>;
-
-std::int16_t readShort(fuzz::InputReader& in) {
-    const std::uint8_t hi = in.byte();
-    return static_cast<std::int16_t>((hi << 8) | in.byte());
-}
-
-std::int16_t readBlock(fuzz::InputReader& in) {
-    const std::uint8_t b = in.byte();
-    if (b < 0x80)
-        return b;
-    return readShort(in);
-}
-
-std::size_t readLength(fuzz::InputReader& in) {
-    const std::uint8_t l = in.byte();
-    if (l < 0x80)
-        return kSizes[l % 5];
-    const std::uint8_t hi = in.byte();
-    return std::size_t((hi << 8) | in.byte()) % 1024;
-}
-
-std::uint32_t word(const std::uint8_t* b) {
-    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3];
-}
+using Model = fuzz::BlockStoreModel<5>;
+using Shadow = Model::Shadow;
+using fuzz::ReadShort;
+using fuzz::Word;
+const std::array<std::size_t, 5> kSizes = {19, 202, 211, 54, 421};
 
 // One getter call: the row, its indices, and whether they were in range.
 struct Call {
@@ -119,7 +98,7 @@ void check(float value, const Call& c) {
         expected = float(std::int8_t(b[0]));
         break;
     case FieldKind::Counter:
-        expected = float(word(b));
+        expected = float(Word(b));
         break;
     default:
         FUZZ_CHECK(false, "a numeric getter of another kind");
@@ -134,7 +113,7 @@ void check(double value, const Call& c) {
         return;
     }
     int shift = 0;
-    FUZZ_CHECK(value == double(word(bytesOf(c, shift))), "a serial number is not exact");
+    FUZZ_CHECK(value == double(Word(bytesOf(c, shift))), "a serial number is not exact");
 }
 
 void check(const std::optional<float>& value, const Call& c) {
@@ -144,7 +123,7 @@ void check(const std::optional<float>& value, const Call& c) {
         return;
     }
     int shift = 0;
-    const std::uint32_t w = word(bytesOf(c, shift));
+    const std::uint32_t w = Word(bytesOf(c, shift));
     if (((w >> 23) & 0xFF) == 0xFF) {
         FUZZ_CHECK(!value.has_value(), "an infinity or NaN pattern gave a value");
         return;
@@ -225,20 +204,6 @@ void checkGettersInRange(clsQuendValues& v, const Shadow& s, unsigned n) {
 #undef QUEND_FUZZ_FIELD
 }
 
-double serialOf(const Bytes& block) {
-    const std::size_t header = block[1] == 0xFF ? 4 : 2;
-    return double(word(block.data() + header + 2));
-}
-
-std::int16_t expectedCheck(const Shadow& s, double serial) {
-    const double reference = serial == 0 ? serialOf(s[0]) : serial;
-    for (int k = serial == 0 ? 2 : 1; k <= 5; ++k) {
-        if (serialOf(s[std::size_t(k - 1)]) != reference)
-            return std::int16_t(k);
-    }
-    return 0;
-}
-
 } // namespace
 
 namespace fuzz {
@@ -246,65 +211,32 @@ namespace fuzz {
 int QuendValuesTarget(const std::uint8_t* data, std::size_t size) {
     InputReader in(data, size);
     clsQuendValues v;
-    Shadow shadow;
-    for (std::size_t k = 0; k < 5; ++k)
-        shadow[k].assign(kSizes[k], 0);
-
+    Model model(kSizes);
     for (int step = 0; step < kMaxSteps && !in.empty(); ++step) {
-        switch (in.byte() % 5) {
-        case 0: {
-            const std::int16_t block = readBlock(in);
-            const Bytes bytes = in.bytes(readLength(in));
-            std::int16_t expected = -2;
-            if (block >= 1 && block <= 5)
-                expected = bytes.size() == kSizes[block - 1] ? 0 : -3;
-            FUZZ_CHECK(v.SetDataArray(bytes, block) == expected, "SetDataArray gave another status");
-            if (expected == 0)
-                shadow[std::size_t(block - 1)] = bytes;
-            break;
-        }
-        case 1: {
-            const std::int16_t block = readBlock(in);
-            Bytes out = {0x5A};
-            const bool valid = block >= 1 && block <= 5;
-            FUZZ_CHECK(v.GetDataArray(out, block) == (valid ? 0 : -2), "GetDataArray gave another status");
-            FUZZ_CHECK(valid ? out == shadow[std::size_t(block - 1)] : out == Bytes{0x5A},
-                       "GetDataArray gave other data");
-            break;
-        }
+        const int op = in.byte() % 5;
+        switch (op) {
+        case 0:
+        case 1:
         case 2:
-            FUZZ_CHECK(v.DeleteDataArrays() == 0, "DeleteDataArrays failed");
-            for (Bytes& b : shadow)
-                std::fill(b.begin(), b.end(), 0);
+        case 3:
+            model.step(op, in, v);
             break;
-        case 3: {
-            const bool zero = in.byte() & 1;
-            const Bytes b = zero ? Bytes(4, 0) : in.bytes(4);
-            const double serial = b.size() == 4 ? double(word(b.data())) : 0.0;
-            FUZZ_CHECK(v.CheckDataArrays(serial) == expectedCheck(shadow, serial),
-                       "CheckDataArrays gave another block");
-            break;
-        }
         default: {
-            const std::int16_t block = readBlock(in);
-            const std::int16_t expected = block >= 1 && block <= 5 ? -1 : -2;
+            const std::int16_t block = model.readBlock(in);
+            const std::int16_t expected = Model::isBlock(block) ? -1 : -2;
             FUZZ_CHECK(v.SetDataArray(QVariant(int(block)), block) == expected,
                        "SetDataArray of no array gave another status");
             break;
         }
         }
-        for (std::size_t k = 0; k < 5; ++k) {
-            Bytes out;
-            v.GetDataArray(out, std::int16_t(k + 1));
-            FUZZ_CHECK(out == shadow[k] && out.size() == kSizes[k], "a block differs from what was stored");
-        }
-        const std::int16_t index = readShort(in);
-        const std::int16_t bitNo = readShort(in);
-        checkAllGetters(v, shadow, index, bitNo);
+        model.checkBlocks(v);
+        const std::int16_t index = ReadShort(in);
+        const std::int16_t bitNo = ReadShort(in);
+        checkAllGetters(v, model.shadow(), index, bitNo);
     }
     // Every getter at indices in range, where the last blocks' data lie.
     for (unsigned n = 0; n < 3; ++n)
-        checkGettersInRange(v, shadow, n * 37u + unsigned(size));
+        checkGettersInRange(v, model.shadow(), n * 37u + unsigned(size));
     return 0;
 }
 
