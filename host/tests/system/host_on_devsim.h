@@ -5,6 +5,7 @@
 #include "host/globals.h"
 #include "host/mod_main.h"
 #include "platform/settings_store.h"
+#include "testsupport/devsim_line.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
@@ -29,37 +30,9 @@ template <class Window> Window* ShownWindow() {
     return nullptr;
 }
 
-// A frame the simulator received (its --record file), with its time of day in ms.
-struct Received {
-    int ms;
-    QString hex; // "02 03 0C 01 02 00 14"
-};
-
-inline std::vector<Received> ReceivedFrames(const QString& record) {
-    std::vector<Received> frames;
-    QFile f(record);
-    if (!f.open(QIODevice::ReadOnly))
-        return frames;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype at = line.indexOf(QStringLiteral(" in: "));
-        if (at < 0)
-            continue;
-        const int ms =
-            QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
-        frames.push_back({ms, line.mid(at + 5).trimmed()});
-    }
-    return frames;
-}
-
-// The received frames that start with prefix (a command's first bytes, "02 03 0C ").
-inline std::vector<Received> ReceivedFramesStartingWith(const QString& record, const QString& prefix) {
-    std::vector<Received> frames;
-    for (const Received& r : ReceivedFrames(record)) {
-        if (r.hex.startsWith(prefix))
-            frames.push_back(r);
-    }
-    return frames;
-}
+using testsupport::Received;
+using testsupport::ReceivedFrames;
+using testsupport::ReceivedFramesStartingWith;
 
 // A data file the host saved: there, and its first bytes as expected.
 inline void ExpectFileStartsWith(const QString& path, const QByteArray& start) {

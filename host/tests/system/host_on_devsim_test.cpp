@@ -8,6 +8,7 @@
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 #include "platform/settings_store.h"
+#include "testsupport/devsim_line.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
@@ -26,39 +27,8 @@ using namespace devsim;
 
 namespace {
 
-class Simulator {
-public:
-    explicit Simulator(const QStringList& args) {
-        proc.setProgram(QStringLiteral(DEVSIM_PATH));
-        proc.setArguments(args);
-        proc.start();
-    }
-    ~Simulator() { stop(); }
-    bool ready() {
-        if (!proc.waitForStarted(5000))
-            return false;
-        while (!proc.canReadLine()) {
-            if (!proc.waitForReadyRead(5000))
-                return false;
-        }
-        return QString::fromLocal8Bit(proc.readLine()).startsWith(QStringLiteral("pty "));
-    }
-    void stop() {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(5000);
-        }
-    }
-    QProcess proc;
-};
-
-QStringList readLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll())
-        .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
-}
+using testsupport::ReadLines;
+using testsupport::Simulator;
 
 int msOfDay(const QString& recordLine) {
     return QTime::fromString(recordLine.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
@@ -107,13 +77,13 @@ TEST(HostOnPseudoTerminal, TelegramsAreStampedAndAVanishingDeviceClosesThePort) 
         EXPECT_EQ(t, expected);
     // Every telegram the device sent after the port opened, but the first burst, came through.
     const int sent = int(
-        readLines(dir.filePath(QStringLiteral("rec.txt"))).filter(QStringLiteral("out (periodic)")).size());
+        ReadLines(dir.filePath(QStringLiteral("rec.txt"))).filter(QStringLiteral("out (periodic)")).size());
     EXPECT_GE(int(stored.size()), sent - 3);
 
     sim.stop();
     TOLVAD_WAIT_TRUE(!form.comMSComm1().isOpen(), 3000);
     form.MakeSendString({0x01, 0x02}, false);
-    const QStringList log = readLines(dir.filePath(QStringLiteral("Tolvad3.log")));
+    const QStringList log = ReadLines(dir.filePath(QStringLiteral("Tolvad3.log")));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().endsWith(QStringLiteral(" -> Error: Port not open!"))) << log.last().toStdString();
     form.Form_Unload();
@@ -132,8 +102,8 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), link));
 
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
-    TOLVAD_WAIT_TRUE(readLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);
-    const QStringList in = readLines(record).filter(QStringLiteral(" in: "));
+    TOLVAD_WAIT_TRUE(ReadLines(record).filter(QStringLiteral(" in: ")).size() >= 4, 9000);
+    const QStringList in = ReadLines(record).filter(QStringLiteral(" in: "));
     EXPECT_TRUE(in[0].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
         << in[0].toStdString();
     EXPECT_TRUE(in[1].endsWith(QStringLiteral("in: 02 08 0A 01 00 00 00 00 2C 53 00 94")))
@@ -146,7 +116,7 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
         EXPECT_NEAR(gap, 1500, 250) << "between probes " << i - 1 << " and " << i;
     }
 
-    const QStringList log = readLines(dir.filePath(QStringLiteral("Tolvad3.log")));
+    const QStringList log = ReadLines(dir.filePath(QStringLiteral("Tolvad3.log")));
     ASSERT_GE(log.size(), 4);
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(" -> Log started")));
     EXPECT_TRUE(log[1].endsWith(QStringLiteral(" -> Out: 02 08 07 01 00 00 00 00 62 10 00 84 ")));
@@ -157,9 +127,9 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     sim.stop();
     QTest::qWait(2000);
     EXPECT_EQ(host.state(), QProcess::Running);
-    const int linesAfter = int(readLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size());
+    const int linesAfter = int(ReadLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size());
     QTest::qWait(1700);
-    EXPECT_EQ(int(readLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size()), linesAfter);
+    EXPECT_EQ(int(ReadLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size()), linesAfter);
     EXPECT_EQ(host.state(), QProcess::Running);
     host.kill();
     host.waitForFinished(5000);

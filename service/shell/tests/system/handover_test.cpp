@@ -95,9 +95,9 @@ TEST(HandOver, ADataFileWithABlankInItsPathGoesWholeToTolvad3WhichShowsIt) {
     EXPECT_EQ(line.running(TOLVAD3_PATH)[0].arguments, QStringList{file});
     // Tolvad3 shows the file: it closes its port for it, so the line stays silent, where
     // without a file it would probe every 1.5 s.
-    const std::size_t before = receivedFrames(line.record()).size();
+    const std::size_t before = ReceivedFrames(line.record()).size();
     QTest::qWait(3500);
-    EXPECT_EQ(receivedFrames(line.record()).size(), before);
+    EXPECT_EQ(ReceivedFrames(line.record()).size(), before);
     EXPECT_FALSE(line.running(TOLVAD3_PATH).empty());
 }
 
@@ -114,8 +114,8 @@ TEST(HandOver, DeviceTenOnTolvad3StartsQuendaWhichTakesOverThePort) {
     // Quenda opens the port and probes for device 10 itself.
     TOLVAD_WAIT_TRUE(
         [&] {
-            for (const Received& r : receivedFrames(line.record())) {
-                if (r.ms > ended && r.frame == kProbe10)
+            for (const Received& r : ReceivedFrames(line.record())) {
+                if (r.ms > ended && r.hex == kProbe10)
                     return true;
             }
             return false;
@@ -190,7 +190,7 @@ TEST(HandOver, AFileQuendaSavedGoesThroughTolvad3BackToQuendaWithTheSameBlocks) 
     for (int waited = 0; waited < 6000 && replayed.size() < 5; waited += 100) {
         QTest::qWait(100);
         replayed.clear();
-        for (const QString& l : readLines(line.dir.filePath(QStringLiteral("err.txt")))) {
+        for (const QString& l : ReadLines(line.dir.filePath(QStringLiteral("err.txt")))) {
             if (l.contains(QStringLiteral("device 10 block")))
                 replayed << l.mid(l.indexOf(QStringLiteral("device 10 block")));
         }

@@ -81,11 +81,11 @@ TEST(QuendaOnPseudoTerminal, ASilentLineCarriesTheThreeProbesInTurn) {
     QuendaOnDevsim t;
     ASSERT_NO_FATAL_FAILURE(
         t.start({QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--silent")}));
-    TOLVAD_WAIT_TRUE(receivedFrames(t.record()).size() >= 4, 9000);
-    const auto frames = receivedFrames(t.record());
+    TOLVAD_WAIT_TRUE(ReceivedFrames(t.record()).size() >= 4, 9000);
+    const auto frames = ReceivedFrames(t.record());
     const QString expected[] = {kProbe10, kProbe7, kEmpty, kProbe10};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(frames[std::size_t(i)].frame, expected[i]) << i;
+        EXPECT_EQ(frames[std::size_t(i)].hex, expected[i]) << i;
         if (i > 0) {
             const int gap = frames[std::size_t(i)].ms - frames[std::size_t(i) - 1].ms;
             EXPECT_NEAR(gap, 1789, 150) << i;
@@ -133,7 +133,7 @@ TEST(QuendaOnPseudoTerminal, WithoutTolvad3TheBoxAppearsAndQuendaKeepsProbing) {
     EXPECT_TRUE(t.dialogs.boxes[0].prompt.endsWith(QStringLiteral("/no programs here/Tolvad3")));
     EXPECT_TRUE(t.form->comMSComm1().isOpen());
     EXPECT_FALSE(gClosing);
-    const std::size_t before = receivedFrames(t.record()).size();
-    TOLVAD_WAIT_TRUE(receivedFrames(t.record()).size() > before, 4000);
-    EXPECT_EQ(receivedFrames(t.record()).back().frame, kProbe10);
+    const std::size_t before = ReceivedFrames(t.record()).size();
+    TOLVAD_WAIT_TRUE(ReceivedFrames(t.record()).size() > before, 4000);
+    EXPECT_EQ(ReceivedFrames(t.record()).back().hex, kProbe10);
 }

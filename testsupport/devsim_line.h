@@ -1,0 +1,79 @@
+#pragma once
+// The device simulator as the system tests run it: started on a pseudo-terminal, and what it
+// recorded read back. Include it only where DEVSIM_PATH names the devsim executable.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTime>
+
+#include <vector>
+
+namespace testsupport {
+
+// devsim with the given arguments; ready() waits for its "pty ..." line.
+class Simulator {
+public:
+    explicit Simulator(const QStringList& args) {
+        proc.setProgram(QStringLiteral(DEVSIM_PATH));
+        proc.setArguments(args);
+        proc.start();
+    }
+    ~Simulator() { stop(); }
+    bool ready() {
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine()) {
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        }
+        return QString::fromLocal8Bit(proc.readLine()).startsWith(QStringLiteral("pty "));
+    }
+    void stop() {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+    QProcess proc;
+};
+
+// The lines of a text file (CR LF or LF), none when it cannot be read.
+inline QStringList ReadLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll())
+        .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+}
+
+// A frame the simulator received (its --record file), with its time of day in ms.
+struct Received {
+    int ms;
+    QString hex; // "02 03 0C 01 02 00 14"
+};
+
+inline std::vector<Received> ReceivedFrames(const QString& record) {
+    std::vector<Received> frames;
+    for (const QString& line : ReadLines(record)) {
+        const qsizetype at = line.indexOf(QStringLiteral(" in: "));
+        if (at < 0)
+            continue;
+        const int ms =
+            QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
+        frames.push_back({ms, line.mid(at + 5).trimmed()});
+    }
+    return frames;
+}
+
+// The received frames that start with prefix (a command's first bytes, "02 03 0C ").
+inline std::vector<Received> ReceivedFramesStartingWith(const QString& record, const QString& prefix) {
+    std::vector<Received> frames;
+    for (const Received& r : ReceivedFrames(record)) {
+        if (r.hex.startsWith(prefix))
+            frames.push_back(r);
+    }
+    return frames;
+}
+
+} // namespace testsupport
