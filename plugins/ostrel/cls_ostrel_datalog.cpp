@@ -33,7 +33,7 @@ void clsOstrel::mfrmOstrel_NotifyShowLogData() {
         return;
     log->setWindowTitle(QStringLiteral("Logging data... ") + kProductName);
     log->lblWindowIdentString->setText(QStringLiteral("1"));
-    log->showNormal();
+    log->setWindowState(log->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     log->move(w->x() + (w->width() - log->frameGeometry().width()) / 2,
               w->y() + (w->height() - log->frameGeometry().height()) / 2);
     log->show();

@@ -25,7 +25,7 @@ frmOstrelAutoScan* clsOstrel::AutoScanWindow() const {
 
 void clsOstrel::centreOverDeviceWindow(QWidget* window) const {
     const frmOstrel* w = mfrmOstrel;
-    window->showNormal();
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->move(w->x() + (w->width() - window->frameGeometry().width()) / 2,
                  w->y() + (w->height() - window->frameGeometry().height()) / 2);
 }

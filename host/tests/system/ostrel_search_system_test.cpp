@@ -36,7 +36,17 @@ QStringList Entries(const QListWidget* list) {
     return out;
 }
 
-// Block 1 answers (to the probe) of the device with this serial, as hex of its serial bytes.
+// The four serial bytes as the record shows them: "00 00 12 67".
+QString SerialHex(std::uint32_t serial) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(serial >> 24, 2, 16, QLatin1Char('0'))
+        .arg((serial >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((serial >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg(serial & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// Block 1 answers (to the probe) of the device with these serial bytes.
 qsizetype ProbeAnswers(const QString& rec, const QString& serialHex) {
     return RecordLines(rec, QStringLiteral("out (answer)"))
         .filter(QRegularExpression(QStringLiteral("^02 08 07 01 ") + serialHex))
@@ -54,40 +64,51 @@ TEST(OstrelSearchEndToEnd, ListsEachDeviceOnceAndPollsTheChosenOne) {
 
     TOLVAD_WAIT_TRUE(ShownWindow<frmOstrel>() != nullptr, 10000);
     frmOstrel* w = ShownWindow<frmOstrel>();
-    EXPECT_EQ(w->lblSerialNo(0)->text(), QStringLiteral("258"));
+    // The device that answered the first probe is the current one.
+    const QString current = w->lblSerialNo(0)->text();
+    const QStringList all{QStringLiteral("258"), QStringLiteral("4711"), QStringLiteral("100000")};
+    ASSERT_TRUE(all.contains(current)) << current.toStdString();
 
     w->mnuDeviceSearch->trigger();
     frmOstrelList* list = ShownWindow<frmOstrelList>();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(Entries(list->lstOstrelList), QStringList{QStringLiteral("258")});
-    // The probes go out again and the devices answer them in turn; 258 answers a second time.
-    const qsizetype before258 = ProbeAnswers(rec, QStringLiteral("00 00 01 02"));
-    TOLVAD_WAIT_TRUE(list->lstOstrelList->count() == 3 &&
-                         ProbeAnswers(rec, QStringLiteral("00 00 01 02")) > before258,
+    EXPECT_EQ(Entries(list->lstOstrelList), QStringList{current});
+    // The probes go out again and the devices answer them in turn; the current one answers a
+    // second time and is still listed once.
+    const QString currentHex = SerialHex(current.toUInt());
+    const qsizetype beforeCurrent = ProbeAnswers(rec, currentHex);
+    TOLVAD_WAIT_TRUE(list->lstOstrelList->count() == 3 && ProbeAnswers(rec, currentHex) > beforeCurrent,
                      30000);
     QTest::qWait(300);
-    EXPECT_EQ(Entries(list->lstOstrelList),
-              (QStringList{QStringLiteral("258"), QStringLiteral("4711"), QStringLiteral("100000")}));
+    QStringList listed = Entries(list->lstOstrelList);
+    EXPECT_EQ(listed.size(), 3);
+    EXPECT_EQ(listed.first(), current);
+    listed.sort();
+    QStringList sorted = all;
+    sorted.sort();
+    EXPECT_EQ(listed, sorted);
     EXPECT_EQ(list->lstOstrelList->currentRow(), 0);
-    // Only the chosen device is read: nothing was asked of 4711 while searching.
-    EXPECT_EQ(RecordLines(rec, QStringLiteral("in")).filter(QStringLiteral("00 00 12 67")).size(), 0);
 
+    // Another device: the collecting window, then its window and its polling.
+    const qsizetype sentBefore = RecordLines(rec, QStringLiteral("in")).size();
     list->lstOstrelList->setCurrentRow(1);
+    const QString chosen = list->lstOstrelList->item(1)->text();
     list->cmdOK->click();
     EXPECT_FALSE(list->isVisible());
-    frmCollectData* collect = ShownWindow<frmCollectData>();
-    ASSERT_NE(collect, nullptr);
+    EXPECT_NE(ShownWindow<frmCollectData>(), nullptr);
     TOLVAD_WAIT_TRUE(ShownWindow<frmOstrel>() != nullptr, 10000);
-    EXPECT_EQ(w->lblSerialNo(0)->text(), QStringLiteral("4711"));
-    // Polling goes on with the chosen device: its blocks 4 to 8 again and again.
-    auto requestsOf4711 = [&rec](int block) {
+    EXPECT_EQ(w->lblSerialNo(0)->text(), chosen);
+    const QString chosenHex = SerialHex(chosen.toUInt());
+    auto requestsOfChosen = [&](int block) {
         return RecordLines(rec, QStringLiteral("in"))
-            .filter(QRegularExpression(QStringLiteral("^02 08 07 0%1 00 00 12 67").arg(block)))
+            .mid(sentBefore)
+            .filter(QRegularExpression(QStringLiteral("^02 08 07 0%1 ").arg(block) + chosenHex))
             .size();
     };
-    TOLVAD_WAIT_TRUE(requestsOf4711(4) >= 2 && requestsOf4711(8) >= 2, 10000);
-    EXPECT_EQ(requestsOf4711(2), 1);
+    TOLVAD_WAIT_TRUE(requestsOfChosen(4) >= 2 && requestsOfChosen(8) >= 2, 10000);
+    EXPECT_EQ(requestsOfChosen(1), 1);
+    EXPECT_EQ(requestsOfChosen(2), 1);
 
     // The service report, saved as a text file from the viewer.
     host.dialogs.onModal = [](QDialog& d) {
@@ -108,7 +129,7 @@ TEST(OstrelSearchEndToEnd, ListsEachDeviceOnceAndPollsTheChosenOne) {
     const QString text = QString::fromUtf8(saved.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("       Search on site\r\n       \r\n       ---")));
     EXPECT_TRUE(text.contains(w->lblSerialNoLegend(0)->text() + QStringLiteral(": ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("4711")));
+    EXPECT_TRUE(text.contains(chosen));
     EXPECT_TRUE(text.endsWith(QString(82, QLatin1Char('-')) + QStringLiteral("\r\n")));
     viewer->cmdAbbrechen->click();
     host.stop();

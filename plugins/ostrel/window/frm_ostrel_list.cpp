@@ -32,7 +32,6 @@ frmOstrelList::frmOstrelList(QWidget* parent) : QWidget(parent) {
     cmdCancel = Placed<QPushButton>(this, 120, 228, 104, 26);
     connect(cmdOK, &QPushButton::clicked, this, &frmOstrelList::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOstrelList::cmdCancel_Click);
-    connect(lstOstrelList, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
 
     tmrDataLED = new QTimer(this);
     connect(tmrDataLED, &QTimer::timeout, this, &frmOstrelList::tmrDataLED_Timer);
