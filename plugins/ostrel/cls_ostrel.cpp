@@ -74,6 +74,14 @@ clsOstrel::clsOstrel()
     connect(w, &frmOstrel::NotifySendIndicatorTest, this, &clsOstrel::mfrmOstrel_NotifySendIndicatorTest);
     connect(w, &frmOstrel::NotifyShowLogData, this, &clsOstrel::mfrmOstrel_NotifyShowLogData);
 
+    // The command builders read the window's editors; a test may put others in their place.
+    // Should the window go first, the builders read nothing.
+    SetCommandInputs(w->CommandInputs());
+    connect(w, &QObject::destroyed, this, [this, inputs = w->CommandInputs()] {
+        if (mInputs == inputs)
+            mInputs = nullptr;
+    });
+
     mfrmCollectData = new frmCollectData;
     connect(mfrmCollectData, &frmCollectData::NotifyCollectDataClose, this,
             &clsOstrel::mfrmCollectData_NotifyCollectDataClose);
