@@ -132,9 +132,19 @@ std::optional<Bytes> encode(Kind kind, const QString& text) {
 
 bool OstrelDevice::set(const QString& text, QString& error) {
     std::map<std::pair<int, std::size_t>, std::uint8_t> next = overrides_;
+    std::uint16_t learnResult = learnResult_;
     for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         const QString name = eq < 0 ? item : item.left(eq);
+        if (name == QLatin1String("learn.result") && eq >= 0) {
+            const std::optional<Bytes> bytes = encode(Kind::U16, item.mid(eq + 1));
+            if (!bytes) {
+                error = QStringLiteral("bad value in \"%1\"").arg(item);
+                return false;
+            }
+            learnResult = std::uint16_t((*bytes)[0] << 8 | (*bytes)[1]);
+            continue;
+        }
         const NamedField* field = nullptr;
         for (const NamedField& f : kFields) {
             if (name == QLatin1String(f.name))
@@ -153,7 +163,87 @@ bool OstrelDevice::set(const QString& text, QString& error) {
             next[{field->block, field->position + i}] = (*bytes)[i];
     }
     overrides_ = std::move(next);
+    learnResult_ = learnResult;
     return true;
+}
+
+std::uint8_t OstrelDevice::byteAt(int block, std::size_t position) const {
+    if (auto it = overrides_.find({block, position}); it != overrides_.end())
+        return it->second;
+    for (const auto& [at, bytes] : contents(block)) {
+        if (position >= at && position < at + bytes.size())
+            return bytes[position - at];
+    }
+    return 0;
+}
+
+void OstrelDevice::setBit(int block, std::size_t position, std::uint8_t mask, bool on) {
+    const std::uint8_t b = byteAt(block, position);
+    setByte(block, position, on ? std::uint8_t(b | mask) : std::uint8_t(b & ~mask));
+}
+
+namespace {
+
+// Block 6: the state byte (bit 0 a measurement runs), the learn-mode byte (bit 1) and the
+// measured suction time.
+constexpr std::size_t kLocState = 36;
+constexpr std::size_t kLocLearning = 37;
+constexpr std::size_t kSuckTime = 31;
+
+} // namespace
+
+void OstrelDevice::command(int code, const Bytes& p) {
+    // Payload byte i lands at frame position i + 2 of the block it changes.
+    auto copy = [&](int block, std::size_t from, std::size_t to, std::size_t framePosition) {
+        for (std::size_t i = from; i <= to && i < p.size(); ++i)
+            setByte(block, framePosition + (i - from), p[i]);
+    };
+    switch (code) {
+    case 129: // the settings, bytes 6..32, are block 4's bytes 8..34
+        if (p.size() >= 33)
+            copy(4, 6, 32, 8);
+        break;
+    case 131: // fan voltage, altitude, air pressure
+        if (p.size() >= 12) {
+            copy(4, 6, 7, 8);
+            copy(4, 8, 9, 17);
+            copy(4, 10, 11, 19);
+        }
+        break;
+    case 134: // the windows, blow time and fan voltages are block 7's bytes 8..33
+        if (p.size() >= 32) {
+            copy(7, 6, 31, 8);
+            setBit(6, kLocLearning, 0x02, false);
+            setBit(6, kLocState, 0x01, false);
+            measuringReads_ = 0;
+        }
+        break;
+    case 135:
+        if (p.size() >= 13) {
+            const bool start = p[12] == 0xFF;
+            setBit(6, kLocLearning, 0x02, true);
+            setBit(6, kLocState, 0x01, start);
+            measuringReads_ = start ? kMeasuringReads : 0;
+        }
+        break;
+    case 138:
+        setBit(6, kLocLearning, 0x02, false);
+        setBit(6, kLocState, 0x01, false);
+        measuringReads_ = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void OstrelDevice::advanceLearnRun() {
+    if (measuringReads_ == 0)
+        return;
+    if (--measuringReads_ == 0) {
+        setBit(6, kLocState, 0x01, false);
+        setByte(6, kSuckTime, std::uint8_t(learnResult_ >> 8));
+        setByte(6, kSuckTime + 1, std::uint8_t(learnResult_));
+    }
 }
 
 Bytes OstrelDevice::BlockFrame(int block) const {
@@ -182,7 +272,7 @@ Bytes OstrelDevice::BlockFrame(int block) const {
     return frame;
 }
 
-std::optional<Bytes> OstrelDevice::Answer(const Bytes& frame) const {
+std::optional<Bytes> OstrelDevice::Answer(const Bytes& frame) {
     // 02, length, 7, code, four serial bytes, CRC-16, sum: requests are short frames.
     if (frame.size() < 12 || frame[1] == 0xFF || frame[2] != 7)
         return std::nullopt;
@@ -191,13 +281,76 @@ std::optional<Bytes> OstrelDevice::Answer(const Bytes& frame) const {
     const int code = frame[3];
     const std::uint32_t serial = std::uint32_t(frame[4]) << 24 | std::uint32_t(frame[5]) << 16 |
                                  std::uint32_t(frame[6]) << 8 | frame[7];
+    if (code > 8) {
+        // A command: payload without the 02, the length, the CRC-16 and the sum.
+        if (serial == serial_)
+            command(code, Bytes(frame.begin() + 2, frame.end() - 4));
+        return std::nullopt;
+    }
     if (code < 1 || code > 8 || frame.size() != 12)
         return std::nullopt;
     if (serial == 0 && code == 1)
         return BlockFrame(1);
     if (serial != serial_)
         return std::nullopt;
+    if (code == 6)
+        advanceLearnRun();
     return BlockFrame(code);
+}
+
+OstrelLine::OstrelLine(const std::vector<std::uint32_t>& serials) {
+    for (const std::uint32_t serial : serials)
+        devices_.emplace_back(serial);
+    if (devices_.empty())
+        devices_.emplace_back();
+}
+
+std::optional<std::vector<std::uint32_t>> OstrelLine::ParseSerials(const QString& text, QString& error) {
+    std::vector<std::uint32_t> serials;
+    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong v = item.trimmed().toULongLong(&ok);
+        if (!ok || v == 0 || v > 0xFFFFFFFFull) {
+            error = QStringLiteral("bad serial number \"%1\"").arg(item);
+            return std::nullopt;
+        }
+        for (const std::uint32_t s : serials) {
+            if (s == v) {
+                error = QStringLiteral("serial number %1 given twice").arg(item);
+                return std::nullopt;
+            }
+        }
+        serials.push_back(std::uint32_t(v));
+    }
+    if (serials.empty() || serials.size() > 3) {
+        error = QStringLiteral("one to three serial numbers, separated by commas");
+        return std::nullopt;
+    }
+    return serials;
+}
+
+std::optional<Bytes> OstrelLine::Answer(const Bytes& frame) {
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        OstrelDevice& d = devices_[(nextProbe_ + i) % devices_.size()];
+        std::optional<Bytes> answer = d.Answer(frame);
+        if (!answer)
+            continue;
+        // The probe (block 1 for serial 0): the next device answers the next one.
+        const bool probe = frame.size() == 12 && frame[3] == 1 && frame[4] == 0 && frame[5] == 0 &&
+                           frame[6] == 0 && frame[7] == 0;
+        if (probe)
+            nextProbe_ = (nextProbe_ + i + 1) % devices_.size();
+        return answer;
+    }
+    return std::nullopt;
+}
+
+bool OstrelLine::set(const QString& text, QString& error) {
+    for (OstrelDevice& d : devices_) {
+        if (!d.set(text, error))
+            return false;
+    }
+    return true;
 }
 
 } // namespace devsim

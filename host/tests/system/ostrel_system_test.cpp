@@ -5,6 +5,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "platform/clock.h"
+#include "plugins/ostrel/window/form_text_box.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "testsupport/wait.h"
@@ -181,5 +182,70 @@ TEST(OstrelEndToEnd, AlarmWithTwoFailuresShowsAndResets) {
     TOLVAD_WAIT_TRUE(w->tabDisplay->tabText(1) == QStringLiteral("Störungsmeldungen"), 3000);
     EXPECT_EQ(w->lblErr(5)->text(), QStringLiteral("Messkammer verschmutzt"));
     SaveTabs(w, QStringLiteral("de"));
+    host.stop();
+}
+
+namespace {
+
+// A device 7 with NIVARO on, three holes and settings inside its limits, whose learn runs
+// measure 8.00 s (hole B's window).
+const QString kLearningDevice = QStringLiteral(
+    "features=0xA381 features3=0x05 switches=0x13 range=5 faultdelay=90 sensitivity=150 prealarm=50 "
+    "alarmdelay=10 hole1.min=250 hole1.max=650 hole2.min=651 hole2.max=1025 hole3.min=1026 hole3.max=1475 "
+    "blowtime=30 blowfan=9000 suckfan=8000 learn.result=800");
+
+} // namespace
+
+TEST(OstrelEndToEnd, EditorsWriteTheDeviceAndALearnRunShowsItsHole) {
+    HostOnDevsim host;
+    const QString rec = host.path(QStringLiteral("rec.txt"));
+    ASSERT_NO_FATAL_FAILURE(
+        host.start({QStringLiteral("--device"), QStringLiteral("7"), QStringLiteral("--record"), rec,
+                    QStringLiteral("--set"), kLearningDevice}));
+    TOLVAD_WAIT_TRUE(ShownWindow<frmOstrel>() != nullptr, 10000);
+    frmOstrel* w = ShownWindow<frmOstrel>();
+    auto framesStarting = [&rec](const QString& head) {
+        return RecordLines(rec, QStringLiteral("in")).filter(QRegularExpression(QStringLiteral("^") + head));
+    };
+
+    // Settings: a new alarm delay goes out as command 129 and comes back in block 4, which ends
+    // the edit mode by itself.
+    w->tabDisplay->setCurrentIndex(2);
+    QTest::mouseClick(w->cmdSettings, Qt::LeftButton);
+    ASSERT_FALSE(w->txtAlarmDelay->isHidden());
+    w->txtAlarmDelay->setText(QStringLiteral("25"));
+    QTest::mouseClick(w->cmdSettingsAssume, Qt::LeftButton);
+    const QString settingsHead = QStringLiteral("02 37 07 81 00 00 01 02");
+    TOLVAD_WAIT_TRUE(!framesStarting(settingsHead).isEmpty(), 5000);
+    const QStringList settingsBytes = framesStarting(settingsHead).front().split(QLatin1Char(' '));
+    ASSERT_GT(settingsBytes.size(), 23);
+    EXPECT_EQ(settingsBytes[23], QStringLiteral("19")); // 25 s
+    TOLVAD_WAIT_TRUE(w->txtAlarmDelay->isHidden() && w->lblAlarmDelay->text() == QStringLiteral("25"), 5000);
+    EXPECT_FALSE(w->cmdSettings->isHidden());
+
+    // Localisation: hole B learned from the window.
+    w->tabDisplay->setCurrentIndex(3);
+    QTest::mouseClick(w->cmdShowLocLearnMode, Qt::LeftButton);
+    ASSERT_EQ(w->txtLocNumberOfHoles->text(), QStringLiteral("3"));
+    QTest::mouseClick(w->optLocHole(1), Qt::LeftButton);
+    ASSERT_TRUE(w->optLocHole(1)->isChecked());
+    QTest::mouseClick(w->cmdLocSingleHoleLearningStart, Qt::LeftButton);
+    TOLVAD_WAIT_TRUE(
+        !framesStarting(QStringLiteral("02 0F 07 87 00 00 01 02 00 1E 23 28 1F 40 FF")).isEmpty(), 5000);
+    TOLVAD_WAIT_TRUE(w->cmdLocSingleHoleLearningAbort->isVisible(), 5000);
+    EXPECT_FALSE(w->cmdLocParameterAssume->isEnabled());
+    TOLVAD_WAIT_TRUE(w->cmdLocSingleHoleLearningStart->isVisible(), 8000);
+    EXPECT_EQ(w->txtLocTime(1)->text(), QStringLiteral("8.0"));
+    EXPECT_EQ(TextBoxBackColor(w->txtLocTime(1)), vbGreen);
+    EXPECT_TRUE(w->blnLocLearningIsOn);
+
+    // Leaving the learn mode asks first, then goes out as 138 and back to the display layout.
+    host.dialogs.answers = {vbYes};
+    QTest::mouseClick(w->cmdLocParameterAbort, Qt::LeftButton);
+    ASSERT_EQ(host.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(host.dialogs.boxes[0].style, vbYesNo | vbExclamation | vbDefaultButton2);
+    TOLVAD_WAIT_TRUE(!framesStarting(QStringLiteral("02 08 07 8A 00 00 01 02")).isEmpty(), 5000);
+    EXPECT_TRUE(w->cmdShowLocLearnMode->isVisible());
+    TOLVAD_WAIT_TRUE(!w->blnLocLearningIsOn, 5000);
     host.stop();
 }

@@ -486,9 +486,12 @@ TEST(ClsOstrelLanguage, ANewObjectCalledWithZeroCaptionsTheWindowInGerman) {
 
 TEST_F(ClsOstrelDisplay, EachResetClickSendsOneCommandAndReadsBlockEight) {
     firstPass();
-    sent.clear();
     w()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w()));
+    // The ticks below drive the queue; the running timer may have sent a read while the window
+    // came up.
+    w()->sendQueue()->tmrAutoSend->stop();
+    sent.clear();
     w()->tabDisplay->setCurrentIndex(0);
     QTest::mouseClick(w()->cmdAlarmReset, Qt::LeftButton);
     EXPECT_EQ(tick(), 132);

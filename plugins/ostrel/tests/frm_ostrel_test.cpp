@@ -530,7 +530,7 @@ TEST_F(FrmOstrelTest, SpinnerHoldsItsRangeAndReportsEveryChange) {
     s->setMin(0);
     s->setMax(9000);
     s->setIncrement(25);
-    s->setValue(100);
+    EXPECT_EQ(s->setValue(100), 0);
     EXPECT_EQ(changes, 1);
     s->upButton()->click();
     EXPECT_EQ(s->Value(), 125);
@@ -538,12 +538,20 @@ TEST_F(FrmOstrelTest, SpinnerHoldsItsRangeAndReportsEveryChange) {
     s->downButton()->click();
     EXPECT_EQ(s->Value(), 75);
     EXPECT_EQ(changes, 4);
-    s->setValue(9500);
-    EXPECT_EQ(s->Value(), 9000);
+    // Code outside the range is refused: the value stays and no change is reported.
+    EXPECT_EQ(s->setValue(9500), FormUpDown::kInvalidPropertyValue);
+    EXPECT_EQ(s->setValue(-1), FormUpDown::kInvalidPropertyValue);
+    EXPECT_EQ(s->Value(), 75);
+    EXPECT_EQ(changes, 4);
+    // Both ends are inside; the arrows stop there.
+    EXPECT_EQ(s->setValue(9000), 0);
     s->upButton()->click();
     EXPECT_EQ(s->Value(), 9000);
+    // A new range leaves the value where it was.
     s->setValue(100);
-    s->setMin(200); // a new minimum pulls the value in
+    s->setMin(200);
+    EXPECT_EQ(s->Value(), 100);
+    s->upButton()->click(); // the arrow brings it into the range
     EXPECT_EQ(s->Value(), 200);
 }
 

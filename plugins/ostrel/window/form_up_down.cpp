@@ -3,6 +3,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+QString FormUpDown::ErrorDescription(int number) {
+    return number == kInvalidPropertyValue ? QStringLiteral("Invalid property value") : QString();
+}
+
 FormUpDown::FormUpDown(QWidget* parent) : QWidget(parent) {
     up_ = new QToolButton(this);
     up_->setArrowType(Qt::UpArrow);
@@ -22,31 +26,38 @@ void FormUpDown::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, upper, width(), height() - upper);
 }
 
-std::int32_t FormUpDown::clamp(std::int64_t value) const {
-    const std::int64_t lo = std::min(min_, max_);
-    const std::int64_t hi = std::max(min_, max_);
-    return static_cast<std::int32_t>(std::clamp(value, lo, hi));
+// A minimum above the maximum is allowed: the range is the span between the two.
+std::int64_t FormUpDown::low() const {
+    return std::min(min_, max_);
+}
+
+std::int64_t FormUpDown::high() const {
+    return std::max(min_, max_);
 }
 
 void FormUpDown::setMin(std::int32_t value) {
     min_ = value;
-    value_ = clamp(value_);
 }
 
 void FormUpDown::setMax(std::int32_t value) {
     max_ = value;
-    value_ = clamp(value_);
 }
 
 void FormUpDown::setIncrement(std::int32_t value) {
     increment_ = std::max<std::int32_t>(1, value);
 }
 
-void FormUpDown::setValue(std::int32_t value) {
-    value_ = clamp(value);
+int FormUpDown::setValue(std::int64_t value) {
+    if (value < low() || value > high())
+        return kInvalidPropertyValue;
+    value_ = static_cast<std::int32_t>(value);
     emit Change();
+    return 0;
 }
 
 void FormUpDown::step(int direction) {
-    setValue(clamp(std::int64_t(value_) + std::int64_t(direction) * increment_));
+    // Up runs towards the maximum, whichever end that is.
+    const std::int64_t towardsMax = max_ >= min_ ? direction : -direction;
+    const std::int64_t next = std::clamp(std::int64_t(value_) + towardsMax * increment_, low(), high());
+    setValue(next);
 }

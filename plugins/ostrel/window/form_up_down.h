@@ -1,10 +1,16 @@
 #pragma once
-// FormUpDown: the up-down spinner that stands beside a text box of the value editors. It only
-// holds a whole number between Min and Max and moves it by Increment with its two arrows; it
-// is not bound to its text box. Change is raised on every set of the value, by the arrows or
-// by code, so the editor's handler rewrites the text box from it.
+// FormUpDown: the up-down spinner that stands beside a text box of the value editors. It holds
+// a whole number between Min and Max and moves it by Increment with its two arrows; it is not
+// bound to its text box. Change is raised on every set of the value, by the arrows or by code,
+// so the editor's handler rewrites the text box from it.
+//
+// A value set by code outside the range is refused, not pulled in: the value stays, Change is
+// not raised, and setValue answers with the run-time error the editors show in their error box
+// (380, "Invalid property value"). A new range leaves the value alone; callers set the minimum
+// before the maximum. The arrows stop at the ends of the range.
 #include "plugins/ostrel/ostrel_export.h"
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
@@ -13,6 +19,10 @@ class QToolButton;
 class OSTREL_EXPORT FormUpDown : public QWidget {
     Q_OBJECT
 public:
+    // The run-time error of a value outside the range.
+    static constexpr int kInvalidPropertyValue = 380;
+    static QString ErrorDescription(int number);
+
     explicit FormUpDown(QWidget* parent = nullptr);
 
     std::int32_t Min() const { return min_; }
@@ -22,8 +32,8 @@ public:
     std::int32_t Increment() const { return increment_; }
     void setIncrement(std::int32_t value);
     std::int32_t Value() const { return value_; }
-    // Held inside the range; raises Change.
-    void setValue(std::int32_t value);
+    // 0 when the value was taken (Change raised), else kInvalidPropertyValue.
+    int setValue(std::int64_t value);
 
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
@@ -36,7 +46,8 @@ protected:
 
 private:
     void step(int direction);
-    std::int32_t clamp(std::int64_t value) const;
+    std::int64_t low() const;
+    std::int64_t high() const;
 
     QToolButton* up_;
     QToolButton* down_;

@@ -26,11 +26,14 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ctlPelgor;
 class ctlStavik;
 class OstrelSendQueue;
+class OstrelCommandInputs;
+class OstrelWindowInputs;
 
 class OSTREL_EXPORT frmOstrel : public DeviceWindowBase {
     Q_OBJECT
@@ -301,6 +304,41 @@ public:
     std::int16_t intBlowTimeMax = 0;
     QString strAccessTitle;
 
+    // --- The editors (frm_ostrel_editors.cpp, frm_ostrel_localization.cpp) -----------------------
+    // Settings and airflow editor: enter edit mode, check and send, standard values.
+    void cmdSettings_Click();
+    void cmdSettingsAssume_Click();
+    void cmdSettingsStandard_Click();
+    void cmdAirFlowSet_Click();
+    void cmdAirFlowInit_Click();
+    void cmdAirFlowStandard_Click();
+    // The nine spinners write their value into their text box.
+    void ctrSensitivity_Change();
+    void ctrPreAlarmThreshold_Change();
+    void ctrAlarmDelay_Change();
+    void ctrAirFlowRange_Change();
+    void ctrFaultDelayMinutes_Change();
+    void ctrFaultDelaySeconds_Change();
+    void ctrFanVoltageNormal_Change();
+    void ctrAltitude_Change();
+    void ctrAirPressure_Change();
+    // The one check of typed numbers (ostrel::CheckInputValue).
+    void CheckInputValue(const QString& vntValue, double dblMin, double dblMax, std::int16_t intDecimals,
+                         std::int16_t& intErr, double& dblResult) const;
+    // Localisation tab: editing and test layout, take over, abort, single-hole learning.
+    void cmdShowLocLearnMode_Click();
+    void cmdLocShowTestMode_Click();
+    void cmdLocParameterAssume_Click();
+    void cmdLocParameterAbort_Click();
+    void cmdLocSingleHoleLearningStart_Click();
+    void cmdLocSingleHoleLearningAbort_Click();
+    void txtLocNumberOfHoles_KeyUp(int KeyCode, int Shift);
+    // True in blnError when any input is invalid; the inputs are coloured.
+    void CheckLocParameterInputs(bool& blnError);
+    void CheckLocTransportTimes(bool& blnError);
+    // The editors as the class's command builders read them.
+    OstrelCommandInputs* CommandInputs() const;
+
     // The help requests that leave the window: X 1 or 2, Y 0 to 16, 20 to 22, 30 or 31.
     static bool HelpRequestAllowed(int X, int Y);
     // The version text of the Info entry: major "." minor as "00" "." revision as "00".
@@ -355,6 +393,15 @@ private:
     void Form_Load();
     void SetHelpPointers();
     bool AskAccessCode(const QString& strTitle);
+
+    // Editors (frm_ostrel_editors.cpp, frm_ostrel_localization.cpp).
+    void connectEditors();
+    void connectLocalization();
+    // A spinner's value set by code; one outside its range shows the error box.
+    void setSpinnerValue(FormUpDown* spinner, std::int64_t value);
+    // Steps 3 to 7 of entering the editing or test layout: the inputs from the device's values.
+    void fillLocInputsFromDevice();
+    std::unique_ptr<OstrelWindowInputs> mInputs;
 
     OstrelSendQueue* mSendQueue;
     bool mblnFlashPhase = false;

@@ -10,6 +10,7 @@
 #include "plugins/common/twips.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
 #include "plugins/ostrel/window/frm_ostrel_design.h"
+#include "plugins/ostrel/window/ostrel_window_inputs.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -70,6 +71,10 @@ frmOstrel::frmOstrel(QWidget* parent)
 
     // The localisation tab opens in its display layout.
     DisplayLocalizationDeviceData();
+
+    // The editors' buttons, spinners and inputs, and what the command builders read of them.
+    mInputs = std::make_unique<OstrelWindowInputs>(*this);
+    connectEditors();
 
     adjustSize();
     setFixedSize(sizeHint());

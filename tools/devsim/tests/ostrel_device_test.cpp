@@ -45,7 +45,7 @@ TEST(DevsimOstrel, BlocksPassTheHostsChecks) {
 }
 
 TEST(DevsimOstrel, AnswersProbeAndItsOwnReadRequests) {
-    const OstrelDevice device;
+    OstrelDevice device;
     EXPECT_EQ(Request(4, 258),
               (Bytes{0x02, 0x08, 0x07, 0x04, 0x00, 0x00, 0x01, 0x02, 0x52, 0x34, 0x00, 0x9E}));
     EXPECT_EQ(device.Answer(Request(1, 0)), device.BlockFrame(1));
@@ -96,4 +96,120 @@ TEST(DevsimOstrel, NamedFieldsChangeLaterBlocks) {
     // A refused line changes nothing, not even its good fields.
     EXPECT_FALSE(device.set(QStringLiteral("smoke=5 nosuch=1"), error));
     EXPECT_EQ(device.BlockFrame(6)[35], 120);
+}
+
+TEST(DevsimOstrel, SeveralDevicesAnswerProbesInTurnAndTheirOwnReads) {
+    devsim::OstrelLine line({258, 4711, 100000});
+    ASSERT_EQ(line.size(), 3u);
+    // Each probe is answered by the next device, round and round.
+    const std::uint32_t expected[] = {258, 4711, 100000, 258};
+    for (const std::uint32_t serial : expected)
+        EXPECT_EQ(line.Answer(Request(1, 0)), OstrelDevice(serial).BlockFrame(1)) << serial;
+    // A read request reaches only the device it names, and does not move the turn.
+    EXPECT_EQ(line.Answer(Request(5, 100000)), OstrelDevice(100000).BlockFrame(5));
+    EXPECT_EQ(line.Answer(Request(1, 4711)), OstrelDevice(4711).BlockFrame(1));
+    EXPECT_FALSE(line.Answer(Request(5, 259)));
+    EXPECT_EQ(line.Answer(Request(1, 0)), OstrelDevice(4711).BlockFrame(1));
+
+    QString error;
+    ASSERT_TRUE(line.set(QStringLiteral("smoke=50"), error));
+    EXPECT_EQ(line.Answer(Request(6, 258)), line.device(0).BlockFrame(6));
+    EXPECT_NE(line.device(2).BlockFrame(6), OstrelDevice(100000).BlockFrame(6));
+}
+
+TEST(DevsimOstrel, SerialListsAreCheckedWhole) {
+    QString error;
+    EXPECT_EQ(devsim::OstrelLine::ParseSerials(QStringLiteral("258,4711"), error),
+              (std::vector<std::uint32_t>{258, 4711}));
+    for (const char* bad : {"", "258,258", "1,2,3,4", "0", "258,x", "4294967296", "-5"}) {
+        error.clear();
+        EXPECT_FALSE(devsim::OstrelLine::ParseSerials(QString::fromLatin1(bad), error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+namespace {
+
+Bytes Command(std::uint8_t code, Bytes data, std::uint32_t serial = 258) {
+    Bytes payload = {7,
+                     code,
+                     std::uint8_t(serial >> 24),
+                     std::uint8_t(serial >> 16),
+                     std::uint8_t(serial >> 8),
+                     std::uint8_t(serial)};
+    for (std::uint8_t b : data)
+        payload.push_back(b);
+    Bytes frame;
+    BuildSendFrame(payload, true, frame);
+    return frame;
+}
+
+} // namespace
+
+TEST(DevsimOstrel, CommandsChangeTheBlocksTheFollowUpReadsShow) {
+    OstrelDevice device;
+    // 129: payload bytes 6..32 are block 4's bytes 8..34; no answer to the command itself.
+    Bytes settings(47, 0);
+    for (std::size_t i = 0; i < 27; ++i)
+        settings[i] = std::uint8_t(0x40 + i);
+    EXPECT_FALSE(device.Answer(Command(129, settings)));
+    Bytes b4 = device.BlockFrame(4);
+    EXPECT_EQ(Bytes(b4.begin() + 8, b4.begin() + 35), Bytes(settings.begin(), settings.begin() + 27));
+
+    // 131: fan voltage, altitude and air pressure at their places in block 4.
+    EXPECT_FALSE(device.Answer(Command(131, {0x23, 0x28, 0x00, 0x19, 0x03, 0xF5})));
+    b4 = device.BlockFrame(4);
+    EXPECT_EQ(Bytes(b4.begin() + 8, b4.begin() + 10), (Bytes{0x23, 0x28}));
+    EXPECT_EQ(Bytes(b4.begin() + 17, b4.begin() + 21), (Bytes{0x00, 0x19, 0x03, 0xF5}));
+
+    // Another serial's command changes nothing.
+    EXPECT_FALSE(device.Answer(Command(131, {0, 0, 0, 0, 0, 0}, 259)));
+    EXPECT_EQ(device.BlockFrame(4), b4);
+
+    // 134: windows, blow time and fans are block 7's bytes 8..33.
+    Bytes loc(46, 0);
+    const Bytes windows = {0x02, 0x8A, 0x00, 0xFA, 0x04, 0x01, 0x02, 0x8B, 0x05, 0xC3, 0x04, 0x02};
+    std::copy(windows.begin(), windows.end(), loc.begin());
+    loc[20] = 0x00;
+    loc[21] = 30;
+    EXPECT_FALSE(device.Answer(Command(134, loc)));
+    const Bytes b7 = device.BlockFrame(7);
+    EXPECT_EQ(Bytes(b7.begin() + 8, b7.begin() + 20), windows);
+    EXPECT_EQ(b7[29], 30);
+}
+
+TEST(DevsimOstrel, LearnRunMeasuresThenReportsItsResult) {
+    OstrelDevice device;
+    QString error;
+    ASSERT_TRUE(device.set(QStringLiteral("learn.result=1234"), error));
+    const Bytes start = {0x00, 0x82, 0x23, 0x28, 0x1F, 0x40, 0xFF};
+    const Bytes stop = {0x00, 0x82, 0x23, 0x28, 0x1F, 0x40, 0x00};
+    auto block6 = [&] { return *device.Answer(Request(6, 258)); };
+    auto learning = [](const Bytes& b) { return (b[37] & 0x02) != 0; };
+    auto measuring = [](const Bytes& b) { return (b[36] & 0x01) != 0; };
+
+    device.Answer(Command(135, start));
+    Bytes b = block6();
+    EXPECT_TRUE(learning(b));
+    EXPECT_TRUE(measuring(b));
+    block6();
+    b = block6(); // the third read after the start: done
+    EXPECT_TRUE(learning(b));
+    EXPECT_FALSE(measuring(b));
+    EXPECT_EQ(Bytes(b.begin() + 31, b.begin() + 33), (Bytes{0x04, 0xD2}));
+
+    // Stopped: no new result, still in learn mode.
+    ASSERT_TRUE(device.set(QStringLiteral("learn.result=2000"), error));
+    device.Answer(Command(135, start));
+    device.Answer(Command(135, stop));
+    EXPECT_EQ(device.measuringReads(), 0);
+    b = block6();
+    EXPECT_TRUE(learning(b));
+    EXPECT_FALSE(measuring(b));
+    EXPECT_EQ(Bytes(b.begin() + 31, b.begin() + 33), (Bytes{0x04, 0xD2}));
+
+    // 138 leaves learn mode.
+    device.Answer(Command(138, {}));
+    EXPECT_FALSE(learning(block6()));
+    EXPECT_FALSE(device.set(QStringLiteral("learn.result=70000"), error));
 }
