@@ -65,14 +65,24 @@ DevAView DecodeDevA(const DevTelegram& telegram, const DevLayout& layout, const 
     if (!device)
         return v;
     v.lblGerKennung = QString::number(*device);
-    const auto modules = r.at(9);
+    // The QVB board carries its OEM identifier and configuration at 9 and 10; everything after
+    // them stands two bytes further on.
+    const int o = layout.qvbBoard ? 2 : 0;
+    if (layout.qvbBoard) {
+        const auto oem = r.at(9), config = r.at(10);
+        if (!oem || !config)
+            return v;
+        v.lblOEMKennung = OemIdentifierText(*oem);
+        v.lblConfigAP = QString::number(*config);
+    }
+    const auto modules = r.at(9 + o);
     if (!modules)
         return v;
     v.lblAnzDetModule = QString::number(*modules);
-    v.lblLuefterspannung = voltage(r, 12, 16.16, locale);
+    v.lblLuefterspannung = voltage(r, 12 + o, 16.16, locale);
     if (!v.lblLuefterspannung)
         return v;
-    v.lblDruckspannung = voltage(r, 10, 2.5, locale);
+    v.lblDruckspannung = voltage(r, 10 + o, 2.5, locale);
     if (!v.lblDruckspannung)
         return v;
 
@@ -81,11 +91,11 @@ DevAView DecodeDevA(const DevTelegram& telegram, const DevLayout& layout, const 
     for (int k = 0; k < 16; ++k) {
         const int bit = k % 8;
         const int high = k < 8 ? 0 : 1;
-        const auto valid = r.at(24 - high);
+        const auto valid = r.at(24 + o - high);
         if (!valid)
             return v;
         v.checked[32 + k] = bitSet(*valid, bit);
-        if (!decodeLine(r, v, k, 20 - high, 32 + k, 16 + k, 22 - high, bit))
+        if (!decodeLine(r, v, k, 20 + o - high, 32 + k, 16 + k, 22 + o - high, bit))
             return v;
     }
 
@@ -93,9 +103,9 @@ DevAView DecodeDevA(const DevTelegram& telegram, const DevLayout& layout, const 
     for (int j = 0; j < 32; ++j) {
         const int s = j / 8;
         const int bit = j % 8;
-        if (!decodeLine(r, v, 48 + j, 28 - s, 112 + j, 80 + j, 32 - s, bit))
+        if (!decodeLine(r, v, 48 + j, 28 + o - s, 112 + j, 80 + j, 32 + o - s, bit))
             return v;
-        const auto valid = r.at(36 - s);
+        const auto valid = r.at(36 + o - s);
         if (!valid)
             return v;
         v.checked[112 + j] = bitSet(*valid, bit);
@@ -155,12 +165,44 @@ std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const DevLay
     return values;
 }
 
+std::vector<QString> DecodeDevBSettings(const DevTelegram& telegram, int d) {
+    const Reader r(telegram);
+    std::vector<QString> values;
+    for (int at : {8, 9, 115}) {
+        const auto b = r.at(d + at);
+        if (!b)
+            return values;
+        values.push_back(QStringLiteral("%1").arg(*b, 2, 16, QLatin1Char('0')).toUpper());
+    }
+    for (int at : {116, 120, 121, 122, 123, 124}) {
+        const auto b = r.at(d + at);
+        if (!b)
+            return values;
+        values.push_back(QString::number(*b));
+    }
+    return values;
+}
+
+QString OemIdentifierText(std::uint8_t value) {
+    switch (value) {
+    case 0:
+        return QStringLiteral("HALVERN");
+    case 1:
+        return QStringLiteral("KORVANT");
+    default:
+        return QString::number(value);
+    }
+}
+
 void DevAForm(frmDevA& form, const DevTelegram& telegram, const DevLayout& layout, const QString& menuCaption,
               const QString& deviceCaption) {
     form.setWindowTitle(menuCaption + QStringLiteral(" - ") + deviceCaption);
+    form.setQvbLayout(layout.qvbBoard);
     const DevAView v = DecodeDevA(telegram, layout);
     const std::pair<QLabel*, const std::optional<QString>*> labels[] = {
         {form.lblGerKennung, &v.lblGerKennung},
+        {form.lblOEMKennung, &v.lblOEMKennung},
+        {form.lblConfigAP, &v.lblConfigAP},
         {form.lblAnzDetModule, &v.lblAnzDetModule},
         {form.lblLuefterspannung, &v.lblLuefterspannung},
         {form.lblDruckspannung, &v.lblDruckspannung},
@@ -179,6 +221,7 @@ void DevAForm(frmDevA& form, const DevTelegram& telegram, const DevLayout& layou
 void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset, const DevLayout& layout,
               const QString& menuCaption, const QString& deviceCaption) {
     form.setWindowTitle(menuCaption + QStringLiteral(" - ") + deviceCaption);
+    form.setQvbLayout(layout.qvbBoard);
     if (index != 0 && index != 1)
         return;
     const frmDevB::LabelPair frmDevB::*const labels[kDevBValueCount] = {
@@ -192,4 +235,14 @@ void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset,
     const std::vector<QString> values = DecodeDevB(telegram, offset, layout);
     for (std::size_t i = 0; i < values.size(); ++i)
         (form.*labels[i])[static_cast<std::size_t>(index)]->setText(values[i]);
+    if (!layout.qvbBoard || values.size() < std::size_t(kDevBValueCount))
+        return;
+    const frmDevB::LabelPair frmDevB::*const settings[] = {
+        &frmDevB::lblModulkonfiguration, &frmDevB::lblDetektorstatus, &frmDevB::lblModulfunktionen,
+        &frmDevB::lblLuftstromschwelle,  &frmDevB::lblReservebyte01,  &frmDevB::lblReservebyte02,
+        &frmDevB::lblReservebyte03,      &frmDevB::lblReservebyte04,  &frmDevB::lblReservebyte05,
+    };
+    const std::vector<QString> raw = DecodeDevBSettings(telegram, offset);
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        (form.*settings[i])[static_cast<std::size_t>(index)]->setText(raw[i]);
 }

@@ -22,12 +22,17 @@ using DevTelegram = std::vector<std::uint8_t>;
 struct DevLayout {
     std::array<int, 2> moduleOffset{43, 160};
     bool barGraphLevel = true;
+    // The QVB telegram (devices 8 and 9): the board's fields two bytes further on, with the OEM
+    // identifier and board configuration before them; per module its settings and reserve bytes.
+    bool qvbBoard = false;
 };
 inline constexpr DevLayout kModelDevLayout{};
 
 // What DevAForm writes into frmDevA; an empty optional is a control the decoding did not reach.
 struct DevAView {
     std::optional<QString> lblGerKennung;
+    std::optional<QString> lblOEMKennung; // QVB only
+    std::optional<QString> lblConfigAP;   // QVB only
     std::optional<QString> lblAnzDetModule;
     std::optional<QString> lblLuefterspannung;
     std::optional<QString> lblDruckspannung;
@@ -63,6 +68,14 @@ inline constexpr int kDevBValueCount = 16;
 PLUGIN_COMMON_EXPORT std::vector<QString> DecodeDevB(const DevTelegram& telegram, int offset,
                                                      const DevLayout& layout,
                                                      const QLocale& locale = QLocale());
+
+// The QVB block's settings at `offset` in the order DevBForm writes them: module
+// configuration, detector status and module functions in two hex digits, the air-flow
+// threshold and the five reserve bytes in decimal; as far as the telegram reaches.
+PLUGIN_COMMON_EXPORT std::vector<QString> DecodeDevBSettings(const DevTelegram& telegram, int offset);
+
+// The OEM identifier's text: 0 "HALVERN", 1 "KORVANT", any other its decimal number.
+PLUGIN_COMMON_EXPORT QString OemIdentifierText(std::uint8_t value);
 
 // Caption "<menu entry> - <device window caption>", then the whole window.
 PLUGIN_COMMON_EXPORT void DevAForm(frmDevA& form, const DevTelegram& telegram, const DevLayout& layout,

@@ -115,6 +115,16 @@ const char* const kDetectorBits[32] = {
     kFrei,
 };
 
+// What the QVB board names differently: board messages 7..11 and detailed board bits 19..21.
+const char* const kQvbBoardMessages[5] = {
+    "QVB-Bus betriebsbereit",          "Detekt. 1, falsche Modulkennung", "Detekt. 2, falsche Modulkennung",
+    "Detekt. 1, falsche Sensibilität", "Detekt. 2, falsche Sensibilität",
+};
+const char* const kQvbBoardBits[3] = {kFrei, kFrei, kFrei};
+
+// The second row of the QVB window pushes the message frames down by this much.
+constexpr int kQvbRow = 48;
+
 // Layout in pixels: boxes 16 apart, one message line 16 (summaries) or 14 (detailed bits) high.
 constexpr int kBoxStep = 16;
 constexpr int kSummaryLine = 16;
@@ -143,22 +153,45 @@ frmDevA::frmDevA(QWidget* parent) : QWidget(parent) {
     addValueFrame(QStringLiteral("Spannung Lüfter"), 300, lblLuefterspannung);
     addValueFrame(QStringLiteral("Spannung Druckpoti"), 448, lblDruckspannung);
     addLegend(600);
+    qvbFrames_ = {addValueFrame(QStringLiteral("OEM-Kennung"), 4, lblOEMKennung, 4 + kQvbRow),
+                  addValueFrame(QStringLiteral("Konfig. Anschlussplatine"), 152, lblConfigAP, 4 + kQvbRow)};
+    for (QGroupBox* frame : qvbFrames_)
+        frame->hide();
 
     // Board messages in two columns of 8, detailed board bits in one column of 32; each line
     // active / stored / valid with the text.
-    addBoardLines(addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 520, 152)),
-                  0, kBoardMessages, 2, kSummaryLine);
-    addBoardLines(
-        addMessageFrame(QStringLiteral("Anschlußplatine - ausführliche Meldungen"), QRect(4, 208, 340, 474)),
-        48, kBoardBits, 1, kDetailLine);
+    messageFrames_[0] =
+        addMessageFrame(QStringLiteral("Anschlußplatine - Sammelfehler"), QRect(4, 52, 520, 152));
+    addBoardLines(messageFrames_[0], 0, kBoardMessages, 2, kSummaryLine);
+    messageFrames_[1] =
+        addMessageFrame(QStringLiteral("Anschlußplatine - ausführliche Meldungen"), QRect(4, 208, 340, 474));
+    addBoardLines(messageFrames_[1], 48, kBoardBits, 1, kDetailLine);
 
     // Detector messages and bits: module 1 in the left column, module 2 in the right.
-    addModuleLines(
-        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(528, 52, 548, 152)),
-        144, kDetectorMessages, kSummaryLine);
-    addModuleLines(addMessageFrame(QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"),
-                                   QRect(348, 208, 728, 474)),
-                   176, kDetectorBits, kDetailLine);
+    messageFrames_[2] =
+        addMessageFrame(QStringLiteral("Detektor 1 und Detektor 2 - Sammelfehler"), QRect(528, 52, 548, 152));
+    addModuleLines(messageFrames_[2], 144, kDetectorMessages, kSummaryLine);
+    messageFrames_[3] = addMessageFrame(QStringLiteral("Detektor 1 und Detektor  2 - ausführliche Meldungen"),
+                                        QRect(348, 208, 728, 474));
+    addModuleLines(messageFrames_[3], 176, kDetectorBits, kDetailLine);
+}
+
+void frmDevA::setQvbLayout(bool qvb) {
+    if (qvb == qvb_)
+        return;
+    qvb_ = qvb;
+    const int shift = qvb ? kQvbRow : -kQvbRow;
+    for (QGroupBox* frame : messageFrames_)
+        frame->move(frame->x(), frame->y() + shift);
+    for (QGroupBox* frame : qvbFrames_)
+        frame->setVisible(qvb);
+    resize(width(), height() + shift);
+    for (int k = 7; k < 12; ++k)
+        chkMeldung[std::size_t(32 + k)]->setText(
+            QString::fromUtf8(qvb ? kQvbBoardMessages[k - 7] : kBoardMessages[k]));
+    for (int j = 19; j < 22; ++j)
+        chkMeldung[std::size_t(112 + j)]->setText(
+            QString::fromUtf8(qvb ? kQvbBoardBits[j - 19] : kBoardBits[j]));
 }
 
 frmDevA* frmDevA::Default() {
@@ -185,9 +218,9 @@ std::uint32_t frmDevA::MeldungBackColor(int index) const {
     return chkMeldung.at(static_cast<std::size_t>(index))->property("BackColor").toUInt();
 }
 
-QGroupBox* frmDevA::addValueFrame(const QString& title, int x, QLabel*& label) {
+QGroupBox* frmDevA::addValueFrame(const QString& title, int x, QLabel*& label, int y) {
     auto* frame = new QGroupBox(title, this);
-    frame->setGeometry(x, 4, 144, 44);
+    frame->setGeometry(x, y, 144, 44);
     label = new QLabel(frame);
     label->setGeometry(8, 18, 128, 20);
     label->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,41 @@ constexpr int kRow = 20;
 constexpr int kColumnWidth = 244;
 constexpr int kFrameWidth = 236;
 
+QLabel* valueBox(QWidget* frame, int x, int y, int width) {
+    auto* label = new QLabel(frame);
+    label->setGeometry(x, y, width, 18);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// The QVB settings frame: three raw bytes in hex, the air-flow threshold, five reserve bytes.
+QGroupBox* addSettingsFrame(QWidget* parent, const QString& title, int x, int y, frmDevB& f, int i) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setGeometry(x, y, kFrameWidth, 24 + 5 * kRow);
+    const std::pair<const char*, QLabel**> rows[4] = {
+        {"Modulkonfiguration", &f.lblModulkonfiguration[i]},
+        {"Detektorstatus", &f.lblDetektorstatus[i]},
+        {"Modulfunktionen", &f.lblModulfunktionen[i]},
+        {"Luftstromschwelle", &f.lblLuftstromschwelle[i]},
+    };
+    int rowY = 20;
+    for (int r = 0; r < 4; ++r) {
+        (new QLabel(QString::fromUtf8(rows[r].first), frame))->setGeometry(8, rowY, 124, 18);
+        if (r < 3)
+            (new QLabel(QStringLiteral("HEX"), frame))->setGeometry(136, rowY, 36, 18);
+        *rows[r].second = valueBox(frame, 176, rowY, 50);
+        rowY += kRow;
+    }
+    (new QLabel(QStringLiteral("Reservebytes"), frame))->setGeometry(8, rowY, 84, 18);
+    frmDevB::LabelPair* reserves[5] = {&f.lblReservebyte01, &f.lblReservebyte02, &f.lblReservebyte03,
+                                       &f.lblReservebyte04, &f.lblReservebyte05};
+    for (int j = 0; j < 5; ++j)
+        (*reserves[j])[std::size_t(i)] = valueBox(frame, 96 + 26 * j, rowY, 24);
+    return frame;
+}
+
 // One frame: a heading, then legend and value label per row.
 QGroupBox* addFrame(QWidget* parent, const QString& title, int x, int y,
                     const std::vector<std::pair<const char*, QLabel**>>& rows) {
@@ -62,6 +97,24 @@ frmDevB::frmDevB(QWidget* parent) : QWidget(parent) {
                                  {"Kalibrierwert", &lblKammerKal[i]},
                                  {"Minimum", &lblKammerMin[i]},
                                  {"Aktuell", &lblKammerAkt[i]}});
+        fraEinstellungen[i] = addSettingsFrame(
+            this, QStringLiteral("Einstellungen, Reservebytes Modul ") + module, x, 428, *this, i);
+        fraEinstellungen[i]->hide();
+        // The legend of the bar-graph row is the first label of its frame.
+        bg100Legend_[std::size_t(i)] = fraRauchpegel[i]->findChildren<QLabel*>().value(0);
+    }
+}
+
+void frmDevB::setQvbLayout(bool qvb) {
+    if (qvb == qvb_)
+        return;
+    qvb_ = qvb;
+    for (std::size_t i = 0; i < 2; ++i) {
+        fraEinstellungen[i]->setVisible(qvb);
+        // The QVB block carries no bar-graph 100 % level: its row is hidden.
+        lblSchwelleBG100[i]->setVisible(!qvb);
+        if (bg100Legend_[i])
+            bg100Legend_[i]->setVisible(!qvb);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The raw-data window: the raw 16-bit smoke, air-flow and chamber values of each detector
 // module, module 1 in the left column (index 0), module 2 in the right (index 1). Fixed German
-// texts; DevBForm fills it.
+// texts; DevBForm fills it. The QVB module block (devices 8 and 9) adds a frame of settings
+// and reserve bytes per module and has no bar-graph 100 % row.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QWidget>
@@ -25,6 +26,7 @@ public:
     std::array<QGroupBox*, 2> fraRauchpegel{};
     std::array<QGroupBox*, 2> fraLuftstrom{};
     std::array<QGroupBox*, 2> fraKammer{};
+    std::array<QGroupBox*, 2> fraEinstellungen{};
 
     LabelPair lblSchwelleBG100{};
     LabelPair lblSchwelleHA{};
@@ -42,4 +44,22 @@ public:
     LabelPair lblKammerKal{};
     LabelPair lblKammerMin{};
     LabelPair lblKammerAkt{};
+    // The QVB settings frame.
+    LabelPair lblModulkonfiguration{};
+    LabelPair lblDetektorstatus{};
+    LabelPair lblModulfunktionen{};
+    LabelPair lblLuftstromschwelle{};
+    LabelPair lblReservebyte01{};
+    LabelPair lblReservebyte02{};
+    LabelPair lblReservebyte03{};
+    LabelPair lblReservebyte04{};
+    LabelPair lblReservebyte05{};
+
+    // The QVB block's window (true) or the model's (false).
+    void setQvbLayout(bool qvb);
+    bool QvbLayout() const { return qvb_; }
+
+private:
+    bool qvb_ = false;
+    std::array<QLabel*, 2> bg100Legend_{};
 };

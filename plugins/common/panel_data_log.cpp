@@ -15,7 +15,8 @@ constexpr const char* kUnits[8] = {" [%/m]",     " [%/m]", " [%]",   " [%]",
 
 } // namespace
 
-PanelDataLog::PanelDataLog(QString productWord) : product_(std::move(productWord)) {}
+PanelDataLog::PanelDataLog(QString productWord, std::span<const PanelLogLamp> lamps)
+    : product_(std::move(productWord)), lamps_(lamps), events_(int(lamps.size()) + 2) {}
 
 bool PanelDataLog::raiseLine(const QPointer<frmLogData>& log, const QString& line, const QString& fileName,
                              const RaiseLine& raise) {
@@ -67,10 +68,14 @@ void PanelDataLog::DataLogMessages(double serial, bool active, frmLogData* windo
     if (events_.startDue() && !raiseLine(log, EventLogStartLine(platform::Now()), fileName, raise))
         return;
 
+    // A view read for other boxes than this log watches counts as a fault of the caller: no lines.
+    if (v.lampOn.size() != lamps_.size() || v.lampText.size() != lamps_.size() ||
+        v.lampGroup.size() != lamps_.size())
+        return;
     std::vector<bool> current(v.lampOn.begin(), v.lampOn.end());
     current.push_back(v.mainAlarm[0]);
     current.push_back(v.mainAlarm[1]);
-    const int lamps = int(kPanelLogLamps.size());
+    const int lamps = int(lamps_.size());
     for (const EventLogState::Change& c : events_.compare(current)) {
         const bool lamp = c.index < lamps;
         const std::size_t n = std::size_t(lamp ? c.index : c.index - lamps);

@@ -11,11 +11,14 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
+#include <vector>
 
 class frmLogData;
 
-// The 19 watched message boxes in the order they are compared, and the group each is logged
-// under: -1 the connection board (lblAPMeldungen(0)), else the module (lblDMMeldungen(n)).
+// The watched message boxes in the order they are compared, and the group each is logged
+// under: -1 the connection board (lblAPMeldungen(0)), else the module (lblDMMeldungen(n)). These
+// are the model's 19; a family may watch others (DrelmKesQVB).
 struct PanelLogLamp {
     int box;
     int group;
@@ -34,9 +37,9 @@ struct PanelLogView {
     std::array<std::array<QString, 8>, 2> values;
     bool twoModules = false;
     // The watched boxes: active (yellow), their captions and their group titles.
-    std::array<bool, 19> lampOn{};
-    std::array<QString, 19> lampText;
-    std::array<QString, 19> lampGroup;
+    std::vector<bool> lampOn;
+    std::vector<QString> lampText;
+    std::vector<QString> lampGroup;
     // The main-alarm relays of both modules, with their group (lblDMMeldungen) and caption (lblHA).
     std::array<bool, 2> mainAlarm{};
     std::array<QString, 2> mainAlarmGroup;
@@ -49,7 +52,10 @@ public:
     // plug-in went away meanwhile: no further line then.
     using RaiseLine = std::function<bool(const QString& line, const QString& fileName)>;
 
-    explicit PanelDataLog(QString productWord);
+    explicit PanelDataLog(QString productWord, std::span<const PanelLogLamp> lamps = kPanelLogLamps);
+
+    // A family with two devices names its files after the device shown.
+    void setProductWord(const QString& productWord) { product_ = productWord; }
 
     // The value log: a line on the first call and every fifth after it, or on every call with
     // "Fastest logging interval" ticked; the logging window shows it.
@@ -65,8 +71,9 @@ private:
                    const RaiseLine& raise);
 
     QString product_;
+    std::span<const PanelLogLamp> lamps_;
     ValueLogCounter counter_;
-    EventLogState events_{int(kPanelLogLamps.size()) + 2};
+    EventLogState events_;
 };
 
 // Opens the logging window for a run: caption "Logging data... " and the device title, the
@@ -77,7 +84,9 @@ PLUGIN_COMMON_EXPORT void ShowLoggingWindow(frmLogData& log, const QWidget& devi
 
 // Reads the window's part of the view from any two-module device window (the family windows
 // share the control names). The class adds the values, the module layout and the main alarms.
-template <class Window> void ReadPanelLogView(const Window& w, PanelLogView& v) {
+template <class Window>
+void ReadPanelLogView(const Window& w, PanelLogView& v,
+                      std::span<const PanelLogLamp> lamps = kPanelLogLamps) {
     v.legends = {w.lblRauchpegelAnzeige(0)->text(),
                  w.lblSW1_2(0)->text(),
                  w.lblKammer(0)->text(),
@@ -86,11 +95,14 @@ template <class Window> void ReadPanelLogView(const Window& w, PanelLogView& v) 
                  w.lblTemperatur(0)->text(),
                  w.lblHA(0)->text(),
                  w.lblStoerung(0)->text()};
-    for (std::size_t r = 0; r < kPanelLogLamps.size(); ++r) {
-        const PanelLogLamp& lamp = kPanelLogLamps[r];
-        v.lampOn[r] = w.picErrAkt(lamp.box)->BackColor() == vbYellow;
-        v.lampText[r] = w.lblErr(lamp.box)->text();
-        v.lampGroup[r] = lamp.group < 0 ? w.lblAPMeldungen(0)->text() : w.lblDMMeldungen(lamp.group)->text();
+    v.lampOn.clear();
+    v.lampText.clear();
+    v.lampGroup.clear();
+    for (const PanelLogLamp& lamp : lamps) {
+        v.lampOn.push_back(w.picErrAkt(lamp.box)->BackColor() == vbYellow);
+        v.lampText.push_back(w.lblErr(lamp.box)->text());
+        v.lampGroup.push_back(lamp.group < 0 ? w.lblAPMeldungen(0)->text()
+                                             : w.lblDMMeldungen(lamp.group)->text());
     }
     for (int n = 0; n < 2; ++n) {
         v.mainAlarmGroup[std::size_t(n)] = w.lblDMMeldungen(n)->text();

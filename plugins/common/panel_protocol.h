@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <vector>
 
 // What the page copies from the device window for one detector module (index 0 module 1).
 struct PanelProtocolModuleTexts {
@@ -52,7 +53,17 @@ struct PanelProtocolTexts {
     std::array<PanelProtocolModuleTexts, 2> modules;
     std::map<int, QString> err; // lblErr captions by box number
     bool oneModule = false;     // the window shows module 1 only: no module-2 half
+    // Lines after the board's software number that the class marks itself (a family without the
+    // shut-off line gives its own, for example the QVB bus and the stored fault).
+    struct MarkLine {
+        QString caption;
+        bool on = false;
+    };
+    std::vector<MarkLine> statusLines;
 };
+
+// The board messages the model's page lists under the board heading, by number.
+inline constexpr std::array<int, 3> kPanelBoardGroup{2, 3, 5};
 
 // Where a family's page differs.
 struct PanelProtocolLayout {
@@ -61,6 +72,15 @@ struct PanelProtocolLayout {
     std::array<int, 2> moduleOffset{43, 160};
     bool preAlarmLine = true;  // line 20: the pre-alarm relays
     bool infoAlarmLine = true; // line 21: the info-alarm relays
+    // The board's message bytes stand this many bytes further on (the QVB board: 2).
+    int boardOffset = 0;
+    // The board messages under the board heading, by number; the lines below move with their count.
+    std::span<const int> boardGroup = kPanelBoardGroup;
+    // Width of the two relay headings; the module-2 heading starts in column 44 either way.
+    int relayHeadingWidth = 30;
+    // Line 6: the shut-off board, written only while one is connected. Status lines of the
+    // texts follow it.
+    bool shutOffLine = true;
 };
 
 // The report page for the kept telegram (missing bytes read as 0). `boxTitle` is the title of
@@ -85,7 +105,8 @@ PLUGIN_COMMON_EXPORT void ShowProtocolPage(const QString& page);
 template <class Window> void ReadPanelProtocolTexts(const Window& w, PanelProtocolTexts& x) {
     x.bezAPSoftware = w.lblBezAPSoftware(0)->text();
     x.apSoftware = w.lblAPSoftware(0)->text();
-    x.abschaltung = w.lblAbschaltung(0)->text();
+    if constexpr (requires { w.lblAbschaltung(0); })
+        x.abschaltung = w.lblAbschaltung(0)->text();
     x.messagesTab = w.SSTab1->tabText(4);
     x.legende0 = w.lblLegende(0)->text();
     x.legende1 = w.lblLegende(1)->text();

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 
+#include <algorithm>
+
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 
@@ -89,9 +91,21 @@ QString ProtocolPage::text() const {
 }
 
 QString ProtocolHexCell(std::span<const std::uint8_t> data, int rowStart, int from, int to) {
+    std::uint16_t shown = 0;
+    for (int pos = std::max(from, rowStart); pos <= to && pos < rowStart + 16; ++pos)
+        shown = std::uint16_t(shown | (1u << (pos - rowStart)));
+    return ProtocolHexCell(data, rowStart, shown);
+}
+
+QString ProtocolHexCell(std::span<const std::uint8_t> data, int rowStart, std::uint16_t shown) {
     QString cell;
-    for (int pos = rowStart; pos <= to; ++pos) {
-        if (pos >= from && pos >= 0 && std::size_t(pos) < data.size())
+    int last = -1;
+    for (int i = 0; i < 16; ++i)
+        if ((shown >> i) & 1)
+            last = i;
+    for (int i = 0; i <= last; ++i) {
+        const int pos = rowStart + i;
+        if (((shown >> i) & 1) && pos >= 0 && std::size_t(pos) < data.size())
             cell += QStringLiteral("  %1").arg(data[std::size_t(pos)], 2, 16, QLatin1Char('0')).toUpper();
         else
             cell += QStringLiteral("    ");

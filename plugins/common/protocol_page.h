@@ -1,5 +1,5 @@
 #pragma once
-// The service report page: a table of text cells, 74 rows of 11 cells. Cell 0 of a written row
+// The service report page: a table of text cells, up to 79 rows of 11 cells. Cell 0 of a written row
 // is the left margin, cell 10 its line end, cells 1..9 the content. The page text is every cell
 // joined row by row; a row that was never written gives no line at all. Every plug-in of the
 // family fills its own rows; the viewer frmProtokoll shows, saves and prints the text.
@@ -21,7 +21,7 @@ PLUGIN_COMMON_EXPORT QString FormatCell(const QString& text, std::int16_t width,
 
 class PLUGIN_COMMON_EXPORT ProtocolPage {
 public:
-    static constexpr int kRows = 74;
+    static constexpr int kRows = 79;
     static constexpr int kCells = 11;
     static constexpr int kPrintWidth = 86;
 
@@ -72,3 +72,6 @@ inline QString ProtocolMark(bool on) {
 // is padded with blanks to 64 characters. Bytes beyond the telegram show as blanks.
 PLUGIN_COMMON_EXPORT QString ProtocolHexCell(std::span<const std::uint8_t> data, int rowStart, int from,
                                              int to);
+// The same for a row whose shown bytes are not one run: bit i of `shown` shows byte rowStart + i.
+PLUGIN_COMMON_EXPORT QString ProtocolHexCell(std::span<const std::uint8_t> data, int rowStart,
+                                             std::uint16_t shown);

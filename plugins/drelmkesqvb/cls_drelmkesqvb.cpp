@@ -3,8 +3,11 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/panel_apply.h"
+#include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_language.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_set_alarm.h"
@@ -145,16 +148,24 @@ void clsDrelmKesQVB::mfrmDrelmKesQVB_NotifyStore() {
 }
 
 void clsDrelmKesQVB::mfrmDrelmKesQVB_NotifyProtokoll() {
-    // The report comes with the report change; the captions are brought into the language.
+    // The headings are brought into the current language first.
+    const QPointer<clsDrelmKesQVB> self(this);
     FormLanguage(mintLanguage);
+    if (self)
+        BuildProtocol();
 }
-
-void clsDrelmKesQVB::mfrmDrelmKesQVB_NotifyShowLogData() {}
 
 void clsDrelmKesQVB::mfrmDrelmKesQVB_NotifyShowAlarmLevels(std::int16_t) {}
 
 void clsDrelmKesQVB::mfrmDrelmKesQVB_NotifyRefreshData() {
     DataDisp(mvntTelegram);
+    // A detail window that is open shows the same telegram, so it is never empty.
+    if (frmDevA::IsLoaded())
+        DevAForm(mvntTelegram);
+    if (frmDevB::IsLoaded()) {
+        DevBForm(mvntTelegram, 0, static_cast<std::int16_t>(drelmkesqvb::kModuleOffset[0]));
+        DevBForm(mvntTelegram, 1, static_cast<std::int16_t>(drelmkesqvb::kModuleOffset[1]));
+    }
 }
 
 void clsDrelmKesQVB::mfrmSetAlarm_NotifySend(const std::vector<std::uint8_t>& vntData) {

@@ -10,6 +10,8 @@
 // painter (cls_drelmkesqvb.cpp), the languages (cls_drelmkesqvb_language.cpp) and the telegram
 // decoding (cls_drelmkesqvb_decode.cpp with the widget-free decoder in drelmkesqvb_decoder.*).
 #include "plugins/common/display_plugin_base.h"
+#include "plugins/common/panel_data_log.h"
+#include "plugins/drelmkesqvb/drelmkesqvb_datalog.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_export.h"
 
 #include <QDateTime>
@@ -103,9 +105,19 @@ private:
     PanelSettings decodeSettings() const;
     // Moves the three threshold markers of module Index to their levels.
     void PlaceAlarmMarkers(std::int16_t Index, std::int16_t HA, std::int16_t VA, std::int16_t IA);
-    // The per-telegram bookkeeping of the value and event logs, after module 2 is shown. The
-    // logs come with their own change; until then nothing is logged.
+    // The per-telegram bookkeeping of the value and event logs, after module 2 is shown
+    // (drelmkesqvb_datalog.cpp): both logs while logging is on, else only the event log's stop.
     void DataLogHandOff();
+    void DataLogValues(double dblSerialNo);
+    void DataLogMessages(double dblSerialNo, bool blnActive);
+    PanelLogView logView() const;
+    bool raiseLogLine(const QString& strLogData, const QString& strFileName);
+    PanelDataLog mDataLog{drelmkesqvb::LogProductWord(8), drelmkesqvb::kLogLamps};
+    // The service report (drelmkesqvb_protocol.cpp).
+    void BuildProtocol();
+    // The detail windows (cls_drelmkesqvb_detail.cpp), filled from a stored telegram.
+    void DevAForm(const Telegram& vaData);
+    void DevBForm(const Telegram& vaData, std::int16_t Index, std::int16_t offs);
     // Languages (cls_drelmkesqvb_language.cpp).
     void captionDeviceWindow(int block);
     void captionDialogs(int block);
@@ -143,6 +155,9 @@ private:
     std::array<QString, 2> mstrProtVA{};
     std::array<QString, 2> mstrProtIA{};
     std::array<QString, 2> mstrProtST{};
+
+    // Each module's serial number as decoded; module 1's names the log files.
+    std::array<double, 2> mdblSerialNo{};
 
     // Value-log columns 1 to 6 per module (FrameZ) and 7, 8 ("1" or "0", DataDisp).
     std::array<QString, 2> mstrLogRauchpegel{};

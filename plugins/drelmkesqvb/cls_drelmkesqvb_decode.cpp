@@ -220,6 +220,7 @@ void clsDrelmKesQVB::FrameZ(const Telegram& vaData, std::int16_t Index, std::int
     Anzeige_Delvari(v.delvari, modul);
 
     w->lblSerNr(i)->setText(v.serNr);
+    mdblSerialNo[n] = double(v.serialNumber);
     w->lblSoftwareNr(i)->setText(v.softwareNr);
 
     w->lblFilter(i)->setText(v.filter);
@@ -255,17 +256,4 @@ void clsDrelmKesQVB::PlaceAlarmMarkers(std::int16_t Index, std::int16_t HA, std:
     place(w->fraFireAlarm(Index), HA);
     place(w->fraActionAlarm(Index), VA);
     place(w->fraInfoAlarm(Index), IA);
-}
-
-void clsDrelmKesQVB::DataLogHandOff() {
-    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
-    // The value and event logs come with their own change; until then nothing is logged. While
-    // logging is off the Start entry is offered again, unticked.
-    const bool logging = mfrmLogData && !mfrmLogData->lblWindowIdentString->text().isEmpty();
-    if (logging || !w)
-        return;
-    if (!w->mnuLogData->isEnabled()) {
-        w->mnuLogData->setEnabled(true);
-        w->mnuLogData->setChecked(false);
-    }
 }

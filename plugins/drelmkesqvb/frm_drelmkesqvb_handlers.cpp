@@ -121,14 +121,19 @@ void showShared(QWidget* window) {
 
 } // namespace
 
+// The window is loaded before the refresh, so the refresh fills it before it shows.
 void frmDrelmKesQVB::mnuDevA_Click() {
+    const QPointer<frmDevA> window(frmDevA::Default());
     emit NotifyRefreshData();
-    showShared(frmDevA::Default());
+    if (window)
+        showShared(window);
 }
 
 void frmDrelmKesQVB::mnuDevB_Click() {
+    const QPointer<frmDevB> window(frmDevB::Default());
     emit NotifyRefreshData();
-    showShared(frmDevB::Default());
+    if (window)
+        showShared(window);
 }
 
 void frmDrelmKesQVB::mnuHEX_Click() {

@@ -1,18 +1,26 @@
 // Devices 8 and 9 end to end: the simulator plays a QVB detector from named fields on a
 // pseudo-terminal and switches from device 8 to device 9 on the same line; the host keeps one
 // plug-in object (one window) for both, and the reset commands reach the simulator as frames
-// without CRC-16, carrying the device shown. Then the real Tolvad3 takes random QVB telegrams.
+// without CRC-16, carrying the device shown. Device 9's service report is saved as text and
+// printed to a PDF file. Then the real Tolvad3 takes random QVB telegrams.
 #include "controls/gauge/ctl_pelgor.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "host/tests/system/tolvad3_process.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/pty_pair.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,6 +96,72 @@ TEST(DrelmKesQvbEndToEnd, Device8ThenDevice9OnOneLineWithTheirResets) {
     host.dialogs.fileChoices.push_back(file);
     live->mnuSpeichern_Click();
     ASSERT_NO_FATAL_FAILURE(ExpectFileStartsWith(file, "&H02 &HFF &H01 &H23 &H09 "));
+
+    host.stop();
+    QTest::qWait(50);
+    EXPECT_TRUE(live.isNull());
+}
+
+TEST(DrelmKesQvbEndToEnd, Device9ReportSavedAsTextAndPrinted) {
+    HostOnDevsim host;
+    ASSERT_NO_FATAL_FAILURE(host.start(
+        {QStringLiteral("--device"), QStringLiteral("9"), QStringLiteral("--every"), QStringLiteral("300"),
+         QStringLiteral("--set"),
+         QStringLiteral(
+             "modules=2 relays=0x08 m1.serial=100000 m2.serial=123456789 m1.smoke=500 m1.main=1000 "
+             "m1.sensitivity=2000 board.active=0x0088 board.valid=0xFF8F")}));
+    TOLVAD_WAIT_TRUE(ShownWindow<frmDrelmKesQVB>() != nullptr, 8000);
+    QPointer<frmDrelmKesQVB> live = ShownWindow<frmDrelmKesQVB>();
+    TOLVAD_WAIT_TRUE(live && live->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA QVBi - [")), 5000);
+
+    const QString text = host.path(QStringLiteral("report.txt"));
+    const QString pdf = host.path(QStringLiteral("report.pdf"));
+    host.dialogs.onModal = [&](QDialog& d) {
+        if (auto* comments = dynamic_cast<frmKommentar*>(&d)) {
+            comments->txtKommentar1->setText(QStringLiteral("Annual service"));
+            comments->txtKommentar2->setText(QStringLiteral("J. Berg"));
+            comments->cmdOK->click();
+            return comments->result();
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    host.dialogs.fileChoices.push_back(text);
+    live->mnuProtokollErstellen->trigger();
+    ASSERT_TRUE(frmProtokoll::IsLoaded());
+    frmProtokoll* viewer = frmProtokoll::Default();
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->cmdSpeichernDrucken->click();
+
+    QFile saved(text);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(saved.readAll());
+    EXPECT_EQ(page, viewer->text());
+    const QStringList lines = page.split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 60);
+    EXPECT_EQ(lines[0], QStringLiteral("     Annual service"));
+    EXPECT_EQ(lines[4], QStringLiteral("     VESTRA ALMIRA QVBi"));
+    EXPECT_EQ(lines[6],
+              QStringLiteral("     ") + QStringLiteral("QVB ready:").leftJustified(31) + QStringLiteral("X"));
+    EXPECT_TRUE(page.contains(QStringLiteral("100000")));
+    EXPECT_TRUE(page.contains(QStringLiteral("123456789")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Action alarm")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Alert alarm")));
+    EXPECT_TRUE(page.contains(QStringLiteral("X   -   Collective fault")));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("     ") + QString(86, QLatin1Char('-'))));
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) is needed to look at the printed page";
+    } else {
+        EXPECT_GT(DarkPixelsOfFirstPage(pdf, host.dir.path()), 500) << "the first page is blank";
+    }
+    frmProtokoll::Unload();
 
     host.stop();
     QTest::qWait(50);

@@ -7,7 +7,6 @@
 #include "plugins/drelmnet/frm_drelmnet.h"
 #include "testsupport/wait.h"
 
-#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -25,26 +24,6 @@ QStringList CommandFrames(const QString& record) {
     for (const Received& r : ReceivedFramesStartingWith(record, QStringLiteral("02 03 05 ")))
         commands << r.hex;
     return commands;
-}
-
-// How many pixels of the first page of `pdf` are dark (rendered at 60 dpi), or -1 when the page
-// cannot be rendered.
-int DarkPixelsOfFirstPage(const QString& pdf, const QString& folder) {
-    const QString png = folder + QStringLiteral("/page");
-    if (QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) != 0)
-        return -1;
-    const QImage image(png + QStringLiteral(".png"));
-    if (image.isNull())
-        return -1;
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    }
-    return dark;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,26 @@ inline void ExpectFileStartsWith(const QString& path, const QByteArray& start) {
 
 // "Tolvad3 <file>" without a device: the host opens the data file, check sees the device
 // window it shows, and the host ends again.
+// How many pixels of the first page of `pdf` are dark (rendered at 60 dpi by pdftoppm), or -1
+// when the page cannot be rendered.
+inline int DarkPixelsOfFirstPage(const QString& pdf, const QString& folder) {
+    const QString png = folder + QStringLiteral("/page");
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) != 0)
+        return -1;
+    const QImage image(png + QStringLiteral(".png"));
+    if (image.isNull())
+        return -1;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
 template <class Window, class Check> void OpenDataFile(const QString& file, Check check) {
     ResetHostGlobals();
     auto loaded = Main({file}, std::make_unique<testsupport::FakeSerialPort>());

@@ -69,9 +69,10 @@ TEST(ProtocolPage, OnlyWrittenRowsMakeLines) {
     EXPECT_EQ(page.text(), QStringLiteral("     first\r\n     -----"));
 
     // Places outside the table are ignored.
-    page.setCell(74, 1, QStringLiteral("x"));
+    page.setCell(ProtocolPage::kRows, 1, QStringLiteral("x"));
     page.setCell(0, 11, QStringLiteral("x"));
-    EXPECT_EQ(page.cell(74, 1), QString());
+    EXPECT_EQ(page.cell(ProtocolPage::kRows, 1), QString());
+    EXPECT_EQ(page.text(), QStringLiteral("     first\r\n     -----"));
 }
 
 TEST(ProtocolPage, EmptyCommentLinesKeepTheirMargin) {

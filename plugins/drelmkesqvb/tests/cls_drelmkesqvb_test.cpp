@@ -469,7 +469,7 @@ TEST_F(ClsDrelmKesQvbTest, WindowEventsReachTheHost) {
     ASSERT_EQ(temperature.size(), 1);
     EXPECT_EQ(temperature[0][0].value<std::int16_t>(), 2);
 
-    // The hidden menus' events do nothing.
+    // The hidden menus' events send nothing to the device.
     w->mnuSetAlarmLevelModule01_Click();
     emit w->NotifyShowLogData();
     EXPECT_EQ(sent.size(), 0);
