@@ -62,7 +62,7 @@ bool ValueLogCounter::due(bool fastest) {
 }
 
 void ValueLogCounter::advance() {
-    count_ = count_ > 3 ? 0 : count_ + 1;
+    count_ = count_ + 1 >= period_ ? 0 : count_ + 1;
 }
 
 EventLogState::EventLogState(int itemCount) : kept_(std::size_t(std::max(itemCount, 0)), false) {}

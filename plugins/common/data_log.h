@@ -34,17 +34,21 @@ PLUGIN_COMMON_EXPORT QString EventLogChangeLine(const QDateTime& now, bool on, c
 // The same for a plug-in whose items have no group caption: "<date time> -> X <item>".
 PLUGIN_COMMON_EXPORT QString EventLogChangeLine(const QDateTime& now, bool on, const QString& item);
 
-// The value log writes a line on the first logged telegram and every fifth after it, or on
-// every telegram with the fastest interval. The count lives as long as the plug-in object.
+// The value log writes a line on the first logged telegram and every fifth after it (or every
+// `period`-th, as the family says), or on every telegram with the fastest interval. The count
+// lives as long as the plug-in object.
 class PLUGIN_COMMON_EXPORT ValueLogCounter {
 public:
+    explicit ValueLogCounter(int period = 5) : period_(period < 1 ? 1 : period) {}
+
     // True when this telegram writes a line. The fastest interval sets the count back first.
     bool due(bool fastest);
-    // Advances the count after the telegram (0, 1, 2, 3, 4, 0, ...).
+    // Advances the count after the telegram (0, 1, 2, 3, 4, 0, ... for a period of 5).
     void advance();
     int count() const { return count_; }
 
 private:
+    int period_;
     int count_ = 0;
 };
 

@@ -17,3 +17,12 @@ bool AddDeviceEntry(QStringList& entries, double serial) {
     entries.append(text);
     return true;
 }
+
+int LastDeviceEntry(const QStringList& entries, double serial) {
+    const QString text = DeviceListText(serial);
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}

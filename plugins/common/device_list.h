@@ -13,3 +13,7 @@ PLUGIN_COMMON_EXPORT QString DeviceListText(double serial);
 // Appends the serial number's text unless an entry already reads the same (compared without
 // regard to case). True when it was appended; the caller selects entry 0 when the list was empty.
 PLUGIN_COMMON_EXPORT bool AddDeviceEntry(QStringList& entries, double serial);
+
+// The index of the last entry that reads as the serial number's text (compared without regard
+// to case), or -1 when none does. The automatic scan marks that entry.
+PLUGIN_COMMON_EXPORT int LastDeviceEntry(const QStringList& entries, double serial);

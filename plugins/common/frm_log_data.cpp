@@ -50,13 +50,15 @@ frmLogData::frmLogData(QWidget* parent, Columns columns) : QWidget(parent, Qt::W
     ApplyDesignFont(this);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(6075), TwipsToPixels(6210));
+    // A ninth value row makes the value frame, and everything below it, one row lower.
+    const int extra = columns_ == Columns::NineWithUnits ? 330 : 0;
+    setFixedSize(TwipsToPixels(6075), TwipsToPixels(6210 + extra));
 
     fraLogData[0] = new QGroupBox(this);
     fraLogData[0]->setGeometry(TwipsToPixels(90), TwipsToPixels(30), TwipsToPixels(5865),
-                               TwipsToPixels(4545));
+                               TwipsToPixels(4545 + extra));
     fraLogData[1] = new QGroupBox(this);
-    fraLogData[1]->setGeometry(TwipsToPixels(90), TwipsToPixels(4590), TwipsToPixels(5865),
+    fraLogData[1]->setGeometry(TwipsToPixels(90), TwipsToPixels(4590 + extra), TwipsToPixels(5865),
                                TwipsToPixels(945));
     for (int i = 0; i < 2; ++i)
         fraLogData[i]->setObjectName(QStringLiteral("fraLogData_%1").arg(i));
@@ -77,7 +79,7 @@ frmLogData::frmLogData(QWidget* parent, Columns columns) : QWidget(parent, Qt::W
         lblValue[i] = valueBox(values, QStringLiteral("lblValue_%1").arg(i), 3060, 1560 + 330 * i);
         lblValue[i + 8] = valueBox(values, QStringLiteral("lblValue_%1").arg(i + 8), 4380, 1560 + 330 * i);
     }
-    if (columns_ == Columns::OneWithUnits) {
+    if (columns_ != Columns::TwoModules) {
         // One detector: no module headings and no second column; each value has its unit.
         for (int d = 0; d < 2; ++d)
             lblDetector[d]->hide();
@@ -86,6 +88,16 @@ frmLogData::frmLogData(QWidget* parent, Columns columns) : QWidget(parent, Qt::W
             lblValueUnit[i] = label(values, QStringLiteral("lblValueUnit_%1").arg(i), QString(), 4380,
                                     1605 + 330 * i, 1200);
         }
+    }
+    if (columns_ == Columns::NineWithUnits) {
+        // The ninth row takes the value box of the unused second column.
+        const int y = 1605 + 330 * 8;
+        lblValueLegend[8] = label(values, QStringLiteral("lblValueLegend_8"), QString(), 420, y, 2505,
+                                  Qt::AlignRight | Qt::AlignVCenter);
+        lblValue[8]->setGeometry(TwipsToPixels(3060), TwipsToPixels(y - 45), TwipsToPixels(1200),
+                                 TwipsToPixels(270));
+        lblValue[8]->show();
+        lblValueUnit[8] = label(values, QStringLiteral("lblValueUnit_8"), QString(), 4380, y, 1200);
     }
 
     QWidget* events = fraLogData[1];
@@ -96,20 +108,21 @@ frmLogData::frmLogData(QWidget* parent, Columns columns) : QWidget(parent, Qt::W
     const int sign = 32;
     imaWritingData = new QLabel(this);
     imaWritingData->setObjectName(QStringLiteral("imaWritingData"));
-    imaWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640), sign, sign);
+    imaWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640 + extra), sign, sign);
     imaWritingData->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(sign, sign));
     picWritingData = new QLabel(this);
     picWritingData->setObjectName(QStringLiteral("picWritingData"));
-    picWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640), sign, sign);
+    picWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640 + extra), sign, sign);
 
     chkFastestIntervall = new QCheckBox(this);
     chkFastestIntervall->setObjectName(QStringLiteral("chkFastestIntervall"));
-    chkFastestIntervall->setGeometry(TwipsToPixels(720), TwipsToPixels(5760), TwipsToPixels(3800),
+    chkFastestIntervall->setGeometry(TwipsToPixels(720), TwipsToPixels(5760 + extra), TwipsToPixels(3800),
                                      TwipsToPixels(255));
 
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(TwipsToPixels(4695), TwipsToPixels(5670), TwipsToPixels(1215), TwipsToPixels(375));
+    cmdCancel->setGeometry(TwipsToPixels(4695), TwipsToPixels(5670 + extra), TwipsToPixels(1215),
+                           TwipsToPixels(375));
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogData::cmdCancel_Click);
 
     lblWindowIdentString = new QLabel(this);
@@ -153,6 +166,11 @@ void frmLogData::Form_Load() {
         lblValue[i + 8]->clear();
         if (lblValueUnit[i])
             lblValueUnit[i]->setText(kPlaceholder);
+    }
+    if (columns_ == Columns::NineWithUnits) {
+        lblValueLegend[8]->setText(kPlaceholder);
+        lblValue[8]->setText(kPlaceholder);
+        lblValueUnit[8]->setText(kPlaceholder);
     }
 }
 

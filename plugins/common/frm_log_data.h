@@ -4,8 +4,9 @@
 // and the "Fastest logging interval" box. Its hidden marker label says whether logging is on:
 // the opener sets it to "1", closing the window clears it.
 //
-// Two layouts: the value rows in two module columns (lblValue 0..7 module 1, 8..15 module 2),
-// or, for a single detector, one value column with a unit column beside it (lblValueUnit).
+// Three layouts: the value rows in two module columns (lblValue 0..7 module 1, 8..15 module 2),
+// or, for a single detector, one value column of eight or nine rows with a unit column beside it
+// (lblValueUnit; with nine rows lblValue 8 is the ninth row of that column).
 #include "plugins/common/plugin_common_export.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class QTimer;
 class PLUGIN_COMMON_EXPORT frmLogData : public QWidget {
     Q_OBJECT
 public:
-    enum class Columns { TwoModules, OneWithUnits };
+    enum class Columns { TwoModules, OneWithUnits, NineWithUnits };
     explicit frmLogData(QWidget* parent = nullptr, Columns columns = Columns::TwoModules);
 
     // Shows the writing sign and (re)starts its 200 ms timer.
@@ -34,9 +35,12 @@ public:
     QLabel* lblDateAndTimeLegend = nullptr;
     QLabel* lblDateAndTime = nullptr;
     std::array<QLabel*, 2> lblDetector{};
-    std::array<QLabel*, 8> lblValueLegend{};
+    std::array<QLabel*, 9> lblValueLegend{}; // element 8 with NineWithUnits only
     std::array<QLabel*, 16> lblValue{};
-    std::array<QLabel*, 8> lblValueUnit{}; // OneWithUnits only
+    std::array<QLabel*, 9> lblValueUnit{}; // OneWithUnits (0..7) and NineWithUnits (0..8) only
+
+    // The rows of the value column: 8, or 9 with NineWithUnits.
+    int valueRows() const { return columns_ == Columns::NineWithUnits ? 9 : 8; }
     std::array<QLabel*, 2> lblLogMessageLegend{};
     QLabel* imaWritingData = nullptr;
     QLabel* picWritingData = nullptr;

@@ -3,7 +3,6 @@
 #include "platform/dialogs.h"
 
 namespace {
-const QString kMargin = QStringLiteral("     ");
 const QString kLineEnd = QStringLiteral("\r\n");
 
 bool validPlace(int row, int cell) {
@@ -12,12 +11,12 @@ bool validPlace(int row, int cell) {
 } // namespace
 
 QString FormatCell(const QString& text, std::int16_t width, std::int16_t alignment, const QString& fill,
-                   const QString& title) {
+                   const QString& title, int maxWidth) {
     if (fill.size() != 1) {
         platform::MsgBox(QStringLiteral("Anzahl Füllzeichen ungleich 1"), vbOKOnly, title);
         return QString();
     }
-    if (width >= 87) {
+    if (width > maxWidth) {
         platform::MsgBox(QStringLiteral("Spaltenbreite überschreitet Druckbereich"), vbOKOnly, title);
         return QString();
     }
@@ -34,12 +33,13 @@ QString FormatCell(const QString& text, std::int16_t width, std::int16_t alignme
     return piece;
 }
 
-ProtocolPage::ProtocolPage(const QString& boxTitle) : boxTitle_(boxTitle) {}
+ProtocolPage::ProtocolPage(const QString& boxTitle, int marginWidth, int printWidth)
+    : boxTitle_(boxTitle), margin_(qMax(marginWidth, 0), QLatin1Char(' ')), printWidth_(printWidth) {}
 
 void ProtocolPage::setRow(int row, const QStringList& cells, bool lineEnd) {
     if (!validPlace(row, 0))
         return;
-    cells_[row][0] = kMargin;
+    cells_[row][0] = margin_;
     for (int i = 0; i < cells.size() && i + 1 < kCells - 1; ++i)
         cells_[row][i + 1] = cells[i];
     if (lineEnd)
@@ -73,11 +73,11 @@ void ProtocolPage::clearRow(int row) {
 }
 
 QString ProtocolPage::padded(const QString& text, int width) const {
-    return FormatCell(text, std::int16_t(width), 1, QStringLiteral(" "), boxTitle_);
+    return FormatCell(text, std::int16_t(width), 1, QStringLiteral(" "), boxTitle_, printWidth_);
 }
 
 QString ProtocolPage::cut(const QString& text, int width) const {
-    return FormatCell(text, std::int16_t(width), 0, QStringLiteral(" "), boxTitle_);
+    return FormatCell(text, std::int16_t(width), 0, QStringLiteral(" "), boxTitle_, printWidth_);
 }
 
 QString ProtocolPage::text() const {

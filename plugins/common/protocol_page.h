@@ -13,10 +13,11 @@
 
 // Cuts a text to `width` characters and pads it with `fill`: alignment 1 pads on the right,
 // 2 on the left, any other value leaves the cut text unpadded. A fill that is not exactly one
-// character, or a width of 87 or more (wider than the print area), shows a message box with
-// `title` and gives "".
+// character, or a width beyond `maxWidth` (the family's print area, 86 columns unless told),
+// shows a message box with `title` and gives "".
 PLUGIN_COMMON_EXPORT QString FormatCell(const QString& text, std::int16_t width, std::int16_t alignment,
-                                        const QString& fill, const QString& title = QString());
+                                        const QString& fill, const QString& title = QString(),
+                                        int maxWidth = 86);
 
 class PLUGIN_COMMON_EXPORT ProtocolPage {
 public:
@@ -24,8 +25,12 @@ public:
     static constexpr int kCells = 11;
     static constexpr int kPrintWidth = 86;
 
-    // Title of FormatCell's message boxes (the plug-in library's name).
-    explicit ProtocolPage(const QString& boxTitle = QString());
+    // Title of FormatCell's message boxes (the plug-in library's name). A family with another
+    // page gives its margin (blanks before each printed line) and its print width.
+    explicit ProtocolPage(const QString& boxTitle = QString(), int marginWidth = 5,
+                          int printWidth = kPrintWidth);
+
+    int printWidth() const { return printWidth_; }
 
     // Writes a row: the margin, the given cells from cell 1 on, and the line end unless
     // `lineEnd` is false. The texts are taken as they are.
@@ -51,6 +56,8 @@ public:
 
 private:
     QString boxTitle_;
+    QString margin_;
+    int printWidth_;
     std::array<std::array<QString, kCells>, kRows> cells_;
 };
 

@@ -9,6 +9,8 @@
 #include "plugins/ostrel/ostrel_store.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
+#include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
+#include "plugins/ostrel/window/frm_ostrel_list.h"
 
 namespace {
 
@@ -83,7 +85,17 @@ clsOstrel::clsOstrel()
     mfrmCollectData = new frmCollectData;
     connect(mfrmCollectData, &frmCollectData::NotifyCollectDataClose, this,
             &clsOstrel::mfrmCollectData_NotifyCollectDataClose);
-    mfrmLogData = new frmLogData;
+    mfrmLogData = new frmLogData(nullptr, frmLogData::Columns::NineWithUnits);
+    mfrmOstrelList = new frmOstrelList;
+    connect(mfrmOstrelList, &frmOstrelList::NotifyDeviceSelected, this,
+            &clsOstrel::mfrmOstrelList_NotifyDeviceSelected);
+    mfrmOstrelAutoScan = new frmOstrelAutoScan;
+    connect(mfrmOstrelAutoScan, &frmOstrelAutoScan::NotifyDeviceSelected, this,
+            &clsOstrel::mfrmOstrelAutoScan_NotifyDeviceSelected);
+    connect(mfrmOstrelAutoScan, &frmOstrelAutoScan::NotifyDeviceAutoScanSaveData, this,
+            &clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanSaveData);
+    connect(mfrmOstrelAutoScan, &frmOstrelAutoScan::NotifyDeviceAutoScanEnd, this,
+            &clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanEnd);
 
     // This plug-in offers no data logging, and the raw-value frames are for development.
     frmOstrel::HideMenu(w->mnuLogger);
@@ -131,6 +143,16 @@ clsOstrel::clsOstrel()
 
 clsOstrel::~clsOstrel() {
     // Unloading from code raises nothing; a window already gone is skipped.
+    if (mfrmOstrelAutoScan) {
+        mfrmOstrelAutoScan->disconnect(this);
+        mfrmOstrelAutoScan->Unload();
+        delete mfrmOstrelAutoScan.data();
+    }
+    if (mfrmOstrelList) {
+        mfrmOstrelList->disconnect(this);
+        mfrmOstrelList->Unload();
+        delete mfrmOstrelList.data();
+    }
     if (mfrmLogData) {
         mfrmLogData->disconnect(this);
         delete mfrmLogData.data();
@@ -202,12 +224,10 @@ void clsOstrel::mfrmOstrel_NotifyStore() {
 }
 
 void clsOstrel::mfrmOstrel_NotifyProtokoll() {
+    // The report speaks the window's language.
     FormLanguage(mintLanguage);
+    BuildProtocol();
 }
-
-void clsOstrel::mfrmOstrel_NotifyDeviceSearch() {}
-
-void clsOstrel::mfrmOstrel_NotifyDeviceAutoScan() {}
 
 void clsOstrel::mfrmOstrel_NotifySendSettings() {
     BuildDeviceParameterCommand();
@@ -246,8 +266,6 @@ void clsOstrel::mfrmOstrel_NotifySendAbortLocalizingLearnMode() {
 void clsOstrel::mfrmOstrel_NotifySendIndicatorTest() {
     BuildIndicatorTestCommand();
 }
-
-void clsOstrel::mfrmOstrel_NotifyShowLogData() {}
 
 void clsOstrel::mfrmCollectData_NotifyCollectDataClose() {
     emit NotifyKillDisplay();

@@ -20,6 +20,7 @@
 // polling (cls_ostrel_decode.cpp), the commands (cls_ostrel_commands.cpp), the display update
 // with its frames, markers, LEDs and lamps (cls_ostrel_display.cpp).
 #include "link/bytes.h"
+#include "plugins/common/data_log.h"
 #include "plugins/common/display_plugin_base.h"
 #include "plugins/ostrel/led_mode.h"
 #include "plugins/ostrel/ostrel_export.h"
@@ -36,6 +37,8 @@ class clsOstrelValues;
 class frmOstrel;
 class frmCollectData;
 class frmLogData;
+class frmOstrelList;
+class frmOstrelAutoScan;
 class OstrelCommandInputs;
 
 class OSTREL_EXPORT clsOstrel : public DisplayPluginBase {
@@ -55,6 +58,12 @@ public:
     frmOstrel* DeviceWindow() const;
     frmCollectData* CollectDataWindow() const;
     frmLogData* LogDataWindow() const;
+    // The device search list and the automatic scan window (cls_ostrel_search.cpp).
+    frmOstrelList* SearchListWindow() const;
+    frmOstrelAutoScan* AutoScanWindow() const;
+    QString ListFile() const { return mstrListFile; }
+    // Opens the logging window as the logger menu would; the menu itself stays hidden.
+    void ShowLogData() { mfrmOstrel_NotifyShowLogData(); }
     // The value model; null until the first telegram.
     clsOstrelValues* Values() const { return mclsValues.get(); }
     // Where the command builders read the editors' inputs; the editors set it.
@@ -128,6 +137,11 @@ private slots:
     void mfrmOstrel_NotifySendIndicatorTest();
     void mfrmOstrel_NotifyShowLogData();
     void mfrmCollectData_NotifyCollectDataClose();
+    // The device search and the automatic scan (cls_ostrel_search.cpp).
+    void mfrmOstrelList_NotifyDeviceSelected(double dblSerialNo);
+    void mfrmOstrelAutoScan_NotifyDeviceSelected(double dblSerialNo);
+    void mfrmOstrelAutoScan_NotifyDeviceAutoScanSaveData(double dblSerialNo);
+    void mfrmOstrelAutoScan_NotifyDeviceAutoScanEnd();
 
 private:
     // Polling (cls_ostrel_decode.cpp).
@@ -149,9 +163,14 @@ private:
     void ConfirmLocParameters();
     // The stored-data container to the host: serial 0 and no path ask for the save dialog.
     void SaveDeviceData(double dblSerialNo, const QString& strFilePath);
-    // The logs of a complete set (filled with the logging window's issue).
-    void DataLogMessages(double dblSerialNo, bool blnLogOn);
+    // The logs of a complete set (cls_ostrel_datalog.cpp).
+    void DataLogMessages(double dblSerialNo, bool blnActive);
     void DataLogValues(double dblSerialNo);
+    void raiseLogLine(const QString& line, const QString& fileName);
+    // The service report (cls_ostrel_report.cpp).
+    void BuildProtocol();
+    // Puts a window of the search or the scan in the middle of the device window.
+    void centreOverDeviceWindow(QWidget* window) const;
     // The question of a device with another software generation; true once it was answered.
     void AskIncompatible(double serial);
 
@@ -176,6 +195,8 @@ private:
     QPointer<frmOstrel> mfrmOstrel;
     QPointer<frmCollectData> mfrmCollectData;
     QPointer<frmLogData> mfrmLogData;
+    QPointer<frmOstrelList> mfrmOstrelList;
+    QPointer<frmOstrelAutoScan> mfrmOstrelAutoScan;
     std::unique_ptr<clsOstrelValues> mclsValues;
     OstrelCommandInputs* mInputs = nullptr;
 
@@ -215,6 +236,12 @@ private:
     // The ten lamps' pending and stored states of the last display update.
     std::array<bool, 10> mblnErrState{};
     std::array<bool, 10> mblnErrStored{};
+
+    // The logs' memory: the start line and the lamps as last logged (per logging period), the
+    // alarm relay as last logged and the cycle count (both for the object's life).
+    EventLogState mLampLogState{10};
+    std::int16_t intLastAlarmRel = 0;
+    ValueLogCounter mLogCycle{3};
 
     // The language number of the previous FormLanguage call. A new object holds a number no
     // call can pass (they are 16-bit), so its first call captions the window whatever it

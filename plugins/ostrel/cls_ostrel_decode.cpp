@@ -9,6 +9,8 @@
 #include "plugins/ostrel/ostrel_telegram.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
+#include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
+#include "plugins/ostrel/window/frm_ostrel_list.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
         mclsValues = std::make_unique<clsOstrelValues>();
 
     if (mblnSearchMode) {
-        // The search list (with its window) takes the serial; nothing else happens.
+        // The search list takes the serial, whatever the block; nothing else happens.
+        if (mfrmOstrelList)
+            mfrmOstrelList->AddDevice(header->serialNumber);
         return;
     }
 
@@ -99,11 +103,19 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
     }
 
     if (mblnAutoScan) {
-        // The scan window (with its issue) lights its LED, lists and marks the device.
-        if (N == 8)
+        // The scan window lights its LED, lists a new device and marks a complete one.
+        frmOstrelAutoScan* scan = mfrmOstrelAutoScan;
+        if (scan)
+            scan->DataLED_On();
+        if (N == 1 && scan)
+            scan->AddDevice(S);
+        if (N == 8) {
             w->sendQueue()->StopTimers();
-        else
+            if (scan && mclsValues && mclsValues->CheckDataArrays(S) == 0)
+                scan->MarkDevice(S);
+        } else {
             RequestNext(S, N);
+        }
         return;
     }
 
@@ -157,7 +169,3 @@ void clsOstrel::RequestNext(double dblSerialNo, std::int16_t intNr) {
     if (!mblnAutoScan)
         w->sendQueue()->RunTimers();
 }
-
-void clsOstrel::DataLogMessages(double, bool) {}
-
-void clsOstrel::DataLogValues(double) {}

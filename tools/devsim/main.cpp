@@ -36,8 +36,8 @@ struct Options {
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
     // Device 1 without a telegram file: a single detector built from named fields.
     std::shared_ptr<devsim::Drelm1Player> drelm1;
-    // Device 7: answers each read request with the block asked for.
-    std::shared_ptr<devsim::OstrelDevice> ostrel;
+    // Device 7: one to three devices answering each read request with the block asked for.
+    std::shared_ptr<devsim::OstrelLine> ostrel;
 };
 
 class Simulator : public QObject {
@@ -229,12 +229,17 @@ int main(int argc, char** argv) {
     QCommandLineOption lively(
         QStringLiteral("lively"),
         QStringLiteral("Devices 12, 6 and 1: smoke level, air flow and messages move with every telegram."));
+    QCommandLineOption serials(
+        QStringLiteral("serials"),
+        QStringLiteral("Device 7: one to three devices on the line with these serial numbers (default 258); "
+                       "they answer the probes in turn."),
+        QStringLiteral("S1,S2,S3"));
     QCommandLineOption set(
         QStringLiteral("set"),
         QStringLiteral(
             "Devices 12, 6, 7 and 1: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
-    parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
+    parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set, serials});
     parser.process(app);
 
     Options o;
@@ -274,7 +279,17 @@ int main(int argc, char** argv) {
     } else if (o.device == 10) {
         o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
     } else if (o.device == 7) {
-        o.ostrel = std::make_shared<devsim::OstrelDevice>();
+        std::vector<std::uint32_t> numbers{devsim::OstrelDevice::kDefaultSerial};
+        if (parser.isSet(serials)) {
+            QString error;
+            const auto parsed = devsim::OstrelLine::ParseSerials(parser.value(serials), error);
+            if (!parsed) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return 2;
+            }
+            numbers = *parsed;
+        }
+        o.ostrel = std::make_shared<devsim::OstrelLine>(numbers);
         for (const QString& fields : parser.values(set)) {
             QString error;
             if (!o.ostrel->set(fields, error)) {
@@ -284,6 +299,10 @@ int main(int argc, char** argv) {
         }
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
+    }
+    if (!o.ostrel && parser.isSet(serials)) {
+        std::fprintf(stderr, "devsim: --serials is for device 7\n");
+        return 2;
     }
     if ((!o.drelma && !o.drelm1 && parser.isSet(lively)) ||
         (!o.drelma && !o.ostrel && !o.drelm1 && parser.isSet(set))) {

@@ -298,4 +298,59 @@ std::optional<Bytes> OstrelDevice::Answer(const Bytes& frame) {
     return BlockFrame(code);
 }
 
+OstrelLine::OstrelLine(const std::vector<std::uint32_t>& serials) {
+    for (const std::uint32_t serial : serials)
+        devices_.emplace_back(serial);
+    if (devices_.empty())
+        devices_.emplace_back();
+}
+
+std::optional<std::vector<std::uint32_t>> OstrelLine::ParseSerials(const QString& text, QString& error) {
+    std::vector<std::uint32_t> serials;
+    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong v = item.trimmed().toULongLong(&ok);
+        if (!ok || v == 0 || v > 0xFFFFFFFFull) {
+            error = QStringLiteral("bad serial number \"%1\"").arg(item);
+            return std::nullopt;
+        }
+        for (const std::uint32_t s : serials) {
+            if (s == v) {
+                error = QStringLiteral("serial number %1 given twice").arg(item);
+                return std::nullopt;
+            }
+        }
+        serials.push_back(std::uint32_t(v));
+    }
+    if (serials.empty() || serials.size() > 3) {
+        error = QStringLiteral("one to three serial numbers, separated by commas");
+        return std::nullopt;
+    }
+    return serials;
+}
+
+std::optional<Bytes> OstrelLine::Answer(const Bytes& frame) {
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        OstrelDevice& d = devices_[(nextProbe_ + i) % devices_.size()];
+        std::optional<Bytes> answer = d.Answer(frame);
+        if (!answer)
+            continue;
+        // The probe (block 1 for serial 0): the next device answers the next one.
+        const bool probe = frame.size() == 12 && frame[3] == 1 && frame[4] == 0 && frame[5] == 0 &&
+                           frame[6] == 0 && frame[7] == 0;
+        if (probe)
+            nextProbe_ = (nextProbe_ + i + 1) % devices_.size();
+        return answer;
+    }
+    return std::nullopt;
+}
+
+bool OstrelLine::set(const QString& text, QString& error) {
+    for (OstrelDevice& d : devices_) {
+        if (!d.set(text, error))
+            return false;
+    }
+    return true;
+}
+
 } // namespace devsim

@@ -29,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace devsim {
 
@@ -71,6 +72,31 @@ private:
     std::uint16_t learnResult_ = 1234;
     // (block, frame position) -> byte, on top of the plain contents.
     std::map<std::pair<int, std::size_t>, std::uint8_t> overrides_;
+};
+
+// Several devices of number 7 on one line, each with its own serial. The probe reaches all of
+// them, but on a shared line only one answer arrives whole: here they answer the probes in
+// turn, the first device first. A read request is answered by the device it names.
+class OstrelLine {
+public:
+    explicit OstrelLine(const std::vector<std::uint32_t>& serials);
+
+    // The serials of a "--serials 258,4711,100000" list: 1 to 3 different numbers of 1 to
+    // 4294967295; nothing with a message for anything else.
+    static std::optional<std::vector<std::uint32_t>> ParseSerials(const QString& text, QString& error);
+
+    std::size_t size() const { return devices_.size(); }
+    const OstrelDevice& device(std::size_t i) const { return devices_.at(i); }
+    // The frame the line sends unasked: block 1 of the first device.
+    Bytes BlockFrame(int block) const { return devices_.front().BlockFrame(block); }
+
+    std::optional<Bytes> Answer(const Bytes& frame);
+    // Named fields onto every device's later blocks.
+    bool set(const QString& text, QString& error);
+
+private:
+    std::vector<OstrelDevice> devices_;
+    std::size_t nextProbe_ = 0;
 };
 
 } // namespace devsim

@@ -88,3 +88,13 @@ TEST(EventLogState, StartLineOncePerPeriodAndChangesAgainstTheKeptStates) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].index, 0);
 }
+
+TEST(ValueLogCounter, AFamilyMayCountInThrees) {
+    ValueLogCounter counter(3);
+    std::string written;
+    for (int i = 0; i < 8; ++i) {
+        written += counter.due(false) ? 'W' : '.';
+        counter.advance();
+    }
+    EXPECT_EQ(written, "W..W..W.");
+}

@@ -20,3 +20,11 @@ TEST(DeviceList, TextComparisonIgnoresCaseAndKeepsHandEntries) {
     EXPECT_EQ(DeviceListText(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(DeviceListText(16777217.0), QStringLiteral("16777217"));
 }
+
+TEST(DeviceList, LastEqualEntryIsTheOneTheScanMarks) {
+    const QStringList list{QStringLiteral("258"), QStringLiteral("17"), QStringLiteral("258")};
+    EXPECT_EQ(LastDeviceEntry(list, 258.0), 2);
+    EXPECT_EQ(LastDeviceEntry(list, 17.0), 1);
+    EXPECT_EQ(LastDeviceEntry(list, 4711.0), -1);
+    EXPECT_EQ(LastDeviceEntry({}, 258.0), -1);
+}

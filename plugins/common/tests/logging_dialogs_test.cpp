@@ -6,6 +6,7 @@
 #include "testsupport/test_support.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,4 +202,30 @@ TEST(AccessCodePrompt, AnOwnerThatGoesAwayWhileThePromptIsOpenRefuses) {
         return int(QDialog::Rejected);
     };
     EXPECT_FALSE(frmPControl::Ask(owner, QStringLiteral("VESTRA ALMIRA")));
+}
+
+TEST(LogDataWindow, NineValueRowsWithUnitsForDeviceSeven) {
+    frmLogData w(nullptr, frmLogData::Columns::NineWithUnits);
+    EXPECT_EQ(w.valueRows(), 9);
+    const QString dots = QStringLiteral(".....");
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_NE(w.lblValueLegend[std::size_t(i)], nullptr) << i;
+        ASSERT_NE(w.lblValueUnit[std::size_t(i)], nullptr) << i;
+        EXPECT_EQ(w.lblValue[std::size_t(i)]->text(), dots) << i;
+        EXPECT_FALSE(w.lblValue[std::size_t(i)]->isHidden()) << i;
+    }
+    // The ninth row lies below the eighth, in the same column.
+    EXPECT_EQ(w.lblValue[8]->x(), w.lblValue[7]->x());
+    EXPECT_GT(w.lblValue[8]->y(), w.lblValue[7]->y());
+    EXPECT_GE(w.fraLogData[1]->y(), w.fraLogData[0]->geometry().bottom());
+    w.lblValue[8]->setText(QStringLiteral("1"));
+    w.lblWindowIdentString->setText(QStringLiteral("1"));
+    w.show();
+    w.close();
+    EXPECT_EQ(w.lblValue[8]->text(), dots);
+
+    frmLogData eight(nullptr, frmLogData::Columns::OneWithUnits);
+    EXPECT_EQ(eight.valueRows(), 8);
+    EXPECT_EQ(eight.lblValueLegend[8], nullptr);
+    EXPECT_TRUE(eight.lblValue[8]->isHidden());
 }

@@ -101,3 +101,16 @@ TEST(ProtocolHexCell, ShowsTheChosenBytesInTheirColumns) {
     EXPECT_EQ(ProtocolHexCell(shortData, 16, 19, 21),
               QStringLiteral("              FF") + QString(48, QLatin1Char(' ')));
 }
+
+TEST(ProtocolPage, AFamilyGivesItsOwnMarginAndPrintArea) {
+    testsupport::DialogRecorder dialogs;
+    ProtocolPage page(QStringLiteral("Ostrel"), 7, 82);
+    page.setRow(0, {page.padded(QStringLiteral("ab"), 4), page.cut(QStringLiteral("cd"), 82)});
+    EXPECT_EQ(page.text(), QStringLiteral("       ab  cd\r\n"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+    // One column beyond its print area is refused, with the family's title.
+    EXPECT_EQ(page.padded(QStringLiteral("x"), 83), QString());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Ostrel"));
+    EXPECT_EQ(FormatCell(QStringLiteral("x"), 86, 1, QStringLiteral(" ")).size(), 86);
+}

@@ -1,0 +1,130 @@
+// clsOstrel: the device search and the automatic scan. Both stop polling and let the host's
+// probe find the devices on the line; the decoder hands each answer to their windows.
+#include "plugins/ostrel/cls_ostrel.h"
+
+#include "plugins/ostrel/cls_ostrel_values.h"
+#include "plugins/ostrel/ostrel_send_queue.h"
+#include "plugins/ostrel/window/frm_collect_data.h"
+#include "plugins/ostrel/window/frm_ostrel.h"
+#include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
+#include "plugins/ostrel/window/frm_ostrel_list.h"
+
+namespace {
+
+const QString kProductName = QStringLiteral("VESTRA MIRDAN");
+
+} // namespace
+
+frmOstrelList* clsOstrel::SearchListWindow() const {
+    return mfrmOstrelList;
+}
+
+frmOstrelAutoScan* clsOstrel::AutoScanWindow() const {
+    return mfrmOstrelAutoScan;
+}
+
+void clsOstrel::centreOverDeviceWindow(QWidget* window) const {
+    const frmOstrel* w = mfrmOstrel;
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    window->move(w->x() + (w->width() - window->frameGeometry().width()) / 2,
+                 w->y() + (w->height() - window->frameGeometry().height()) / 2);
+}
+
+// --- Device search --------------------------------------------------------------------------
+
+void clsOstrel::mfrmOstrel_NotifyDeviceSearch() {
+    frmOstrel* w = mfrmOstrel;
+    frmOstrelList* list = mfrmOstrelList;
+    if (!w || !list)
+        return;
+    w->sendQueue()->StopTimers();
+
+    list->setWindowTitle(kProductName + QStringLiteral(" - ") + w->mnuDeviceSearch->text());
+    list->lblDataLEDLegend->setText(w->lblDataLEDLegend(0)->text());
+    list->cmdOK->setText(w->cmdSettingsAssume->text());
+    list->cmdCancel->setText(w->cmdSettingsCancel->text());
+    centreOverDeviceWindow(list);
+    list->show();
+    list->raise();
+    list->activateWindow();
+    // The current device heads the list and is selected.
+    list->AddDevice(mdblSerialNo);
+
+    w->hide();
+    mblnSearchMode = true;
+}
+
+void clsOstrel::mfrmOstrelList_NotifyDeviceSelected(double dblSerialNo) {
+    frmOstrel* w = mfrmOstrel;
+    if (!w)
+        return;
+    if (dblSerialNo != mdblSerialNo) {
+        // Another device: the decoder takes its next data as the first of a device.
+        w->setWindowTitle(QString());
+        if (frmCollectData* collect = mfrmCollectData) {
+            collect->setWindowTitle(kProductName);
+            collect->cmdCancel->setText(w->cmdSettingsCancel->text());
+            collect->show();
+        }
+    } else {
+        w->show();
+    }
+    mblnSearchMode = false;
+    RequestNext(dblSerialNo, 0);
+    emit NotifyDeviceSelected(dblSerialNo);
+    if (mfrmOstrel)
+        frmOstrel::EnableTimer(mfrmOstrel->tmrAutoSend);
+}
+
+// --- Automatic scan -------------------------------------------------------------------------
+
+void clsOstrel::mfrmOstrel_NotifyDeviceAutoScan() {
+    frmOstrel* w = mfrmOstrel;
+    frmOstrelAutoScan* scan = mfrmOstrelAutoScan;
+    if (!w || !scan)
+        return;
+    const QString file = scan->GetFilePathAndName(mstrListFile);
+    if (file.isEmpty())
+        return;
+    mstrListFile = file;
+    if (mclsValues)
+        mclsValues->DeleteDataArrays();
+    w->sendQueue()->StopTimers();
+
+    scan->setWindowTitle(kProductName + QStringLiteral(" - ") + w->mnuDeviceAutoScan->text());
+    scan->lblDataLEDLegend->setText(w->lblDataLEDLegend(0)->text());
+    scan->cmdCancel->setText(w->cmdSettingsCancel->text());
+    centreOverDeviceWindow(scan);
+    scan->show();
+    scan->raise();
+    scan->activateWindow();
+
+    w->hide();
+    mblnAutoScan = true;
+}
+
+void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceSelected(double dblSerialNo) {
+    RequestNext(dblSerialNo, 1);
+    emit NotifyDeviceSelected(dblSerialNo);
+    if (mfrmOstrel)
+        frmOstrel::EnableTimer(mfrmOstrel->tmrAutoSend);
+}
+
+void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanSaveData(double dblSerialNo) {
+    SaveDeviceData(dblSerialNo, mstrListFile);
+}
+
+void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanEnd() {
+    frmOstrel* w = mfrmOstrel;
+    if (!w)
+        return;
+    w->sendQueue()->StopTimers();
+    mblnAutoScan = false;
+    // Polling waits for the next probe answer, which is read as the first of a device.
+    w->setWindowTitle(QString());
+    if (frmCollectData* collect = mfrmCollectData) {
+        collect->setWindowTitle(kProductName);
+        collect->cmdCancel->setText(w->cmdSettingsCancel->text());
+        collect->show();
+    }
+}

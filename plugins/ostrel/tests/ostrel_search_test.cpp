@@ -1,0 +1,342 @@
+// The device search list and the automatic scan, through the class with a fake host: the send
+// timers are ticked by hand, the host's probe answers are handed in as block 1 of a device.
+#include "plugins/ostrel/cls_ostrel.h"
+
+#include "platform/dialogs.h"
+#include "plugins/ostrel/ostrel_send_queue.h"
+#include "plugins/ostrel/tests/ostrel_command_inputs.h"
+#include "plugins/ostrel/window/frm_collect_data.h"
+#include "plugins/ostrel/window/frm_ostrel.h"
+#include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
+#include "plugins/ostrel/window/frm_ostrel_list.h"
+#include "testsupport/test_support.h"
+#include "testsupport/wait.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using ostreltest::Block;
+
+namespace {
+
+Bytes DeviceBlock(int block, std::uint32_t serial) {
+    if (block == 3)
+        return Block(3, serial, {{10, {1}}});
+    if (block == 2)
+        return ostreltest::LimitsBlock(serial);
+    if (block == 4)
+        return ostreltest::SettingsBlock(serial);
+    return Block(block, serial);
+}
+
+QStringList entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+class OstrelSearch : public ::testing::Test {
+protected:
+    OstrelSearch() : plugin(std::make_unique<clsOstrel>()) {
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
+                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifyStore,
+                         [this](const std::vector<std::uint8_t>&, double serial, const QString& path) {
+                             stores.push_back({serial, path});
+                         });
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifyDeviceSelected,
+                         [this](double serial) { selected.push_back(serial); });
+        // The save dialog's proposal is what the scan offers.
+        platform::DialogHandlers h = platform::SetDialogHandlers({});
+        auto inner = h.saveFile;
+        h.saveFile = [this, inner](const QString& caption, const QString& dir, const QString& filter) {
+            proposals << dir;
+            filters << filter;
+            return inner(caption, dir, filter);
+        };
+        platform::SetDialogHandlers(h);
+    }
+
+    frmOstrel* window() const { return plugin->DeviceWindow(); }
+    OstrelSendQueue* queue() const { return window()->sendQueue(); }
+    frmOstrelList* list() const { return plugin->SearchListWindow(); }
+    frmOstrelAutoScan* scan() const { return plugin->AutoScanWindow(); }
+
+    void answer(int block, std::uint32_t serial = 258) {
+        plugin->FormLanguage(2);
+        plugin->DLLSettings(1, 1);
+        plugin->DataDecoder(DeviceBlock(block, serial));
+    }
+    // One tick of the send timer: the block and serial of what went out, {0, 0} for nothing.
+    std::pair<int, std::uint32_t> tick() {
+        const std::size_t before = sent.size();
+        queue()->tmrAutoSend_Timer();
+        if (sent.size() == before)
+            return {0, 0};
+        const Bytes& s = sent.back();
+        return {s[1],
+                std::uint32_t(s[2]) << 24 | std::uint32_t(s[3]) << 16 | std::uint32_t(s[4]) << 8 | s[5]};
+    }
+    void firstPass(std::uint32_t serial = 258) {
+        answer(1, serial);
+        for (int expected = 2; expected <= 8; ++expected) {
+            ASSERT_EQ(tick(), std::make_pair(expected, serial));
+            answer(expected, serial);
+        }
+    }
+    bool polling() const { return queue()->tmrAutoSend->isActive() || queue()->tmrTimeout->isActive(); }
+
+    struct Store {
+        double serial;
+        QString path;
+    };
+    testsupport::DialogRecorder dialogs;
+    QStringList proposals, filters;
+    std::unique_ptr<clsOstrel> plugin;
+    std::vector<Bytes> sent;
+    std::vector<Store> stores;
+    std::vector<double> selected;
+};
+
+} // namespace
+
+TEST_F(OstrelSearch, StartStopsPollingHidesTheWindowAndListsTheCurrentDeviceFirst) {
+    firstPass();
+    ASSERT_TRUE(window()->isVisible());
+    ASSERT_TRUE(polling());
+    window()->mnuDeviceSearch->trigger();
+
+    EXPECT_TRUE(plugin->SearchMode());
+    EXPECT_FALSE(polling());
+    EXPECT_FALSE(window()->isVisible());
+    ASSERT_TRUE(list()->isVisible());
+    EXPECT_EQ(list()->windowTitle(), QStringLiteral("VESTRA MIRDAN - ") + window()->mnuDeviceSearch->text());
+    EXPECT_EQ(list()->cmdOK->text(), window()->cmdSettingsAssume->text());
+    EXPECT_EQ(list()->cmdCancel->text(), window()->cmdSettingsCancel->text());
+    EXPECT_EQ(list()->lblDataLEDLegend->text(), window()->lblDataLEDLegend(0)->text());
+    EXPECT_EQ(entries(list()->lstOstrelList), QStringList{QStringLiteral("258")});
+    EXPECT_EQ(list()->lstOstrelList->currentRow(), 0);
+    EXPECT_EQ(list()->tmrDataLED->interval(), 100);
+}
+
+TEST_F(OstrelSearch, EachAnsweringDeviceIsListedOnceWhileTheLedFlashesForEveryAnswer) {
+    firstPass();
+    window()->mnuDeviceSearch->trigger();
+    const std::size_t storesBefore = stores.size();
+    const std::size_t sentBefore = sent.size();
+    const std::pair<int, std::uint32_t> answers[] = {{1, 4711}, {1, 258}, {5, 100000}, {1, 4711}, {8, 4711}};
+    for (const auto& [block, serial] : answers) {
+        list()->tmrDataLED_Timer();
+        ASSERT_EQ(list()->picDataLED->BackColor(), vbWindowBackground);
+        answer(block, serial);
+        EXPECT_EQ(list()->picDataLED->BackColor(), vbGreen) << serial;
+        EXPECT_TRUE(list()->tmrDataLED->isActive());
+    }
+    EXPECT_EQ(entries(list()->lstOstrelList),
+              (QStringList{QStringLiteral("258"), QStringLiteral("4711"), QStringLiteral("100000")}));
+    // The first entry stays selected; nothing was stored, shown or asked for.
+    EXPECT_EQ(list()->lstOstrelList->currentRow(), 0);
+    EXPECT_EQ(stores.size(), storesBefore);
+    EXPECT_EQ(sent.size(), sentBefore);
+    EXPECT_EQ(plugin->SerialNo(), 258.0);
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(OstrelSearch, CancelReturnsToTheFirstEntryAndReadsItAgainFromBlockOne) {
+    firstPass();
+    window()->mnuDeviceSearch->trigger();
+    answer(1, 4711);
+    list()->lstOstrelList->setCurrentRow(1);
+    list()->cmdCancel->click();
+
+    EXPECT_EQ(selected, std::vector<double>{258.0});
+    EXPECT_FALSE(plugin->SearchMode());
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(window()->windowTitle().isEmpty());
+    EXPECT_FALSE(plugin->CollectDataWindow()->isVisible());
+    EXPECT_TRUE(queue()->tmrAutoSend->isActive());
+    EXPECT_EQ(tick(), std::make_pair(1, 258u));
+    // A second search starts with only the current device.
+    window()->mnuDeviceSearch->trigger();
+    EXPECT_EQ(entries(list()->lstOstrelList), QStringList{QStringLiteral("258")});
+}
+
+TEST_F(OstrelSearch, OkOnTheFirstEntryIsLikeCancelAndTheCloseBoxToo) {
+    for (const bool closeBox : {false, true}) {
+        firstPass();
+        window()->mnuDeviceSearch->trigger();
+        answer(1, 4711);
+        selected.clear();
+        if (closeBox)
+            list()->close();
+        else
+            list()->cmdOK->click();
+        EXPECT_EQ(selected, std::vector<double>{258.0}) << closeBox;
+        EXPECT_FALSE(plugin->SearchMode());
+        EXPECT_TRUE(window()->isVisible());
+        EXPECT_FALSE(list()->isVisible());
+        EXPECT_EQ(tick(), std::make_pair(1, 258u));
+        answer(1);
+        ASSERT_EQ(tick(), std::make_pair(2, 258u));
+    }
+}
+
+TEST_F(OstrelSearch, OkOnAnotherEntryShowsTheCollectingWindowAndReadsTheNewDevice) {
+    firstPass();
+    window()->mnuDeviceSearch->trigger();
+    answer(1, 4711);
+    answer(1, 100000);
+    list()->lstOstrelList->setCurrentRow(2);
+    list()->cmdOK->click();
+
+    EXPECT_EQ(selected, std::vector<double>{100000.0});
+    EXPECT_TRUE(window()->windowTitle().isEmpty());
+    EXPECT_FALSE(window()->isVisible());
+    frmCollectData* collect = plugin->CollectDataWindow();
+    ASSERT_TRUE(collect->isVisible());
+    EXPECT_EQ(collect->windowTitle(), QStringLiteral("VESTRA MIRDAN"));
+    EXPECT_EQ(collect->cmdCancel->text(), window()->cmdSettingsCancel->text());
+    EXPECT_EQ(tick(), std::make_pair(1, 100000u));
+    // Its first telegram puts the serial into the title; its first complete set shows it.
+    answer(1, 100000);
+    EXPECT_EQ(collect->windowTitle(), QStringLiteral("VESTRA MIRDAN - 100000"));
+    for (int block = 2; block <= 8; ++block) {
+        ASSERT_EQ(tick(), std::make_pair(block, 100000u));
+        answer(block, 100000);
+    }
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(window()->lblSerialNo(0)->text(), QStringLiteral("100000"));
+}
+
+// --- Automatic scan -------------------------------------------------------------------------
+
+TEST_F(OstrelSearch, ScanDialogProposesLogInfoThenTheLastChoiceAndCancelStartsNothing) {
+    firstPass();
+    window()->mnuDeviceAutoScan->trigger(); // no choice: cancelled
+    EXPECT_EQ(proposals, QStringList{QStringLiteral("LogInfo.txt")});
+    EXPECT_EQ(filters, QStringList{QStringLiteral("*.txt")});
+    EXPECT_FALSE(plugin->AutoScan());
+    EXPECT_FALSE(scan()->isVisible());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(polling());
+
+    dialogs.fileChoices.push_back(QStringLiteral("/tmp/scan/List.txt"));
+    window()->mnuDeviceAutoScan->trigger();
+    EXPECT_TRUE(plugin->AutoScan());
+    EXPECT_EQ(plugin->ListFile(), QStringLiteral("/tmp/scan/List.txt"));
+    scan()->cmdCancel->click();
+    window()->mnuDeviceAutoScan->trigger();
+    EXPECT_EQ(proposals.last(), QStringLiteral("/tmp/scan/List.txt"));
+}
+
+TEST_F(OstrelSearch, ScanReadsEachNewDeviceOnceSavesItTwiceAndCountsIt) {
+    firstPass();
+    dialogs.fileChoices.push_back(QStringLiteral("/tmp/scan/List.txt"));
+    window()->mnuDeviceAutoScan->trigger();
+    ASSERT_TRUE(plugin->AutoScan());
+    EXPECT_FALSE(polling());
+    EXPECT_FALSE(window()->isVisible());
+    ASSERT_TRUE(scan()->isVisible());
+    EXPECT_EQ(scan()->windowTitle(),
+              QStringLiteral("VESTRA MIRDAN - ") + window()->mnuDeviceAutoScan->text());
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("0"));
+    EXPECT_TRUE(scan()->chkAutoScanCounter->isChecked());
+    EXPECT_TRUE(scan()->tmrRefresh->isActive());
+    // The stored blocks were cleared.
+    EXPECT_EQ(plugin->Values()->CheckDataArrays(258), 1);
+
+    stores.clear();
+    for (const std::uint32_t serial : {4711u, 258u}) {
+        selected.clear();
+        answer(1, serial);
+        EXPECT_EQ(scan()->picDataLED->BackColor(), vbGreen);
+        EXPECT_EQ(selected, std::vector<double>{double(serial)});
+        EXPECT_TRUE(queue()->tmrAutoSend->isActive());
+        for (int block = 2; block <= 8; ++block) {
+            ASSERT_EQ(tick(), std::make_pair(block, serial));
+            answer(block, serial);
+        }
+        EXPECT_FALSE(polling());
+    }
+    ASSERT_EQ(stores.size(), 4u);
+    EXPECT_EQ(stores[0].serial, 4711.0);
+    EXPECT_TRUE(stores[0].path.isEmpty());
+    EXPECT_EQ(stores[1].serial, 4711.0);
+    EXPECT_EQ(stores[1].path, QStringLiteral("/tmp/scan/List.txt"));
+    EXPECT_EQ(stores[3].path, QStringLiteral("/tmp/scan/List.txt"));
+    EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("2"));
+    QListWidget* work = scan()->lstOstrelAutoScanList[0];
+    EXPECT_EQ(entries(work), (QStringList{QStringLiteral("4711"), QStringLiteral("258")}));
+    EXPECT_TRUE(work->item(0)->isSelected());
+    EXPECT_TRUE(work->item(1)->isSelected());
+    EXPECT_EQ(work->currentRow(), -1);
+
+    // The copy shows the marks after the next refresh; the working list stays hidden.
+    QListWidget* copy = scan()->lstOstrelAutoScanList[1];
+    EXPECT_EQ(entries(copy), entries(work));
+    scan()->tmrRefresh_Timer();
+    EXPECT_FALSE(work->isVisible());
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_TRUE(copy->item(0)->isSelected());
+    EXPECT_TRUE(copy->item(1)->isSelected());
+
+    // A listed device answering the probe again is stored but not read again.
+    selected.clear();
+    answer(1, 4711);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_FALSE(queue()->tmrAutoSend->isActive());
+    EXPECT_EQ(entries(work).size(), 2);
+    // The window never showed the device window or the collecting window.
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(plugin->CollectDataWindow()->isVisible());
+}
+
+TEST_F(OstrelSearch, AnIncompleteScanPassLeavesTheDeviceUnmarked) {
+    firstPass();
+    dialogs.fileChoices.push_back(QStringLiteral("/tmp/List.txt"));
+    window()->mnuDeviceAutoScan->trigger();
+    answer(1, 4711);
+    ASSERT_EQ(tick(), std::make_pair(2, 4711u));
+    answer(8, 4711); // blocks 2 to 7 missing
+    EXPECT_FALSE(polling());
+    EXPECT_FALSE(scan()->lstOstrelAutoScanList[0]->item(0)->isSelected());
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialogs.beeps, 0);
+}
+
+TEST_F(OstrelSearch, EndingTheScanShowsTheCollectingWindowAndWaitsForTheNextProbeAnswer) {
+    for (const bool closeBox : {false, true}) {
+        firstPass();
+        dialogs.fileChoices.push_back(QStringLiteral("/tmp/List.txt"));
+        window()->mnuDeviceAutoScan->trigger();
+        answer(1, 4711);
+        ASSERT_EQ(tick(), std::make_pair(2, 4711u));
+        if (closeBox)
+            scan()->close();
+        else
+            scan()->cmdCancel->click();
+
+        EXPECT_FALSE(plugin->AutoScan()) << closeBox;
+        EXPECT_FALSE(polling());
+        EXPECT_FALSE(scan()->isVisible());
+        EXPECT_TRUE(window()->windowTitle().isEmpty());
+        ASSERT_TRUE(plugin->CollectDataWindow()->isVisible());
+        EXPECT_EQ(plugin->CollectDataWindow()->windowTitle(), QStringLiteral("VESTRA MIRDAN"));
+        // The next probe answer is read in normal mode.
+        answer(1, 258);
+        EXPECT_TRUE(polling());
+        firstPass(258);
+        EXPECT_TRUE(window()->isVisible());
+        EXPECT_FALSE(plugin->CollectDataWindow()->isVisible());
+        // A new scan window counts from 0 with empty lists.
+        dialogs.fileChoices.push_back(QStringLiteral("/tmp/List.txt"));
+        window()->mnuDeviceAutoScan->trigger();
+        EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("0"));
+        EXPECT_EQ(scan()->lstOstrelAutoScanList[0]->count(), 0);
+        scan()->cmdCancel->click();
+        answer(1, 258);
+    }
+}
