@@ -49,7 +49,6 @@ frmOstrelAutoScan::frmOstrelAutoScan(QWidget* parent) : QWidget(parent) {
     lstOstrelAutoScanList[0]->hide();
 
     chkAutoScanCounter = Placed<QCheckBox>(fraOstrelList, 12, 182, 18, 22);
-    chkAutoScanCounter->setEnabled(false);
     lblAutoScanCounterLegend = PlacedLabel(fraOstrelList, 32, 182, 16, 22, QStringLiteral("="));
     lblAutoScanCounter = PlacedLabel(fraOstrelList, 50, 182, 150, 22, QStringLiteral("0"));
     picDataLED = PlacedLamp(fraOstrelList, 12, 214, 14);

@@ -98,6 +98,36 @@ TEST(DevsimOstrel, NamedFieldsChangeLaterBlocks) {
     EXPECT_EQ(device.BlockFrame(6)[35], 120);
 }
 
+TEST(DevsimOstrel, SeveralDevicesAnswerProbesInTurnAndTheirOwnReads) {
+    devsim::OstrelLine line({258, 4711, 100000});
+    ASSERT_EQ(line.size(), 3u);
+    // Each probe is answered by the next device, round and round.
+    const std::uint32_t expected[] = {258, 4711, 100000, 258};
+    for (const std::uint32_t serial : expected)
+        EXPECT_EQ(line.Answer(Request(1, 0)), OstrelDevice(serial).BlockFrame(1)) << serial;
+    // A read request reaches only the device it names, and does not move the turn.
+    EXPECT_EQ(line.Answer(Request(5, 100000)), OstrelDevice(100000).BlockFrame(5));
+    EXPECT_EQ(line.Answer(Request(1, 4711)), OstrelDevice(4711).BlockFrame(1));
+    EXPECT_FALSE(line.Answer(Request(5, 259)));
+    EXPECT_EQ(line.Answer(Request(1, 0)), OstrelDevice(4711).BlockFrame(1));
+
+    QString error;
+    ASSERT_TRUE(line.set(QStringLiteral("smoke=50"), error));
+    EXPECT_EQ(line.Answer(Request(6, 258)), line.device(0).BlockFrame(6));
+    EXPECT_NE(line.device(2).BlockFrame(6), OstrelDevice(100000).BlockFrame(6));
+}
+
+TEST(DevsimOstrel, SerialListsAreCheckedWhole) {
+    QString error;
+    EXPECT_EQ(devsim::OstrelLine::ParseSerials(QStringLiteral("258,4711"), error),
+              (std::vector<std::uint32_t>{258, 4711}));
+    for (const char* bad : {"", "258,258", "1,2,3,4", "0", "258,x", "4294967296", "-5"}) {
+        error.clear();
+        EXPECT_FALSE(devsim::OstrelLine::ParseSerials(QString::fromLatin1(bad), error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
 namespace {
 
 Bytes Command(std::uint8_t code, Bytes data, std::uint32_t serial = 258) {
@@ -182,34 +212,4 @@ TEST(DevsimOstrel, LearnRunMeasuresThenReportsItsResult) {
     device.Answer(Command(138, {}));
     EXPECT_FALSE(learning(block6()));
     EXPECT_FALSE(device.set(QStringLiteral("learn.result=70000"), error));
-}
-
-TEST(DevsimOstrel, SeveralDevicesAnswerProbesInTurnAndTheirOwnReads) {
-    devsim::OstrelLine line({258, 4711, 100000});
-    ASSERT_EQ(line.size(), 3u);
-    // Each probe is answered by the next device, round and round.
-    const std::uint32_t expected[] = {258, 4711, 100000, 258};
-    for (const std::uint32_t serial : expected)
-        EXPECT_EQ(line.Answer(Request(1, 0)), OstrelDevice(serial).BlockFrame(1)) << serial;
-    // A read request reaches only the device it names, and does not move the turn.
-    EXPECT_EQ(line.Answer(Request(5, 100000)), OstrelDevice(100000).BlockFrame(5));
-    EXPECT_EQ(line.Answer(Request(1, 4711)), OstrelDevice(4711).BlockFrame(1));
-    EXPECT_FALSE(line.Answer(Request(5, 259)));
-    EXPECT_EQ(line.Answer(Request(1, 0)), OstrelDevice(4711).BlockFrame(1));
-
-    QString error;
-    ASSERT_TRUE(line.set(QStringLiteral("smoke=50"), error));
-    EXPECT_EQ(line.Answer(Request(6, 258)), line.device(0).BlockFrame(6));
-    EXPECT_NE(line.device(2).BlockFrame(6), OstrelDevice(100000).BlockFrame(6));
-}
-
-TEST(DevsimOstrel, SerialListsAreCheckedWhole) {
-    QString error;
-    EXPECT_EQ(devsim::OstrelLine::ParseSerials(QStringLiteral("258,4711"), error),
-              (std::vector<std::uint32_t>{258, 4711}));
-    for (const char* bad : {"", "258,258", "1,2,3,4", "0", "258,x", "4294967296", "-5"}) {
-        error.clear();
-        EXPECT_FALSE(devsim::OstrelLine::ParseSerials(QString::fromLatin1(bad), error)) << bad;
-        EXPECT_FALSE(error.isEmpty()) << bad;
-    }
 }
