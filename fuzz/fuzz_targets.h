@@ -21,6 +21,8 @@ int DrelmaDecoderTarget(const std::uint8_t* data, std::size_t size);
 int DrelmKesaDecoderTarget(const std::uint8_t* data, std::size_t size);
 // drelm1_decoder: chains of device-1 telegrams through the decoder, the air-flow band carried along.
 int Drelm1DecoderTarget(const std::uint8_t* data, std::size_t size);
+// drelmkes_decoder: chains of device-2 telegrams through the decoder, the air-flow bands carried along.
+int DrelmKesDecoderTarget(const std::uint8_t* data, std::size_t size);
 // format_pattern: FormatPattern with any number and any pattern.
 int FormatPatternTarget(const std::uint8_t* data, std::size_t size);
 // receive_path: the ReceivePath object fed bursts, quiet times, resets and port changes.

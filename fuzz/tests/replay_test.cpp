@@ -15,11 +15,12 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"telegram_scan", fuzz::TelegramScanTarget},   {"data_file", fuzz::DataFileTarget},
-    {"drelma_decoder", fuzz::DrelmaDecoderTarget}, {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
-    {"drelm1_decoder", fuzz::Drelm1DecoderTarget}, {"format_pattern", fuzz::FormatPatternTarget},
-    {"receive_path", fuzz::ReceivePathTarget},     {"ostrel_values", fuzz::OstrelValuesTarget},
-    {"ostrel_decoder", fuzz::OstrelDecoderTarget}, {"quend_values", fuzz::QuendValuesTarget},
+    {"telegram_scan", fuzz::TelegramScanTarget},       {"data_file", fuzz::DataFileTarget},
+    {"drelma_decoder", fuzz::DrelmaDecoderTarget},     {"drelmkesa_decoder", fuzz::DrelmKesaDecoderTarget},
+    {"drelm1_decoder", fuzz::Drelm1DecoderTarget},     {"format_pattern", fuzz::FormatPatternTarget},
+    {"receive_path", fuzz::ReceivePathTarget},         {"ostrel_values", fuzz::OstrelValuesTarget},
+    {"ostrel_decoder", fuzz::OstrelDecoderTarget},     {"quend_values", fuzz::QuendValuesTarget},
+    {"drelmkes_decoder", fuzz::DrelmKesDecoderTarget},
 };
 
 const QString kFuzzDir = QStringLiteral(FUZZ_DIR);
