@@ -11,6 +11,7 @@
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelm1_telegram.h"
 #include "tools/devsim/drelma_telegram.h"
+#include "tools/devsim/drelmkes_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/quenda_telegrams.h"
 
@@ -269,6 +270,41 @@ void drelmKesQvbDecoder() {
     Bytes badTime = DrelmaStoredTelegram(devsim::DrelmaDevice{}, kWhen, kDrelmKesQvbLayout8);
     badTime[297] = 13; // month 13
     write("drelmkesqvb_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
+}
+
+void drelmKesDecoder() {
+    using devsim::DrelmKesStoredTelegram;
+    std::vector<Bytes> lively;
+    for (int tick = 0; tick < 12; tick += 4)
+        lively.push_back(DrelmKesStoredTelegram(devsim::LivelyDrelmKes(tick), kWhen));
+    write("drelmkes_decoder", "lively", decoderInput(0, lively));
+
+    // The air-flow band wholly above, then wholly below the one the gauge holds, then with
+    // crossed limits, then equal limits; thresholds of 0 and a flat detector state.
+    devsim::DrelmKesDevice above;
+    above.m[0].airFlowLower = 1200;
+    above.m[0].airFlowUpper = 2000;
+    above.m[0].airFlowSet = 1600;
+    devsim::DrelmKesDevice below = above;
+    below.m[0].airFlowLower = 20;
+    below.m[0].airFlowUpper = 40;
+    below.m[0].airFlowSet = 30;
+    devsim::DrelmKesDevice crossed = below;
+    crossed.m[0].airFlowLower = 60;
+    crossed.m[0].airFlowUpper = 10;
+    crossed.m[1].mainAlarm = 0;
+    crossed.m[1].infoAlarm = -5;
+    crossed.m[1].chamberPlus = crossed.m[1].chamberZero;
+    devsim::DrelmKesDevice equal = crossed;
+    equal.m[0].airFlowLower = equal.m[0].airFlowUpper;
+    equal.modules = 1;
+    write("drelmkes_decoder", "air_flow_bands_and_flat_values",
+          decoderInput(0, {DrelmKesStoredTelegram(above, kWhen), DrelmKesStoredTelegram(below, kWhen),
+                           DrelmKesStoredTelegram(crossed, kWhen), DrelmKesStoredTelegram(equal, kWhen)}));
+
+    Bytes badTime = DrelmKesStoredTelegram(devsim::DrelmKesDevice{}, kWhen);
+    badTime[175] = 13; // month 13
+    write("drelmkes_decoder", "bad_time_then_good", decoderInput(0, {badTime, lively[0]}));
 }
 
 void formatPattern() {
@@ -595,6 +631,7 @@ int main(int argc, char** argv) {
     drelmKesaDecoder();
     drelm1Decoder();
     drelmKesQvbDecoder();
+    drelmKesDecoder();
     formatPattern();
     receivePath();
     ostrelValues();

@@ -3,6 +3,7 @@
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelm1_telegram.h"
 #include "tools/devsim/drelma_telegram.h"
+#include "tools/devsim/drelmkes_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/pty_pair.h"
 #include "tools/devsim/quenda_telegrams.h"
@@ -36,6 +37,8 @@ struct Options {
     std::shared_ptr<devsim::DrelmaPlayer> drelma;
     // Device 1 without a telegram file: a single detector built from named fields.
     std::shared_ptr<devsim::Drelm1Player> drelm1;
+    // Device 2 without a telegram file: two detector modules built from named fields.
+    std::shared_ptr<devsim::DrelmKesPlayer> drelmkes;
     // Device 7: one to three devices answering each read request with the block asked for.
     std::shared_ptr<devsim::OstrelLine> ostrel;
 };
@@ -69,6 +72,8 @@ private:
             return o_.ostrel->BlockFrame(1);
         if (o_.drelm1)
             return o_.drelm1->nextFrame();
+        if (o_.drelmkes)
+            return o_.drelmkes->nextFrame();
         return o_.drelma ? o_.drelma->nextFrame() : o_.telegram;
     }
 
@@ -156,12 +161,14 @@ private:
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
             send(telegram(), "request");
-        } else if (cmd.startsWith(QStringLiteral("set ")) && (o_.drelma || o_.ostrel || o_.drelm1)) {
+        } else if (cmd.startsWith(QStringLiteral("set ")) &&
+                   (o_.drelma || o_.ostrel || o_.drelm1 || o_.drelmkes)) {
             QString error;
             const QString fields = cmd.mid(4);
-            if (!(o_.drelma   ? o_.drelma->set(fields, error)
-                  : o_.ostrel ? o_.ostrel->set(fields, error)
-                              : o_.drelm1->set(fields, error)))
+            if (!(o_.drelma     ? o_.drelma->set(fields, error)
+                  : o_.ostrel   ? o_.ostrel->set(fields, error)
+                  : o_.drelmkes ? o_.drelmkes->set(fields, error)
+                                : o_.drelm1->set(fields, error)))
                 std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         } else if (cmd.startsWith(QStringLiteral("send "))) {
             const QString path = cmd.mid(5).trimmed();
@@ -229,14 +236,14 @@ int main(int argc, char** argv) {
     QCommandLineOption lively(
         QStringLiteral("lively"),
         QStringLiteral(
-            "Devices 12, 6, 5, 8, 9 and 1: smoke level, air flow and messages move with every telegram."));
+            "Devices 12, 6, 5, 8, 9, 1 and 2: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption serials(
         QStringLiteral("serials"),
         QStringLiteral("Device 7: one to three devices on the line with these serial numbers (default 258); "
                        "they answer the probes in turn."),
         QStringLiteral("S1,S2,S3"));
     QCommandLineOption set(QStringLiteral("set"),
-                           QStringLiteral("Devices 12, 6, 5, 8, 9, 7 and 1: telegram fields, e.g. "
+                           QStringLiteral("Devices 12, 6, 5, 8, 9, 7, 1 and 2: telegram fields, e.g. "
                                           "\"modules=1 m1.smoke=300\" (see README)."),
                            QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set, serials});
@@ -275,6 +282,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
+    } else if (o.device == 2) {
+        o.drelmkes = std::make_shared<devsim::DrelmKesPlayer>(parser.isSet(lively));
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            if (!o.drelmkes->set(fields, error)) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return 2;
+            }
+        }
     } else if (o.device == 10) {
         o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
     } else if (o.device == 7) {
@@ -303,11 +319,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devsim: --serials is for device 7\n");
         return 2;
     }
-    if ((!o.drelma && !o.drelm1 && parser.isSet(lively)) ||
-        (!o.drelma && !o.ostrel && !o.drelm1 && parser.isSet(set))) {
-        std::fprintf(stderr, "devsim: --lively is for devices 12, 6, 5, 8, 9 and 1, --set for 12, 6, 5, 8, "
-                             "9, 7 and 1, without a "
-                             "telegram file\n");
+    if ((!o.drelma && !o.drelm1 && !o.drelmkes && parser.isSet(lively)) ||
+        (!o.drelma && !o.ostrel && !o.drelm1 && !o.drelmkes && parser.isSet(set))) {
+        std::fprintf(stderr,
+                     "devsim: --lively is for devices 12, 6, 5, 8, 9, 1 and 2, --set for these and 7, "
+                     "without a telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {

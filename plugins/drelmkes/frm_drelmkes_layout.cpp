@@ -1,0 +1,449 @@
+// frmDrelmKes: the window, its menus, its four tabs and the parked controls. Every place and
+// size is the design's in twips, converted by TwipsToPixels; a control directly on a tab page
+// is placed by onPage, which counts from the tab control's corner as the design does.
+#include "plugins/drelmkes/frm_drelmkes.h"
+
+#include "controls/bar_graph/ctl_stavik.h"
+#include "controls/gauge/ctl_pelgor.h"
+#include "controls/relay/ctl_relais.h"
+#include "plugins/common/form_pictures.h"
+#include "plugins/common/twips.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QVariant>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The tab control, able to say where its pages will lie before it is first shown.
+class DesignTabs : public FormTabs {
+public:
+    using FormTabs::FormTabs;
+    QPoint pageCorner() const {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
+    }
+};
+
+template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
+    auto* widget = new T(parent);
+    widget->setGeometry(TwipsRect(x, y, width, height));
+    return widget;
+}
+
+FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = at<FormLabel>(parent, x, y, width, height);
+    l->setText(caption);
+    l->setAlignment(align);
+    return l;
+}
+
+// A bordered value box on window background; centred text unless told otherwise.
+FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height,
+                    Qt::Alignment align = Qt::AlignCenter) {
+    auto* l = at<FormLabel>(parent, x, y, width, height);
+    l->setBoxed(true);
+    l->setBackColor(vbWindowBackground);
+    l->setAlignment(align);
+    return l;
+}
+
+// A lamp: a 375 x 165 picture box on window background.
+FormPicture* lamp(QWidget* parent, int x, int y) {
+    auto* p = at<FormPicture>(parent, x, y, 375, 165);
+    p->setBackColor(vbWindowBackground);
+    return p;
+}
+
+QFont headingFont(const QFont& base) {
+    QFont f = base;
+    f.setPointSizeF(9);
+    f.setBold(true);
+    return f;
+}
+
+// A line of the design: plain black for pointers and ticks, etched for separators.
+QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) {
+    auto* l = at<QFrame>(parent, x, y, width, height);
+    l->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
+    l->setFrameShadow(etched ? QFrame::Sunken : QFrame::Plain);
+    l->setLineWidth(1);
+    if (!etched) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+    }
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+// Top and height of the state and settings frames on every tab.
+constexpr int kFrameTop = 840;
+constexpr int kFrameHeight = 5235;
+// Height of the frames inside a state tab.
+constexpr int kInnerHeight = 5190;
+// Settings rows: names from kNameLeft, value boxes from kValueLeft to kValueRight; the number
+// boxes (software and serial numbers) reach further left, from kNumberBoxLeft.
+constexpr int kNameLeft = 4020;
+constexpr int kValueLeft = 6870;
+constexpr int kValueRight = 7950;
+constexpr int kNumberBoxLeft = 6390;
+
+} // namespace
+
+frmDrelmKes::frmDrelmKes(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
+    // A fixed single border without maximise button, and an icon of its own.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(DeviceWindowIcon());
+    setWindowTitle(QStringLiteral("VESTRA BELTRO"));
+    QFont designFont = QApplication::font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+    // The classic button face behind everything, so the controls' own backgrounds match.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
+    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
+    setPalette(pal);
+
+    buildMenus();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setCentralWidget(client);
+
+    // Parked controls: placed beyond the client area, behind the tabs and deaf to the mouse,
+    // so they are never seen nor clicked.
+    auto* parking = new QWidget(client);
+    parking->setGeometry(TwipsRect(0, 0, 12000, 9500));
+    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
+    parking->setObjectName(QStringLiteral("parking"));
+
+    Frame3 = at<FormFrame>(client, -105, -30, 8640, 60);
+
+    auto* tabs = new DesignTabs(client);
+    SSTab1 = tabs;
+    SSTab1->setGeometry(TwipsRect(75, 120, 8295, 6195));
+    static const char* const designCaptions[4] = {"Zustände 1", "Einstellungen 1", "Zustände 2",
+                                                  "Einstellungen 2"};
+    std::array<QWidget*, 4> pages{};
+    for (int j = 0; j < 4; ++j) {
+        pages[std::size_t(j)] = new QWidget;
+        SSTab1->addTab(pages[std::size_t(j)], QString::fromUtf8(designCaptions[j]));
+    }
+    pageOrigin_ = tabs->pageCorner();
+
+    buildStateTab(0, pages[0]);
+    buildSettingsTab(0, pages[1]);
+    buildStateTab(1, pages[2]);
+    buildSettingsTab(1, pages[3]);
+    for (int j = 0; j < 4; ++j)
+        buildReceptionRow(j, pages[std::size_t(j)]);
+    buildParkedControls(parking);
+    parking->lower();
+
+    applyDesignValues();
+    adjustSize();
+    setFixedSize(sizeHint());
+    // The window's load: both display timers run from here on.
+    startDisplayTimers();
+}
+
+frmDrelmKes::~frmDrelmKes() = default;
+
+QRect frmDrelmKes::onPage(int x, int y, int width, int height) const {
+    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
+}
+
+void frmDrelmKes::buildMenus() {
+    setInfoTexts(QStringLiteral("VESTRA BELTRO"), VersionText());
+    buildStandardMenus({}, {});
+    mnuInfo->setText(QStringLiteral("Info über Anzeige VESTRA BELTRO..."));
+    // No report, no units and no help file for this device.
+    HideMenu(mnuProtokoll);
+    HideMenu(mnuTemperatur);
+    HideMenu(mnuRauchpegel);
+    HideMenu(mnuPDFHilfe);
+}
+
+void frmDrelmKes::buildStateTab(int i, QWidget* page) {
+    auto* zustand = new FormFrame(page);
+    zustand->setGeometry(onPage(105, kFrameTop, 8085, kFrameHeight));
+    zustand->setBorderStyle(0);
+    fraZustand.set(i, zustand);
+    const QFont heading = headingFont(font());
+    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
+        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        l->setFont(heading);
+        l->setWordWrap(height >= 480);
+        return l;
+    };
+
+    // Smoke level: heading, bar graph, the three alarm rows beside it, value.
+    auto* rauch = at<FormFrame>(zustand, 0, 0, 2040, kInnerHeight);
+    fraRauchpegel.set(i, rauch);
+    lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 180, 1800, 285, "Rauchpegel"));
+    ctlRauchpegel.set(i, at<ctlStavik>(rauch, 120, 540, 735, 4020));
+    struct AlarmRow {
+        ControlArray<FormPicture>* led;
+        ControlArray<QFrame>* tick;
+        ControlArray<FormLabel>* text;
+        ControlArray<FormImage>* symbol;
+        int y;
+        const char* caption;
+        int level;
+    };
+    const AlarmRow rows[3] = {
+        {&picHA, &Line6, &lblHA, &imgHA, 660, "Hauptalarm", 0},
+        {&picVA, &Line1, &lblVA, &imgVA, 1980, "Voralarm", 1},
+        {&picIA, &Line2, &lblIA, &imgIA, 3300, "Infoalarm", 2},
+    };
+    for (const AlarmRow& r : rows) {
+        r.led->set(i, lamp(rauch, 960, r.y));
+        // The tick runs from the bar graph's edge to the lamp.
+        r.tick->set(i, line(rauch, 855, r.y + 75, 105, 15, false));
+        // Right-aligned under the lamp, reaching left to the bar graph for longer names.
+        r.text->set(i, label(rauch, 855, r.y + 240, 1110, 195, QString::fromUtf8(r.caption),
+                             Qt::AlignRight | Qt::AlignVCenter));
+        auto* symbol = at<FormImage>(rauch, 1425, r.y - 135, 480, 300);
+        symbol->setStretch(false);
+        symbol->setPicture(AlarmSymbolPicture(r.level));
+        r.symbol->set(i, symbol);
+    }
+    lblRauchpegel.set(i, valueBox(rauch, 240, 4770, 1620, 270));
+
+    // Device status: operation and fault, each a symbol, a lamp and a name.
+    auto* status = at<FormFrame>(zustand, 2130, 0, 2280, 1560);
+    fraStatus.set(i, status);
+    lblStatus.set(i, headingLabel(status, 120, 180, 2040, 285, "Gerätestatus"));
+    struct StatusRow {
+        ControlArray<FormPicture>* led;
+        ControlArray<FormImage>* symbol;
+        ControlArray<FormLabel>* text;
+        int y;
+        const char* caption;
+        StatusSymbol picture;
+    };
+    const StatusRow statusRows[2] = {
+        {&picBetrieb, &imgBetrieb, &lblBetrieb, 690, "Betrieb", StatusSymbol::Operation},
+        {&picStoerung, &imgStoerung, &lblStoerung, 1170, "Störung", StatusSymbol::Fault},
+    };
+    for (const StatusRow& r : statusRows) {
+        r.led->set(i, lamp(status, 570, r.y));
+        // Symbols stand centred on the lamp's middle line, left of it.
+        auto* symbol = at<FormImage>(status, 90, r.y - 127, 420, 420);
+        symbol->setStretch(true);
+        symbol->setPicture(StatusSymbolPicture(r.picture));
+        r.symbol->set(i, symbol);
+        r.text->set(i, label(status, 1005, r.y - 15, 1245, 195, QString::fromUtf8(r.caption)));
+    }
+
+    // Relay states: bordered boxes that the decoder colours.
+    auto* relais = at<FormFrame>(zustand, 2130, 1620, 2280, 2010);
+    fraRelais.set(i, relais);
+    lblRelais.set(i, headingLabel(relais, 120, 180, 2040, 285, "Relaiszustände"));
+    auto relayBox = [&](ControlArray<FormLabel>& boxes, int y, const char* caption) {
+        auto* box = valueBox(relais, 390, y, 1500, 255, Qt::AlignLeft | Qt::AlignVCenter);
+        box->setText(QString::fromUtf8(caption));
+        boxes.set(i, box);
+    };
+    relayBox(lblRelaisHA, 540, " Hauptalarm");
+    relayBox(lblRelaisVA, 885, " Voralarm");
+    relayBox(lblRelaisIA, 1230, " Infoalarm");
+    relayBox(lblRelaisST, 1575, " Störung");
+
+    // Temperature of the air flow: two heading lines and the value in both units.
+    auto* temp = at<FormFrame>(zustand, 2130, 3690, 2280, kInnerHeight - 3690);
+    fraTemperatur.set(i, temp);
+    lblTemperatur.set(2 * i, headingLabel(temp, 120, 180, 2040, 240, "Temperatur"));
+    lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 420, 2040, 240, "Luftstrom"));
+    auto* tempValue = valueBox(temp, 135, 840, 2010, 270);
+    tempValue->setText(QStringLiteral("-25,3 °C / -13,5 °F"));
+    lblLuftTemperatur.set(i, tempValue);
+
+    // Air flow and detector state: heading, gauge, value.
+    auto* luft = at<FormFrame>(zustand, 4470, 0, 1740, kInnerHeight);
+    fraLuftstrom.set(i, luft);
+    lblLuftstrom.set(i, headingLabel(luft, 60, 180, 1620, 480, "Luftstrom"));
+    ctlLuft.set(i, at<ctlPelgor>(luft, 120, 720, 1500, 3900));
+    lblLuft.set(i, valueBox(luft, 240, 4770, 1260, 270));
+
+    auto* kammer = at<FormFrame>(zustand, 6270, 0, 1815, kInnerHeight);
+    fraKammer.set(i, kammer);
+    // The heading uses the frame's whole width: the bold word is wider than the gauge.
+    lblKammer.set(i, headingLabel(kammer, 45, 180, 1725, 480, "Detektorzustand"));
+    ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 720, 1575, 3900));
+    lblMelderZustand.set(i, valueBox(kammer, 165, 4770, 1455, 270));
+
+    lblRauchpegel(i)->setText(QStringLiteral("0,23 %/m"));
+    lblLuft(i)->setText(QStringLiteral("-2 %"));
+    lblMelderZustand(i)->setText(QStringLiteral("-25 %"));
+}
+
+void frmDrelmKes::buildSettingsTab(int i, QWidget* page) {
+    auto* einstell = new FormFrame(page);
+    einstell->setGeometry(onPage(105, kFrameTop, 8085, kFrameHeight));
+    Frame1.set(i, einstell);
+    auto* kopf =
+        label(einstell, 240, 240, 7605, 240, QStringLiteral("Detektormodul %1").arg(i + 1), Qt::AlignCenter);
+    kopf->setFont(headingFont(font()));
+    lblEinstKopf.set(i, kopf);
+
+    // The module picture, with the names of what it shows written on it.
+    auto* modul = at<FormImage>(einstell, 135, 660, 3000, 3540);
+    modul->setPicture(FrontModulePicture(modul->size()));
+    Image2.set(i, modul);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    lblInitTaster.set(i,
+                      label(einstell, 270, 1485, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
+    lblDiagLED.set(i, label(einstell, 255, 1695, 2085, 195, QStringLiteral("Diagnose LED"), right));
+    lblAnschluss.set(i, label(einstell, 90, 2400, 1755, 195, QStringLiteral("Elektr. Anschluss"), right));
+    // From the name to the terminal strip at the foot of the module.
+    Line3.set(i, line(einstell, 1875, 2490, 330, 15, false));
+    Line4.set(i, line(einstell, 2190, 2490, 15, 1335, false));
+
+    // The DIL switches: ten pictures and their numbers, switch k + 1 labelled with its last digit.
+    auto* dil = at<FormFrame>(einstell, 3150, 660, 855, 2730);
+    fraDilSw.set(i, dil);
+    QFont small = font();
+    small.setPointSizeF(6.75);
+    for (int k = 0; k < 10; ++k) {
+        auto* sw = at<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
+        sw->setPicture(LyingDilSwitchPicture(false));
+        sw->setProperty("Tag", QStringLiteral("0"));
+        imgDIL.set(10 * i + k, sw);
+        auto* nr =
+            label(dil, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
+        nr->setFont(small);
+        Label5.set(10 * i + k, nr);
+    }
+
+    // The settings rows: a name and its value box; then the two number rows.
+    struct Row {
+        ControlArray<FormLabel>* name;
+        ControlArray<FormLabel>* value;
+        const char* caption;
+        const char* design;
+        int top;
+    };
+    const Row rows[8] = {
+        {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", "0,5 %/m", 900},
+        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", "10 s", 1380},
+        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 1875},
+        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", "30 s", 2355},
+        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2715},
+        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3075},
+        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3720},
+        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4080},
+    };
+    for (int r = 0; r < 8; ++r) {
+        const bool number = r >= 6;
+        // The number boxes reach further left than the setting boxes, to the same right edge;
+        // their names end right-aligned before them.
+        auto* name = number
+                         ? label(einstell, kNameLeft, rows[r].top + 30, kNumberBoxLeft - 105 - kNameLeft, 195,
+                                 QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
+                         : label(einstell, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
+                                 QString::fromUtf8(rows[r].caption));
+        rows[r].name->set(i, name);
+        auto* value = number ? valueBox(einstell, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft,
+                                        255, Qt::AlignRight | Qt::AlignVCenter)
+                             : valueBox(einstell, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
+        value->setText(QString::fromUtf8(rows[r].design));
+        rows[r].value->set(i, value);
+    }
+    // Separators midway between the rows.
+    for (int r = 0; r < 7; ++r) {
+        const int gapTop = rows[r].top + 255;
+        const int middle = (gapTop + rows[r + 1].top) / 2;
+        Line5.set(7 * i + r, line(einstell, kNameLeft, middle - 15, kValueRight - kNameLeft, 30, true));
+    }
+}
+
+void frmDrelmKes::buildReceptionRow(int j, QWidget* page) {
+    auto* led = at<FormPicture>(page, 0, 0, 375, 165);
+    led->setGeometry(onPage(150, 615, 375, 165));
+    led->setBackColor(vbWindowBackground);
+    picDataLED.set(j, led);
+    // A click asks the help procedure, which lets nothing out.
+    makeHelpable(led, 0);
+    auto* plain = at<FormLabel>(page, 0, 0, 0, 0);
+    plain->setGeometry(onPage(630, 600, 4500, 210));
+    plain->setText(QStringLiteral("Empfang"));
+    lblDataLED.set(j, plain);
+    auto* init = at<FormLabel>(page, 0, 0, 0, 0);
+    init->setGeometry(onPage(630, 600, 4500, 210));
+    init->setText(QStringLiteral("Empfang (Daten nicht gültig)"));
+    // The first telegram chooses one of the two; until then the plain one is shown.
+    init->setVisible(false);
+    lblDataLEDnv.set(j, init);
+}
+
+void frmDrelmKes::buildParkedControls(QWidget* parking) {
+    for (int i = 0; i < 2; ++i) {
+        const int x = i == 0 ? 8700 : 10200;
+        auto* reinigen = at<QPushButton>(parking, x, 600, 1400, 375);
+        reinigen->setText(QStringLiteral("Luftstromsensor reinigen"));
+        reinigen->setVisible(false);
+        cmdReinigen.set(i, reinigen);
+        ctlRelaisHA.set(i, at<ctlRelais>(parking, x, 1200, 705, 315));
+        ctlRelaisVA.set(i, at<ctlRelais>(parking, x, 1625, 705, 315));
+        ctlRelaisIA.set(i, at<ctlRelais>(parking, x, 2050, 705, 315));
+        ctlRelaisST.set(i, at<ctlRelais>(parking, x, 2475, 705, 315));
+        auto* anzahl = label(parking, x, 3000, 1400, 195, QStringLiteral("Anzahl Reinigungen:"));
+        anzahl->setVisible(false);
+        Label8.set(i, anzahl);
+        auto* count = valueBox(parking, x, 3300, 1000, 255);
+        count->setVisible(false);
+        lblAnzReinigungen.set(i, count);
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto* sw = at<FormImage>(parking, 8700 + 600 * k, 3900, 375, 180);
+        sw->setPicture(LyingDilSwitchPicture(k == 1));
+        sw->setVisible(false);
+        imgSwitch.set(k, sw);
+    }
+}
+
+void frmDrelmKes::applyDesignValues() {
+    QFont designFont = QApplication::font();
+    designFont.setPointSizeF(8.25);
+    // The saved design values of the form, in the controls' property order.
+    using Design = std::vector<std::pair<const char*, QVariant>>;
+    const Design bar = {
+        {"AzWert", 2.3},          {"SkWerteAnz", 11},       {"SkFont", designFont},
+        {"AzHgFarbe", 0xFFFFFFu}, {"AzVgFarbe", 0xFF0000u}, {"AzBalkenFarbe", 0x80FFFFu},
+        {"AzModus", 4},
+    };
+    const Design gauge = {
+        {"SkHauptStriche", 16},
+        {"AzBalkenBreite", 18},
+        {"AzWertFarbe", 0xFF0000u},
+        {"AzModus", 2},
+        {"AzHgFarbe", 0xFFFFFFu},
+        {"AzLimitFarbe", 0x80FFFFu},
+        {"MarkenTxtMax", QStringLiteral("Max.")},
+        {"MarkenTxtMin", QStringLiteral("Min.")},
+        {"MarkenTxtSoll", QStringLiteral("Soll")},
+        {"MarkenTxtFont", designFont},
+    };
+    auto apply = [](QObject* control, const Design& values) {
+        for (const auto& [name, value] : values) {
+            const bool written = control->setProperty(name, value);
+            Q_ASSERT(written);
+            Q_UNUSED(written);
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        apply(ctlRauchpegel(i), bar);
+        apply(ctlKammer(i), gauge);
+        apply(ctlLuft(i), gauge);
+    }
+}
