@@ -97,7 +97,7 @@ constexpr int kValueRight = 7950;
 
 } // namespace
 
-frmDrelm1x::frmDrelm1x(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
+frmDrelm1x::frmDrelm1x(QWidget* parent) : LoggingWindowBase(kDeviceNumber, parent) {
     // A fixed single border without maximise button, and an icon of its own.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -174,8 +174,7 @@ void frmDrelm1x::buildMenus() {
 
         QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
         mnuLogger = logger->menuAction();
-        mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelm1x::mnuLogData_Click);
-        mnuLogData->setCheckable(true);
+        addLogDataEntry(logger);
     });
     mnuInfo->setText(QStringLiteral("Info über Anzeige VESTRA ALMIRA..."));
 }

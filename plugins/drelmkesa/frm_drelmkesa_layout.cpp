@@ -77,7 +77,7 @@ QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) 
 frmDrelmKesa::frmDrelmKesa(QWidget* parent) : frmDrelmKesa(drelmkesa::KesaVariant(), parent) {}
 
 frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
-    : DeviceWindowBase(variant.deviceNumber, parent), variant_(variant) {
+    : TwoModuleWindowBase(variant.deviceNumber, parent), variant_(variant) {
     // A fixed single border without maximise button, and an icon of its own.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -130,12 +130,7 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
     buildParkedControls(parking);
     parking->lower();
 
-    tmrResetAlarm = new QTimer(this);
-    tmrResetAlarm->setInterval(500);
-    tmrResetAllMessages = new QTimer(this);
-    tmrResetAllMessages->setInterval(500);
-    connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelmKesa::tmrResetAlarm_Timer);
-    connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelmKesa::tmrResetAllMessages_Timer);
+    buildResetTimers();
 
     applyDesignValues();
     adjustSize();
@@ -157,8 +152,7 @@ void frmDrelmKesa::buildMenus() {
             return;
         QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
         mnuLogger = logger->menuAction();
-        mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelmKesa::mnuLogData_Click);
-        mnuLogData->setCheckable(true);
+        addLogDataEntry(logger);
 
         QMenu* develop = menuBar()->addMenu(QStringLiteral("Zusatzdaten"));
         mnuDevelop = develop->menuAction();

@@ -57,7 +57,7 @@ constexpr int kMarkerHeight = 480;
 
 } // namespace
 
-frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
+frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent) {
     // A fixed single border without maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -107,12 +107,7 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
     parking->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildParkedControls(parking);
 
-    tmrResetAlarm = new QTimer(this);
-    tmrResetAlarm->setInterval(500);
-    tmrResetAllMessages = new QTimer(this);
-    tmrResetAllMessages->setInterval(500);
-    connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelmKesQVB::tmrResetAlarm_Timer);
-    connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelmKesQVB::tmrResetAllMessages_Timer);
+    buildResetTimers();
 
     applyDesignValues();
     adjustSize();
@@ -147,8 +142,7 @@ void frmDrelmKesQVB::buildMenus() {
         [this] {
             QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
             mnuLogger = logger->menuAction();
-            mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelmKesQVB::mnuLogData_Click);
-            mnuLogData->setCheckable(true);
+            addLogDataEntry(logger);
 
             QMenu* develop = menuBar()->addMenu(QStringLiteral("Zusatzdaten"));
             mnuDevelop = develop->menuAction();
