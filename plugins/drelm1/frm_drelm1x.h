@@ -11,8 +11,8 @@
 //
 // Every control stands at its design place in twips (15 per pixel, TwipsToPixels); controls
 // directly on a tab page are placed as if the page began at the tab control's own corner.
-#include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_window_base.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,7 +24,7 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class frmDrelm1x : public DeviceWindowBase {
+class frmDrelm1x : public LoggingWindowBase {
     Q_OBJECT
 public:
     explicit frmDrelm1x(QWidget* parent = nullptr);
@@ -124,11 +124,10 @@ public:
     ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
     // --- Menus of this window beside the standard ones -------------------------------------
+    // (mnuLogger, mnuLogData and its handler are LoggingWindowBase's.)
     QAction* mnuShowDetector = nullptr;
     QAction* mnuShowDetector01 = nullptr;
     QAction* mnuShowDetector02 = nullptr;
-    QAction* mnuLogger = nullptr;
-    QAction* mnuLogData = nullptr;
 
     // The help whitelist: X 0..2 and the topics 0..7 and 100.
     static bool HelpRequestAllowed(int X, int Y);
@@ -145,7 +144,6 @@ public:
 
 signals:
     void NotifyShowDetector(std::int16_t Nr);
-    void NotifyShowLogData();
 
 public slots:
     void cmdResetAlarm_Click();
@@ -153,10 +151,10 @@ public slots:
     void cmdReinigen_Click();
     void mnuShowDetector01_Click();
     void mnuShowDetector02_Click();
-    void mnuLogData_Click();
 
 protected:
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+    QString accessCodeCaption() const override;
 
 private:
     // Layout (frm_drelm1x_layout.cpp).
@@ -173,7 +171,6 @@ private:
     // Handlers (frm_drelm1x_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
-    bool AskAccessCode(const QString& strCaption);
 
     QPoint pageOrigin_;
     std::vector<std::uint8_t> mvntReinigen;

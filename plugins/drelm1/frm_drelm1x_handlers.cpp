@@ -1,10 +1,6 @@
 // frmDrelm1x: what the technician's clicks and the window's timers do.
 #include "plugins/drelm1/frm_drelm1x.h"
 
-#include "plugins/common/frm_p_control.h"
-
-#include <QPointer>
-
 void frmDrelm1x::Form_Load() {
     // Detector I is the one shown when the window loads. The class is not yet listening, and
     // the host even less: the line keeps its DTR state until the technician picks a detector.
@@ -57,24 +53,8 @@ void frmDrelm1x::mnuShowDetector02_Click() {
 
 // --- Data logger (its menu is hidden by the class) ---------------------------------------------
 
-void frmDrelm1x::mnuLogData_Click() {
-    // The menu has already toggled the check mark when this runs.
-    if (!mnuLogData->isChecked())
-        return;
-    // The plug-in may be released while the prompt waits (another family's telegram).
-    QPointer<frmDrelm1x> self(this);
-    const bool granted = AskAccessCode(QStringLiteral("VESTRA ALMIRA"));
-    if (!self)
-        return;
-    if (!granted) {
-        mnuLogData->setChecked(false);
-        return;
-    }
-    emit NotifyShowLogData();
-}
-
-bool frmDrelm1x::AskAccessCode(const QString& strCaption) {
-    return frmPControl::Ask(this, strCaption);
+QString frmDrelm1x::accessCodeCaption() const {
+    return QStringLiteral("VESTRA ALMIRA");
 }
 
 // --- Help ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
@@ -32,59 +33,6 @@ public:
     }
 };
 
-template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
-    auto* widget = new T(parent);
-    widget->setGeometry(TwipsRect(x, y, width, height));
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setText(caption);
-    l->setAlignment(align);
-    return l;
-}
-
-// A bordered value box on window background; centred text unless told otherwise.
-FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height,
-                    Qt::Alignment align = Qt::AlignCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setBoxed(true);
-    l->setBackColor(vbWindowBackground);
-    l->setAlignment(align);
-    return l;
-}
-
-// A lamp: a 375 x 165 picture box on window background.
-FormPicture* lamp(QWidget* parent, int x, int y) {
-    auto* p = at<FormPicture>(parent, x, y, 375, 165);
-    p->setBackColor(vbWindowBackground);
-    return p;
-}
-
-QFont headingFont(const QFont& base) {
-    QFont f = base;
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
-
-// A line of the design: plain black for pointers and ticks, etched for separators.
-QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) {
-    auto* l = at<QFrame>(parent, x, y, width, height);
-    l->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
-    l->setFrameShadow(etched ? QFrame::Sunken : QFrame::Plain);
-    l->setLineWidth(1);
-    if (!etched) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
-    }
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
-
 // Top of the frames on every tab, and the left edge of the number boxes.
 constexpr int kFrameTop = 630;
 // Height of the full-height frames of the states tab.
@@ -97,7 +45,7 @@ constexpr int kValueRight = 7950;
 
 } // namespace
 
-frmDrelm1x::frmDrelm1x(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
+frmDrelm1x::frmDrelm1x(QWidget* parent) : LoggingWindowBase(kDeviceNumber, parent) {
     // A fixed single border without maximise button, and an icon of its own.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -126,7 +74,7 @@ frmDrelm1x::frmDrelm1x(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent
     parking->setAttribute(Qt::WA_TransparentForMouseEvents);
     parking->setObjectName(QStringLiteral("parking"));
 
-    Frame3 = at<FormFrame>(client, -105, -30, 8670, 60);
+    Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 8670, 60);
 
     auto* tabs = new DesignTabs(client);
     SSTab1 = tabs;
@@ -174,16 +122,15 @@ void frmDrelm1x::buildMenus() {
 
         QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
         mnuLogger = logger->menuAction();
-        mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelm1x::mnuLogData_Click);
-        mnuLogData->setCheckable(true);
+        addLogDataEntry(logger);
     });
     mnuInfo->setText(QStringLiteral("Info über Anzeige VESTRA ALMIRA..."));
 }
 
 void frmDrelm1x::buildStateTab(QWidget* page) {
-    const QFont heading = headingFont(font());
+    const QFont heading = HeadingFont(font());
     auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
         l->setFont(heading);
         l->setWordWrap(height >= 480);
         return l;
@@ -193,21 +140,21 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraRauchpegel = new FormFrame(page);
     fraRauchpegel->setGeometry(onPage(90, kFrameTop, 2130, kFrameHeight));
     lblRauchpegelAnzeige = headingLabel(fraRauchpegel, 120, 225, 1890, 285, "Rauchpegel");
-    ctlRauchpegel = at<ctlStavik>(fraRauchpegel, 120, 570, 735, 4095);
-    picHA = lamp(fraRauchpegel, 960, 720);
+    ctlRauchpegel = TwipsPlaced<ctlStavik>(fraRauchpegel, 120, 570, 735, 4095);
+    picHA = TwipsLamp(fraRauchpegel, 960, 720);
     // The tick runs from the bar graph's edge to the lamp.
-    Line6 = line(fraRauchpegel, 855, 795, 105, 15, false);
+    Line6 = TwipsLine(fraRauchpegel, 855, 795, 105, 15, false);
     // Right-aligned under the lamp, ending where the symbol ends; it reaches left to the bar
     // graph so that the longer names of other languages fit.
-    lblHA = label(fraRauchpegel, 855, 960, 1050, 195, QStringLiteral("Hauptalarm"),
-                  Qt::AlignRight | Qt::AlignVCenter);
-    imgHA = at<FormImage>(fraRauchpegel, 1425, 510, 480, 360);
+    lblHA = TwipsLabel(fraRauchpegel, 855, 960, 1050, 195, QStringLiteral("Hauptalarm"),
+                       Qt::AlignRight | Qt::AlignVCenter);
+    imgHA = TwipsPlaced<FormImage>(fraRauchpegel, 1425, 510, 480, 360);
     imgHA->setStretch(false);
     imgHA->setPicture(AlarmSymbolPicture(0));
-    cmdResetAlarm = at<QPushButton>(fraRauchpegel, 870, 4260, 1200, 350);
+    cmdResetAlarm = TwipsPlaced<QPushButton>(fraRauchpegel, 870, 4260, 1200, 350);
     cmdResetAlarm->setText(QStringLiteral("Rückstellen"));
     connect(cmdResetAlarm, &QPushButton::clicked, this, &frmDrelm1x::cmdResetAlarm_Click);
-    lblRauchpegel = valueBox(fraRauchpegel, 255, 4755, 1620, 270);
+    lblRauchpegel = TwipsValueBox(fraRauchpegel, 255, 4755, 1620, 270);
 
     // Device status: operation and fault, each a symbol, a lamp and a name.
     fraStatus = new FormFrame(page);
@@ -226,13 +173,13 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
         {&picStoerung, &imgStoerung, &lblStoerung, 1223, "Störung", StatusSymbol::Fault},
     };
     for (const StatusRow& r : statusRows) {
-        *r.led = lamp(fraStatus, 660, r.y);
+        *r.led = TwipsLamp(fraStatus, 660, r.y);
         // Symbols stand centred on the lamp's middle line, left of it.
-        auto* symbol = at<FormImage>(fraStatus, 105, r.y - 157, 480, 480);
+        auto* symbol = TwipsPlaced<FormImage>(fraStatus, 105, r.y - 157, 480, 480);
         symbol->setStretch(false);
         symbol->setPicture(StatusSymbolPicture(r.picture));
         *r.symbol = symbol;
-        *r.text = label(fraStatus, 1095, r.y - 15, 1200, 195, QString::fromUtf8(r.caption));
+        *r.text = TwipsLabel(fraStatus, 1095, r.y - 15, 1200, 195, QString::fromUtf8(r.caption));
     }
 
     // Relay states: two bordered boxes that the decoder colours.
@@ -240,7 +187,7 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraRelais->setGeometry(onPage(2280, kFrameTop + 1820, 2355, 1630));
     lblRelais.set(0, headingLabel(fraRelais, 120, 225, 2115, 285, "Relaiszustände"));
     for (int k = 1; k <= 2; ++k) {
-        auto* box = valueBox(fraRelais, 555, 360 + 450 * k, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = TwipsValueBox(fraRelais, 555, 360 + 450 * k, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(k == 1 ? QStringLiteral(" Alarm ") : QStringLiteral(" Störung "));
         lblRelais.set(k, box);
     }
@@ -250,7 +197,7 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraTemperatur->setGeometry(onPage(2280, kFrameTop + 3520, 2355, kFrameHeight - 3520));
     lblTemperatur.set(0, headingLabel(fraTemperatur, 120, 300, 2115, 240, "Temperatur"));
     lblTemperatur.set(1, headingLabel(fraTemperatur, 120, 540, 2115, 240, "Luftstrom"));
-    lblLuftTemperatur = valueBox(fraTemperatur, 375, 1035, 1605, 270);
+    lblLuftTemperatur = TwipsValueBox(fraTemperatur, 375, 1035, 1605, 270);
     lblLuftTemperatur->setText(QStringLiteral("-25,3 °C"));
 
     // Air flow and detector state: heading, gauge, value.
@@ -258,15 +205,15 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraLuftstrom->setGeometry(onPage(4695, kFrameTop, 1575, kFrameHeight));
     lblLuftstrom = headingLabel(fraLuftstrom, 120, 225, 1335, 480, "Luftstrom");
     // As wide as the frame allows: the set-point mark's text stands right of the scale.
-    ctlLuft = at<ctlPelgor>(fraLuftstrom, 60, 720, 1455, 3915);
-    lblLuft = valueBox(fraLuftstrom, 120, 4755, 1335, 270);
+    ctlLuft = TwipsPlaced<ctlPelgor>(fraLuftstrom, 60, 720, 1455, 3915);
+    lblLuft = TwipsValueBox(fraLuftstrom, 120, 4755, 1335, 270);
 
     fraKammer = new FormFrame(page);
     fraKammer->setGeometry(onPage(6330, kFrameTop, 1815, kFrameHeight));
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
     lblKammer = headingLabel(fraKammer, 45, 225, 1725, 480, "Detektorzustand");
-    ctlKammer = at<ctlPelgor>(fraKammer, 120, 720, 1575, 3915);
-    lblMelderZustand = valueBox(fraKammer, 120, 4755, 1575, 270);
+    ctlKammer = TwipsPlaced<ctlPelgor>(fraKammer, 120, 720, 1575, 3915);
+    lblMelderZustand = TwipsValueBox(fraKammer, 120, 4755, 1575, 270);
 
     lblRauchpegel->setText(QStringLiteral("0,23 %/m"));
     lblLuft->setText(QStringLiteral("-2,3 %"));
@@ -288,12 +235,12 @@ void frmDrelm1x::buildMessagesTab(QWidget* page) {
     fraFehler->setGeometry(onPage(405, kFrameTop, 7485, 2520));
     for (int k = 0; k < 5; ++k) {
         const int y = 360 + 420 * kRowOf[k];
-        auto* box = at<FormPicture>(fraFehler, 240, y, 495, 195);
+        auto* box = TwipsPlaced<FormPicture>(fraFehler, 240, y, 495, 195);
         box->setBackColor(vbWindowBackground);
         box->setForeColor(vbWindowText);
         box->setFillColor(vbBlack);
         picCErrAkt.set(k, box);
-        lblCErr.set(k, label(fraFehler, 825, y, 6450, 195, QString::fromUtf8(captions[k])));
+        lblCErr.set(k, TwipsLabel(fraFehler, 825, y, 6450, 195, QString::fromUtf8(captions[k])));
         makeHelpable(box, k + 1);
     }
 
@@ -301,13 +248,14 @@ void frmDrelm1x::buildMessagesTab(QWidget* page) {
     fraFehlerLegende = new FormFrame(page);
     fraFehlerLegende->setGeometry(onPage(405, kFrameTop + 2610, 7485, 660));
     for (int k = 0; k < 2; ++k) {
-        auto* box = at<FormPicture>(fraFehlerLegende, k == 0 ? 225 : 3300, 288, 495, 195);
+        auto* box = TwipsPlaced<FormPicture>(fraFehlerLegende, k == 0 ? 225 : 3300, 288, 495, 195);
         box->setBackColor(vbWindowBackground);
         picLegende.set(k, box);
     }
-    lblLegende.set(0, label(fraFehlerLegende, 825, 288, 2400, 195, QStringLiteral("Meldung liegt an")));
-    lblLegende.set(1, label(fraFehlerLegende, 3900, 288, 1950, 195, QStringLiteral("Meldung gespeichert")));
-    cmdResetFehler = at<QPushButton>(fraFehlerLegende, 5910, 210, 1440, 350);
+    lblLegende.set(0, TwipsLabel(fraFehlerLegende, 825, 288, 2400, 195, QStringLiteral("Meldung liegt an")));
+    lblLegende.set(1,
+                   TwipsLabel(fraFehlerLegende, 3900, 288, 1950, 195, QStringLiteral("Meldung gespeichert")));
+    cmdResetFehler = TwipsPlaced<QPushButton>(fraFehlerLegende, 5910, 210, 1440, 350);
     cmdResetFehler->setText(QStringLiteral("Rückstellen"));
     connect(cmdResetFehler, &QPushButton::clicked, this, &frmDrelm1x::cmdResetFehler_Click);
 }
@@ -315,35 +263,35 @@ void frmDrelm1x::buildMessagesTab(QWidget* page) {
 void frmDrelm1x::buildSettingsTab(QWidget* page) {
     Frame1 = new FormFrame(page);
     Frame1->setGeometry(onPage(120, kFrameTop, 8055, 5100));
-    lblEinstKopf = label(Frame1, 240, 300, 7575, 240, QStringLiteral("Detektormodul"), Qt::AlignCenter);
-    lblEinstKopf->setFont(headingFont(font()));
+    lblEinstKopf = TwipsLabel(Frame1, 240, 300, 7575, 240, QStringLiteral("Detektormodul"), Qt::AlignCenter);
+    lblEinstKopf->setFont(HeadingFont(font()));
 
     // The module picture, with the names of what it shows written on it.
-    Image2 = at<FormImage>(Frame1, 135, 780, 3000, 3540);
+    Image2 = TwipsPlaced<FormImage>(Frame1, 135, 780, 3000, 3540);
     Image2->setPicture(FrontModulePicture(Image2->size()));
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    lblInitTaster = label(Frame1, 270, 1605, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right);
-    lblDiagLED = label(Frame1, 255, 1815, 2085, 195, QStringLiteral("Diagnose LED"), right);
-    lblAnschluss = label(Frame1, 60, 2520, 1785, 195, QStringLiteral("Elektr. Anschluss"), right);
+    lblInitTaster = TwipsLabel(Frame1, 270, 1605, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right);
+    lblDiagLED = TwipsLabel(Frame1, 255, 1815, 2085, 195, QStringLiteral("Diagnose LED"), right);
+    lblAnschluss = TwipsLabel(Frame1, 60, 2520, 1785, 195, QStringLiteral("Elektr. Anschluss"), right);
     // From the name to the terminal strip at the foot of the module.
-    Line3 = line(Frame1, 1875, 2610, 330, 15, false);
-    Line4 = line(Frame1, 2190, 2610, 15, 1335, false);
+    Line3 = TwipsLine(Frame1, 1875, 2610, 330, 15, false);
+    Line4 = TwipsLine(Frame1, 2190, 2610, 15, 1335, false);
     for (QWidget* w : {static_cast<QWidget*>(lblInitTaster), static_cast<QWidget*>(lblDiagLED),
                        static_cast<QWidget*>(lblAnschluss)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The DIL switches: ten pictures in one column and their numbers, switch k + 1 labelled
     // with its last digit.
-    fraDilSw = at<FormFrame>(Frame1, 3150, 705, 855, 2730);
+    fraDilSw = TwipsPlaced<FormFrame>(Frame1, 3150, 705, 855, 2730);
     QFont small = font();
     small.setPointSizeF(6.75);
     for (int k = 0; k < 10; ++k) {
-        auto* sw = at<FormImage>(fraDilSw, 240, 240 + 240 * k, 375, 180);
+        auto* sw = TwipsPlaced<FormImage>(fraDilSw, 240, 240 + 240 * k, 375, 180);
         sw->setPicture(LyingDilSwitchPicture(false));
         imgDIL.set(k, sw);
         makeHelpable(sw, 100);
-        auto* nr =
-            label(fraDilSw, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
+        auto* nr = TwipsLabel(fraDilSw, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10),
+                              Qt::AlignCenter);
         nr->setFont(small);
         nr->setAttribute(Qt::WA_TransparentForMouseEvents);
         Label5.set(k, nr);
@@ -373,14 +321,14 @@ void frmDrelm1x::buildSettingsTab(QWidget* page) {
         // a software number of eleven digits and more does not fit 1080 twips; their names end
         // right-aligned before them.
         *rows[r].name =
-            number ? label(Frame1, kNameLeft, rows[r].top + 30, kNumberBoxLeft - 105 - kNameLeft, 195,
-                           QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
-                   : label(Frame1, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
-                           QString::fromUtf8(rows[r].caption));
-        FormLabel* value = number
-                               ? valueBox(Frame1, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft,
-                                          255, Qt::AlignRight | Qt::AlignVCenter)
-                               : valueBox(Frame1, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
+            number ? TwipsLabel(Frame1, kNameLeft, rows[r].top + 30, kNumberBoxLeft - 105 - kNameLeft, 195,
+                                QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
+                   : TwipsLabel(Frame1, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
+                                QString::fromUtf8(rows[r].caption));
+        FormLabel* value =
+            number ? TwipsValueBox(Frame1, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft, 255,
+                                   Qt::AlignRight | Qt::AlignVCenter)
+                   : TwipsValueBox(Frame1, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
         value->setText(QString::fromUtf8(rows[r].design));
         *rows[r].value = value;
     }
@@ -388,37 +336,37 @@ void frmDrelm1x::buildSettingsTab(QWidget* page) {
     for (int r = 0; r < 7; ++r) {
         const int gapTop = rows[r].top + 255;
         const int middle = (gapTop + rows[r + 1].top) / 2;
-        Line5.set(r, line(Frame1, kNameLeft, middle - 15, kValueRight - kNameLeft, 30, true));
+        Line5.set(r, TwipsLine(Frame1, kNameLeft, middle - 15, kValueRight - kNameLeft, 30, true));
     }
     // An empty frame closes the settings off at the foot.
-    Frame2.set(0, at<FormFrame>(Frame1, 135, 4680, 7785, 60));
+    Frame2.set(0, TwipsPlaced<FormFrame>(Frame1, 135, 4680, 7785, 60));
 }
 
 void frmDrelm1x::buildReceptionRow(int t, QWidget* page) {
     auto* row = new FormFrame(page);
     row->setGeometry(onPage(105, 5820, 4800, 375));
     row->setBorderStyle(0);
-    auto* led = at<FormPicture>(row, 45, 135, 375, 165);
+    auto* led = TwipsPlaced<FormPicture>(row, 45, 135, 375, 165);
     led->setBackColor(vbWindowBackground);
     picDataLED.set(t, led);
-    lblDataLED.set(t, label(row, 525, 120, 4020, 210, QStringLiteral("Empfang")));
+    lblDataLED.set(t, TwipsLabel(row, 525, 120, 4020, 210, QStringLiteral("Empfang")));
 }
 
 void frmDrelm1x::buildParkedControls(QWidget* parking) {
     // Below the client area: the cleaning button and the cleaning count.
-    cmdReinigen = at<QPushButton>(parking, 300, 7020, 2400, 350);
+    cmdReinigen = TwipsPlaced<QPushButton>(parking, 300, 7020, 2400, 350);
     cmdReinigen->setText(QStringLiteral("Luftstromsensor reinigen"));
     cmdReinigen->setVisible(false);
     connect(cmdReinigen, &QPushButton::clicked, this, &frmDrelm1x::cmdReinigen_Click);
-    Label8 = label(parking, 3000, 7095, 1800, 195, QStringLiteral("Anzahl Reinigungen:"));
+    Label8 = TwipsLabel(parking, 3000, 7095, 1800, 195, QStringLiteral("Anzahl Reinigungen:"));
     Label8->setVisible(false);
-    lblAnzReinigungen = valueBox(parking, 4860, 7065, 900, 255);
+    lblAnzReinigungen = TwipsValueBox(parking, 4860, 7065, 900, 255);
     lblAnzReinigungen->setVisible(false);
     // Right of the client area: the relay displays and the two switch pictures.
-    ctlRelais.set(0, at<::ctlRelais>(parking, 8700, 600, 705, 315));
-    ctlRelais.set(1, at<::ctlRelais>(parking, 8700, 1050, 705, 315));
+    ctlRelais.set(0, TwipsPlaced<::ctlRelais>(parking, 8700, 600, 705, 315));
+    ctlRelais.set(1, TwipsPlaced<::ctlRelais>(parking, 8700, 1050, 705, 315));
     for (int k = 0; k < 2; ++k) {
-        auto* sw = at<FormImage>(parking, 8700, k == 0 ? 1560 : 1785, 375, 180);
+        auto* sw = TwipsPlaced<FormImage>(parking, 8700, k == 0 ? 1560 : 1785, 375, 180);
         sw->setPicture(LyingDilSwitchPicture(k == 1));
         sw->setVisible(false);
         imgSwitch.set(k, sw);

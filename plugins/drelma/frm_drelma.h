@@ -10,8 +10,8 @@
 // message boxes picErrAkt / lblErr (600 + k board message k, 32 + k and 72 + k detector
 // message k of module 1 and 2). Parked controls lie outside the client area; they hold texts
 // and values that the report and the logs read.
-#include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_window_base.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -26,7 +26,7 @@ class ctlStavik;
 class ctlRelais;
 class QMenu;
 
-class frmDrelma : public DeviceWindowBase {
+class frmDrelma : public TwoModuleWindowBase {
     Q_OBJECT
 public:
     explicit frmDrelma(QWidget* parent = nullptr);
@@ -142,18 +142,13 @@ public:
     FormFrame* fraLegende = nullptr;
     ControlArray<FormPicture> picLegende;
     ControlArray<FormLabel> lblLegende;
-    QPushButton* cmdResetAllMessages = nullptr;
     ControlArray<QPushButton> cmdResetFehler; // parked, 0..2
 
-    // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
-    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
-    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
-
     // --- Menus of this window beside the standard ones -------------------------------------
+    // (mnuLogger, mnuLogData, cmdResetAllMessages, tmrResetAlarm, tmrResetAllMessages and their
+    // handlers are TwoModuleWindowBase's.)
     QAction* mnuSetAlarmLevelModule01 = nullptr;
     QAction* mnuSetAlarmLevelModule02 = nullptr;
-    QAction* mnuLogger = nullptr;
-    QAction* mnuLogData = nullptr;
     QAction* mnuDevelop = nullptr;
     QAction* mnuDevA = nullptr;
     QAction* mnuDevB = nullptr;
@@ -161,31 +156,23 @@ public:
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
-    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
-    static int MessageBoxHelpTopic(int n);
 
     // The version text of the Info entry: major "." minor "00" "." revision "00".
     static QString VersionText();
 
 signals:
-    void NotifyShowLogData();
     void NotifyShowAlarmLevels(std::int16_t Nr);
 
 public slots:
-    void cmdResetAlarm_Click(int Index);
-    void cmdResetFehler_Click(int Index);
-    void cmdResetAllMessages_Click();
-    void tmrResetAlarm_Timer();
-    void tmrResetAllMessages_Timer();
     void mnuSetAlarmLevelModule01_Click();
     void mnuSetAlarmLevelModule02_Click();
-    void mnuLogData_Click();
     void mnuDevA_Click();
     void mnuDevB_Click();
     void mnuHEX_Click();
 
 protected:
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+    QString accessCodeCaption() const override;
 
 private:
     // Layout (frm_drelma_layout.cpp, frm_drelma_layout_tabs.cpp).
@@ -201,8 +188,4 @@ private:
     // Handlers (frm_drelma_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
-    bool AskAccessCode(const QString& strCaption);
-    void raiseCommand(std::uint8_t command, std::uint8_t operand);
-
-    std::int16_t mintResetStep = 0;
 };

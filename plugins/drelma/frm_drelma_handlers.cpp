@@ -4,15 +4,12 @@
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
-#include "plugins/common/frm_p_control.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <array>
 
 void frmDrelma::Form_Load() {
-    tmrResetAllMessages->stop();
-    tmrResetAlarm->stop();
+    stopResetTimers();
     SetHelpPointers();
     startDisplayTimers();
 }
@@ -24,56 +21,6 @@ QString frmDrelma::VersionText() {
         .arg(DRELMA_VERSION_PATCH, 2, 10, QLatin1Char('0'));
 }
 
-// --- Commands ---------------------------------------------------------------------------
-
-void frmDrelma::raiseCommand(std::uint8_t command, std::uint8_t operand) {
-    emit NotifySend(std::vector<std::uint8_t>{kDeviceNumber, command, operand});
-}
-
-void frmDrelma::cmdResetAlarm_Click(int Index) {
-    raiseCommand(1, std::uint8_t(Index));
-    EnableTimer(tmrResetAlarm);
-}
-
-void frmDrelma::tmrResetAlarm_Timer() {
-    // Every module reset is closed by {12, 1, 0}.
-    raiseCommand(1, 0);
-    tmrResetAlarm->stop();
-}
-
-void frmDrelma::cmdResetFehler_Click(int Index) {
-    raiseCommand(2, std::uint8_t(Index));
-}
-
-void frmDrelma::cmdResetAllMessages_Click() {
-    cmdResetAllMessages->setEnabled(false);
-    EnableTimer(tmrResetAllMessages);
-}
-
-void frmDrelma::tmrResetAllMessages_Timer() {
-    switch (mintResetStep) {
-    case 0:
-        cmdResetFehler_Click(0);
-        mintResetStep = 1;
-        break;
-    case 1:
-        cmdResetFehler_Click(1);
-        mintResetStep = 2;
-        break;
-    case 2:
-        cmdResetFehler_Click(2);
-        mintResetStep = 0;
-        cmdResetAllMessages->setEnabled(true);
-        tmrResetAllMessages->stop();
-        break;
-    default:
-        mintResetStep = 0;
-        cmdResetAllMessages->setEnabled(true);
-        tmrResetAllMessages->stop();
-        break;
-    }
-}
-
 // --- Menus -----------------------------------------------------------------------------------
 
 void frmDrelma::mnuSetAlarmLevelModule01_Click() {
@@ -83,24 +30,8 @@ void frmDrelma::mnuSetAlarmLevelModule02_Click() {
     emit NotifyShowAlarmLevels(2);
 }
 
-void frmDrelma::mnuLogData_Click() {
-    // The menu has already toggled the check mark when this runs.
-    if (!mnuLogData->isChecked())
-        return;
-    // The plug-in may be released while the prompt waits (another family's telegram).
-    QPointer<frmDrelma> self(this);
-    const bool granted = AskAccessCode(QStringLiteral("VESTRA ALMIRA"));
-    if (!self)
-        return;
-    if (!granted) {
-        mnuLogData->setChecked(false);
-        return;
-    }
-    emit NotifyShowLogData();
-}
-
-bool frmDrelma::AskAccessCode(const QString& strCaption) {
-    return frmPControl::Ask(this, strCaption);
+QString frmDrelma::accessCodeCaption() const {
+    return QStringLiteral("VESTRA ALMIRA");
 }
 
 namespace {
@@ -138,16 +69,6 @@ bool frmDrelma::HelpRequestAllowed(int X, int Y) {
     if (X < 0 || X > 2)
         return false;
     return std::find(topics.begin(), topics.end(), Y) != topics.end();
-}
-
-int frmDrelma::MessageBoxHelpTopic(int n) {
-    if (n >= 600 && n <= 615)
-        return n - 599;
-    if (n >= 32 && n <= 39)
-        return n - 15;
-    if (n >= 72 && n <= 79)
-        return n - 47;
-    return n;
 }
 
 void frmDrelma::SetHelpPointers() {

@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-frmDrelma::frmDrelma(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) {
+frmDrelma::frmDrelma(QWidget* parent) : TwoModuleWindowBase(kDeviceNumber, parent) {
     // A fixed single border without maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -59,12 +59,7 @@ frmDrelma::frmDrelma(QWidget* parent) : DeviceWindowBase(kDeviceNumber, parent) 
     parking->setGeometry(-2000, 0, 1600, 460);
     buildParkedControls(parking);
 
-    tmrResetAlarm = new QTimer(this);
-    tmrResetAlarm->setInterval(500);
-    tmrResetAllMessages = new QTimer(this);
-    tmrResetAllMessages->setInterval(500);
-    connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelma::tmrResetAlarm_Timer);
-    connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelma::tmrResetAllMessages_Timer);
+    buildResetTimers();
 
     applyDesignValues();
     adjustSize();
@@ -87,8 +82,7 @@ void frmDrelma::buildMenus() {
             QMenuBar* bar = menuBar();
             QMenu* logger = bar->addMenu(QStringLiteral("Data-Logger"));
             mnuLogger = logger->menuAction();
-            mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelma::mnuLogData_Click);
-            mnuLogData->setCheckable(true);
+            addLogDataEntry(logger);
 
             QMenu* develop = bar->addMenu(QStringLiteral("Zusatzdaten"));
             mnuDevelop = develop->menuAction();

@@ -7,56 +7,12 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
+#include "plugins/common/message_captions.h"
 
 #include <QApplication>
 #include <QVariant>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// Design captions of the message boxes (the language routine replaces the visible ones).
-QString designCaption(int n) {
-    switch (n) {
-    case 32:
-    case 72:
-        return QStringLiteral("Detektormodul defekt");
-    case 33:
-    case 73:
-        return QStringLiteral("Programmstörung");
-    case 34:
-    case 74:
-        return QStringLiteral("Detektormodul verschmutzt");
-    case 35:
-    case 75:
-        return QStringLiteral("Druck außerhalb gültigen Bereichs / Poti");
-    case 36:
-    case 76:
-        return QStringLiteral("Luftstromregler - Grenzwert erreicht");
-    case 600:
-    case 601:
-    case 602:
-        return QStringLiteral("Kommunikationsfehler");
-    case 603:
-        return QStringLiteral("Sammelfehler");
-    case 604:
-        return QStringLiteral("Abschaltplatine, angeschlossen");
-    case 605:
-        return QStringLiteral("Abschaltlinie gestört");
-    case 606:
-        return QStringLiteral("Abschaltplatine, hat abgeschaltet");
-    case 612:
-    case 614:
-        return QStringLiteral("Luftstrom zu klein");
-    case 613:
-    case 615:
-        return QStringLiteral("Luftstrom zu groß");
-    default:
-        return QStringLiteral("n.a.");
-    }
-}
-
-} // namespace
 
 FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int width,
                                       const QString& caption) {
@@ -78,7 +34,7 @@ void frmDrelma::buildMessagesTab(QWidget* page) {
         heading->setFont(Boldened(font()));
         lblDMMeldungen.set(m, heading);
         for (int r = 0; r < 8; ++r)
-            addMessageBox(boxes[r], frame, 8, 26 + 20 * r, 274, designCaption(boxes[r]));
+            addMessageBox(boxes[r], frame, 8, 26 + 20 * r, 274, MessageDesignCaption(boxes[r], false));
     };
     moduleFrame(0, 6, {32, 33, 34, 35, 36, 600, 612, 613});
     moduleFrame(1, 302, {72, 73, 74, 75, 76, 601, 614, 615});
@@ -89,7 +45,8 @@ void frmDrelma::buildMessagesTab(QWidget* page) {
     lblAPMeldungen.set(0, ap);
     const int apBoxes[3] = {602, 603, 605};
     for (int r = 0; r < 3; ++r)
-        addMessageBox(apBoxes[r], fraSammelFehlerAP, 8, 26 + 20 * r, 274, designCaption(apBoxes[r]));
+        addMessageBox(apBoxes[r], fraSammelFehlerAP, 8, 26 + 20 * r, 274,
+                      MessageDesignCaption(apBoxes[r], false));
 
     // Legend: an active message is yellow, a stored one carries the dot.
     fraLegende = Placed<FormFrame>(page, 302, 204, 290, 88);
@@ -121,7 +78,7 @@ void frmDrelma::buildParkedControls(QWidget* parking) {
     // unassigned messages.
     int y = 0;
     for (int n : {604, 606, 607, 608, 609, 610, 611, 37, 38, 39, 77, 78, 79}) {
-        addMessageBox(n, parking, 0, y, 300, designCaption(n));
+        addMessageBox(n, parking, 0, y, 300, MessageDesignCaption(n, false));
         y += 20;
     }
     // The parked reset buttons that the stepped resets click.

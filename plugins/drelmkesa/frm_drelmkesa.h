@@ -18,8 +18,8 @@
 // DrelmNet's window (frmDrelmNet) is this window built for its variant: its device number, no
 // logger or detail menus (those pointers stay null), and the pre- and info-alarm rows with
 // their relay boxes parked below the visible area.
-#include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_window_base.h"
 #include "plugins/drelmkesa/drelmkesa_export.h"
 #include "plugins/drelmkesa/drelmkesa_variant.h"
 
@@ -33,7 +33,7 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class DRELMKESA_EXPORT frmDrelmKesa : public DeviceWindowBase {
+class DRELMKESA_EXPORT frmDrelmKesa : public TwoModuleWindowBase {
     Q_OBJECT
 public:
     explicit frmDrelmKesa(QWidget* parent = nullptr);
@@ -138,7 +138,6 @@ public:
     FormFrame* Frame4 = nullptr; // legend and reset row
     ControlArray<FormPicture> picLegende;
     ControlArray<FormLabel> lblLegende;
-    QPushButton* cmdResetAllMessages = nullptr;
 
     // --- Reception rows, one per tab t = 0..4 (picDataLED is the base's) --------------------
     ControlArray<FormFrame> frmEmpfangsLED;
@@ -154,13 +153,9 @@ public:
     ControlArray<FormLabel> lblLuftDyn;
     ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
-    // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
-    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
-    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
-
     // --- Menus of this window beside the standard ones (none in a variant without them) ----
-    QAction* mnuLogger = nullptr;
-    QAction* mnuLogData = nullptr;
+    // (mnuLogger, mnuLogData, cmdResetAllMessages, tmrResetAlarm, tmrResetAllMessages and their
+    // handlers are TwoModuleWindowBase's.)
     QAction* mnuDevelop = nullptr;
     QAction* mnuDevA = nullptr;
     QAction* mnuDevB = nullptr;
@@ -168,8 +163,6 @@ public:
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
-    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
-    static int MessageBoxHelpTopic(int n);
 
     // The version text of the Info entry: major "." minor "00" "." revision "00".
     static QString VersionText(int major, int minor, int revision);
@@ -179,16 +172,7 @@ public:
     // counted from the tab control's corner.
     QPoint PageOrigin() const { return pageOrigin_; }
 
-signals:
-    void NotifyShowLogData();
-
 public slots:
-    void cmdResetAlarm_Click(int Index);
-    void cmdResetFehler_Click(int Index);
-    void cmdResetAllMessages_Click();
-    void tmrResetAlarm_Timer();
-    void tmrResetAllMessages_Timer();
-    void mnuLogData_Click();
     void mnuDevA_Click();
     void mnuDevB_Click();
     void mnuHEX_Click();
@@ -198,6 +182,7 @@ protected:
     frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent);
 
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+    QString accessCodeCaption() const override;
 
 private:
     // Layout (frm_drelmkesa_layout.cpp, frm_drelmkesa_layout_messages.cpp).
@@ -217,13 +202,9 @@ private:
     // Handlers (frm_drelmkesa_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
-    bool AskAccessCode(const QString& strCaption);
-    void raiseCommand(std::uint8_t command, std::uint8_t operand);
 
     drelmkesa::Variant variant_;
     // Parked controls: beyond the client area, never seen.
     QWidget* parking_ = nullptr;
     QPoint pageOrigin_;
-    // The reset step of the fault reset: 0..2.
-    std::int16_t mintResetStep = 0;
 };

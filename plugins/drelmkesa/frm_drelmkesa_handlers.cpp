@@ -4,15 +4,13 @@
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
-#include "plugins/common/frm_p_control.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <array>
 
 void frmDrelmKesa::Form_Load() {
-    tmrResetAllMessages->stop();
-    tmrResetAlarm->stop();
+    stopResetTimers();
     SetHelpPointers();
     startDisplayTimers();
 }
@@ -28,71 +26,10 @@ QString frmDrelmKesa::VersionText() {
     return VersionText(DRELMKESA_VERSION_MAJOR, DRELMKESA_VERSION_MINOR, DRELMKESA_VERSION_PATCH);
 }
 
-// --- Commands ---------------------------------------------------------------------------
-
-void frmDrelmKesa::raiseCommand(std::uint8_t command, std::uint8_t operand) {
-    emit NotifySend(std::vector<std::uint8_t>{deviceNumber(), command, operand});
-}
-
-void frmDrelmKesa::cmdResetAlarm_Click(int Index) {
-    raiseCommand(1, std::uint8_t(Index));
-    // A second click while the timer runs does not restart it: one {N, 1, 0} closes both.
-    EnableTimer(tmrResetAlarm);
-}
-
-void frmDrelmKesa::tmrResetAlarm_Timer() {
-    raiseCommand(1, 0);
-    tmrResetAlarm->stop();
-}
-
-void frmDrelmKesa::cmdResetFehler_Click(int Index) {
-    raiseCommand(2, std::uint8_t(Index));
-}
-
-void frmDrelmKesa::cmdResetAllMessages_Click() {
-    cmdResetAllMessages->setEnabled(false);
-    EnableTimer(tmrResetAllMessages);
-}
-
-void frmDrelmKesa::tmrResetAllMessages_Timer() {
-    switch (mintResetStep) {
-    case 0:
-        cmdResetFehler_Click(0);
-        mintResetStep = 1;
-        break;
-    case 1:
-        cmdResetFehler_Click(1);
-        mintResetStep = 2;
-        break;
-    default:
-        cmdResetFehler_Click(2);
-        mintResetStep = 0;
-        cmdResetAllMessages->setEnabled(true);
-        tmrResetAllMessages->stop();
-        break;
-    }
-}
-
 // --- Menus of the logger and the detail windows (hidden by the class) ------------------------
 
-void frmDrelmKesa::mnuLogData_Click() {
-    // The menu has already toggled the check mark when this runs.
-    if (!mnuLogData->isChecked())
-        return;
-    // The plug-in may be released while the prompt waits (another family's telegram).
-    QPointer<frmDrelmKesa> self(this);
-    const bool granted = AskAccessCode(QStringLiteral("VESTRA BELTRO/a"));
-    if (!self)
-        return;
-    if (!granted) {
-        mnuLogData->setChecked(false);
-        return;
-    }
-    emit NotifyShowLogData();
-}
-
-bool frmDrelmKesa::AskAccessCode(const QString& strCaption) {
-    return frmPControl::Ask(this, strCaption);
+QString frmDrelmKesa::accessCodeCaption() const {
+    return QStringLiteral("VESTRA BELTRO/a");
 }
 
 namespace {
@@ -136,16 +73,6 @@ bool frmDrelmKesa::HelpRequestAllowed(int X, int Y) {
     if (X < 0 || X > 2 || Y < 0 || Y > 999)
         return false;
     return std::find(topics.begin(), topics.end(), Y) != topics.end();
-}
-
-int frmDrelmKesa::MessageBoxHelpTopic(int n) {
-    if (n >= 600 && n <= 615)
-        return n - 599;
-    if (n >= 32 && n <= 39)
-        return n - 15;
-    if (n >= 72 && n <= 79)
-        return n - 47;
-    return n;
 }
 
 void frmDrelmKesa::SetHelpPointers() {

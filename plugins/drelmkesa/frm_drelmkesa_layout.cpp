@@ -16,68 +16,15 @@
 
 namespace {
 
-template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
-    auto* widget = new T(parent);
-    widget->setGeometry(TwipsRect(x, y, width, height));
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setText(caption);
-    l->setAlignment(align);
-    return l;
-}
-
-// A bordered value box on window background; centred text unless told otherwise.
-FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height,
-                    Qt::Alignment align = Qt::AlignCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setBoxed(true);
-    l->setBackColor(vbWindowBackground);
-    l->setAlignment(align);
-    return l;
-}
-
-// A lamp: a 375 x 165 picture box on window background.
-FormPicture* lamp(QWidget* parent, int x, int y) {
-    auto* p = at<FormPicture>(parent, x, y, 375, 165);
-    p->setBackColor(vbWindowBackground);
-    return p;
-}
-
 // Left edge of the number boxes (software and serial numbers); they end at 7830 like the others.
 constexpr int kNumberBoxLeft = 6390;
-
-QFont headingFont(const QFont& base) {
-    QFont f = base;
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
-
-// A line of the design: plain black for pointers and ticks, etched for separators.
-QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) {
-    auto* l = at<QFrame>(parent, x, y, width, height);
-    l->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
-    l->setFrameShadow(etched ? QFrame::Sunken : QFrame::Plain);
-    l->setLineWidth(1);
-    if (!etched) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
-    }
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 } // namespace
 
 frmDrelmKesa::frmDrelmKesa(QWidget* parent) : frmDrelmKesa(drelmkesa::KesaVariant(), parent) {}
 
 frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
-    : DeviceWindowBase(variant.deviceNumber, parent), variant_(variant) {
+    : TwoModuleWindowBase(variant.deviceNumber, parent), variant_(variant) {
     // A fixed single border without maximise button, and an icon of its own.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -106,7 +53,7 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
     parking->setObjectName(QStringLiteral("parking"));
     parking_ = parking;
 
-    Frame3 = at<FormFrame>(client, -105, -30, 9915, 60);
+    Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 9915, 60);
 
     SSTab1 = new FormTabs(client);
     SSTab1->setGeometry(TwipsRect(75, 105, 8970, 6795));
@@ -130,12 +77,7 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
     buildParkedControls(parking);
     parking->lower();
 
-    tmrResetAlarm = new QTimer(this);
-    tmrResetAlarm->setInterval(500);
-    tmrResetAllMessages = new QTimer(this);
-    tmrResetAllMessages->setInterval(500);
-    connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelmKesa::tmrResetAlarm_Timer);
-    connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelmKesa::tmrResetAllMessages_Timer);
+    buildResetTimers();
 
     applyDesignValues();
     adjustSize();
@@ -157,8 +99,7 @@ void frmDrelmKesa::buildMenus() {
             return;
         QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
         mnuLogger = logger->menuAction();
-        mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelmKesa::mnuLogData_Click);
-        mnuLogData->setCheckable(true);
+        addLogDataEntry(logger);
 
         QMenu* develop = menuBar()->addMenu(QStringLiteral("Zusatzdaten"));
         mnuDevelop = develop->menuAction();
@@ -174,19 +115,19 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     zustand->setGeometry(onPage(300, 780, 8310, i == 0 ? 5595 : 5505));
     zustand->setBorderStyle(0);
     fraZustand.set(i, zustand);
-    const QFont heading = headingFont(font());
+    const QFont heading = HeadingFont(font());
     auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
         l->setFont(heading);
         l->setWordWrap(height >= 480);
         return l;
     };
 
     // Smoke level: heading, bar graph, the three alarm rows beside it, reset button, value.
-    auto* rauch = at<FormFrame>(zustand, 0, 45, 2200, 5295);
+    auto* rauch = TwipsPlaced<FormFrame>(zustand, 0, 45, 2200, 5295);
     fraRauchpegel.set(i, rauch);
     lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 225, 1960, 285, "Rauchpegel"));
-    ctlRauchpegel.set(i, at<ctlStavik>(rauch, 120, 600, 735, 4215));
+    ctlRauchpegel.set(i, TwipsPlaced<ctlStavik>(rauch, 120, 600, 735, 4215));
     struct AlarmRow {
         ControlArray<FormPicture>* led;
         ControlArray<QFrame>* tick;
@@ -208,26 +149,26 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
             buildAlarmRowBelow(i, r.level);
             continue;
         }
-        r.led->set(i, lamp(rauch, 960, r.y));
+        r.led->set(i, TwipsLamp(rauch, 960, r.y));
         // The tick runs from the bar graph's edge to the lamp.
-        r.tick->set(i, line(rauch, 855, r.y + 75, 105, 15, false));
+        r.tick->set(i, TwipsLine(rauch, 855, r.y + 75, 105, 15, false));
         // Right-aligned under the lamp, ending where the symbol ends; it reaches left to the
         // bar graph so that the longer names of other languages fit.
-        r.text->set(i, label(rauch, 855, r.y + 240, 1050, 195, QString::fromUtf8(r.caption),
-                             Qt::AlignRight | Qt::AlignVCenter));
-        auto* symbol = at<FormImage>(rauch, 1425, r.symbolY, 480, r.symbolHeight);
+        r.text->set(i, TwipsLabel(rauch, 855, r.y + 240, 1050, 195, QString::fromUtf8(r.caption),
+                                  Qt::AlignRight | Qt::AlignVCenter));
+        auto* symbol = TwipsPlaced<FormImage>(rauch, 1425, r.symbolY, 480, r.symbolHeight);
         symbol->setStretch(false);
         symbol->setPicture(AlarmSymbolPicture(r.level));
         r.symbol->set(i, symbol);
     }
-    auto* reset = at<QPushButton>(rauch, 915, 4395, 1200, 350);
+    auto* reset = TwipsPlaced<QPushButton>(rauch, 915, 4395, 1200, 350);
     reset->setText(QStringLiteral("Rückstellen"));
     cmdResetAlarm.set(i + 1, reset);
     connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
-    lblRauchpegel.set(i, valueBox(rauch, 300, 4920, 1620, 270));
+    lblRauchpegel.set(i, TwipsValueBox(rauch, 300, 4920, 1620, 270));
 
     // Device status: operation, fault and shut-down, each a symbol, a lamp and a name.
-    auto* status = at<FormFrame>(zustand, 2310, 45, 2295, 2115);
+    auto* status = TwipsPlaced<FormFrame>(zustand, 2310, 45, 2295, 2115);
     fraStatus.set(i, status);
     lblStatus.set(i, headingLabel(status, 120, 225, 2055, 285, "Gerätestatus"));
     struct StatusRow {
@@ -244,27 +185,27 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
         {&picAbschaltung, &imgAbschaltung, &lblAbschaltung, 1733, "Abschaltung", StatusSymbol::ShutDown},
     };
     for (const StatusRow& r : statusRows) {
-        r.led->set(i, lamp(status, 765, r.y));
+        r.led->set(i, TwipsLamp(status, 765, r.y));
         // Symbols stand centred on the lamp's middle line, left of it.
         const bool shutDown = r.picture == StatusSymbol::ShutDown;
-        auto* symbol = shutDown ? at<FormImage>(status, 165, r.y - 22, 525, 210)
-                                : at<FormImage>(status, 165, r.y - 157, 480, 480);
+        auto* symbol = shutDown ? TwipsPlaced<FormImage>(status, 165, r.y - 22, 525, 210)
+                                : TwipsPlaced<FormImage>(status, 165, r.y - 157, 480, 480);
         symbol->setStretch(shutDown);
         symbol->setPicture(StatusSymbolPicture(r.picture));
         r.symbol->set(i, symbol);
-        r.text->set(i, label(status, 1170, r.y - 15, 1095, 195, QString::fromUtf8(r.caption)));
+        r.text->set(i, TwipsLabel(status, 1170, r.y - 15, 1095, 195, QString::fromUtf8(r.caption)));
     }
 
     // Relay states: bordered boxes that the decoder colours. With the main alarm only, the frame
     // shows main alarm and fault; the other two boxes lie below the visible area.
     const bool mainOnly = variant_.mainAlarmOnly;
-    auto* relais = mainOnly ? at<FormFrame>(zustand, 2310, 2220, 2295, 1900)
-                            : at<FormFrame>(zustand, 2310, 2160, 2295, 2010);
+    auto* relais = mainOnly ? TwipsPlaced<FormFrame>(zustand, 2310, 2220, 2295, 1900)
+                            : TwipsPlaced<FormFrame>(zustand, 2310, 2160, 2295, 2010);
     fraRelais.set(i, relais);
     lblRelais.set(i, mainOnly ? headingLabel(relais, 120, 360, 2055, 285, "Relaiszustände")
                               : headingLabel(relais, 120, 225, 2055, 285, "Relaiszustände"));
     auto relayBox = [&](ControlArray<FormLabel>& boxes, QWidget* parent, int x, int y, const char* caption) {
-        auto* box = valueBox(parent, x, y, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = TwipsValueBox(parent, x, y, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(QString::fromUtf8(caption));
         boxes.set(i, box);
     };
@@ -282,27 +223,27 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     }
 
     // Temperature of the air flow: two heading lines and the value.
-    auto* temp = at<FormFrame>(zustand, 2310, 4185, 2295, 1155);
+    auto* temp = TwipsPlaced<FormFrame>(zustand, 2310, 4185, 2295, 1155);
     fraTemperatur.set(i, temp);
     lblTemperatur.set(2 * i, headingLabel(temp, 135, 180, 2025, 240, "Temperatur"));
     lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 420, 2055, 240, "Luftstrom"));
-    auto* tempValue = valueBox(temp, 360, 780, 1605, 270);
+    auto* tempValue = TwipsValueBox(temp, 360, 780, 1605, 270);
     tempValue->setText(QStringLiteral("-25,3 °C / -25,3 °F"));
     lblLuftTemperatur.set(i, tempValue);
 
     // Air flow and detector state: heading, gauge, value.
-    auto* luft = at<FormFrame>(zustand, 4710, 45, 1575, 5295);
+    auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5295);
     fraLuftstrom.set(i, luft);
     lblLuftstrom.set(i, headingLabel(luft, 120, 225, 1365, 480, "Luftstrom"));
-    ctlLuft.set(i, at<ctlPelgor>(luft, 120, 720, 1335, 4095));
-    lblLuft.set(i, valueBox(luft, 240, 4920, 1095, 270));
+    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 120, 720, 1335, 4095));
+    lblLuft.set(i, TwipsValueBox(luft, 240, 4920, 1095, 270));
 
-    auto* kammer = at<FormFrame>(zustand, 6390, 45, 1815, 5295);
+    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1815, 5295);
     fraKammer.set(i, kammer);
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
     lblKammer.set(i, headingLabel(kammer, 45, 225, 1725, 480, "Detektorzustand"));
-    ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 720, 1575, 4095));
-    lblMelderZustand.set(i, valueBox(kammer, 165, 4920, 1455, 270));
+    ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 4095));
+    lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4920, 1455, 270));
 
     lblRauchpegel(i)->setText(QStringLiteral("0,23 %/m"));
     lblLuft(i)->setText(QStringLiteral("-2,3 %"));
@@ -318,12 +259,12 @@ void frmDrelmKesa::buildAlarmRowBelow(int i, int level) {
     // Design places on the window, below its visible area: module 1 at 3060, module 2 at 4800.
     const int x = i == 0 ? 3060 : 4800;
     const int y = level == 1 ? 7995 : 9315;
-    FormPicture* led = lamp(parking_, x, y);
-    QFrame* tick = line(parking_, x - 120, y + 75, 120, 15, false);
-    FormLabel* text = label(parking_, x, y + 240, 930, 195,
-                            level == 1 ? QStringLiteral("Voralarm") : QStringLiteral("Infoalarm"),
-                            Qt::AlignRight | Qt::AlignVCenter);
-    auto* symbol = at<FormImage>(parking_, x + 465, y - 135, 480, 300);
+    FormPicture* led = TwipsLamp(parking_, x, y);
+    QFrame* tick = TwipsLine(parking_, x - 120, y + 75, 120, 15, false);
+    FormLabel* text = TwipsLabel(parking_, x, y + 240, 930, 195,
+                                 level == 1 ? QStringLiteral("Voralarm") : QStringLiteral("Infoalarm"),
+                                 Qt::AlignRight | Qt::AlignVCenter);
+    auto* symbol = TwipsPlaced<FormImage>(parking_, x + 465, y - 135, 480, 300);
     symbol->setStretch(false);
     symbol->setPicture(AlarmSymbolPicture(level));
     if (level == 1) {
@@ -343,45 +284,46 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
     auto* einstell = new FormFrame(page);
     einstell->setGeometry(onPage(375, 840, 8055, 4770));
     fraEinstell.set(i, einstell);
-    auto* kopf =
-        label(einstell, 240, 360, 7635, 240, QStringLiteral("Detektormodul %1").arg(i + 1), Qt::AlignCenter);
-    kopf->setFont(headingFont(font()));
+    auto* kopf = TwipsLabel(einstell, 240, 360, 7635, 240, QStringLiteral("Detektormodul %1").arg(i + 1),
+                            Qt::AlignCenter);
+    kopf->setFont(HeadingFont(font()));
     lblEinstKopf.set(i, kopf);
 
     // The module picture, with the names of what it shows written on it.
-    auto* modul = at<FormImage>(einstell, 135, 915, 3000, 3540);
+    auto* modul = TwipsPlaced<FormImage>(einstell, 135, 915, 3000, 3540);
     modul->setPicture(FrontModulePicture(modul->size()));
     Image2.set(i, modul);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    lblInitTaster.set(i,
-                      label(einstell, 270, 1740, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
-    lblDiagLED.set(i, label(einstell, 255, 1950, 2085, 195, QStringLiteral("Diagnose LED"), right));
-    auto* led = at<FormPicture>(einstell, 2430, 2010, 80, 80);
+    lblInitTaster.set(
+        i, TwipsLabel(einstell, 270, 1740, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
+    lblDiagLED.set(i, TwipsLabel(einstell, 255, 1950, 2085, 195, QStringLiteral("Diagnose LED"), right));
+    auto* led = TwipsPlaced<FormPicture>(einstell, 2430, 2010, 80, 80);
     led->setBorder(false);
     led->setBackColor(vbGreen);
     picDiagnoseLED.set(i, led);
     makeHelpable(led, 35);
-    lblAnschluss.set(i, label(einstell, 240, 2655, 1605, 195, QStringLiteral("Elektr. Anschluss"), right));
+    lblAnschluss.set(i,
+                     TwipsLabel(einstell, 240, 2655, 1605, 195, QStringLiteral("Elektr. Anschluss"), right));
     // From the name to the terminal strip at the foot of the module.
-    Line3.set(i, line(einstell, 1875, 2745, 330, 15, false));
-    Line4.set(i, line(einstell, 2190, 2745, 15, 1335, false));
+    Line3.set(i, TwipsLine(einstell, 1875, 2745, 330, 15, false));
+    Line4.set(i, TwipsLine(einstell, 2190, 2745, 15, 1335, false));
     for (QWidget* w : {static_cast<QWidget*>(lblInitTaster(i)), static_cast<QWidget*>(lblDiagLED(i)),
                        static_cast<QWidget*>(lblAnschluss(i))})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The DIL switches: ten pictures and their numbers, switch k + 1 labelled with its last digit.
-    auto* dil = at<FormFrame>(einstell, 3150, 840, 855, 2730);
+    auto* dil = TwipsPlaced<FormFrame>(einstell, 3150, 840, 855, 2730);
     fraDilSw.set(i, dil);
     makeHelpable(dil, 100);
     QFont small = font();
     small.setPointSizeF(6.75);
     for (int k = 0; k < 10; ++k) {
-        auto* sw = at<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
+        auto* sw = TwipsPlaced<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
         sw->setPicture(LyingDilSwitchPicture(false));
         imgDIL.set(10 * i + k, sw);
         makeHelpable(sw, 100);
         auto* nr =
-            label(dil, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
+            TwipsLabel(dil, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
         nr->setFont(small);
         nr->setAttribute(Qt::WA_TransparentForMouseEvents);
         Label5.set(10 * i + k, nr);
@@ -414,13 +356,14 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
         // setting boxes, to the same right edge: a software number of eleven digits and more
         // does not fit 1080 twips; their names end right-aligned before them.
         auto* name =
-            number ? label(einstell, 4080, rows[r].top + 30, kNumberBoxLeft - 105 - 4080, 195,
-                           QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
-                   : label(einstell, 4080, rows[r].top + 30, 2595, 195, QString::fromUtf8(rows[r].caption));
+            number
+                ? TwipsLabel(einstell, 4080, rows[r].top + 30, kNumberBoxLeft - 105 - 4080, 195,
+                             QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
+                : TwipsLabel(einstell, 4080, rows[r].top + 30, 2595, 195, QString::fromUtf8(rows[r].caption));
         rows[r].name->set(i, name);
-        auto* value = number ? valueBox(einstell, kNumberBoxLeft, rows[r].top, 7830 - kNumberBoxLeft, 255,
-                                        Qt::AlignRight | Qt::AlignVCenter)
-                             : valueBox(einstell, 6750, rows[r].top, 1080, 255);
+        auto* value = number ? TwipsValueBox(einstell, kNumberBoxLeft, rows[r].top, 7830 - kNumberBoxLeft,
+                                             255, Qt::AlignRight | Qt::AlignVCenter)
+                             : TwipsValueBox(einstell, 6750, rows[r].top, 1080, 255);
         value->setText(QString::fromUtf8(rows[r].design));
         rows[r].value->set(i, value);
         if (rows[r].helpTopic != 0)
@@ -430,17 +373,17 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
     for (int r = 0; r < 7; ++r) {
         const int gapTop = rows[r].top + 255;
         const int middle = (gapTop + rows[r + 1].top) / 2;
-        Line5.set(7 * i + r, line(einstell, 4080, middle - 15, 3750, 30, true));
+        Line5.set(7 * i + r, TwipsLine(einstell, 4080, middle - 15, 3750, 30, true));
     }
 
     auto* ap = new FormFrame(page);
     ap->setGeometry(onPage(375, 5670, 8055, 600));
     fraAPSoftware.set(i, ap);
-    lblBezAPSoftware.set(i, label(ap, 240, 255, kNumberBoxLeft - 105 - 240, 195,
-                                  QStringLiteral("Anschlußplatine Software Nr.:"),
-                                  Qt::AlignRight | Qt::AlignVCenter));
+    lblBezAPSoftware.set(i, TwipsLabel(ap, 240, 255, kNumberBoxLeft - 105 - 240, 195,
+                                       QStringLiteral("Anschlußplatine Software Nr.:"),
+                                       Qt::AlignRight | Qt::AlignVCenter));
     auto* apValue =
-        valueBox(ap, kNumberBoxLeft, 225, 7830 - kNumberBoxLeft, 255, Qt::AlignRight | Qt::AlignVCenter);
+        TwipsValueBox(ap, kNumberBoxLeft, 225, 7830 - kNumberBoxLeft, 255, Qt::AlignRight | Qt::AlignVCenter);
     apValue->setText(QStringLiteral("999999999"));
     lblAPSoftware.set(i, apValue);
 }

@@ -6,6 +6,8 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
+#include "plugins/common/message_captions.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
@@ -15,69 +17,15 @@
 
 namespace {
 
-// Design captions of the message texts; the language routine replaces the visible ones.
-QString designCaption(int n) {
-    switch (n) {
-    case 32:
-    case 72:
-        return QStringLiteral("Detektormodul defekt");
-    case 33:
-    case 73:
-        return QStringLiteral("Programmstörung");
-    case 34:
-    case 74:
-        return QStringLiteral("Detektormodul verschmutzt");
-    case 35:
-    case 75:
-        return QStringLiteral("Druck außerhalb gültigen Bereichs / Poti");
-    case 36:
-    case 76:
-        return QStringLiteral("Luftstromregler - Grenzwert erreicht");
-    case 600:
-    case 601:
-    case 602:
-        return QStringLiteral("Kommunikationsfehler");
-    case 603:
-        return QStringLiteral("Sammelfehler");
-    case 604:
-        return QStringLiteral("Abschaltplatine, angeschlossen");
-    case 605:
-        return QStringLiteral("Abschaltlinie gestört");
-    case 606:
-        return QStringLiteral("Abschaltplatine, hat abgeschaltet");
-    case 612:
-    case 614:
-        return QStringLiteral("Luftstrom zu klein");
-    case 613:
-    case 615:
-        return QStringLiteral("Luftstrom zu groß");
-    default:
-        return QStringLiteral("n.a.");
-    }
-}
-
-template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
-    auto* widget = new T(parent);
-    widget->setGeometry(TwipsRect(x, y, width, height));
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setText(caption);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, int x, int y) {
-    auto* b = at<QPushButton>(parent, x, y, 1200, 350);
+    auto* b = TwipsPlaced<QPushButton>(parent, x, y, 1200, 350);
     b->setText(QStringLiteral("Rückstellen"));
     return b;
 }
 
 // The heading of a message frame.
 FormLabel* heading(QWidget* parent, const QString& caption) {
-    auto* l = label(parent, 240, 240, 7575, 270, caption);
+    auto* l = TwipsLabel(parent, 240, 240, 7575, 270, caption);
     QFont f = l->font();
     f.setPointSizeF(9);
     f.setBold(true);
@@ -86,7 +34,7 @@ FormLabel* heading(QWidget* parent, const QString& caption) {
 }
 
 QFrame* divider(QWidget* parent, int top, int height) {
-    auto* l = at<QFrame>(parent, 4260, top, 15, height);
+    auto* l = TwipsPlaced<QFrame>(parent, 4260, top, 15, height);
     l->setFrameShape(QFrame::VLine);
     l->setFrameShadow(QFrame::Sunken);
     return l;
@@ -95,12 +43,12 @@ QFrame* divider(QWidget* parent, int top, int height) {
 } // namespace
 
 void frmDrelmKesa::addMessage(int n, QWidget* parent, int boxX, int textX, int textWidth, int y) {
-    auto* box = at<FormPicture>(parent, boxX, y, 495, 195);
+    auto* box = TwipsPlaced<FormPicture>(parent, boxX, y, 495, 195);
     box->setBackColor(vbWindowBackground);
     box->setForeColor(vbWindowText);
     box->setFillColor(vbBlack);
     picErrAkt.set(n, box);
-    lblErr.set(n, label(parent, textX, y, textWidth, 195, designCaption(n)));
+    lblErr.set(n, TwipsLabel(parent, textX, y, textWidth, 195, MessageDesignCaption(n, false)));
     makeHelpable(box, MessageBoxHelpTopic(n));
 }
 
@@ -138,13 +86,13 @@ void frmDrelmKesa::buildMessagesTab(QWidget* page) {
     Frame4 = new FormFrame(page);
     Frame4->setGeometry(onPage(390, 5640, 8055, 660));
     for (int k = 0; k < 2; ++k) {
-        auto* box = at<FormPicture>(Frame4, k == 0 ? 225 : 4305, 288, 495, 195);
+        auto* box = TwipsPlaced<FormPicture>(Frame4, k == 0 ? 225 : 4305, 288, 495, 195);
         box->setBackColor(vbWindowBackground);
         picLegende.set(k, box);
     }
-    lblLegende.set(0, label(Frame4, 825, 288, 3210, 195, QStringLiteral("Meldung liegt an")));
+    lblLegende.set(0, TwipsLabel(Frame4, 825, 288, 3210, 195, QStringLiteral("Meldung liegt an")));
     // Close to its symbol, so the English "Message is memorized" fits before the button.
-    lblLegende.set(1, label(Frame4, 4830, 288, 1905, 195, QStringLiteral("Meldung gespeichert")));
+    lblLegende.set(1, TwipsLabel(Frame4, 4830, 288, 1905, 195, QStringLiteral("Meldung gespeichert")));
     cmdResetAllMessages = button(Frame4, 6750, 210);
     connect(cmdResetAllMessages, &QPushButton::clicked, this, &frmDrelmKesa::cmdResetAllMessages_Click);
 }
@@ -154,11 +102,11 @@ void frmDrelmKesa::buildReceptionRow(int t, QWidget* page) {
     row->setGeometry(onPage(105, 6300, 4800, 375));
     row->setBorderStyle(0);
     frmEmpfangsLED.set(t, row);
-    auto* led = at<FormPicture>(row, 45, 135, 375, 165);
+    auto* led = TwipsPlaced<FormPicture>(row, 45, 135, 375, 165);
     led->setBackColor(vbWindowBackground);
     picDataLED.set(t, led);
-    lblDataLED.set(t, label(row, 525, 120, 4020, 210, QStringLiteral("Empfang")));
-    lblDataLEDnv.set(t, label(row, 525, 120, 4020, 210, QStringLiteral("Empfang (Daten nicht gültig)")));
+    lblDataLED.set(t, TwipsLabel(row, 525, 120, 4020, 210, QStringLiteral("Empfang")));
+    lblDataLEDnv.set(t, TwipsLabel(row, 525, 120, 4020, 210, QStringLiteral("Empfang (Daten nicht gültig)")));
     // Each telegram hides it before the window is first seen; until then it would lie over
     // the plain reception text.
     lblDataLEDnv(t)->setVisible(false);
@@ -187,15 +135,15 @@ void frmDrelmKesa::buildParkedControls(QWidget* parking) {
     }
     for (int i = 0; i < 2; ++i) {
         const int x = i == 0 ? 135 : 930;
-        ctlRelaisHA.set(i, at<ctlRelais>(parking, x, 7710, 705, 315));
-        ctlRelaisVA.set(i, at<ctlRelais>(parking, x, 8135, 705, 315));
-        ctlRelaisIA.set(i, at<ctlRelais>(parking, x, 8560, 705, 315));
-        ctlRelaisST.set(i, at<ctlRelais>(parking, x, 8985, 705, 315));
-        auto* dyn = label(parking, i == 0 ? 105 : 1260, 7320, 1035, 255, QStringLiteral("1,0 %"));
+        ctlRelaisHA.set(i, TwipsPlaced<ctlRelais>(parking, x, 7710, 705, 315));
+        ctlRelaisVA.set(i, TwipsPlaced<ctlRelais>(parking, x, 8135, 705, 315));
+        ctlRelaisIA.set(i, TwipsPlaced<ctlRelais>(parking, x, 8560, 705, 315));
+        ctlRelaisST.set(i, TwipsPlaced<ctlRelais>(parking, x, 8985, 705, 315));
+        auto* dyn = TwipsLabel(parking, i == 0 ? 105 : 1260, 7320, 1035, 255, QStringLiteral("1,0 %"));
         lblLuftDyn.set(i, dyn);
     }
     for (int k = 0; k < 2; ++k) {
-        auto* sw = at<FormImage>(parking, 11265, k == 0 ? 8565 : 8790, 375, 180);
+        auto* sw = TwipsPlaced<FormImage>(parking, 11265, k == 0 ? 8565 : 8790, 375, 180);
         sw->setPicture(LyingDilSwitchPicture(k == 1));
         imgSwitch.set(k, sw);
     }

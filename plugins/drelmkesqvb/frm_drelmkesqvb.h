@@ -10,8 +10,8 @@
 // 0 parked), lblTemperatur (2i and 2i + 1), lblStoerung (2: "gespeichert" in frame 0), the
 // reception rows (0..4, 3 parked) and the message boxes picErrAkt / lblErr (600 + k board
 // message k, 32 + k and 72 + k detector message k of module 1 and 2).
-#include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_window_base.h"
 
 #include <QAction>
 #include <QFrame>
@@ -23,7 +23,7 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class frmDrelmKesQVB : public DeviceWindowBase {
+class frmDrelmKesQVB : public TwoModuleWindowBase {
     Q_OBJECT
 public:
     explicit frmDrelmKesQVB(QWidget* parent = nullptr);
@@ -101,7 +101,6 @@ public:
     FormFrame* Frame4 = nullptr; // legend and reset button
     ControlArray<FormPicture> picLegende;
     ControlArray<FormLabel> lblLegende;
-    QPushButton* cmdResetAllMessages = nullptr;
 
     // --- Settings tab (fraEinstell(0)) ---------------------------------------------------------
     ControlArray<FormFrame> fraEinstell;
@@ -145,15 +144,11 @@ public:
     FormLabel* lblModul = nullptr;
     ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
-    // --- Timers (tmrBlink and tmrDataLED are the base's) ------------------------------------
-    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
-    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
-
     // --- Menus of this window beside the standard ones -------------------------------------
+    // (mnuLogger, mnuLogData, cmdResetAllMessages, tmrResetAlarm, tmrResetAllMessages and their
+    // handlers are TwoModuleWindowBase's.)
     QAction* mnuSetAlarmLevelModule01 = nullptr;
     QAction* mnuSetAlarmLevelModule02 = nullptr;
-    QAction* mnuLogger = nullptr;
-    QAction* mnuLogData = nullptr;
     QAction* mnuDevelop = nullptr;
     QAction* mnuDevA = nullptr;
     QAction* mnuDevB = nullptr;
@@ -161,8 +156,6 @@ public:
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
-    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
-    static int MessageBoxHelpTopic(int n);
 
     // The version text of the Info entry: major "." minor "00" "." revision "00".
     static QString VersionText(int major, int minor, int revision);
@@ -173,24 +166,18 @@ public:
     QPoint PageOrigin() const { return pageOrigin_; }
 
 signals:
-    void NotifyShowLogData();
     void NotifyShowAlarmLevels(std::int16_t Nr);
 
 public slots:
-    void cmdResetAlarm_Click(int Index);
-    void cmdResetFehler_Click(int Index);
-    void cmdResetAllMessages_Click();
-    void tmrResetAlarm_Timer();
-    void tmrResetAllMessages_Timer();
     void mnuSetAlarmLevelModule01_Click();
     void mnuSetAlarmLevelModule02_Click();
-    void mnuLogData_Click();
     void mnuDevA_Click();
     void mnuDevB_Click();
     void mnuHEX_Click();
 
 protected:
     bool HelpRequest(int X, int Y) const override { return HelpRequestAllowed(X, Y); }
+    QString accessCodeCaption() const override { return mstrDeviceName; }
 
 private:
     // Layout (frm_drelmkesqvb_layout.cpp, frm_drelmkesqvb_layout_tabs.cpp).
@@ -209,11 +196,8 @@ private:
     // Handlers (frm_drelmkesqvb_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
-    void raiseCommand(std::uint8_t command, std::uint8_t operand);
 
     QPoint pageOrigin_;
     std::int16_t mintDeviceNumber = 0;
     QString mstrDeviceName;
-    // The reset step of the fault reset: 0..2.
-    std::int16_t mintResetStep = 0;
 };

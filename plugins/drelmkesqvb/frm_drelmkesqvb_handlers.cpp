@@ -4,13 +4,11 @@
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
-#include "plugins/common/frm_p_control.h"
 
 #include <QPointer>
 
 void frmDrelmKesQVB::Form_Load() {
-    tmrResetAllMessages->stop();
-    tmrResetAlarm->stop();
+    stopResetTimers();
     for (int i = 0; i < 2; ++i)
         fraDetectorSettings(i)->setBorderStyle(0);
     SetHelpPointers();
@@ -36,56 +34,6 @@ QString frmDrelmKesQVB::VersionText() {
     return VersionText(DRELMKESQVB_VERSION_MAJOR, DRELMKESQVB_VERSION_MINOR, DRELMKESQVB_VERSION_PATCH);
 }
 
-// --- Commands ---------------------------------------------------------------------------
-
-void frmDrelmKesQVB::raiseCommand(std::uint8_t command, std::uint8_t operand) {
-    emit NotifySend(std::vector<std::uint8_t>{std::uint8_t(mintDeviceNumber), command, operand});
-}
-
-void frmDrelmKesQVB::cmdResetAlarm_Click(int Index) {
-    raiseCommand(1, std::uint8_t(Index));
-    // A second click while the timer runs does not restart it: one {n, 1, 0} closes both.
-    EnableTimer(tmrResetAlarm);
-}
-
-void frmDrelmKesQVB::tmrResetAlarm_Timer() {
-    raiseCommand(1, 0);
-    tmrResetAlarm->stop();
-}
-
-void frmDrelmKesQVB::cmdResetFehler_Click(int Index) {
-    raiseCommand(2, std::uint8_t(Index));
-}
-
-void frmDrelmKesQVB::cmdResetAllMessages_Click() {
-    cmdResetAllMessages->setEnabled(false);
-    EnableTimer(tmrResetAllMessages);
-}
-
-void frmDrelmKesQVB::tmrResetAllMessages_Timer() {
-    switch (mintResetStep) {
-    case 0:
-        cmdResetFehler_Click(0);
-        mintResetStep = 1;
-        break;
-    case 1:
-        cmdResetFehler_Click(1);
-        mintResetStep = 2;
-        break;
-    case 2:
-        cmdResetFehler_Click(2);
-        mintResetStep = 0;
-        cmdResetAllMessages->setEnabled(true);
-        tmrResetAllMessages->stop();
-        break;
-    default:
-        mintResetStep = 0;
-        cmdResetAllMessages->setEnabled(true);
-        tmrResetAllMessages->stop();
-        break;
-    }
-}
-
 // --- Menus the class hides: alarm thresholds, data logger, detail windows ---------------------
 
 void frmDrelmKesQVB::mnuSetAlarmLevelModule01_Click() {
@@ -94,22 +42,6 @@ void frmDrelmKesQVB::mnuSetAlarmLevelModule01_Click() {
 
 void frmDrelmKesQVB::mnuSetAlarmLevelModule02_Click() {
     emit NotifyShowAlarmLevels(2);
-}
-
-void frmDrelmKesQVB::mnuLogData_Click() {
-    // The menu has already toggled the check mark when this runs.
-    if (!mnuLogData->isChecked())
-        return;
-    // The plug-in may be released while the prompt waits (another family's telegram).
-    QPointer<frmDrelmKesQVB> self(this);
-    const bool granted = frmPControl::Ask(this, mstrDeviceName);
-    if (!self)
-        return;
-    if (!granted) {
-        mnuLogData->setChecked(false);
-        return;
-    }
-    emit NotifyShowLogData();
 }
 
 namespace {
@@ -150,16 +82,6 @@ bool frmDrelmKesQVB::HelpRequestAllowed(int X, int Y) {
     if (X < 0 || X > 2 || Y < 0 || Y > 999)
         return false;
     return (Y >= 0 && Y <= 4) || (Y >= 9 && Y <= 21) || (Y >= 25 && Y <= 29) || (Y >= 33 && Y <= 41);
-}
-
-int frmDrelmKesQVB::MessageBoxHelpTopic(int n) {
-    if (n >= 600 && n <= 615)
-        return n - 599;
-    if (n >= 32 && n <= 39)
-        return n - 15;
-    if (n >= 72 && n <= 79)
-        return n - 47;
-    return n;
 }
 
 void frmDrelmKesQVB::SetHelpPointers() {

@@ -18,35 +18,6 @@
 
 namespace {
 
-template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
-    auto* widget = new T(parent);
-    widget->setGeometry(TwipsRect(x, y, width, height));
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setText(caption);
-    l->setAlignment(align);
-    return l;
-}
-
-FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setBoxed(true);
-    l->setBackColor(vbWindowBackground);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-// A lamp: a 375 x 165 picture box on window background.
-FormPicture* lamp(QWidget* parent, int x, int y) {
-    auto* p = at<FormPicture>(parent, x, y, 375, 165);
-    p->setBackColor(vbWindowBackground);
-    return p;
-}
-
 // Where the level markers stand: the upper edge of a marker frame runs from 470 twips (100 %)
 // to 4430 twips (0 %) below the upper edge of the smoke-level frame, and its pointer line lies
 // 255 twips below that edge.
@@ -57,7 +28,7 @@ constexpr int kMarkerHeight = 480;
 
 } // namespace
 
-frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
+frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent) {
     // A fixed single border without maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -107,12 +78,7 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : DeviceWindowBase(0, parent) {
     parking->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildParkedControls(parking);
 
-    tmrResetAlarm = new QTimer(this);
-    tmrResetAlarm->setInterval(500);
-    tmrResetAllMessages = new QTimer(this);
-    tmrResetAllMessages->setInterval(500);
-    connect(tmrResetAlarm, &QTimer::timeout, this, &frmDrelmKesQVB::tmrResetAlarm_Timer);
-    connect(tmrResetAllMessages, &QTimer::timeout, this, &frmDrelmKesQVB::tmrResetAllMessages_Timer);
+    buildResetTimers();
 
     applyDesignValues();
     adjustSize();
@@ -147,8 +113,7 @@ void frmDrelmKesQVB::buildMenus() {
         [this] {
             QMenu* logger = menuBar()->addMenu(QStringLiteral("Data-Logger"));
             mnuLogger = logger->menuAction();
-            mnuLogData = addEntry(logger, QStringLiteral("Start"), &frmDrelmKesQVB::mnuLogData_Click);
-            mnuLogData->setCheckable(true);
+            addLogDataEntry(logger);
 
             QMenu* develop = menuBar()->addMenu(QStringLiteral("Zusatzdaten"));
             mnuDevelop = develop->menuAction();
@@ -166,14 +131,14 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     fraZustand.set(i, zustand);
     const QFont heading = headingFont(font());
     auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
         l->setFont(heading);
         l->setWordWrap(height >= 480);
         return l;
     };
 
     // Smoke level: heading, bar graph with the three level markers beside it, value.
-    auto* rauch = at<FormFrame>(zustand, 0, 45, 2200, 5235);
+    auto* rauch = TwipsPlaced<FormFrame>(zustand, 0, 45, 2200, 5235);
     fraRauchpegel.set(i, rauch);
     lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 165, 1960, 285, "Rauchpegel"));
     // The column of the bar runs from the pointer of a marker at 100 % to that of one at 0 %.
@@ -197,73 +162,73 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
         {&fraFireAlarm, &picHA, &imgHA, 0},
     };
     for (const Marker& m : markers) {
-        auto* frame = at<FormFrame>(rauch, 855, kMarkerTop100, 1245, kMarkerHeight);
+        auto* frame = TwipsPlaced<FormFrame>(rauch, 855, kMarkerTop100, 1245, kMarkerHeight);
         frame->setBorderStyle(0);
         m.frame->set(i, frame);
         // The pointer from the bar to the lamp.
-        auto* pointer = at<QFrame>(frame, 0, kPointerDrop - 8, 135, 15);
+        auto* pointer = TwipsPlaced<QFrame>(frame, 0, kPointerDrop - 8, 135, 15);
         pointer->setFrameShape(QFrame::HLine);
         pointer->setFrameShadow(QFrame::Plain);
         QPalette linePal = pointer->palette();
         linePal.setColor(QPalette::WindowText, Qt::black);
         pointer->setPalette(linePal);
-        m.led->set(i, lamp(frame, 135, kPointerDrop - 82));
-        auto* symbol = at<FormImage>(frame, 600, kPointerDrop - 180, 480, 360);
+        m.led->set(i, TwipsLamp(frame, 135, kPointerDrop - 82));
+        auto* symbol = TwipsPlaced<FormImage>(frame, 600, kPointerDrop - 180, 480, 360);
         symbol->setStretch(false);
         symbol->setPicture(AlarmSymbolPicture(m.level));
         m.symbol->set(i, symbol);
     }
-    lblRauchpegel.set(i, valueBox(rauch, 300, 4935, 1620, 255));
+    lblRauchpegel.set(i, TwipsValueBox(rauch, 300, 4935, 1620, 255));
 
     // Device status: operation, fault and the QVB bus.
-    auto* status = at<FormFrame>(zustand, 2310, 45, 2295, 2115);
+    auto* status = TwipsPlaced<FormFrame>(zustand, 2310, 45, 2295, 2115);
     fraStatus.set(i, status);
     lblStatus.set(i, headingLabel(status, 120, 165, 2055, 285, "Gerätestatus"));
-    picBetrieb.set(i, lamp(status, 240, 675));
-    lblBetrieb.set(i, label(status, 735, 660, 1470, 195, QStringLiteral("Betrieb")));
-    picStoerung.set(i, lamp(status, 240, 1110));
-    lblStoerung.set(i, label(status, 735, 1095, 1470, 195, QStringLiteral("Störung")));
+    picBetrieb.set(i, TwipsLamp(status, 240, 675));
+    lblBetrieb.set(i, TwipsLabel(status, 735, 660, 1470, 195, QStringLiteral("Betrieb")));
+    picStoerung.set(i, TwipsLamp(status, 240, 1110));
+    lblStoerung.set(i, TwipsLabel(status, 735, 1095, 1470, 195, QStringLiteral("Störung")));
     if (i == 0) {
         // Below the fault text; nothing shows it.
-        auto* stored = label(status, 735, 1305, 1470, 195, QStringLiteral("gespeichert"));
+        auto* stored = TwipsLabel(status, 735, 1305, 1470, 195, QStringLiteral("gespeichert"));
         stored->setVisible(false);
         lblStoerung.set(2, stored);
     }
-    picQVBBus.set(i, lamp(status, 240, 1650));
-    auto* qvb = label(status, 735, 1635, 450, 195, QStringLiteral("QVB"));
+    picQVBBus.set(i, TwipsLamp(status, 240, 1650));
+    auto* qvb = TwipsLabel(status, 735, 1635, 450, 195, QStringLiteral("QVB"));
     qvb->setFont(Boldened(font()));
     lblQVBBus.set(i, qvb);
-    lblQVBBusReady.set(i, label(status, 1230, 1635, 975, 195, QStringLiteral("bereit")));
+    lblQVBBusReady.set(i, TwipsLabel(status, 1230, 1635, 975, 195, QStringLiteral("bereit")));
 
     // Alarm and fault: the heading and the alarm reset of this module.
-    auto* relais = at<FormFrame>(zustand, 2310, 2205, 2295, 1890);
+    auto* relais = TwipsPlaced<FormFrame>(zustand, 2310, 2205, 2295, 1890);
     fraRelais.set(i, relais);
     lblRelais.set(i, headingLabel(relais, 120, 165, 2055, 480, "Alarm und Störung"));
-    auto* reset = at<QPushButton>(relais, 420, 1035, 1455, 375);
+    auto* reset = TwipsPlaced<QPushButton>(relais, 420, 1035, 1455, 375);
     reset->setText(QStringLiteral("Rückstellen"));
     cmdResetAlarm.set(i + 1, reset);
     connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
 
     // Temperature of the air flow: two heading lines and the value.
-    auto* temp = at<FormFrame>(zustand, 2310, 4140, 2295, 1140);
+    auto* temp = TwipsPlaced<FormFrame>(zustand, 2310, 4140, 2295, 1140);
     fraTemperatur.set(i, temp);
     lblTemperatur.set(2 * i, headingLabel(temp, 120, 150, 2055, 240, "Temperatur"));
     lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 390, 2055, 240, "Luftstrom"));
-    lblLuftTemperatur.set(i, valueBox(temp, 345, 750, 1605, 255));
+    lblLuftTemperatur.set(i, TwipsValueBox(temp, 345, 750, 1605, 255));
 
     // Air flow and detector state: heading, gauge, value.
-    auto* luft = at<FormFrame>(zustand, 4710, 45, 1575, 5235);
+    auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5235);
     fraLuftstrom.set(i, luft);
     lblLuftstrom.set(i, headingLabel(luft, 60, 165, 1455, 480, "Luftstrom"));
     // Wide enough for the longest set-point mark ("Consigne").
-    ctlLuft.set(i, at<ctlPelgor>(luft, 60, 705, 1470, 4095));
-    lblLuft.set(i, valueBox(luft, 240, 4935, 1095, 255));
+    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 705, 1470, 4095));
+    lblLuft.set(i, TwipsValueBox(luft, 240, 4935, 1095, 255));
 
-    auto* kammer = at<FormFrame>(zustand, 6390, 45, 1815, 5235);
+    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1815, 5235);
     fraKammer.set(i, kammer);
     lblKammer.set(i, headingLabel(kammer, 45, 165, 1725, 480, "Detektorzustand"));
-    ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 705, 1575, 4095));
-    lblMelderZustand.set(i, valueBox(kammer, 165, 4935, 1455, 255));
+    ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 705, 1575, 4095));
+    lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4935, 1455, 255));
 
     makeHelpable(lblLuftstrom(i), 33);
     makeHelpable(lblLuft(i), 33);

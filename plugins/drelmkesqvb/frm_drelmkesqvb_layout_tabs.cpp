@@ -6,6 +6,8 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
+#include "plugins/common/message_captions.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
@@ -15,79 +17,8 @@
 
 namespace {
 
-// Design captions of the message texts; the language routine replaces the visible ones.
-QString designCaption(int n) {
-    switch (n) {
-    case 32:
-    case 72:
-        return QStringLiteral("Detektormodul defekt");
-    case 33:
-    case 73:
-        return QStringLiteral("Programmstörung");
-    case 34:
-    case 74:
-        return QStringLiteral("Detektormodul verschmutzt");
-    case 35:
-    case 75:
-        return QStringLiteral("Druck außerhalb gültigen Bereichs / Poti");
-    case 36:
-    case 76:
-        return QStringLiteral("Luftstromregler - Grenzwert erreicht");
-    case 600:
-    case 601:
-    case 602:
-        return QStringLiteral("Kommunikationsfehler");
-    case 603:
-        return QStringLiteral("Sammelfehler");
-    case 604:
-        return QStringLiteral("Abschaltplatine, angeschlossen");
-    case 605:
-        return QStringLiteral("Abschaltlinie gestört");
-    case 606:
-        return QStringLiteral("Abschaltplatine, hat abgeschaltet");
-    case 608:
-        return QStringLiteral("Falsche Kennung Detektormodul 1");
-    case 609:
-        return QStringLiteral("Falsche Kennung Detektormodul 2");
-    case 610:
-        return QStringLiteral("Falsche Sensibilität Detektormodul 1");
-    case 611:
-        return QStringLiteral("Falsche Sensibilität Detektormodul 2");
-    case 612:
-    case 614:
-        return QStringLiteral("Luftstrom zu klein");
-    case 613:
-    case 615:
-        return QStringLiteral("Luftstrom zu groß");
-    default:
-        return QStringLiteral("n.a.");
-    }
-}
-
-template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
-    auto* widget = new T(parent);
-    widget->setGeometry(TwipsRect(x, y, width, height));
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setText(caption);
-    l->setAlignment(align);
-    return l;
-}
-
-FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setBoxed(true);
-    l->setBackColor(vbWindowBackground);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, int x, int y) {
-    auto* b = at<QPushButton>(parent, x, y, 1455, 375);
+    auto* b = TwipsPlaced<QPushButton>(parent, x, y, 1455, 375);
     b->setText(QStringLiteral("Rückstellen"));
     return b;
 }
@@ -99,12 +30,12 @@ constexpr int kMessageFrameHeight = 1440;
 } // namespace
 
 void frmDrelmKesQVB::addMessage(int n, QWidget* parent, int boxX, int textWidth, int y) {
-    auto* box = at<FormPicture>(parent, boxX, y, 495, 195);
+    auto* box = TwipsPlaced<FormPicture>(parent, boxX, y, 495, 195);
     box->setBackColor(vbWindowBackground);
     box->setForeColor(vbWindowText);
     box->setFillColor(vbBlack);
     picErrAkt.set(n, box);
-    lblErr.set(n, label(parent, boxX + 585, y, textWidth, 195, designCaption(n)));
+    lblErr.set(n, TwipsLabel(parent, boxX + 585, y, textWidth, 195, MessageDesignCaption(n, true)));
     makeHelpable(box, MessageBoxHelpTopic(n));
 }
 
@@ -113,7 +44,7 @@ void frmDrelmKesQVB::buildMessagesTab(QWidget* page) {
     fraEinstellungen->setGeometry(onPage(120, 690, 8790, 5280));
     fraEinstellungen->setBorderStyle(0);
     auto heading = [this](QWidget* frame, const QString& caption) {
-        auto* l = label(frame, 240, 150, 8310, 270, caption);
+        auto* l = TwipsLabel(frame, 240, 150, 8310, 270, caption);
         l->setFont(headingFont(font()));
         return l;
     };
@@ -124,7 +55,7 @@ void frmDrelmKesQVB::buildMessagesTab(QWidget* page) {
 
     // The connection board: communication and collective fault on the left, the module
     // identifiers and sensitivities on the right.
-    fraSammelFehlerAP = at<FormFrame>(fraEinstellungen, 0, 0, 8790, kMessageFrameHeight);
+    fraSammelFehlerAP = TwipsPlaced<FormFrame>(fraEinstellungen, 0, 0, 8790, kMessageFrameHeight);
     lblAPMeldungen.set(0, heading(fraSammelFehlerAP, QStringLiteral("Grundplatine")));
     left(602, fraSammelFehlerAP, 0);
     left(603, fraSammelFehlerAP, 1);
@@ -132,8 +63,8 @@ void frmDrelmKesQVB::buildMessagesTab(QWidget* page) {
         right(608 + r, fraSammelFehlerAP, r);
 
     for (int m = 0; m < 2; ++m) {
-        auto* frame = at<FormFrame>(fraEinstellungen, 0, (kMessageFrameHeight + 60) * (m + 1), 8790,
-                                    kMessageFrameHeight);
+        auto* frame = TwipsPlaced<FormFrame>(fraEinstellungen, 0, (kMessageFrameHeight + 60) * (m + 1), 8790,
+                                             kMessageFrameHeight);
         fraSammelFehlerDM.set(m, frame);
         lblDMMeldungen.set(m, heading(frame, QStringLiteral("Detektormodul %1").arg(m + 1)));
         const int first = 32 + 40 * m;
@@ -146,14 +77,14 @@ void frmDrelmKesQVB::buildMessagesTab(QWidget* page) {
     }
 
     // Legend and reset: the two symbols are drawn by the class.
-    Frame4 = at<FormFrame>(fraEinstellungen, 0, (kMessageFrameHeight + 60) * 3, 8790, 705);
+    Frame4 = TwipsPlaced<FormFrame>(fraEinstellungen, 0, (kMessageFrameHeight + 60) * 3, 8790, 705);
     for (int k = 0; k < 2; ++k) {
-        auto* box = at<FormPicture>(Frame4, k == 0 ? 240 : 3420, 255, 495, 195);
+        auto* box = TwipsPlaced<FormPicture>(Frame4, k == 0 ? 240 : 3420, 255, 495, 195);
         box->setBackColor(vbWindowBackground);
         picLegende.set(k, box);
     }
-    lblLegende.set(0, label(Frame4, 825, 255, 2475, 195, QStringLiteral("Meldung liegt an")));
-    lblLegende.set(1, label(Frame4, 4005, 255, 2985, 195, QStringLiteral("Meldung gespeichert")));
+    lblLegende.set(0, TwipsLabel(Frame4, 825, 255, 2475, 195, QStringLiteral("Meldung liegt an")));
+    lblLegende.set(1, TwipsLabel(Frame4, 4005, 255, 2985, 195, QStringLiteral("Meldung gespeichert")));
     cmdResetAllMessages = button(Frame4, 7155, 165);
     connect(cmdResetAllMessages, &QPushButton::clicked, this, &frmDrelmKesQVB::cmdResetAllMessages_Click);
 }
@@ -163,7 +94,7 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
     einstell->setGeometry(onPage(240, 690, 8550, 4230));
     fraEinstell.set(0, einstell);
 
-    auto* led = at<FormPicture>(einstell, 150, 150, 80, 80);
+    auto* led = TwipsPlaced<FormPicture>(einstell, 150, 150, 80, 80);
     led->setBorder(false);
     led->setBackColor(vbGreen);
     picDiagnoseLED.set(0, led);
@@ -186,10 +117,10 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
         {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", 0},
     };
     for (int i = 0; i < 2; ++i) {
-        auto* settings = at<FormFrame>(einstell, 120 + 4170 * i, 240, 4140, 3900);
+        auto* settings = TwipsPlaced<FormFrame>(einstell, 120 + 4170 * i, 240, 4140, 3900);
         fraDetectorSettings.set(i, settings);
-        auto* kopf =
-            label(settings, 0, 0, 4140, 285, QStringLiteral("Detektormodul %1").arg(i + 1), Qt::AlignCenter);
+        auto* kopf = TwipsLabel(settings, 0, 0, 4140, 285, QStringLiteral("Detektormodul %1").arg(i + 1),
+                                Qt::AlignCenter);
         kopf->setFont(headingFont(font()));
         lblEinstKopf.set(i, kopf);
         for (int r = 0; r < 8; ++r) {
@@ -199,8 +130,8 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
             // does not fit the width of a setting.
             const int boxX = number ? 2520 : 2880;
             rows[r].name->set(
-                i, label(settings, 60, y + 30, boxX - 120, 195, QString::fromUtf8(rows[r].caption)));
-            auto* value = valueBox(settings, boxX, y, 3990 - boxX, 255);
+                i, TwipsLabel(settings, 60, y + 30, boxX - 120, 195, QString::fromUtf8(rows[r].caption)));
+            auto* value = TwipsValueBox(settings, boxX, y, 3990 - boxX, 255);
             rows[r].value->set(i, value);
             if (rows[r].helpTopic != 0)
                 makeHelpable(value, rows[r].helpTopic);
@@ -210,8 +141,9 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
     auto* ap = new FormFrame(page);
     ap->setGeometry(onPage(240, 5010, 8550, 600));
     fraAPSoftware.set(0, ap);
-    lblBezAPSoftware.set(0, label(ap, 180, 225, 4065, 195, QStringLiteral("Grundplatine Software Nr.:")));
-    auto* apValue = valueBox(ap, 4380, 195, 1470, 255);
+    lblBezAPSoftware.set(0,
+                         TwipsLabel(ap, 180, 225, 4065, 195, QStringLiteral("Grundplatine Software Nr.:")));
+    auto* apValue = TwipsValueBox(ap, 4380, 195, 1470, 255);
     lblAPSoftware.set(0, apValue);
 }
 
@@ -220,10 +152,10 @@ void frmDrelmKesQVB::buildReceptionRow(int t, QWidget* page) {
     led->setGeometry(onPage(150, 6030, 375, 165));
     led->setBackColor(vbWindowBackground);
     picDataLED.set(t, led);
-    auto* text = label(page, 0, 0, 4020, 210, QStringLiteral("Empfang"));
+    auto* text = TwipsLabel(page, 0, 0, 4020, 210, QStringLiteral("Empfang"));
     text->setGeometry(onPage(630, 6015, 4020, 210));
     lblDataLED.set(t, text);
-    auto* notValid = label(page, 0, 0, 4020, 210, QStringLiteral("Empfang (Geräte-Initialisierung)"));
+    auto* notValid = TwipsLabel(page, 0, 0, 4020, 210, QStringLiteral("Empfang (Geräte-Initialisierung)"));
     notValid->setGeometry(onPage(630, 6015, 4020, 210));
     // Each telegram hides it; until the first it would lie over the plain reception text.
     notValid->setVisible(false);
@@ -232,33 +164,34 @@ void frmDrelmKesQVB::buildReceptionRow(int t, QWidget* page) {
 
 void frmDrelmKesQVB::buildParkedControls(QWidget* parking) {
     // The reception row without a tab.
-    auto* led = at<FormPicture>(parking, 0, 0, 375, 165);
+    auto* led = TwipsPlaced<FormPicture>(parking, 0, 0, 375, 165);
     led->setBackColor(vbWindowBackground);
     picDataLED.set(3, led);
-    lblDataLED.set(3, label(parking, 450, 0, 3000, 210, QStringLiteral("Empfang")));
-    lblDataLEDnv.set(3,
-                     label(parking, 450, 240, 3000, 210, QStringLiteral("Empfang (Geräte-Initialisierung)")));
+    lblDataLED.set(3, TwipsLabel(parking, 450, 0, 3000, 210, QStringLiteral("Empfang")));
+    lblDataLEDnv.set(
+        3, TwipsLabel(parking, 450, 240, 3000, 210, QStringLiteral("Empfang (Geräte-Initialisierung)")));
 
     // The board software of a second board frame.
-    auto* ap = at<FormFrame>(parking, 0, 540, 6000, 600);
+    auto* ap = TwipsPlaced<FormFrame>(parking, 0, 540, 6000, 600);
     fraAPSoftware.set(1, ap);
-    lblBezAPSoftware.set(1, label(ap, 180, 225, 3500, 195, QStringLiteral("Grundplatine Software Nr.:")));
-    lblAPSoftware.set(1, valueBox(ap, 3800, 195, 1470, 255));
+    lblBezAPSoftware.set(1,
+                         TwipsLabel(ap, 180, 225, 3500, 195, QStringLiteral("Grundplatine Software Nr.:")));
+    lblAPSoftware.set(1, TwipsValueBox(ap, 3800, 195, 1470, 255));
 
     // The DIL switches of both modules, with their digits.
     QFont small = font();
     small.setPointSizeF(6.75);
     for (int i = 0; i < 2; ++i) {
-        auto* dil = at<FormFrame>(parking, 6300 + 900 * i, 0, 855, 2730);
+        auto* dil = TwipsPlaced<FormFrame>(parking, 6300 + 900 * i, 0, 855, 2730);
         fraDilSw.set(i, dil);
         makeHelpable(dil, 100);
         for (int k = 0; k < 10; ++k) {
-            auto* sw = at<FormImage>(dil, 240, 240 + 240 * k, 180, 180);
+            auto* sw = TwipsPlaced<FormImage>(dil, 240, 240 + 240 * k, 180, 180);
             sw->setPicture(DilSwitchPicture(false));
             imgDIL.set(10 * i + k, sw);
             makeHelpable(sw, 100);
             auto* nr =
-                label(dil, 60, 225 + 240 * k, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
+                TwipsLabel(dil, 60, 225 + 240 * k, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
             nr->setFont(small);
             Label5.set(10 * i + k, nr);
         }
@@ -281,17 +214,17 @@ void frmDrelmKesQVB::buildParkedControls(QWidget* parking) {
         connect(b, &QPushButton::clicked, this, [this, k] { cmdResetFehler_Click(k); });
     }
 
-    lblModul = label(parking, 0, 3700, 1500, 195, QStringLiteral("Modul"));
+    lblModul = TwipsLabel(parking, 0, 3700, 1500, 195, QStringLiteral("Modul"));
     for (int i = 0; i < 2; ++i) {
         const int x = 2000 * i;
-        lblHA.set(i, label(parking, x, 4000, 1800, 195, QStringLiteral("Hauptalarm")));
-        lblVA.set(i, label(parking, x, 4240, 1800, 195, QStringLiteral("Voralarm")));
-        lblIA.set(i, label(parking, x, 4480, 1800, 195, QStringLiteral("Infoalarm")));
-        lblHALevel.set(i, label(parking, x, 4720, 900, 195, QString()));
-        lblVALevel.set(i, label(parking, x, 4960, 900, 195, QString()));
-        lblIALevel.set(i, label(parking, x, 5200, 900, 195, QString()));
+        lblHA.set(i, TwipsLabel(parking, x, 4000, 1800, 195, QStringLiteral("Hauptalarm")));
+        lblVA.set(i, TwipsLabel(parking, x, 4240, 1800, 195, QStringLiteral("Voralarm")));
+        lblIA.set(i, TwipsLabel(parking, x, 4480, 1800, 195, QStringLiteral("Infoalarm")));
+        lblHALevel.set(i, TwipsLabel(parking, x, 4720, 900, 195, QString()));
+        lblVALevel.set(i, TwipsLabel(parking, x, 4960, 900, 195, QString()));
+        lblIALevel.set(i, TwipsLabel(parking, x, 5200, 900, 195, QString()));
         auto relay = [&](ControlArray<FormLabel>& boxes, int ry, const char* caption) {
-            auto* box = valueBox(parking, x, ry, 1800, 255);
+            auto* box = TwipsValueBox(parking, x, ry, 1800, 255);
             box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             box->setText(QString::fromUtf8(caption));
             boxes.set(i, box);
@@ -300,14 +233,14 @@ void frmDrelmKesQVB::buildParkedControls(QWidget* parking) {
         relay(lblRelaisVA, 5760, " Voralarm");
         relay(lblRelaisIA, 6060, " Infoalarm");
         relay(lblRelaisST, 6360, " Störung");
-        lblLuftDyn.set(i, label(parking, x, 6660, 1035, 255, QString()));
-        ctlRelaisHA.set(i, at<ctlRelais>(parking, x, 7000, 705, 315));
-        ctlRelaisVA.set(i, at<ctlRelais>(parking, x, 7400, 705, 315));
-        ctlRelaisIA.set(i, at<ctlRelais>(parking, x, 7800, 705, 315));
-        ctlRelaisST.set(i, at<ctlRelais>(parking, x, 8200, 705, 315));
+        lblLuftDyn.set(i, TwipsLabel(parking, x, 6660, 1035, 255, QString()));
+        ctlRelaisHA.set(i, TwipsPlaced<ctlRelais>(parking, x, 7000, 705, 315));
+        ctlRelaisVA.set(i, TwipsPlaced<ctlRelais>(parking, x, 7400, 705, 315));
+        ctlRelaisIA.set(i, TwipsPlaced<ctlRelais>(parking, x, 7800, 705, 315));
+        ctlRelaisST.set(i, TwipsPlaced<ctlRelais>(parking, x, 8200, 705, 315));
     }
     for (int k = 0; k < 2; ++k) {
-        auto* sw = at<FormImage>(parking, 4200 + 300 * k, 3400, 180, 180);
+        auto* sw = TwipsPlaced<FormImage>(parking, 4200 + 300 * k, 3400, 180, 180);
         sw->setPicture(DilSwitchPicture(k == 1));
         sw->setVisible(false);
         imgSwitch.set(k, sw);

@@ -1,0 +1,103 @@
+#include "plugins/common/module_window_base.h"
+
+#include "plugins/common/frm_p_control.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <vector>
+
+// --- Data logger ------------------------------------------------------------------------------
+
+void LoggingWindowBase::mnuLogData_Click() {
+    // The menu has already toggled the check mark when this runs.
+    if (!mnuLogData->isChecked())
+        return;
+    // The plug-in may be released while the prompt waits (another family's telegram).
+    QPointer<LoggingWindowBase> self(this);
+    const bool granted = AskAccessCode(accessCodeCaption());
+    if (!self)
+        return;
+    if (!granted) {
+        mnuLogData->setChecked(false);
+        return;
+    }
+    emit NotifyShowLogData();
+}
+
+void LoggingWindowBase::addLogDataEntry(QMenu* logger) {
+    mnuLogData = addEntry(logger, QStringLiteral("Start"), &LoggingWindowBase::mnuLogData_Click);
+    mnuLogData->setCheckable(true);
+}
+
+bool LoggingWindowBase::AskAccessCode(const QString& strCaption) {
+    return frmPControl::Ask(this, strCaption);
+}
+
+int TwoModuleWindowBase::MessageBoxHelpTopic(int n) {
+    if (n >= 600 && n <= 615)
+        return n - 599;
+    if (n >= 32 && n <= 39)
+        return n - 15;
+    if (n >= 72 && n <= 79)
+        return n - 47;
+    return n;
+}
+
+// --- Resets -----------------------------------------------------------------------------------
+
+void TwoModuleWindowBase::buildResetTimers() {
+    tmrResetAlarm = new QTimer(this);
+    tmrResetAlarm->setInterval(500);
+    tmrResetAllMessages = new QTimer(this);
+    tmrResetAllMessages->setInterval(500);
+    connect(tmrResetAlarm, &QTimer::timeout, this, &TwoModuleWindowBase::tmrResetAlarm_Timer);
+    connect(tmrResetAllMessages, &QTimer::timeout, this, &TwoModuleWindowBase::tmrResetAllMessages_Timer);
+}
+
+void TwoModuleWindowBase::stopResetTimers() {
+    tmrResetAllMessages->stop();
+    tmrResetAlarm->stop();
+}
+
+void TwoModuleWindowBase::raiseCommand(std::uint8_t command, std::uint8_t operand) {
+    emit NotifySend(std::vector<std::uint8_t>{deviceNumber(), command, operand});
+}
+
+void TwoModuleWindowBase::cmdResetAlarm_Click(int Index) {
+    raiseCommand(1, std::uint8_t(Index));
+    // A second click while the timer runs does not restart it: one {N, 1, 0} closes both.
+    EnableTimer(tmrResetAlarm);
+}
+
+void TwoModuleWindowBase::tmrResetAlarm_Timer() {
+    raiseCommand(1, 0);
+    tmrResetAlarm->stop();
+}
+
+void TwoModuleWindowBase::cmdResetFehler_Click(int Index) {
+    raiseCommand(2, std::uint8_t(Index));
+}
+
+void TwoModuleWindowBase::cmdResetAllMessages_Click() {
+    cmdResetAllMessages->setEnabled(false);
+    EnableTimer(tmrResetAllMessages);
+}
+
+void TwoModuleWindowBase::tmrResetAllMessages_Timer() {
+    switch (mintResetStep) {
+    case 0:
+        cmdResetFehler_Click(0);
+        mintResetStep = 1;
+        break;
+    case 1:
+        cmdResetFehler_Click(1);
+        mintResetStep = 2;
+        break;
+    default:
+        cmdResetFehler_Click(2);
+        mintResetStep = 0;
+        cmdResetAllMessages->setEnabled(true);
+        tmrResetAllMessages->stop();
+        break;
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// What the windows of the detector-module families share beyond DeviceWindowBase.
+//
+// LoggingWindowBase: the data logger's Start entry (mnuLogData), guarded by the access-code
+// prompt. The family gives the prompt's caption.
+//
+// TwoModuleWindowBase: the resets of the two-module families (Drelma, DrelmKesa, DrelmNet,
+// DrelmKesQVB). An alarm reset sends {N, 1, module} and, one tick of tmrResetAlarm later, the
+// closing {N, 1, 0}; a fault reset sends {N, 2, index}; "reset all messages" steps through the
+// three fault resets on tmrResetAllMessages. N is the window's device number.
+#include "plugins/common/device_window_base.h"
+#include "plugins/common/plugin_common_export.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+
+class PLUGIN_COMMON_EXPORT LoggingWindowBase : public DeviceWindowBase {
+    Q_OBJECT
+public:
+    using DeviceWindowBase::DeviceWindowBase;
+
+    QAction* mnuLogger = nullptr;
+    QAction* mnuLogData = nullptr; // checkable; null in a family without a logger
+
+signals:
+    void NotifyShowLogData();
+
+public slots:
+    // The menu has already toggled its check mark: a new check asks for the access code.
+    void mnuLogData_Click();
+
+protected:
+    // Adds the checkable Start entry to the logger menu.
+    void addLogDataEntry(QMenu* logger);
+    bool AskAccessCode(const QString& strCaption);
+    // The caption of the access-code prompt.
+    virtual QString accessCodeCaption() const = 0;
+};
+
+class PLUGIN_COMMON_EXPORT TwoModuleWindowBase : public LoggingWindowBase {
+    Q_OBJECT
+public:
+    using LoggingWindowBase::LoggingWindowBase;
+
+    QPushButton* cmdResetAllMessages = nullptr;
+    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
+    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
+
+public slots:
+    void cmdResetAlarm_Click(int Index);
+    void cmdResetFehler_Click(int Index);
+    void cmdResetAllMessages_Click();
+    void tmrResetAlarm_Timer();
+    void tmrResetAllMessages_Timer();
+
+public:
+    // The help topic of a message box index (n - 599, n - 15, n - 47, else n).
+    static int MessageBoxHelpTopic(int n);
+
+protected:
+    // Creates both reset timers, stopped.
+    void buildResetTimers();
+    // The window's load stops both, whatever ran before.
+    void stopResetTimers();
+    void raiseCommand(std::uint8_t command, std::uint8_t operand);
+
+    // The reset step of the fault reset: 0..2.
+    std::int16_t mintResetStep = 0;
+};
