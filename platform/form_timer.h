@@ -42,6 +42,10 @@ public:
         setEnabled(false);
         setEnabled(true);
     }
+    // The same in QTimer's words: start() restarts the full interval.
+    void start() { restart(); }
+    void stop() { setEnabled(false); }
+    bool isActive() const { return enabled_; }
     // The interval ran out: runs the handler. Called by the QTimer or the test clock.
     void elapse();
 
