@@ -111,6 +111,7 @@ bool PollCycle::decode(const Bytes& telegram) {
         return false;
     }
 
+    qCDebug(lcQuendaCycle).noquote() << "block" << block << "of" << serial << "taken";
     // 7.
     window_.ReceiveLedOn();
     window_.setSerialNoCaptions(serial);
@@ -136,6 +137,7 @@ bool PollCycle::decode(const Bytes& telegram) {
             window_.UnloadConnect();
             window_.SaveData(serialNumber);
             window_.LoadLoggerHidden();
+            qCDebug(lcQuendaCycle).noquote() << "cycle of" << serial << "complete: window shown, data saved";
             break;
         }
     }
