@@ -1,87 +1,78 @@
+// frmDisplay: the window's life (Form_Load, closing) and what the shell calls.
 #include "service/device_window/frm_display.h"
 
+#include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
 #include "service/shell/frm_quenda.h"
+#include "service/shell/globals.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+
+namespace {
+
+// The window's height after loading, title bar and borders included.
+constexpr int kLoadHeightTwips = 10380;
+constexpr int kDecorationHeight = 31;
+
+} // namespace
 
 frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     : QMainWindow(parent), startForm_(startForm), captions_(this) {
     createCycle();
     tmrReceiveLED.setSingleShot(true);
     connect(&tmrReceiveLED, &QTimer::timeout, this, &frmDisplay::tmrReceiveLED_Timer);
+    for (QTimer* t : {&tmrCompareSettings, &tmrCompareAirFlowSet, &tmrCompareRelaySet,
+                      &tmrCompareSensorTempAlarmSet, &tmrCompareLocalizeSet})
+        t->setParent(this);
     buildWindow();
     Form_Load();
 }
 
 frmDisplay::~frmDisplay() = default;
 
-void frmDisplay::buildWindow() {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
-
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    setCentralWidget(client);
-    tabDisplay = new FormTabs(client);
-    tabDisplay->setGeometry(4, 4, client->width() - 8, client->height() - 8);
-    captions_.add(QStringLiteral("tabDisplay"), tabDisplay);
-    static const char* const designCaptions[kTabCount] = {"Status",          "Rauchpegel",      "Ereignisse",
-                                                          "Einstellungen A", "Einstellungen B", "NIVARO",
-                                                          "Buselemente A",   "Buselemente B"};
-    for (int t = 0; t < kTabCount; ++t) {
-        auto* page = new QWidget;
-        tabDisplay->addTab(page, QString::fromUtf8(designCaptions[t]));
-        buildSerialStrip(t, page);
-    }
-}
-
-// The serial number and the reception lamp, at the top right of every tab.
-void frmDisplay::buildSerialStrip(int tab, QWidget* page) {
-    auto* frame = new FormFrame(page);
-    frame->setGeometry(620, 4, 160, 22);
-    fraReceiveLED.set(tab, frame);
-    captions_.add(QStringLiteral("fraReceiveLED"), tab, frame);
-    auto* led = new FormPicture(frame);
-    led->setGeometry(4, 4, 14, 14);
-    led->setBackColor(vbWindowBackground);
-    picReceiveLED.set(tab, led);
-    auto* ledLegend = new FormLabel(frame);
-    ledLegend->setGeometry(22, 3, 134, 16);
-    ledLegend->setText(QStringLiteral("Empfang"));
-    lblReceiveLEDLegend.set(tab, ledLegend);
-    captions_.add(QStringLiteral("lblReceiveLEDLegend"), tab, ledLegend);
-
-    auto* serialLegend = new FormLabel(page);
-    serialLegend->setGeometry(430, 7, 80, 16);
-    serialLegend->setText(QStringLiteral("Serien-Nr."));
-    serialLegend->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblSerialNoLegend.set(tab, serialLegend);
-    captions_.add(QStringLiteral("lblSerialNoLegend"), tab, serialLegend);
-    auto* serial = new FormLabel(page);
-    serial->setGeometry(516, 5, 96, 20);
-    serial->setBoxed(true);
-    lblSerialNo.set(tab, serial);
-    captions_.add(QStringLiteral("lblSerialNo"), tab, serial);
-}
-
 void frmDisplay::Form_Load() {
+    // 1 to 4: the timers; the receive LED timer keeps its design state (it runs once now).
     tmrReceiveLED.setInterval(100);
     tmrAutoSend().stop();
     tmrAutoSend().setInterval(99);
     tmrTimeout().stop();
     tmrTimeout().setInterval(888);
+    for (QTimer* t : {&tmrCompareSettings, &tmrCompareAirFlowSet, &tmrCompareRelaySet,
+                      &tmrCompareSensorTempAlarmSet, &tmrCompareLocalizeSet}) {
+        t->stop();
+        t->setInterval(100);
+    }
+    // 5 to 7: the data logger is never reached from the menu bar.
+    mnuLogger->setVisible(false);
+    resize(width(), TwipsToPixels(kLoadHeightTwips) - kDecorationHeight);
+    mnuLogDataDev->setVisible(false);
+    // 8: the fixed ranges and standard values.
     limits_ = EditorLimits{};
+    // 9 to 13: the first tab, the transport times, the value labels on button face, the
+    // device's manual release line.
     tabDisplay->setCurrentIndex(0);
-    // Runs once after loading, as designed.
+    for (int i = 0; i < 5; ++i)
+        lblLocTime(i)->setText(QStringLiteral("0"));
+    for (FormLabel* l : {lblAirflowMeterPerSecond, lblTemperature, lblAirFlow})
+        l->setBackColor(vbButtonFace);
+    for (int d = 0; d < 2; ++d) {
+        lblSmokeLevel(d)->setBackColor(vbButtonFace);
+        lblChamber(d)->setBackColor(vbButtonFace);
+    }
+    picManAct(20)->setVisible(true);
+    PlaceOf(ctlManAct(20))->setVisible(true);
+    // 14 and 15: help pointers, and every editor showing the device.
+    SetHelpCursors();
+    cmdAirFlowCancel_Click();
+    cmdSettingsCancel_Click();
+    cmdRelayCancel_Click();
+    cmdSensorTempAlarmCancel_Click();
+    // 16 and 17: exactly one tick in each unit menu.
+    mnuCelsius->setChecked(gTempUnit != 2);
+    mnuFahrenheit->setChecked(gTempUnit == 2);
+    mnuPercentMeter->setChecked(gSmokeUnit != 2);
+    mnuPercentFeet->setChecked(gSmokeUnit == 2);
+    SetEditorToolTips();
     tmrReceiveLED.start();
 }
 
@@ -89,11 +80,9 @@ QString frmDisplay::SerialNoCaption() const {
     return lblSerialNo(0)->text();
 }
 
-void frmDisplay::DeviceSelection(const QString&) {}
-
 void frmDisplay::ReceiveLedOn() {
     for (const auto& [i, led] : picReceiveLED)
-        led->setBackColor(0x00FF00);
+        led->setBackColor(vbGreen);
     tmrReceiveLED.start();
 }
 

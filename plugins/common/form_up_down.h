@@ -3,14 +3,14 @@
 // holds a whole number between Min and Max and moves it by Increment with its two arrows; it
 // is not bound to its text box. Change is raised on every set of the value, by the arrows or
 // by code, so the editor's handler rewrites the text box from it.
-#include "plugins/ostrel/ostrel_export.h"
+#include "plugins/common/plugin_common_export.h"
 
 #include <QWidget>
 #include <cstdint>
 
 class QToolButton;
 
-class OSTREL_EXPORT FormUpDown : public QWidget {
+class PLUGIN_COMMON_EXPORT FormUpDown : public QWidget {
     Q_OBJECT
 public:
     explicit FormUpDown(QWidget* parent = nullptr);
