@@ -9,9 +9,11 @@
 //   frm_display_cycle.cpp     DataDecoder, the request and time-out timers, saving
 //   frm_display_update.cpp    the display update
 #include "link/bytes.h"
+#include "platform/form_timer.h"
 #include "plugins/common/form_controls.h"
 #include "service/shell/caption_pass.h"
 #include "service/shell/device_window.h"
+#include "service/shell/frm_quenda.h"
 #include "service/values/editor_limits.h"
 
 #include "plugins/common/form_up_down.h"
@@ -26,12 +28,13 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 
 class ctlPelgor;
 class ctlRelais;
 class ctlStavik;
-class frmQuenda;
 class DisplayCycle;
+class PollCycle;
 
 class frmDisplay : public QMainWindow, public DeviceWindow {
     Q_OBJECT
@@ -62,12 +65,17 @@ public:
     const EditorLimits& editorLimits() const { return limits_; }
     EditorLimits& editorLimits() { return limits_; }
 
-    // ---- polling cycle (frm_display_cycle.cpp) ----
-    QTimer& tmrAutoSend();
-    QTimer& tmrTimeout();
+    // ---- polling cycle (frm_display_cycle.cpp, over PollCycle) ----
+    platform::FormTimer& tmrAutoSend();
+    platform::FormTimer& tmrTimeout();
     std::int16_t RequestCode() const;
     void SetRequestCode(std::int16_t code);
+    bool CommandPending() const;
+    PollCycle& cycle();
+    // serial 0: the save dialog (the Save menu); another: the day's AutoSave file.
     void SaveData(double serial);
+    // A data cycle never opens the save dialog, whatever serial number its device reports.
+    void SaveData(double serial, frmQuenda::SaveCall from);
     // Cancel of the close box: true keeps the window (the user declined to end the program).
     bool Form_QueryUnload();
     QTimer tmrReceiveLED;
@@ -401,5 +409,6 @@ private:
     frmQuenda& startForm_;
     CaptionTargets captions_;
     EditorLimits limits_;
-    DisplayCycle* cycle_ = nullptr;
+    // Shared only so that the window need not see the cycle's class to be destroyed.
+    std::shared_ptr<DisplayCycle> cycle_;
 };

@@ -5,6 +5,7 @@
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/pty_pair.h"
+#include "tools/devsim/quenda_device.h"
 #include "tools/devsim/quenda_telegrams.h"
 
 #include "link/hex_text.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,7 +40,13 @@ struct Options {
     std::shared_ptr<devsim::Drelm1Player> drelm1;
     // Device 7: answers each read request with the block asked for.
     std::shared_ptr<devsim::OstrelDevice> ostrel;
+    // Device 10: one or more devices on the line, each answering the requests for its serial.
+    std::vector<std::shared_ptr<devsim::QuendaDevice>> quenda;
 };
+
+// Devices on one line answer the search probe one after another, each in a burst of its own
+// (the service program takes the last frame of a burst, and a burst ends after 321 ms quiet).
+constexpr int kProbeAnswerSpacingMs = 450;
 
 class Simulator : public QObject {
 public:
@@ -67,6 +75,8 @@ private:
     Bytes telegram() {
         if (o_.ostrel)
             return o_.ostrel->BlockFrame(1);
+        if (!o_.quenda.empty())
+            return o_.quenda.front()->BlockFrame(1);
         if (o_.drelm1)
             return o_.drelm1->nextFrame();
         return o_.drelma ? o_.drelma->nextFrame() : o_.telegram;
@@ -114,7 +124,17 @@ private:
                     QTimer::singleShot(o_.answerDelayMs, this, [this, a = *answer] { send(a, "answer"); });
                 continue;
             }
-            if (o_.device == 10) {
+            if (!o_.quenda.empty()) {
+                // Each device answers its own requests; the probe gets an answer from every one.
+                int k = 0;
+                for (const auto& device : o_.quenda) {
+                    if (const auto answer = o_.answerProbes ? device->Answer(frame) : std::nullopt) {
+                        QTimer::singleShot(o_.answerDelayMs + k * kProbeAnswerSpacingMs, this,
+                                           [this, a = *answer] { send(a, "answer"); });
+                        ++k;
+                    }
+                }
+            } else if (o_.device == 10) {
                 // Device 10 answers its probe and its read requests block by block.
                 if (const auto answer =
                         o_.answerProbes ? devsim::QuendaAnswer(frame, devsim::kQuendaSerial) : std::nullopt)
@@ -156,6 +176,14 @@ private:
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
             send(telegram(), "request");
+        } else if (cmd.startsWith(QStringLiteral("set ")) && !o_.quenda.empty()) {
+            QString error;
+            for (const auto& device : o_.quenda) {
+                if (!device->set(cmd.mid(4), error)) {
+                    std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                    break;
+                }
+            }
         } else if (cmd.startsWith(QStringLiteral("set ")) && (o_.drelma || o_.ostrel || o_.drelm1)) {
             QString error;
             const QString fields = cmd.mid(4);
@@ -203,7 +231,7 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 7 and 1) | hex XX "
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 7, 1 and 10) | hex XX "
         "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
@@ -234,7 +262,12 @@ int main(int argc, char** argv) {
         QStringLiteral(
             "Devices 12, 6, 7 and 1: telegram fields, e.g. \"modules=1 m1.smoke=300\" (see README)."),
         QStringLiteral("FIELDS"));
-    parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set});
+    QCommandLineOption serials(
+        QStringLiteral("serials"),
+        QStringLiteral("Device 10: the serial numbers of the devices on the line (default 100234), e.g. "
+                       "\"100234,100235,100236\"."),
+        QStringLiteral("LIST"));
+    parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set, serials});
     parser.process(app);
 
     Options o;
@@ -272,7 +305,27 @@ int main(int argc, char** argv) {
             }
         }
     } else if (o.device == 10) {
-        o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
+        QStringList list = parser.value(serials).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (list.isEmpty())
+            list << QString::number(devsim::kQuendaSerial);
+        for (const QString& text : list) {
+            bool isNumber = false;
+            const qulonglong serial = text.trimmed().toULongLong(&isNumber);
+            if (!isNumber || serial > 0xFFFFFFFFULL) {
+                std::fprintf(stderr, "devsim: bad serial number %s\n", qPrintable(text));
+                return 2;
+            }
+            o.quenda.push_back(std::make_shared<devsim::QuendaDevice>(std::uint32_t(serial)));
+        }
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            for (const auto& d : o.quenda) {
+                if (!d->set(fields, error)) {
+                    std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                    return 2;
+                }
+            }
+        }
     } else if (o.device == 7) {
         o.ostrel = std::make_shared<devsim::OstrelDevice>();
         for (const QString& fields : parser.values(set)) {
@@ -286,10 +339,11 @@ int main(int argc, char** argv) {
         o.telegram = devsim::DefaultFrame(o.device);
     }
     if ((!o.drelma && !o.drelm1 && parser.isSet(lively)) ||
-        (!o.drelma && !o.ostrel && !o.drelm1 && parser.isSet(set))) {
+        (!o.drelma && !o.ostrel && !o.drelm1 && o.quenda.empty() && parser.isSet(set)) ||
+        (o.quenda.empty() && parser.isSet(serials))) {
         std::fprintf(stderr,
-                     "devsim: --lively is for devices 12, 6 and 1, --set for 12, 6, 7 and 1, without a "
-                     "telegram file\n");
+                     "devsim: --lively is for devices 12, 6 and 1, --set for 12, 6, 7, 1 and 10, --serials "
+                     "for 10, without a telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {
