@@ -1,3 +1,4 @@
+#include "service/device_window/frm_display.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/start_quenda.h"
 #include "service/shell/value_model.h"
@@ -7,8 +8,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The shell knows the value model only by its interface; the program brings the real one.
+    // The shell knows the value model and the device window only by their interfaces; the
+    // program brings the real ones.
     SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
+    SetDeviceWindowFactory([](frmQuenda& startForm) { return std::make_unique<frmDisplay>(startForm); });
     auto startForm = StartQuenda();
     return app.exec();
 }

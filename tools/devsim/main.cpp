@@ -6,6 +6,7 @@
 #include "tools/devsim/drelmkes_telegram.h"
 #include "tools/devsim/ostrel_device.h"
 #include "tools/devsim/pty_pair.h"
+#include "tools/devsim/quenda_device.h"
 #include "tools/devsim/quenda_telegrams.h"
 
 #include "link/hex_text.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +43,13 @@ struct Options {
     std::shared_ptr<devsim::DrelmKesPlayer> drelmkes;
     // Device 7: one to three devices answering each read request with the block asked for.
     std::shared_ptr<devsim::OstrelLine> ostrel;
+    // Device 10: one or more devices on the line, each answering the requests for its serial.
+    std::vector<std::shared_ptr<devsim::QuendaDevice>> quenda;
 };
+
+// Devices on one line answer the search probe one after another, each in a burst of its own
+// (the service program takes the last frame of a burst, and a burst ends after 321 ms quiet).
+constexpr int kProbeAnswerSpacingMs = 450;
 
 class Simulator : public QObject {
 public:
@@ -70,6 +78,8 @@ private:
     Bytes telegram() {
         if (o_.ostrel)
             return o_.ostrel->BlockFrame(1);
+        if (!o_.quenda.empty())
+            return o_.quenda.front()->BlockFrame(1);
         if (o_.drelm1)
             return o_.drelm1->nextFrame();
         if (o_.drelmkes)
@@ -119,7 +129,17 @@ private:
                     QTimer::singleShot(o_.answerDelayMs, this, [this, a = *answer] { send(a, "answer"); });
                 continue;
             }
-            if (o_.device == 10) {
+            if (!o_.quenda.empty()) {
+                // Each device answers its own requests; the probe gets an answer from every one.
+                int k = 0;
+                for (const auto& device : o_.quenda) {
+                    if (const auto answer = o_.answerProbes ? device->Answer(frame) : std::nullopt) {
+                        QTimer::singleShot(o_.answerDelayMs + k * kProbeAnswerSpacingMs, this,
+                                           [this, a = *answer] { send(a, "answer"); });
+                        ++k;
+                    }
+                }
+            } else if (o_.device == 10) {
                 // Device 10 answers its probe and its read requests block by block.
                 if (const auto answer =
                         o_.answerProbes ? devsim::QuendaAnswer(frame, devsim::kQuendaSerial) : std::nullopt)
@@ -161,6 +181,14 @@ private:
     void onCommand(const QString& cmd) {
         if (cmd == QStringLiteral("send")) {
             send(telegram(), "request");
+        } else if (cmd.startsWith(QStringLiteral("set ")) && !o_.quenda.empty()) {
+            QString error;
+            for (const auto& device : o_.quenda) {
+                if (!device->set(cmd.mid(4), error)) {
+                    std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                    break;
+                }
+            }
         } else if (cmd.startsWith(QStringLiteral("set ")) &&
                    (o_.drelma || o_.ostrel || o_.drelm1 || o_.drelmkes)) {
             QString error;
@@ -210,7 +238,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
-        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 5, 8, 9, 7 and 1) | hex XX "
+        "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 5, 8, 9, 7, 1, 2 and 10) | "
+        "hex XX "
         "XX ... | mute | unmute | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
@@ -239,11 +268,13 @@ int main(int argc, char** argv) {
             "Devices 12, 6, 5, 8, 9, 1 and 2: smoke level, air flow and messages move with every telegram."));
     QCommandLineOption serials(
         QStringLiteral("serials"),
-        QStringLiteral("Device 7: one to three devices on the line with these serial numbers (default 258); "
-                       "they answer the probes in turn."),
-        QStringLiteral("S1,S2,S3"));
+        QStringLiteral(
+            "Devices 7 and 10: the serial numbers of the devices on the line, e.g. \"100234,100235,100236\" "
+            "(device 7: one to three, default 258, answering the probes in turn; device 10: "
+            "default 100234)."),
+        QStringLiteral("LIST"));
     QCommandLineOption set(QStringLiteral("set"),
-                           QStringLiteral("Devices 12, 6, 5, 8, 9, 7, 1 and 2: telegram fields, e.g. "
+                           QStringLiteral("Devices 12, 6, 5, 8, 9, 7, 1, 2 and 10: telegram fields, e.g. "
                                           "\"modules=1 m1.smoke=300\" (see README)."),
                            QStringLiteral("FIELDS"));
     parser.addOptions({device, telegram, every, delay, silent, echo, record, link, lively, set, serials});
@@ -292,7 +323,27 @@ int main(int argc, char** argv) {
             }
         }
     } else if (o.device == 10) {
-        o.telegram = devsim::QuendaBlockFrame(1, devsim::kQuendaSerial);
+        QStringList list = parser.value(serials).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (list.isEmpty())
+            list << QString::number(devsim::kQuendaSerial);
+        for (const QString& text : list) {
+            bool isNumber = false;
+            const qulonglong serial = text.trimmed().toULongLong(&isNumber);
+            if (!isNumber || serial > 0xFFFFFFFFULL) {
+                std::fprintf(stderr, "devsim: bad serial number %s\n", qPrintable(text));
+                return 2;
+            }
+            o.quenda.push_back(std::make_shared<devsim::QuendaDevice>(std::uint32_t(serial)));
+        }
+        for (const QString& fields : parser.values(set)) {
+            QString error;
+            for (const auto& d : o.quenda) {
+                if (!d->set(fields, error)) {
+                    std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                    return 2;
+                }
+            }
+        }
     } else if (o.device == 7) {
         std::vector<std::uint32_t> numbers{devsim::OstrelDevice::kDefaultSerial};
         if (parser.isSet(serials)) {
@@ -315,15 +366,12 @@ int main(int argc, char** argv) {
     } else {
         o.telegram = devsim::DefaultFrame(o.device);
     }
-    if (!o.ostrel && parser.isSet(serials)) {
-        std::fprintf(stderr, "devsim: --serials is for device 7\n");
-        return 2;
-    }
     if ((!o.drelma && !o.drelm1 && !o.drelmkes && parser.isSet(lively)) ||
-        (!o.drelma && !o.ostrel && !o.drelm1 && !o.drelmkes && parser.isSet(set))) {
+        (!o.drelma && !o.ostrel && !o.drelm1 && !o.drelmkes && o.quenda.empty() && parser.isSet(set)) ||
+        (!o.ostrel && o.quenda.empty() && parser.isSet(serials))) {
         std::fprintf(stderr,
-                     "devsim: --lively is for devices 12, 6, 5, 8, 9, 1 and 2, --set for these and 7, "
-                     "without a telegram file\n");
+                     "devsim: --lively is for devices 12, 6, 5, 8, 9, 1 and 2, --set for these, 7 and "
+                     "10, --serials for 7 and 10, without a telegram file\n");
         return 2;
     }
     if (parser.isSet(every)) {

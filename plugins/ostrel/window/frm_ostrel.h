@@ -12,9 +12,9 @@
 // is visible tells the mode. The raw-value frames fraDebug* lie outside the client area.
 #include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/common/form_up_down.h"
 #include "plugins/ostrel/ostrel_export.h"
 #include "plugins/ostrel/window/form_line.h"
-#include "plugins/ostrel/window/form_up_down.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "plugins/ostrel/window/form_up_down.h"
+#include "plugins/common/form_up_down.h"
 
 #include <QToolButton>
 #include <algorithm>

@@ -8,7 +8,7 @@
 // not raised, and setValue answers with the run-time error the editors show in their error box
 // (380, "Invalid property value"). A new range leaves the value alone; callers set the minimum
 // before the maximum. The arrows stop at the ends of the range.
-#include "plugins/ostrel/ostrel_export.h"
+#include "plugins/common/plugin_common_export.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,7 +16,7 @@
 
 class QToolButton;
 
-class OSTREL_EXPORT FormUpDown : public QWidget {
+class PLUGIN_COMMON_EXPORT FormUpDown : public QWidget {
     Q_OBJECT
 public:
     // The run-time error of a value outside the range.

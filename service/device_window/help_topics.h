@@ -1,0 +1,14 @@
+#pragma once
+// HelpTopicTable: the topics of the device window's context help that lead into its PDF help
+// (help file 10; the named destination is the topic written with three digits). Every other
+// topic is ignored without a word.
+#include <cstdint>
+
+struct HelpTopicTable {
+    static constexpr std::int16_t kHelpFile = 10;
+    // 0..29, 31..34, 40, 41 and 51..58.
+    static bool contains(std::int16_t topic);
+    // The help mode for the keys held: Shift alone (1) shows the topic's reference (2),
+    // anything else opens the help file (1).
+    static std::int16_t modeFor(std::int16_t shift) { return shift == 1 ? 2 : 1; }
+};

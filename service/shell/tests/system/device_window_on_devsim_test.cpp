@@ -1,0 +1,238 @@
+// The real device window against devsim's device 10: the cycle through Tolvad3's hand-over, a
+// saved file shown without a line, the close question, and the device search on a line with
+// three devices.
+#include "platform/settings_store.h"
+#include "quenda_on_devsim.h"
+#include "service/device_window/frm_display.h"
+#include "service/device_window/poll_cycle.h"
+#include "service/shell/frm_device_search.h"
+#include "service/shell/frm_quenda.h"
+#include "service/shell/globals.h"
+#include "service/values/cls_quend_values.h"
+#include "testsupport/test_support.h"
+#include "testsupport/wait.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quendasystem;
+using testsupport::ProgramsRunning;
+
+namespace {
+
+// A line with devsim and the programs under test, their output and settings in one folder.
+struct ProgramLine {
+    QTemporaryDir dir;
+    std::unique_ptr<Simulator> sim;
+    QString link() const { return dir.filePath(QStringLiteral("port1")); }
+    QString record() const { return dir.filePath(QStringLiteral("rec.txt")); }
+    QString settings() const { return dir.filePath(QStringLiteral("registry.ini")); }
+    QString errors() const { return dir.filePath(QStringLiteral("err.txt")); }
+    QStringList autoSaves() const {
+        return QDir(dir.filePath(QStringLiteral("AutoSave"))).entryList(QDir::Files);
+    }
+
+    void start(const QStringList& devsimArgs) {
+        sim = std::make_unique<Simulator>(
+            devsimArgs + QStringList{QStringLiteral("--link"), link(), QStringLiteral("--record"), record()});
+        ASSERT_TRUE(sim->ready());
+        testsupport::WriteProgramSettings(dir.path(), link());
+    }
+    // With the cycle's and the dispatcher's diagnostics in err.txt.
+    void start(QProcess& process, const char* program, const QStringList& arguments) {
+        QProcessEnvironment env = testsupport::ProgramEnvironment(dir.path());
+        env.insert(QStringLiteral("QT_LOGGING_RULES"),
+                   QStringLiteral("quenda.cycle.debug=true\nquenda.dispatch.debug=true"));
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(dir.filePath(QStringLiteral("out.txt")), QIODevice::Append);
+        process.setStandardErrorFile(errors(), QIODevice::Append);
+        process.start(QString::fromLatin1(program), arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+    bool logged(const QString& text) const {
+        for (const QString& l : ReadLines(errors())) {
+            if (l.contains(text))
+                return true;
+        }
+        return false;
+    }
+    // The read requests devsim received for a serial, as block numbers.
+    QList<int> requests(const QString& serialBytes) const {
+        QList<int> blocks;
+        for (const Received& r : ReceivedFrames(record())) {
+            if (r.hex.startsWith(QStringLiteral("02 08 0A ")) && r.hex.mid(12, 11) == serialBytes)
+                blocks << r.hex.mid(9, 2).toInt(nullptr, 16);
+        }
+        return blocks;
+    }
+    void endPrograms() {
+        for (const char* program : {TOLVAD3_PATH, QUENDA_PATH}) {
+            for (const auto& p : ProgramsRunning(QString::fromLatin1(program), settings()))
+                endProcess(p.pid);
+        }
+    }
+    ~ProgramLine() {
+        endPrograms();
+        if (sim)
+            sim->stop();
+    }
+};
+
+// 100234 as the request carries it.
+const QString kSerial100234 = QStringLiteral("00 01 87 8A");
+
+// The start form and the real device window in this process, on devsim's line.
+struct WindowOnDevsim {
+    testsupport::ScopedRegistry registry;
+    testsupport::DialogRecorder dialogs;
+    QTemporaryDir dir;
+    std::unique_ptr<Simulator> sim;
+    std::unique_ptr<frmQuenda> form;
+    frmDisplay* display = nullptr;
+
+    void start(const QStringList& devsimArgs) {
+        ResetQuendaGlobals();
+        SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
+        SetDeviceWindowFactory([this](frmQuenda& startForm) {
+            auto w = std::make_unique<frmDisplay>(startForm);
+            display = w.get();
+            return std::unique_ptr<DeviceWindow>(std::move(w));
+        });
+        const QString link = dir.filePath(QStringLiteral("port1"));
+        sim = std::make_unique<Simulator>(devsimArgs + QStringList{QStringLiteral("--link"), link});
+        ASSERT_TRUE(sim->ready());
+        const QString key = QString::fromLatin1(platform::kTolvadKey);
+        ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
+        ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Port"), QStringLiteral("1")));
+        ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("Language"), QStringLiteral("2")));
+        ASSERT_TRUE(platform::WriteSettingText(key, QStringLiteral("DataFolder"), dir.path()));
+        form = std::make_unique<frmQuenda>();
+        form->programFolder = dir.filePath(QStringLiteral("no programs here"));
+        form->Form_Load();
+        ASSERT_TRUE(form->comMSComm1().isOpen());
+    }
+    ~WindowOnDevsim() {
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (sim)
+            sim->stop();
+        SetDeviceWindowFactory({});
+        SetValueModelFactory({});
+        ResetQuendaGlobals();
+    }
+};
+
+} // namespace
+
+TEST(DeviceWindowOnDevsim, Tolvad3HandsOverAndQuendaPollsShowsAndSavesThenShowsTheFileWithoutALine) {
+    ProgramLine line;
+    ASSERT_NO_FATAL_FAILURE(line.start({QStringLiteral("--device"), QStringLiteral("10")}));
+    QProcess tolvad3;
+    ASSERT_NO_FATAL_FAILURE(line.start(tolvad3, TOLVAD3_PATH, {}));
+    ASSERT_TRUE(tolvad3.waitForFinished(10000));
+    TOLVAD_WAIT_TRUE(!ProgramsRunning(QString::fromLatin1(QUENDA_PATH), line.settings()).empty(), 5000);
+
+    // Quenda takes the device up with its block 1 and asks for 2, 3, 5, 2, ...
+    TOLVAD_WAIT_TRUE(line.logged(QStringLiteral("cycle of 100234 complete")), 10000);
+    const QList<int> asked = line.requests(kSerial100234);
+    ASSERT_GE(asked.size(), 3);
+    EXPECT_EQ(asked.mid(0, 3), (QList<int>{2, 3, 5}));
+    EXPECT_TRUE(line.logged(QStringLiteral("block 1 of 100234 taken")));
+    TOLVAD_WAIT_TRUE(line.autoSaves().size() == 1, 3000);
+    const QString saved = line.autoSaves().front();
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("Tarven_100234_"))) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(".tv3")));
+    // The polling goes on.
+    TOLVAD_WAIT_TRUE(line.requests(kSerial100234).size() >= 6, 5000);
+    line.endPrograms();
+
+    // The saved file, shown by Quenda on a silent line: the device without a line, no AutoSave.
+    const QString file = line.dir.filePath(QStringLiteral("that.tv3"));
+    ASSERT_TRUE(QFile::rename(line.dir.filePath(QStringLiteral("AutoSave/")) + saved, file));
+    line.sim->stop();
+    QFile::remove(line.errors());
+    QFile::remove(line.record());
+    ASSERT_NO_FATAL_FAILURE(
+        line.start({QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--silent")}));
+    QProcess quenda;
+    ASSERT_NO_FATAL_FAILURE(line.start(quenda, QUENDA_PATH, {file}));
+    TOLVAD_WAIT_TRUE(line.logged(QStringLiteral("cycle of 100234 complete")), 10000);
+    QTest::qWait(1500);
+    EXPECT_TRUE(line.autoSaves().isEmpty());
+    EXPECT_TRUE(line.requests(kSerial100234).isEmpty());
+    quenda.kill();
+    quenda.waitForFinished(5000);
+}
+
+TEST(DeviceWindowOnDevsim, ClosingWhileTheBuzzerIsOffAndAnsweringNoKeepsTheWindowOpen) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10"),
+                                     QStringLiteral("--set"), QStringLiteral("GetBuzzerShouldBeOff=1")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    EXPECT_FALSE(t.form->isVisible());
+    t.dialogs.answers.push_back(vbNo);
+    t.display->close();
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(t.display->isVisible());
+    EXPECT_FALSE(gClosing);
+    EXPECT_TRUE(t.form->comMSComm1().isOpen());
+    // And the polling goes on.
+    const QString caption = t.display->windowTitle();
+    TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
+}
+
+TEST(DeviceWindowOnDevsim, TheSearchListsThreeDevicesOnceEachAndPollingGoesOnWithTheChosenOne) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10"),
+                                     QStringLiteral("--serials"), QStringLiteral("100234,100235,100236")}));
+    // The probe's three answers each announce a device; the window shows the one taken up last.
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    const QString shown = t.display->SerialNoCaption();
+    ASSERT_TRUE(QStringList({QStringLiteral("100234"), QStringLiteral("100235"), QStringLiteral("100236")})
+                    .contains(shown))
+        << shown.toStdString();
+
+    t.display->mnuDeviceSearch_Click();
+    EXPECT_FALSE(t.display->isVisible());
+    EXPECT_TRUE(gSearchMode);
+    frmDeviceSearch& search = t.form->DeviceSearchWindow();
+    auto listed = [&] {
+        QStringList l;
+        for (int i = 0; i < search.lstDeviceList->count(); ++i)
+            l << search.lstDeviceList->item(i)->text();
+        return l;
+    };
+    // Two rounds of the idle probe for device 10 (every third tick of 1789 ms): every device
+    // answers each, and is listed once.
+    TOLVAD_WAIT_TRUE(listed().size() == 3, 12000);
+    QTest::qWait(6000);
+    const QStringList devices = listed();
+    ASSERT_EQ(devices.size(), 3);
+    EXPECT_EQ(devices.front(), shown);
+    EXPECT_EQ(QSet<QString>(devices.begin(), devices.end()).size(), 3);
+    EXPECT_FALSE(t.display->isVisible());
+
+    // Another one is chosen, on a quiet line: right after the last answer of a probe round (a
+    // device announcing itself later would be taken up, as on any line).
+    bool roundEnded = false;
+    QObject::connect(t.form.get(), &frmQuenda::telegramStored, [&](const Bytes& telegram) {
+        roundEnded = telegram.size() == 19 && telegram[4] == 0x00 && telegram[5] == 0x01 &&
+                     telegram[6] == 0x87 && telegram[7] == 0x8C; // 100236, the last to answer
+    });
+    TOLVAD_WAIT_TRUE(roundEnded, 7000);
+    // Its block 1 is asked for, and the window shows it after its cycle.
+    const QString chosen = devices[1];
+    search.lstDeviceList->setCurrentRow(1);
+    search.cmdOK_Click();
+    EXPECT_FALSE(gSearchMode);
+    TOLVAD_WAIT_TRUE(t.display->isVisible() && t.display->cycle().lastSerial() == chosen, 6000);
+    EXPECT_EQ(t.display->SerialNoCaption(), chosen);
+    const QString caption = t.display->windowTitle();
+    TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
+    EXPECT_EQ(t.display->cycle().lastSerial(), chosen);
+}
