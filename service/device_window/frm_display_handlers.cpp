@@ -182,7 +182,8 @@ void frmDisplay::DeviceSelection(const QString& chosen) {
         show();
     }
     gSearchMode = false;
-    tmrAutoSend().start();
+    // Enabling does not restart a timer that already runs.
+    tmrAutoSend().setEnabled(true);
 }
 
 // ---- context help ----

@@ -4,6 +4,8 @@
 #include "platform/settings_store.h"
 #include "quenda_on_devsim.h"
 #include "service/device_window/frm_display.h"
+#include "service/device_window/poll_cycle.h"
+#include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
@@ -12,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -180,4 +184,55 @@ TEST(DeviceWindowOnDevsim, ClosingWhileTheBuzzerIsOffAndAnsweringNoKeepsTheWindo
     // And the polling goes on.
     const QString caption = t.display->windowTitle();
     TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
+}
+
+TEST(DeviceWindowOnDevsim, TheSearchListsThreeDevicesOnceEachAndPollingGoesOnWithTheChosenOne) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10"),
+                                     QStringLiteral("--serials"), QStringLiteral("100234,100235,100236")}));
+    // The probe's three answers each announce a device; the window shows the one taken up last.
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    const QString shown = t.display->SerialNoCaption();
+    ASSERT_TRUE(QStringList({QStringLiteral("100234"), QStringLiteral("100235"), QStringLiteral("100236")})
+                    .contains(shown))
+        << shown.toStdString();
+
+    t.display->mnuDeviceSearch_Click();
+    EXPECT_FALSE(t.display->isVisible());
+    EXPECT_TRUE(gSearchMode);
+    frmDeviceSearch& search = t.form->DeviceSearchWindow();
+    auto listed = [&] {
+        QStringList l;
+        for (int i = 0; i < search.lstDeviceList->count(); ++i)
+            l << search.lstDeviceList->item(i)->text();
+        return l;
+    };
+    // Two rounds of the idle probe for device 10 (every third tick of 1789 ms): every device
+    // answers each, and is listed once.
+    TOLVAD_WAIT_TRUE(listed().size() == 3, 12000);
+    QTest::qWait(6000);
+    const QStringList devices = listed();
+    ASSERT_EQ(devices.size(), 3);
+    EXPECT_EQ(devices.front(), shown);
+    EXPECT_EQ(QSet<QString>(devices.begin(), devices.end()).size(), 3);
+    EXPECT_FALSE(t.display->isVisible());
+
+    // Another one is chosen, on a quiet line: right after the last answer of a probe round (a
+    // device announcing itself later would be taken up, as on any line).
+    bool roundEnded = false;
+    QObject::connect(t.form.get(), &frmQuenda::telegramStored, [&](const Bytes& telegram) {
+        roundEnded = telegram.size() == 19 && telegram[4] == 0x00 && telegram[5] == 0x01 &&
+                     telegram[6] == 0x87 && telegram[7] == 0x8C; // 100236, the last to answer
+    });
+    TOLVAD_WAIT_TRUE(roundEnded, 7000);
+    // Its block 1 is asked for, and the window shows it after its cycle.
+    const QString chosen = devices[1];
+    search.lstDeviceList->setCurrentRow(1);
+    search.cmdOK_Click();
+    EXPECT_FALSE(gSearchMode);
+    TOLVAD_WAIT_TRUE(t.display->isVisible() && t.display->cycle().lastSerial() == chosen, 6000);
+    EXPECT_EQ(t.display->SerialNoCaption(), chosen);
+    const QString caption = t.display->windowTitle();
+    TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
+    EXPECT_EQ(t.display->cycle().lastSerial(), chosen);
 }
