@@ -27,6 +27,16 @@ bool readsAboveZero(const QString& text) {
     return ok && v > 0;
 }
 
+// A tab's state is set only when it changes: each set lays out and repaints the whole tab row.
+void setTabShown(FormTabs* tabs, int index, bool visible) {
+    if (tabs->isTabVisible(index) != visible)
+        tabs->setTabVisible(index, visible);
+}
+void setTabOn(FormTabs* tabs, int index, bool enabled) {
+    if (tabs->isTabEnabled(index) != enabled)
+        tabs->setTabEnabled(index, enabled);
+}
+
 } // namespace
 
 bool frmDisplay::ShowLocalizationValues() {
@@ -90,8 +100,8 @@ void frmDisplay::ShowDeviceFeatures() {
     show(fraAlarmAfterLoc, f.HasSingleHoleDetection);
     for (int r = 4; r <= 8; ++r)
         showRelayRow(r, f.HasSingleHoleDetection && readsAboveZero(lblLocTime(r - 4)->text()));
-    tabDisplay->setTabVisible(5, f.HasSingleHoleDetection);
-    tabDisplay->setTabEnabled(5, f.HasSingleHoleDetection);
+    setTabShown(tabDisplay, 5, f.HasSingleHoleDetection);
+    setTabOn(tabDisplay, 5, f.HasSingleHoleDetection);
     // 5: temperature sensors.
     for (int s = 0; s < 5; ++s) {
         const bool has = f.HasNTC[std::size_t(s)];
@@ -145,8 +155,8 @@ void frmDisplay::ShowDeviceFeatures() {
             present[m <= 4 ? 0 : 1] = true;
         }
     }
-    tabDisplay->setTabEnabled(6, present[0]);
-    tabDisplay->setTabEnabled(7, present[1]);
+    setTabOn(tabDisplay, 6, present[0]);
+    setTabOn(tabDisplay, 7, present[1]);
     // 12: each module's equipment and type.
     for (int m = 0; m < 10; ++m) {
         const auto i = std::int16_t(m);
@@ -172,7 +182,7 @@ void frmDisplay::ShowDeviceFeatures() {
     // 13: the relay tab.
     show(fraRelayState(0), f.HasProgRel);
     show(fraRelaySettings, f.HasProgRel);
-    tabDisplay->setTabEnabled(4, f.HasProgRel || f.AnyNTC);
+    setTabOn(tabDisplay, 4, f.HasProgRel || f.AnyNTC);
 }
 
 void frmDisplay::PlaceAlarmThresholdMarks() {
