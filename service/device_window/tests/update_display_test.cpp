@@ -110,6 +110,29 @@ TEST_F(UpdateDisplayTest, AFloatWithoutAValueEndsTheUpdateThere) {
     EXPECT_EQ(window().lblAirflowMeterPerSecond->text(), QStringLiteral("2.50 m/s")) << "kept after";
 }
 
+TEST_F(UpdateDisplayTest, AfterAnUpdateEndedByAFloatWithoutValueTheNextRequestStillGoesOut) {
+    devsim::QuendaDevice device(12345678);
+    QString error;
+    // An air temperature with exponent field 255 (0x7F800000): no value.
+    ASSERT_TRUE(device.set(QStringLiteral("DET_GetFlowValue=4.25"), error));
+    gQuendValues = std::make_unique<clsQuendValues>();
+    window().lblSerialNo(0)->setText(QStringLiteral("12345678"));
+    Bytes stored;
+    ASSERT_TRUE(StampFrame(device.BlockFrame(1), QDateTime(QDate(2026, 12, 13), QTime(10, 0)), stored));
+    window().DataDecoder(stored);
+    window().show();
+    ASSERT_TRUE(StampFrame(device.BlockFrame(2), QDateTime(QDate(2026, 12, 13), QTime(10, 0)), stored));
+    stored[16] = 0x7F;
+    stored[17] = 0x80;
+    window().DataDecoder(stored);
+    EXPECT_EQ(window().lblAirflowMeterPerSecond->text(), QString()) << "the update ended before it";
+    port->takeWritten();
+    timers.advanceMs(99);
+    const QByteArray sent = port->takeWritten();
+    ASSERT_GE(sent.size(), 4);
+    EXPECT_EQ(std::uint8_t(sent[3]), 3) << "block 3 is requested next";
+}
+
 TEST_F(UpdateDisplayTest, ChambersContactsAndInputs) {
     update(QStringLiteral(
         "DET_GetChamberValueRatio(1)=-40 REL_GetRelState(2)=1 BMZ_GetAlarmState(1)=1 "
