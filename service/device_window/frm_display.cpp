@@ -25,6 +25,7 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
                       &tmrCompareSensorTempAlarmSet, &tmrCompareLocalizeSet})
         t->setParent(this);
     buildWindow();
+    setupIndicators();
     Form_Load();
 }
 

@@ -17,6 +17,7 @@
 #include "service/values/editor_limits.h"
 
 #include "plugins/common/form_up_down.h"
+#include "service/device_window/display_states.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +29,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class ctlPelgor;
 class ctlRelais;
@@ -64,6 +67,22 @@ public:
     void SetEditorToolTips();
     const EditorLimits& editorLimits() const { return limits_; }
     EditorLimits& editorLimits() { return limits_; }
+
+    // ---- what the display update keeps (frm_display_update*.cpp) ----
+    // The indicator codes the two timers paint.
+    display::LedStateTable LedStateTable;
+    // The connected device's features; the report and the service dialogs read them.
+    display::DeviceFeatures DeviceFeatures;
+    // LearningActive, LocalizationActive, the suck-time windows and the learning supervision.
+    display::LocalizationState Localization;
+    // The localisation dialog's controls: the dialog's own once it is plugged in, else kept here.
+    display::LocalizeLearnView& frmLocalizeLearn();
+    void setLocalizeLearnView(display::LocalizeLearnView* view) { localizeLearnView_ = view; }
+    // The indicator timers: tmrBlink 500 ms (off, blinking, lit), tmrFlash 100 / 900 ms.
+    platform::FormTimer tmrBlink;
+    platform::FormTimer tmrFlash;
+    void tmrBlink_Timer();
+    void tmrFlash_Timer();
 
     // ---- polling cycle (frm_display_cycle.cpp, over PollCycle) ----
     platform::FormTimer& tmrAutoSend();
@@ -386,6 +405,14 @@ private:
     void buildModulesTab(QWidget* page, int firstModule);
     void SetHelpCursors();
     void createCycle();
+    // The display update's parts (frm_display_update*.cpp); false where a value could not be
+    // read, which ends the update there.
+    bool ShowLocalizationValues();
+    void ShowDeviceFeatures();
+    void PlaceAlarmThresholdMarks();
+    void ShowFaults();
+    bool UpdateValues();
+    void setupIndicators();
 
     // Registers a control under its design name for the caption pass and the help clicks.
     template <class T> T* named(T* control, const char* name, int index = -1) {
@@ -411,4 +438,11 @@ private:
     EditorLimits limits_;
     // Shared only so that the window need not see the cycle's class to be destroyed.
     std::shared_ptr<DisplayCycle> cycle_;
+    display::LocalizeLearnState localizeLearnState_;
+    display::LocalizeLearnView* localizeLearnView_ = nullptr;
+    // How each indicator of display::IndicatorsInOrder is painted.
+    std::vector<display::Indicator> indicators_;
+    std::vector<std::function<void(OLE_COLOR)>> indicatorPaint_;
+    bool BlinkPhase = false;
+    bool FlashPhase = false;
 };
