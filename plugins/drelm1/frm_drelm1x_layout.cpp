@@ -13,25 +13,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <QVariant>
 #include <array>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The tab control, able to say where its pages will lie before it is first shown.
-class DesignTabs : public FormTabs {
-public:
-    using FormTabs::FormTabs;
-    QPoint pageCorner() const {
-        QStyleOptionTabWidgetFrame option;
-        initStyleOption(&option);
-        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
-    }
-};
 
 // Top of the frames on every tab, and the left edge of the number boxes.
 constexpr int kFrameTop = 630;
@@ -76,7 +63,7 @@ frmDrelm1x::frmDrelm1x(QWidget* parent) : LoggingWindowBase(kDeviceNumber, paren
 
     Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 8670, 60);
 
-    auto* tabs = new DesignTabs(client);
+    auto* tabs = new FormTabs(client);
     SSTab1 = tabs;
     SSTab1->setGeometry(TwipsRect(90, 150, 8295, 6375));
     static const char* const designCaptions[3] = {"Zustände", "Meldungen", "Einstellungen"};

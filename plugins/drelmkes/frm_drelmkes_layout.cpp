@@ -7,81 +7,16 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/form_pictures.h"
+#include "plugins/common/form_placement.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <QVariant>
 #include <array>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The tab control, able to say where its pages will lie before it is first shown.
-class DesignTabs : public FormTabs {
-public:
-    using FormTabs::FormTabs;
-    QPoint pageCorner() const {
-        QStyleOptionTabWidgetFrame option;
-        initStyleOption(&option);
-        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
-    }
-};
-
-template <class T> T* at(QWidget* parent, int x, int y, int width, int height) {
-    auto* widget = new T(parent);
-    widget->setGeometry(TwipsRect(x, y, width, height));
-    return widget;
-}
-
-FormLabel* label(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setText(caption);
-    l->setAlignment(align);
-    return l;
-}
-
-// A bordered value box on window background; centred text unless told otherwise.
-FormLabel* valueBox(QWidget* parent, int x, int y, int width, int height,
-                    Qt::Alignment align = Qt::AlignCenter) {
-    auto* l = at<FormLabel>(parent, x, y, width, height);
-    l->setBoxed(true);
-    l->setBackColor(vbWindowBackground);
-    l->setAlignment(align);
-    return l;
-}
-
-// A lamp: a 375 x 165 picture box on window background.
-FormPicture* lamp(QWidget* parent, int x, int y) {
-    auto* p = at<FormPicture>(parent, x, y, 375, 165);
-    p->setBackColor(vbWindowBackground);
-    return p;
-}
-
-QFont headingFont(const QFont& base) {
-    QFont f = base;
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
-
-// A line of the design: plain black for pointers and ticks, etched for separators.
-QFrame* line(QWidget* parent, int x, int y, int width, int height, bool etched) {
-    auto* l = at<QFrame>(parent, x, y, width, height);
-    l->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
-    l->setFrameShadow(etched ? QFrame::Sunken : QFrame::Plain);
-    l->setLineWidth(1);
-    if (!etched) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
-    }
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 // Top and height of the state and settings frames on every tab.
 constexpr int kFrameTop = 840;
@@ -126,9 +61,9 @@ frmDrelmKes::frmDrelmKes(QWidget* parent) : DeviceWindowBase(kDeviceNumber, pare
     parking->setAttribute(Qt::WA_TransparentForMouseEvents);
     parking->setObjectName(QStringLiteral("parking"));
 
-    Frame3 = at<FormFrame>(client, -105, -30, 8640, 60);
+    Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 8640, 60);
 
-    auto* tabs = new DesignTabs(client);
+    auto* tabs = new FormTabs(client);
     SSTab1 = tabs;
     SSTab1->setGeometry(TwipsRect(75, 120, 8295, 6195));
     static const char* const designCaptions[4] = {"Zustände 1", "Einstellungen 1", "Zustände 2",
@@ -178,19 +113,19 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     zustand->setGeometry(onPage(105, kFrameTop, 8085, kFrameHeight));
     zustand->setBorderStyle(0);
     fraZustand.set(i, zustand);
-    const QFont heading = headingFont(font());
+    const QFont heading = HeadingFont(font());
     auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = label(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
         l->setFont(heading);
         l->setWordWrap(height >= 480);
         return l;
     };
 
     // Smoke level: heading, bar graph, the three alarm rows beside it, value.
-    auto* rauch = at<FormFrame>(zustand, 0, 0, 2040, kInnerHeight);
+    auto* rauch = TwipsPlaced<FormFrame>(zustand, 0, 0, 2040, kInnerHeight);
     fraRauchpegel.set(i, rauch);
     lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 180, 1800, 285, "Rauchpegel"));
-    ctlRauchpegel.set(i, at<ctlStavik>(rauch, 120, 540, 735, 4020));
+    ctlRauchpegel.set(i, TwipsPlaced<ctlStavik>(rauch, 120, 540, 735, 4020));
     struct AlarmRow {
         ControlArray<FormPicture>* led;
         ControlArray<QFrame>* tick;
@@ -206,21 +141,21 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
         {&picIA, &Line2, &lblIA, &imgIA, 3300, "Infoalarm", 2},
     };
     for (const AlarmRow& r : rows) {
-        r.led->set(i, lamp(rauch, 960, r.y));
+        r.led->set(i, TwipsLamp(rauch, 960, r.y));
         // The tick runs from the bar graph's edge to the lamp.
-        r.tick->set(i, line(rauch, 855, r.y + 75, 105, 15, false));
+        r.tick->set(i, TwipsLine(rauch, 855, r.y + 75, 105, 15, false));
         // Right-aligned under the lamp, reaching left to the bar graph for longer names.
-        r.text->set(i, label(rauch, 855, r.y + 240, 1110, 195, QString::fromUtf8(r.caption),
-                             Qt::AlignRight | Qt::AlignVCenter));
-        auto* symbol = at<FormImage>(rauch, 1425, r.y - 135, 480, 300);
+        r.text->set(i, TwipsLabel(rauch, 855, r.y + 240, 1110, 195, QString::fromUtf8(r.caption),
+                                  Qt::AlignRight | Qt::AlignVCenter));
+        auto* symbol = TwipsPlaced<FormImage>(rauch, 1425, r.y - 135, 480, 300);
         symbol->setStretch(false);
         symbol->setPicture(AlarmSymbolPicture(r.level));
         r.symbol->set(i, symbol);
     }
-    lblRauchpegel.set(i, valueBox(rauch, 240, 4770, 1620, 270));
+    lblRauchpegel.set(i, TwipsValueBox(rauch, 240, 4770, 1620, 270));
 
     // Device status: operation and fault, each a symbol, a lamp and a name.
-    auto* status = at<FormFrame>(zustand, 2130, 0, 2280, 1560);
+    auto* status = TwipsPlaced<FormFrame>(zustand, 2130, 0, 2280, 1560);
     fraStatus.set(i, status);
     lblStatus.set(i, headingLabel(status, 120, 180, 2040, 285, "Gerätestatus"));
     struct StatusRow {
@@ -236,21 +171,21 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
         {&picStoerung, &imgStoerung, &lblStoerung, 1170, "Störung", StatusSymbol::Fault},
     };
     for (const StatusRow& r : statusRows) {
-        r.led->set(i, lamp(status, 570, r.y));
+        r.led->set(i, TwipsLamp(status, 570, r.y));
         // Symbols stand centred on the lamp's middle line, left of it.
-        auto* symbol = at<FormImage>(status, 90, r.y - 127, 420, 420);
+        auto* symbol = TwipsPlaced<FormImage>(status, 90, r.y - 127, 420, 420);
         symbol->setStretch(true);
         symbol->setPicture(StatusSymbolPicture(r.picture));
         r.symbol->set(i, symbol);
-        r.text->set(i, label(status, 1005, r.y - 15, 1245, 195, QString::fromUtf8(r.caption)));
+        r.text->set(i, TwipsLabel(status, 1005, r.y - 15, 1245, 195, QString::fromUtf8(r.caption)));
     }
 
     // Relay states: bordered boxes that the decoder colours.
-    auto* relais = at<FormFrame>(zustand, 2130, 1620, 2280, 2010);
+    auto* relais = TwipsPlaced<FormFrame>(zustand, 2130, 1620, 2280, 2010);
     fraRelais.set(i, relais);
     lblRelais.set(i, headingLabel(relais, 120, 180, 2040, 285, "Relaiszustände"));
     auto relayBox = [&](ControlArray<FormLabel>& boxes, int y, const char* caption) {
-        auto* box = valueBox(relais, 390, y, 1500, 255, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = TwipsValueBox(relais, 390, y, 1500, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(QString::fromUtf8(caption));
         boxes.set(i, box);
     };
@@ -260,27 +195,27 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     relayBox(lblRelaisST, 1575, " Störung");
 
     // Temperature of the air flow: two heading lines and the value in both units.
-    auto* temp = at<FormFrame>(zustand, 2130, 3690, 2280, kInnerHeight - 3690);
+    auto* temp = TwipsPlaced<FormFrame>(zustand, 2130, 3690, 2280, kInnerHeight - 3690);
     fraTemperatur.set(i, temp);
     lblTemperatur.set(2 * i, headingLabel(temp, 120, 180, 2040, 240, "Temperatur"));
     lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 420, 2040, 240, "Luftstrom"));
-    auto* tempValue = valueBox(temp, 135, 840, 2010, 270);
+    auto* tempValue = TwipsValueBox(temp, 135, 840, 2010, 270);
     tempValue->setText(QStringLiteral("-25,3 °C / -13,5 °F"));
     lblLuftTemperatur.set(i, tempValue);
 
     // Air flow and detector state: heading, gauge, value.
-    auto* luft = at<FormFrame>(zustand, 4470, 0, 1740, kInnerHeight);
+    auto* luft = TwipsPlaced<FormFrame>(zustand, 4470, 0, 1740, kInnerHeight);
     fraLuftstrom.set(i, luft);
     lblLuftstrom.set(i, headingLabel(luft, 60, 180, 1620, 480, "Luftstrom"));
-    ctlLuft.set(i, at<ctlPelgor>(luft, 120, 720, 1500, 3900));
-    lblLuft.set(i, valueBox(luft, 240, 4770, 1260, 270));
+    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 120, 720, 1500, 3900));
+    lblLuft.set(i, TwipsValueBox(luft, 240, 4770, 1260, 270));
 
-    auto* kammer = at<FormFrame>(zustand, 6270, 0, 1815, kInnerHeight);
+    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6270, 0, 1815, kInnerHeight);
     fraKammer.set(i, kammer);
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
     lblKammer.set(i, headingLabel(kammer, 45, 180, 1725, 480, "Detektorzustand"));
-    ctlKammer.set(i, at<ctlPelgor>(kammer, 120, 720, 1575, 3900));
-    lblMelderZustand.set(i, valueBox(kammer, 165, 4770, 1455, 270));
+    ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 3900));
+    lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4770, 1455, 270));
 
     lblRauchpegel(i)->setText(QStringLiteral("0,23 %/m"));
     lblLuft(i)->setText(QStringLiteral("-2 %"));
@@ -291,36 +226,37 @@ void frmDrelmKes::buildSettingsTab(int i, QWidget* page) {
     auto* einstell = new FormFrame(page);
     einstell->setGeometry(onPage(105, kFrameTop, 8085, kFrameHeight));
     Frame1.set(i, einstell);
-    auto* kopf =
-        label(einstell, 240, 240, 7605, 240, QStringLiteral("Detektormodul %1").arg(i + 1), Qt::AlignCenter);
-    kopf->setFont(headingFont(font()));
+    auto* kopf = TwipsLabel(einstell, 240, 240, 7605, 240, QStringLiteral("Detektormodul %1").arg(i + 1),
+                            Qt::AlignCenter);
+    kopf->setFont(HeadingFont(font()));
     lblEinstKopf.set(i, kopf);
 
     // The module picture, with the names of what it shows written on it.
-    auto* modul = at<FormImage>(einstell, 135, 660, 3000, 3540);
+    auto* modul = TwipsPlaced<FormImage>(einstell, 135, 660, 3000, 3540);
     modul->setPicture(FrontModulePicture(modul->size()));
     Image2.set(i, modul);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    lblInitTaster.set(i,
-                      label(einstell, 270, 1485, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
-    lblDiagLED.set(i, label(einstell, 255, 1695, 2085, 195, QStringLiteral("Diagnose LED"), right));
-    lblAnschluss.set(i, label(einstell, 90, 2400, 1755, 195, QStringLiteral("Elektr. Anschluss"), right));
+    lblInitTaster.set(
+        i, TwipsLabel(einstell, 270, 1485, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
+    lblDiagLED.set(i, TwipsLabel(einstell, 255, 1695, 2085, 195, QStringLiteral("Diagnose LED"), right));
+    lblAnschluss.set(i,
+                     TwipsLabel(einstell, 90, 2400, 1755, 195, QStringLiteral("Elektr. Anschluss"), right));
     // From the name to the terminal strip at the foot of the module.
-    Line3.set(i, line(einstell, 1875, 2490, 330, 15, false));
-    Line4.set(i, line(einstell, 2190, 2490, 15, 1335, false));
+    Line3.set(i, TwipsLine(einstell, 1875, 2490, 330, 15, false));
+    Line4.set(i, TwipsLine(einstell, 2190, 2490, 15, 1335, false));
 
     // The DIL switches: ten pictures and their numbers, switch k + 1 labelled with its last digit.
-    auto* dil = at<FormFrame>(einstell, 3150, 660, 855, 2730);
+    auto* dil = TwipsPlaced<FormFrame>(einstell, 3150, 660, 855, 2730);
     fraDilSw.set(i, dil);
     QFont small = font();
     small.setPointSizeF(6.75);
     for (int k = 0; k < 10; ++k) {
-        auto* sw = at<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
+        auto* sw = TwipsPlaced<FormImage>(dil, 240, 240 + 240 * k, 375, 180);
         sw->setPicture(LyingDilSwitchPicture(false));
         sw->setProperty("Tag", QStringLiteral("0"));
         imgDIL.set(10 * i + k, sw);
         auto* nr =
-            label(dil, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
+            TwipsLabel(dil, 60, 240 + 240 * k - 15, 165, 210, QString::number((k + 1) % 10), Qt::AlignCenter);
         nr->setFont(small);
         Label5.set(10 * i + k, nr);
     }
@@ -347,15 +283,16 @@ void frmDrelmKes::buildSettingsTab(int i, QWidget* page) {
         const bool number = r >= 6;
         // The number boxes reach further left than the setting boxes, to the same right edge;
         // their names end right-aligned before them.
-        auto* name = number
-                         ? label(einstell, kNameLeft, rows[r].top + 30, kNumberBoxLeft - 105 - kNameLeft, 195,
-                                 QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
-                         : label(einstell, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
-                                 QString::fromUtf8(rows[r].caption));
+        auto* name =
+            number ? TwipsLabel(einstell, kNameLeft, rows[r].top + 30, kNumberBoxLeft - 105 - kNameLeft, 195,
+                                QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
+                   : TwipsLabel(einstell, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
+                                QString::fromUtf8(rows[r].caption));
         rows[r].name->set(i, name);
-        auto* value = number ? valueBox(einstell, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft,
-                                        255, Qt::AlignRight | Qt::AlignVCenter)
-                             : valueBox(einstell, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
+        auto* value = number
+                          ? TwipsValueBox(einstell, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft,
+                                          255, Qt::AlignRight | Qt::AlignVCenter)
+                          : TwipsValueBox(einstell, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
         value->setText(QString::fromUtf8(rows[r].design));
         rows[r].value->set(i, value);
     }
@@ -363,22 +300,22 @@ void frmDrelmKes::buildSettingsTab(int i, QWidget* page) {
     for (int r = 0; r < 7; ++r) {
         const int gapTop = rows[r].top + 255;
         const int middle = (gapTop + rows[r + 1].top) / 2;
-        Line5.set(7 * i + r, line(einstell, kNameLeft, middle - 15, kValueRight - kNameLeft, 30, true));
+        Line5.set(7 * i + r, TwipsLine(einstell, kNameLeft, middle - 15, kValueRight - kNameLeft, 30, true));
     }
 }
 
 void frmDrelmKes::buildReceptionRow(int j, QWidget* page) {
-    auto* led = at<FormPicture>(page, 0, 0, 375, 165);
+    auto* led = TwipsPlaced<FormPicture>(page, 0, 0, 375, 165);
     led->setGeometry(onPage(150, 615, 375, 165));
     led->setBackColor(vbWindowBackground);
     picDataLED.set(j, led);
     // A click asks the help procedure, which lets nothing out.
     makeHelpable(led, 0);
-    auto* plain = at<FormLabel>(page, 0, 0, 0, 0);
+    auto* plain = TwipsPlaced<FormLabel>(page, 0, 0, 0, 0);
     plain->setGeometry(onPage(630, 600, 4500, 210));
     plain->setText(QStringLiteral("Empfang"));
     lblDataLED.set(j, plain);
-    auto* init = at<FormLabel>(page, 0, 0, 0, 0);
+    auto* init = TwipsPlaced<FormLabel>(page, 0, 0, 0, 0);
     init->setGeometry(onPage(630, 600, 4500, 210));
     init->setText(QStringLiteral("Empfang (Daten nicht gültig)"));
     // The first telegram chooses one of the two; until then the plain one is shown.
@@ -389,23 +326,23 @@ void frmDrelmKes::buildReceptionRow(int j, QWidget* page) {
 void frmDrelmKes::buildParkedControls(QWidget* parking) {
     for (int i = 0; i < 2; ++i) {
         const int x = i == 0 ? 8700 : 10200;
-        auto* reinigen = at<QPushButton>(parking, x, 600, 1400, 375);
+        auto* reinigen = TwipsPlaced<QPushButton>(parking, x, 600, 1400, 375);
         reinigen->setText(QStringLiteral("Luftstromsensor reinigen"));
         reinigen->setVisible(false);
         cmdReinigen.set(i, reinigen);
-        ctlRelaisHA.set(i, at<ctlRelais>(parking, x, 1200, 705, 315));
-        ctlRelaisVA.set(i, at<ctlRelais>(parking, x, 1625, 705, 315));
-        ctlRelaisIA.set(i, at<ctlRelais>(parking, x, 2050, 705, 315));
-        ctlRelaisST.set(i, at<ctlRelais>(parking, x, 2475, 705, 315));
-        auto* anzahl = label(parking, x, 3000, 1400, 195, QStringLiteral("Anzahl Reinigungen:"));
+        ctlRelaisHA.set(i, TwipsPlaced<ctlRelais>(parking, x, 1200, 705, 315));
+        ctlRelaisVA.set(i, TwipsPlaced<ctlRelais>(parking, x, 1625, 705, 315));
+        ctlRelaisIA.set(i, TwipsPlaced<ctlRelais>(parking, x, 2050, 705, 315));
+        ctlRelaisST.set(i, TwipsPlaced<ctlRelais>(parking, x, 2475, 705, 315));
+        auto* anzahl = TwipsLabel(parking, x, 3000, 1400, 195, QStringLiteral("Anzahl Reinigungen:"));
         anzahl->setVisible(false);
         Label8.set(i, anzahl);
-        auto* count = valueBox(parking, x, 3300, 1000, 255);
+        auto* count = TwipsValueBox(parking, x, 3300, 1000, 255);
         count->setVisible(false);
         lblAnzReinigungen.set(i, count);
     }
     for (int k = 0; k < 2; ++k) {
-        auto* sw = at<FormImage>(parking, 8700 + 600 * k, 3900, 375, 180);
+        auto* sw = TwipsPlaced<FormImage>(parking, 8700 + 600 * k, 3900, 375, 180);
         sw->setPicture(LyingDilSwitchPicture(k == 1));
         sw->setVisible(false);
         imgSwitch.set(k, sw);

@@ -8,8 +8,6 @@
 #include "host/tests/system/tolvad3_process.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/pty_pair.h"
@@ -17,10 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -114,36 +109,9 @@ TEST(DrelmKesQvbEndToEnd, Device9ReportSavedAsTextAndPrinted) {
     QPointer<frmDrelmKesQVB> live = ShownWindow<frmDrelmKesQVB>();
     TOLVAD_WAIT_TRUE(live && live->windowTitle().startsWith(QStringLiteral("VESTRA ALMIRA QVBi - [")), 5000);
 
-    const QString text = host.path(QStringLiteral("report.txt"));
-    const QString pdf = host.path(QStringLiteral("report.pdf"));
-    host.dialogs.onModal = [&](QDialog& d) {
-        if (auto* comments = dynamic_cast<frmKommentar*>(&d)) {
-            comments->txtKommentar1->setText(QStringLiteral("Annual service"));
-            comments->txtKommentar2->setText(QStringLiteral("J. Berg"));
-            comments->cmdOK->click();
-            return comments->result();
-        }
-        if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
-            print->printer()->setOutputFormat(QPrinter::PdfFormat);
-            print->printer()->setOutputFileName(pdf);
-            return int(QDialog::Accepted);
-        }
-        return int(QDialog::Rejected);
-    };
-    host.dialogs.fileChoices.push_back(text);
-    live->mnuProtokollErstellen->trigger();
-    ASSERT_TRUE(frmProtokoll::IsLoaded());
-    frmProtokoll* viewer = frmProtokoll::Default();
-    EXPECT_TRUE(viewer->isVisible());
-    viewer->cmdSpeichernDrucken->click();
-
-    QFile saved(text);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(saved.readAll());
-    EXPECT_EQ(page, viewer->text());
+    QString page;
+    ASSERT_NO_FATAL_FAILURE(SaveAndPrintReport(host, *live, page));
     const QStringList lines = page.split(QStringLiteral("\r\n"));
-    ASSERT_GT(lines.size(), 60);
-    EXPECT_EQ(lines[0], QStringLiteral("     Annual service"));
     EXPECT_EQ(lines[4], QStringLiteral("     VESTRA ALMIRA QVBi"));
     EXPECT_EQ(lines[6],
               QStringLiteral("     ") + QStringLiteral("QVB ready:").leftJustified(31) + QStringLiteral("X"));
@@ -152,16 +120,6 @@ TEST(DrelmKesQvbEndToEnd, Device9ReportSavedAsTextAndPrinted) {
     EXPECT_FALSE(page.contains(QStringLiteral("Action alarm")));
     EXPECT_FALSE(page.contains(QStringLiteral("Alert alarm")));
     EXPECT_TRUE(page.contains(QStringLiteral("X   -   Collective fault")));
-    EXPECT_TRUE(page.endsWith(QStringLiteral("     ") + QString(86, QLatin1Char('-'))));
-
-    ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        ADD_FAILURE() << "pdftoppm (poppler-utils) is needed to look at the printed page";
-    } else {
-        EXPECT_GT(DarkPixelsOfFirstPage(pdf, host.dir.path()), 500) << "the first page is blank";
-    }
-    frmProtokoll::Unload();
 
     host.stop();
     QTest::qWait(50);

@@ -5,6 +5,8 @@
 #include "host/globals.h"
 #include "host/mod_main.h"
 #include "platform/settings_store.h"
+#include "plugins/common/frm_kommentar.h"
+#include "plugins/common/frm_protokoll.h"
 #include "testsupport/devsim_line.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
@@ -12,8 +14,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
@@ -118,3 +126,50 @@ struct HostOnDevsim {
         sim.waitForFinished(5000);
     }
 };
+
+// The service report of the shown device window: two comment lines, then saved as text and
+// printed to a PDF file in one go. `page` gets the saved text, for the family's own checks.
+// The saved text is what the viewer shows, begins with the first comment and ends with the
+// closing rule, and the printed first page is not blank.
+template <class Window> void SaveAndPrintReport(HostOnDevsim& host, Window& live, QString& page) {
+    const QString text = host.path(QStringLiteral("report.txt"));
+    const QString pdf = host.path(QStringLiteral("report.pdf"));
+    host.dialogs.onModal = [&](QDialog& d) {
+        if (auto* comments = dynamic_cast<frmKommentar*>(&d)) {
+            comments->txtKommentar1->setText(QStringLiteral("Annual service"));
+            comments->txtKommentar2->setText(QStringLiteral("J. Berg"));
+            comments->cmdOK->click();
+            return comments->result();
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    host.dialogs.fileChoices.push_back(text);
+    live.mnuProtokollErstellen->trigger();
+    ASSERT_TRUE(frmProtokoll::IsLoaded());
+    frmProtokoll* viewer = frmProtokoll::Default();
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->cmdSpeichernDrucken->click();
+
+    QFile saved(text);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    page = QString::fromUtf8(saved.readAll());
+    EXPECT_EQ(page, viewer->text());
+    const QStringList lines = page.split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 60);
+    EXPECT_EQ(lines[0], QStringLiteral("     Annual service"));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("     ") + QString(86, QLatin1Char('-'))));
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) is needed to look at the printed page";
+    } else {
+        EXPECT_GT(DarkPixelsOfFirstPage(pdf, host.dir.path()), 500) << "the first page is blank";
+    }
+    frmProtokoll::Unload();
+}

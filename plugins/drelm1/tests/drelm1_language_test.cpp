@@ -7,6 +7,7 @@
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/drelm1_language.h"
 #include "plugins/drelm1/frm_drelm1x.h"
+#include "testsupport/language_checks.h"
 #include "testsupport/test_support.h"
 
 #include <QGroupBox>
@@ -21,20 +22,12 @@ const platform::StringTable& table() {
     return platform::StringTable::get(QString::fromLatin1(drelm1::kStringTable));
 }
 
-const QString kWarning = QStringLiteral("Selected language in diagnosis module not supported!\n ");
-
 } // namespace
 
 TEST(Drelm1StringTable, EveryBlockHoldsTheSameSeventyTexts) {
     const std::set<int> numbers(drelm1::kTextNumbers.begin(), drelm1::kTextNumbers.end());
     ASSERT_EQ(numbers.size(), 70u);
-    for (int block : {1000, 2000, 3000, 4000}) {
-        for (int k : numbers)
-            EXPECT_FALSE(table().text(block + k).isEmpty()) << block + k;
-    }
-    for (auto it = table().all().begin(); it != table().all().end(); ++it)
-        EXPECT_EQ(numbers.count(it.key() % 1000), 1u) << it.key();
-    EXPECT_EQ(table().all().size(), 4 * 70);
+    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
 }
 
 TEST(Drelm1StringTable, TextsAreCopiedExactly) {
@@ -96,11 +89,7 @@ TEST(Drelm1Language, TheWarningComesAtTheFirstAndThirdOfSevenOneSeven) {
     plugin.FormLanguage(7);
     plugin.FormLanguage(7);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    for (const auto& box : dialogs.boxes) {
-        EXPECT_EQ(box.prompt, kWarning);
-        EXPECT_EQ(box.title, QStringLiteral("TOLVAD3"));
-        EXPECT_EQ(box.style, vbExclamation | vbOKOnly);
-    }
+    testsupport::ExpectOnlyLanguageWarnings(dialogs);
     // A number beyond 16 bits is one more unsupported number, not an error.
     plugin.FormLanguage(70000);
     EXPECT_EQ(dialogs.boxes.size(), 3u);

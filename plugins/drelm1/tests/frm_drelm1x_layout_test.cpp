@@ -10,8 +10,8 @@
 #include "plugins/drelm1/tests/drelm1_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,54 +46,37 @@ testsupport::LayoutCheck Drelm1LayoutCheck(const frmDrelm1x& w) {
     return check;
 }
 
-// With DRELM1_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
-void SaveTabPictures(frmDrelm1x& w, const QString& name) {
-    const QString shots = qEnvironmentVariable("DRELM1_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int t = 0; t < 3; ++t) {
-        w.SSTab1->setCurrentIndex(t);
-        QTest::qWait(20);
-        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
-    }
-    w.SSTab1->setCurrentIndex(0);
-}
-
 } // namespace
 
 TEST(FrmDrelm1xLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelm1x plugin;
     frmDrelm1x* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(1, 1);
         FillWidestValues(*w, plugin);
         w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [05.03.2024 10:20:30] - 4294967295"));
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(testsupport::LayoutProblems(w, Drelm1LayoutCheck(*w)), "") << "language " << language;
-        WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
-        EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
-        for (int t = 0; t < 3; ++t) {
-            const QRect room = bar->captionRect(t);
-            const QRect need = QFontMetrics(bar->font())
-                                   .boundingRect(room, Qt::AlignCenter,
-                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
-            EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t;
-        }
+    };
+    how.check = [&] { return Drelm1LayoutCheck(*w); };
+    how.tabCaptions = true;
+    how.more = [&](int) {
         // The page begins where the layout counted on, whatever the captions.
         EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-        SaveTabPictures(*w, QStringLiteral("drelm1_lang%1").arg(language));
-    }
+    };
+    how.pictureFolderVariable = "DRELM1_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelm1_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelm1x plugin;
     frmDrelm1x* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
         plugin.DataDisp(drelm1_test::Telegram()
@@ -105,11 +88,12 @@ TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
                             .set(46, 0x35)
                             .set16(48, 90));
         ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(testsupport::LayoutProblems(w, Drelm1LayoutCheck(*w)), "") << "language " << language;
-        SaveTabPictures(*w, QStringLiteral("drelm1_live_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return Drelm1LayoutCheck(*w); };
+    how.pictureFolderVariable = "DRELM1_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelm1_live_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 TEST(FrmDrelm1xLayout, CommonDialogsAndTheLoggingWindowFitInEveryLanguage) {

@@ -13,6 +13,7 @@
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_report_telegrams.h"
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
+#include "testsupport/language_checks.h"
 #include "testsupport/test_support.h"
 
 #include <QGroupBox>
@@ -125,11 +126,7 @@ TEST(ClsDrelma, UnsupportedLanguageWarnsOncePerChangeOfTheNumber) {
         for (std::int32_t id : c.calls)
             plugin.FormLanguage(id);
         ASSERT_EQ(dialogs.boxes.size(), c.boxes) << c.calls.size();
-        for (const auto& box : dialogs.boxes) {
-            EXPECT_EQ(box.prompt, QStringLiteral("Selected language in diagnosis module not supported!\n "));
-            EXPECT_EQ(box.style, vbExclamation | vbOKOnly);
-            EXPECT_EQ(box.title, QStringLiteral("TOLVAD3"));
-        }
+        testsupport::ExpectOnlyLanguageWarnings(dialogs);
     }
 }
 

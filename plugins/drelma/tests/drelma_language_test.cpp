@@ -2,6 +2,7 @@
 #include "plugins/drelma/drelma_language.h"
 
 #include "platform/string_table.h"
+#include "testsupport/language_checks.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -19,17 +20,7 @@ const platform::StringTable& table() {
 TEST(DrelmaStringTable, EveryBlockHoldsTheSameNinetySevenTexts) {
     const std::set<int> numbers(drelma::kTextNumbers.begin(), drelma::kTextNumbers.end());
     ASSERT_EQ(numbers.size(), 97u);
-    for (int block : {1000, 2000, 3000, 4000}) {
-        for (int k : numbers)
-            EXPECT_FALSE(table().text(block + k).isEmpty()) << block + k;
-    }
-    // Nothing beyond the four blocks' numbers.
-    for (auto it = table().all().begin(); it != table().all().end(); ++it) {
-        const int block = it.key() / 1000;
-        EXPECT_TRUE(block >= 1 && block <= 4) << it.key();
-        EXPECT_EQ(numbers.count(it.key() % 1000), 1u) << it.key();
-    }
-    EXPECT_EQ(table().all().size(), 4 * 97);
+    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
 }
 
 TEST(DrelmaStringTable, TextsAreCopiedExactly) {

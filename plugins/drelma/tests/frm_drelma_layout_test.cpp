@@ -14,9 +14,9 @@
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,48 +66,25 @@ testsupport::LayoutCheck DrelmaLayoutCheck(const frmDrelma& w) {
     return check;
 }
 
-// With DRELMA_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
-void SaveTabPictures(frmDrelma& w, const QString& name) {
-    const QString shots = qEnvironmentVariable("DRELMA_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int t = 0; t < 5; ++t) {
-        w.SSTab1->setCurrentIndex(t);
-        QTest::qWait(20);
-        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
-    }
-    w.SSTab1->setCurrentIndex(0);
-}
-
 } // namespace
 
 TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelma plugin;
     frmDrelma* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(1, 1);
         FillWidestValues(*w, plugin);
         w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]"));
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
-        // The tab row fits, and every caption fits its tab (on two lines at most).
-        WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
-        EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
-        for (int t = 0; t < 5; ++t) {
-            const QRect room = bar->captionRect(t);
-            const QRect need = QFontMetrics(bar->font())
-                                   .boundingRect(room, Qt::AlignCenter,
-                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
-            EXPECT_TRUE(room.contains(need))
-                << "language " << language << " tab " << t << " needs " << need.width() << "x"
-                << need.height() << " has " << room.width() << "x" << room.height();
-        }
-        SaveTabPictures(*w, QStringLiteral("drelma_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return DrelmaLayoutCheck(*w); };
+    how.tabCaptions = true;
+    how.pictureFolderVariable = "DRELMA_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelma_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 namespace {
@@ -144,19 +121,19 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelma plugin;
     frmDrelma* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(2, 2);
         plugin.DataDisp(LiveTelegram());
         ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmaLayoutCheck(*w)), "") << "language " << language;
-        SaveTabPictures(*w, QStringLiteral("drelma_live_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return DrelmaLayoutCheck(*w); };
+    how.pictureFolderVariable = "DRELMA_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelma_live_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
-
-namespace {} // namespace
 
 // The common dialogs with the texts this plug-in gives them, the logging window with the row
 // names of a logged line.

@@ -5,6 +5,7 @@
 #include "plugins/drelmkes/drelmkes_language.h"
 #include "plugins/drelmkes/frm_drelmkes.h"
 #include "plugins/drelmkes/tests/drelmkes_telegram_fixture.h"
+#include "testsupport/language_checks.h"
 #include "testsupport/test_support.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,7 @@ TEST_F(DrelmKesLanguageTest, UnsupportedNumbersWarnOnceEachAndGiveEnglish) {
     plugin.FormLanguage(5);
     plugin.FormLanguage(6);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    for (const auto& box : dialogs.boxes) {
-        EXPECT_EQ(box.prompt, QStringLiteral("Selected language in diagnosis module not supported!\n "));
-        EXPECT_EQ(box.title, QStringLiteral("TOLVAD3"));
-        EXPECT_EQ(box.style, vbExclamation | vbOKOnly);
-    }
+    testsupport::ExpectOnlyLanguageWarnings(dialogs);
     EXPECT_EQ(w->mnuSpeichern->text(), QStringLiteral("Save"));
 
     // Negative numbers and numbers beyond 16 bits are unsupported numbers too.

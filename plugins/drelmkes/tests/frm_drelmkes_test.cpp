@@ -8,6 +8,7 @@
 #include "plugins/drelmkes/tests/drelmkes_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
 #include <QDir>
 #include <QTest>
@@ -52,27 +53,14 @@ void FillWidestValues(frmDrelmKes& w, clsDrelmKes& plugin) {
     }
 }
 
-// With DRELMKES_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
-void SaveTabPictures(frmDrelmKes& w, const QString& name) {
-    const QString shots = qEnvironmentVariable("DRELMKES_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int t = 0; t < 4; ++t) {
-        w.SSTab1->setCurrentIndex(t);
-        QTest::qWait(20);
-        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
-    }
-    w.SSTab1->setCurrentIndex(0);
-}
-
 } // namespace
 
 TEST(FrmDrelmKesLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKes plugin;
     frmDrelmKes* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         FillWidestValues(*w, plugin);
         for (int j = 0; j < 4; ++j) {
@@ -82,28 +70,24 @@ TEST(FrmDrelmKesLayout, EveryLanguageFitsWithoutOverlaps) {
         }
         w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [12/31/2024 11:59:59 PM]"));
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmKesLayoutCheck(*w)), "") << "language " << language;
-        WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
-        EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
-        for (int t = 0; t < 4; ++t) {
-            const QRect room = bar->captionRect(t);
-            const QRect need = QFontMetrics(bar->font())
-                                   .boundingRect(room, Qt::AlignCenter,
-                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
-            EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t;
-        }
+    };
+    how.check = [&] { return DrelmKesLayoutCheck(*w); };
+    how.tabCaptions = true;
+    how.more = [&](int) {
         // The page begins where the layout counted on, whatever the captions.
         EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-        SaveTabPictures(*w, QStringLiteral("drelmkes_lang%1").arg(language));
-    }
+    };
+    how.pictureFolderVariable = "DRELMKES_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelmkes_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 TEST(FrmDrelmKesLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKes plugin;
     frmDrelmKes* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DataDisp(drelmkes_test::Telegram()
                             .set(19, 0x0D)
@@ -114,9 +98,10 @@ TEST(FrmDrelmKesLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
                             .mod(0, 8, 0x03)
                             .mod16(1, 11, 90));
         ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(testsupport::LayoutProblems(w, DrelmKesLayoutCheck(*w)), "") << "language " << language;
-        SaveTabPictures(*w, QStringLiteral("drelmkes_live_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return DrelmKesLayoutCheck(*w); };
+    how.pictureFolderVariable = "DRELMKES_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelmkes_live_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }

@@ -7,6 +7,7 @@
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
+#include "testsupport/language_checks.h"
 #include "testsupport/test_support.h"
 
 #include <QGroupBox>
@@ -22,23 +23,12 @@ const platform::StringTable& table() {
     return platform::StringTable::get(QString::fromLatin1(drelmkesa::kStringTable));
 }
 
-const QString kWarning = QStringLiteral("Selected language in diagnosis module not supported!\n ");
-
 } // namespace
 
 TEST(DrelmKesaStringTable, EveryBlockHoldsTheSameEightySevenTexts) {
     const std::set<int> numbers(drelmkesa::kTextNumbers.begin(), drelmkesa::kTextNumbers.end());
     ASSERT_EQ(numbers.size(), 87u);
-    for (int block : {1000, 2000, 3000, 4000}) {
-        for (int k : numbers)
-            EXPECT_FALSE(table().text(block + k).isEmpty()) << block + k;
-    }
-    for (auto it = table().all().begin(); it != table().all().end(); ++it) {
-        const int block = it.key() / 1000;
-        EXPECT_TRUE(block >= 1 && block <= 4) << it.key();
-        EXPECT_EQ(numbers.count(it.key() % 1000), 1u) << it.key();
-    }
-    EXPECT_EQ(table().all().size(), 4 * 87);
+    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
 }
 
 TEST(DrelmKesaStringTable, TextsAreCopiedExactly) {
@@ -137,11 +127,7 @@ TEST(DrelmKesaFormLanguage, UnsupportedNumbersWarnOncePerChange) {
         for (std::int32_t lngID : c.calls)
             plugin.FormLanguage(lngID);
         ASSERT_EQ(dialogs.boxes.size(), c.boxes) << ::testing::PrintToString(c.calls);
-        for (const auto& box : dialogs.boxes) {
-            EXPECT_EQ(box.prompt, kWarning);
-            EXPECT_EQ(box.title, QStringLiteral("TOLVAD3"));
-            EXPECT_EQ(box.style, int(vbExclamation | vbOKOnly));
-        }
+        testsupport::ExpectOnlyLanguageWarnings(dialogs);
     }
     // A new object starts afresh: its first unsupported number warns again.
     testsupport::DialogRecorder dialogs;

@@ -9,8 +9,8 @@
 #include "plugins/drelmkesa/tests/drelmkesa_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -61,47 +61,29 @@ testsupport::LayoutCheck KesaLayoutCheck(const frmDrelmKesa& w) {
     return check;
 }
 
-// With DRELMKESA_SCREENSHOT_DIR set: a picture of every tab, named <name>_tab<t>.png.
-void SaveTabPictures(frmDrelmKesa& w, const QString& name) {
-    const QString shots = qEnvironmentVariable("DRELMKESA_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int t = 0; t < 5; ++t) {
-        w.SSTab1->setCurrentIndex(t);
-        QTest::qWait(20);
-        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
-    }
-    w.SSTab1->setCurrentIndex(0);
-}
-
 } // namespace
 
 TEST(FrmDrelmKesaLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesa plugin;
     frmDrelmKesa* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(1, 1);
         FillWidestValues(*w, plugin);
         w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [03.05.2024 10:20:30]"));
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(testsupport::LayoutProblems(w, KesaLayoutCheck(*w)), "") << "language " << language;
-        WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
-        EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
-        for (int t = 0; t < 5; ++t) {
-            const QRect room = bar->captionRect(t);
-            const QRect need = QFontMetrics(bar->font())
-                                   .boundingRect(room, Qt::AlignCenter,
-                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
-            EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t;
-        }
+    };
+    how.check = [&] { return KesaLayoutCheck(*w); };
+    how.tabCaptions = true;
+    how.more = [&](int) {
         // The page begins where the layout counted on, whatever the captions.
         EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-        SaveTabPictures(*w, QStringLiteral("drelmkesa_lang%1").arg(language));
-    }
+    };
+    how.pictureFolderVariable = "DRELMKESA_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelmkesa_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 namespace {
@@ -125,16 +107,18 @@ TEST(FrmDrelmKesaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesa plugin;
     frmDrelmKesa* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
         plugin.DataDisp(LiveTelegram());
         ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(testsupport::LayoutProblems(w, KesaLayoutCheck(*w)), "") << "language " << language;
-        SaveTabPictures(*w, QStringLiteral("drelmkesa_live_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return KesaLayoutCheck(*w); };
+    how.pictureFolderVariable = "DRELMKESA_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelmkesa_live_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 TEST(FrmDrelmKesaLayout, CommonDialogsFitInEveryLanguage) {

@@ -10,6 +10,7 @@
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_set_alarm.h"
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_telegram_fixture.h"
+#include "testsupport/language_checks.h"
 #include "testsupport/test_support.h"
 
 #include <QGroupBox>
@@ -24,23 +25,12 @@ const platform::StringTable& table() {
     return platform::StringTable::get(QString::fromLatin1(drelmkesqvb::kStringTable));
 }
 
-const QString kWarning = QStringLiteral("Selected language in diagnosis module not supported!\n ");
-
 } // namespace
 
 TEST(DrelmKesQVBStringTable, EveryBlockHoldsTheSameHundredAndOneTexts) {
     const std::set<int> numbers(drelmkesqvb::kTextNumbers.begin(), drelmkesqvb::kTextNumbers.end());
     ASSERT_EQ(numbers.size(), 101u);
-    for (int block : {1000, 2000, 3000, 4000}) {
-        for (int k : numbers)
-            EXPECT_FALSE(table().text(block + k).isEmpty()) << block + k;
-    }
-    for (auto it = table().all().begin(); it != table().all().end(); ++it) {
-        const int block = it.key() / 1000;
-        EXPECT_TRUE(block >= 1 && block <= 4) << it.key();
-        EXPECT_EQ(numbers.count(it.key() % 1000), 1u) << it.key();
-    }
-    EXPECT_EQ(table().all().size(), 4 * 101);
+    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
 }
 
 // The texts of this library, where they differ from those of its sister libraries.
@@ -136,11 +126,7 @@ TEST(DrelmKesQVBFormLanguage, UnsupportedNumbersWarnOncePerChange) {
         for (std::int32_t lngID : c.calls)
             plugin.FormLanguage(lngID);
         ASSERT_EQ(dialogs.boxes.size(), c.boxes) << ::testing::PrintToString(c.calls);
-        for (const auto& box : dialogs.boxes) {
-            EXPECT_EQ(box.prompt, kWarning);
-            EXPECT_EQ(box.title, QStringLiteral("TOLVAD3"));
-            EXPECT_EQ(box.style, int(vbExclamation | vbOKOnly));
-        }
+        testsupport::ExpectOnlyLanguageWarnings(dialogs);
     }
 }
 

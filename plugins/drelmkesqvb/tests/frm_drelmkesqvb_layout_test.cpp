@@ -10,8 +10,8 @@
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -54,45 +54,26 @@ testsupport::LayoutCheck QvbLayoutCheck(const frmDrelmKesQVB& w) {
     return check;
 }
 
-void SaveTabPictures(frmDrelmKesQVB& w, const QString& name) {
-    const QString shots = qEnvironmentVariable("DRELMKESQVB_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int t = 0; t < w.SSTab1->count(); ++t) {
-        w.SSTab1->setCurrentIndex(t);
-        QTest::qWait(20);
-        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
-    }
-    w.SSTab1->setCurrentIndex(0);
-}
-
 } // namespace
 
 TEST(FrmDrelmKesQVBLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesQVB plugin;
     frmDrelmKesQVB* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(1, 1);
         FillWidestValues(*w, plugin);
         w->setWindowTitle(QStringLiteral("VESTRA BELTRO QVBi - [03.05.2024 10:20:30]"));
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(testsupport::LayoutProblems(w, QvbLayoutCheck(*w)), "") << "language " << language;
-        WrappingTabBar* bar = w->SSTab1->wrappingTabBar();
-        EXPECT_LE(bar->sizeHint().width(), w->SSTab1->width()) << "language " << language;
-        for (int t = 0; t < 4; ++t) {
-            const QRect room = bar->captionRect(t);
-            const QRect need = QFontMetrics(bar->font())
-                                   .boundingRect(room, Qt::AlignCenter,
-                                                 bar->wrappedCaption(w->SSTab1->tabText(t), room.width()));
-            EXPECT_TRUE(room.contains(need)) << "language " << language << " tab " << t;
-        }
-        EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-        SaveTabPictures(*w, QStringLiteral("drelmkesqvb_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return QvbLayoutCheck(*w); };
+    how.tabCaptions = true;
+    how.more = [&](int) { EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin()); };
+    how.pictureFolderVariable = "DRELMKESQVB_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelmkesqvb_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 namespace {
@@ -121,18 +102,22 @@ TEST(FrmDrelmKesQVBLayout, ADecodedTelegramStaysReadableForBothDevicesInEveryLan
     clsDrelmKesQVB plugin;
     frmDrelmKesQVB* w = plugin.DeviceWindow();
     for (std::uint8_t device : {8, 9}) {
-        for (int language = 1; language <= 4; ++language) {
+        testsupport::LanguageLayout how;
+        how.show = [&](int language) {
             plugin.FormLanguage(language);
             plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
             plugin.DataDisp(LiveTelegram(device));
             ASSERT_TRUE(w->isVisible());
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
             w->tmrBlink_Timer();
-            EXPECT_EQ(testsupport::LayoutProblems(w, QvbLayoutCheck(*w)), "")
-                << "device " << int(device) << " language " << language;
-            EXPECT_EQ(w->fraInfoAlarm(1)->isHidden(), device == 9);
-            SaveTabPictures(*w, QStringLiteral("drelmkesqvb_device%1_lang%2").arg(device).arg(language));
-        }
+        };
+        how.check = [&] { return QvbLayoutCheck(*w); };
+        how.more = [&](int) { EXPECT_EQ(w->fraInfoAlarm(1)->isHidden(), device == 9); };
+        how.pictureFolderVariable = "DRELMKESQVB_SCREENSHOT_DIR";
+        how.pictureName = QStringLiteral("drelmkesqvb_device%1_lang%2").arg(device).arg(QStringLiteral("%1"));
+        how.context = "device " + std::to_string(device) + " ";
+        testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+        if (HasFatalFailure())
+            return;
     }
 }
 

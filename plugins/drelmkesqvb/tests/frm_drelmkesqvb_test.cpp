@@ -8,6 +8,7 @@
 #include "plugins/common/twips.h"
 #include "testsupport/fake_timer_clock.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -234,23 +235,7 @@ TEST_F(FrmDrelmKesQVBTest, HelpPointerMarksTheListedControls) {
 }
 
 TEST_F(FrmDrelmKesQVBTest, CloseBoxHidesAndReportsOnce) {
-    int closed = 0;
-    QObject::connect(&w, &frmDrelmKesQVB::NotifyFormClosed, [&] { ++closed; });
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_FALSE(w.close());
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(w.tmrBlink->isActive());
-
-    w.show();
-    w.mnuBeenden->trigger();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 2);
-
-    w.show();
-    w.Unload();
-    EXPECT_EQ(closed, 2);
+    testsupport::ExpectCloseBoxHidesAndReportsOnce(w);
 }
 
 TEST_F(FrmDrelmKesQVBTest, MenusRaiseTheirEventsWithTheDeviceShown) {

@@ -5,6 +5,7 @@
 #include "plugins/drelmkesa/drelmkesa_language.h"
 #include "plugins/drelmnet/cls_drelmnet.h"
 #include "plugins/drelmnet/drelmnet_variant.h"
+#include "testsupport/language_checks.h"
 #include "testsupport/test_support.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,5 @@ TEST(DrelmNetFormLanguage, AnUnsupportedNumberIsEnglishWithTheWarningOnce) {
     plugin.FormLanguage(9);
     EXPECT_EQ(plugin.DeviceWindow()->lblHA(0)->text(), QStringLiteral("Fire alarm"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].prompt,
-              QStringLiteral("Selected language in diagnosis module not supported!\n "));
-    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD3"));
-    EXPECT_EQ(dialogs.boxes[0].style, int(vbExclamation | vbOKOnly));
+    testsupport::ExpectOnlyLanguageWarnings(dialogs);
 }

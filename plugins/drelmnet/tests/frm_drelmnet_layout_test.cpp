@@ -5,8 +5,8 @@
 #include "plugins/drelmnet/tests/drelmnet_telegram_fixture.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,19 +36,6 @@ testsupport::LayoutCheck NetLayoutCheck(const frmDrelmNet& w) {
     return check;
 }
 
-void SaveTabPictures(frmDrelmNet& w, const QString& name) {
-    const QString shots = qEnvironmentVariable("DRELMNET_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int t = 0; t < 5; ++t) {
-        w.SSTab1->setCurrentIndex(t);
-        QTest::qWait(20);
-        w.grab().save(QStringLiteral("%1/%2_tab%3.png").arg(shots, name).arg(t));
-    }
-    w.SSTab1->setCurrentIndex(0);
-}
-
 // A running two-module device with every alarm, relay and message the window can show.
 Bytes LiveTelegram() {
     drelmnet_test::Telegram t;
@@ -68,15 +55,17 @@ TEST(FrmDrelmNetLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmNet plugin;
     frmDrelmNet* w = plugin.DeviceWindow();
-    for (int language = 1; language <= 4; ++language) {
+    testsupport::LanguageLayout how;
+    how.show = [&](int language) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
         plugin.DataDisp(LiveTelegram());
         ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->tmrBlink_Timer();
-        EXPECT_EQ(testsupport::LayoutProblems(w, NetLayoutCheck(*w)), "") << "language " << language;
-        EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-        SaveTabPictures(*w, QStringLiteral("drelmnet_lang%1").arg(language));
-    }
+    };
+    how.check = [&] { return NetLayoutCheck(*w); };
+    how.more = [&](int) { EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin()); };
+    how.pictureFolderVariable = "DRELMNET_SCREENSHOT_DIR";
+    how.pictureName = QStringLiteral("drelmnet_lang%1");
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
