@@ -1,5 +1,10 @@
 #include "plugins/common/device_window_base.h"
 
+#include "plugins/common/form_controls.h"
+#include "plugins/common/form_pictures.h"
+#include "plugins/common/twips.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,4 +217,33 @@ void DeviceWindowBase::closeEvent(QCloseEvent* event) {
     event->ignore();
     hide();
     emit NotifyFormClosed();
+}
+
+void DeviceWindowBase::applyDesignFrame() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(DeviceWindowIcon());
+    QFont designFont = QApplication::font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
+    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
+    setPalette(pal);
+}
+
+QWidget* DeviceWindowBase::addClientArea(int widthTwips, int heightTwips) {
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    setCentralWidget(client);
+    return client;
+}
+
+QWidget* DeviceWindowBase::addParking(QWidget* client, int x, int y, int width, int height) {
+    auto* parking = new QWidget(client);
+    parking->setObjectName(QStringLiteral("parking"));
+    parking->setGeometry(TwipsRect(x, y, width, height));
+    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return parking;
 }

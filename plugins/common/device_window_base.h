@@ -119,6 +119,16 @@ protected:
     // Starts the display timers (the window's load).
     void startDisplayTimers();
 
+    // The look every device window starts from: a fixed single border without maximise button,
+    // the window icon, the 8.25 pt design font and the classic button face behind everything,
+    // so the controls' own backgrounds match.
+    void applyDesignFrame();
+    // The client area, its size in twips, as the central widget.
+    QWidget* addClientArea(int widthTwips, int heightTwips);
+    // Parked controls: a widget of the client area at the rectangle in twips, behind the tabs
+    // and deaf to the mouse, so they are never seen nor clicked.
+    static QWidget* addParking(QWidget* client, int x, int y, int width, int height);
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

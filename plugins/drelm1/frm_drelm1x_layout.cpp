@@ -33,33 +33,16 @@ constexpr int kValueRight = 7950;
 } // namespace
 
 frmDrelm1x::frmDrelm1x(QWidget* parent) : LoggingWindowBase(kDeviceNumber, parent) {
-    // A fixed single border without maximise button, and an icon of its own.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(DeviceWindowIcon());
     setWindowTitle(QStringLiteral("VESTRA ALMIRA"));
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    // The classic button face behind everything, so the controls' own backgrounds match.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    applyDesignFrame();
 
     buildMenus();
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    setCentralWidget(client);
+    QWidget* client = addClientArea(kClientWidthTwips, kClientHeightTwips);
 
     // Parked controls: placed beyond the client area, behind the tabs and deaf to the mouse,
     // so they are never seen nor clicked.
-    auto* parking = new QWidget(client);
-    parking->setGeometry(TwipsRect(0, 0, 12000, 9500));
-    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
-    parking->setObjectName(QStringLiteral("parking"));
+    QWidget* parking = addParking(client, 0, 0, 12000, 9500);
 
     Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 8670, 60);
 

@@ -15,26 +15,12 @@
 #include <QMenuBar>
 
 frmDrelma::frmDrelma(QWidget* parent) : TwoModuleWindowBase(kDeviceNumber, parent) {
-    // A fixed single border without maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("VESTRA ALMIRA/a"));
-    setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    // The classic button face behind everything, so the controls' own backgrounds match.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    applyDesignFrame();
 
     buildMenus();
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    setCentralWidget(client);
+    QWidget* client = addClientArea(kClientWidthTwips, kClientHeightTwips);
 
     SSTab1 = new FormTabs(client);
     SSTab1->setGeometry(4, 4, client->width() - 8, client->height() - 8);

@@ -25,32 +25,15 @@ frmDrelmKesa::frmDrelmKesa(QWidget* parent) : frmDrelmKesa(drelmkesa::KesaVarian
 
 frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
     : TwoModuleWindowBase(variant.deviceNumber, parent), variant_(variant) {
-    // A fixed single border without maximise button, and an icon of its own.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    // The classic button face behind everything, so the controls' own backgrounds match.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    applyDesignFrame();
 
     buildMenus();
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(variant_.clientHeightTwips));
-    setCentralWidget(client);
+    QWidget* client = addClientArea(kClientWidthTwips, variant_.clientHeightTwips);
 
     // Parked controls: placed at their design places beyond the client area, behind the tabs
     // and deaf to the mouse, so they are never seen nor clicked.
-    auto* parking = new QWidget(client);
-    parking->setGeometry(TwipsRect(0, 0, 12000, 11000));
-    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
-    parking->setObjectName(QStringLiteral("parking"));
+    QWidget* parking = addParking(client, 0, 0, 12000, 11000);
     parking_ = parking;
 
     Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 9915, 60);

@@ -29,25 +29,11 @@ constexpr int kMarkerHeight = 480;
 } // namespace
 
 frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent) {
-    // A fixed single border without maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    // The classic button face behind everything, so the controls' own backgrounds match.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    applyDesignFrame();
 
     buildMenus();
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    setCentralWidget(client);
+    QWidget* client = addClientArea(kClientWidthTwips, kClientHeightTwips);
 
     SSTab1 = new FormTabs(client);
     SSTab1->setGeometry(TwipsRect(60, 60, 9030, 6495));
@@ -72,10 +58,7 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent)
 
     // Parked controls: children of the client area, left of it, so they are never seen, and
     // deaf to the mouse.
-    auto* parking = new QWidget(client);
-    parking->setObjectName(QStringLiteral("parking"));
-    parking->setGeometry(TwipsRect(-12000, 0, 11000, 9000));
-    parking->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget* parking = addParking(client, -12000, 0, 11000, 9000);
     buildParkedControls(parking);
 
     buildResetTimers();
