@@ -7,6 +7,7 @@
 #include "service/device_window/tests/display_fixture.h"
 #include "service/shell/globals.h"
 #include "service/shell/mod_global.h"
+#include "testsupport/manual_timer_clock.h"
 
 #include <QToolButton>
 
@@ -30,6 +31,10 @@ protected:
     clsQuendValues& values() { return *dynamic_cast<clsQuendValues*>(gQuendValues.get()); }
     static bool shown(const QWidget* w) { return !w->isHidden(); }
     static int unitOffset(int twips) { return TwipsToPixels(twips); }
+    // What went on the line since the last look.
+    QByteArray sent() { return port->takeWritten(); }
+
+    testsupport::ManualTimerClock timers; // made before the window, so its timers count on it
 };
 
 const QString kDevice = QStringLiteral(
@@ -325,6 +330,66 @@ TEST_F(SettingsEditorTest, InitialisierenChecksTheThreeBoxes) {
     EXPECT_FALSE(shown(w.txtAltitude));
     EXPECT_FALSE(shown(w.ctrAltitude));
     EXPECT_EQ(w.lblAltitudeUnit->x(), w.lblAltitude->x() + unitOffset(850));
+}
+
+TEST_F(SettingsEditorTest, EditModeEndsOnceTheDeviceReportsTheSentValues) {
+    update(kDevice);
+    frmDisplay& w = window();
+    w.cmdSettings->click();
+    w.txtAlarmDelay->setText(QStringLiteral("25"));
+    w.chkFaultStore(1)->setChecked(true);
+    w.cmdSettingsAssume->click();
+    sent();
+    timers.advanceMs(299);
+    const QByteArray line = sent();
+    ASSERT_GE(line.size(), 4);
+    EXPECT_EQ(std::uint8_t(line[3]), 0x81) << line.toHex(' ').toStdString();
+    EXPECT_TRUE(w.tmrCompareSettings.isActive());
+    // The device still shows its old values: the editor waits, however long.
+    timers.advanceMs(5000);
+    EXPECT_TRUE(w.SettingsEditMode());
+
+    update(kDevice + QStringLiteral(" DET_GetAlarmDelaySetPoint=25 DET_GetFailureStorageIsOn=1"));
+    timers.advanceMs(99);
+    EXPECT_TRUE(w.SettingsEditMode());
+    timers.advanceMs(1);
+    EXPECT_FALSE(w.SettingsEditMode());
+    EXPECT_FALSE(w.tmrCompareSettings.isActive());
+    EXPECT_TRUE(shown(w.lblAlarmDelay));
+    EXPECT_EQ(w.lblAlarmDelay->text(), QStringLiteral("25"));
+}
+
+TEST_F(SettingsEditorTest, AValueReportedInAnotherFormatKeepsEditModeUntilAbbrechen) {
+    update(kDevice);
+    frmDisplay& w = window();
+    w.cmdAirFlowSet->click();
+    w.txtAltitude->setText(QStringLiteral("300"));
+    w.cmdAirFlowInit->click();
+    timers.advanceMs(299);
+    EXPECT_TRUE(w.tmrCompareAirFlowSet.isActive());
+    update(kDevice + QStringLiteral(" DET_GetAltitude=300"));
+    // The same number, written another way.
+    w.lblFanVoltageNormal->setText(QStringLiteral("10.50"));
+    timers.advanceMs(1000);
+    EXPECT_TRUE(w.AirFlowEditMode());
+    w.cmdAirFlowCancel->click();
+    EXPECT_FALSE(w.AirFlowEditMode());
+    EXPECT_FALSE(w.tmrCompareAirFlowSet.isActive());
+}
+
+TEST_F(SettingsEditorTest, ASettingsCommandSentWhileShowingTheDeviceLeavesALaterEinstellenOpen) {
+    update(kDevice);
+    frmDisplay& w = window();
+    // 0x81 as the device-settings dialog sends it, while the editor shows the device.
+    w.cmdSettings->click();
+    w.cmdSettingsAssume->click();
+    w.cmdSettingsCancel->click();
+    timers.advanceMs(299);
+    EXPECT_EQ(std::uint8_t(sent().at(3)), 0x81);
+    EXPECT_FALSE(w.tmrCompareSettings.isActive());
+    w.cmdSettings->click();
+    timers.advanceMs(1000);
+    EXPECT_TRUE(w.SettingsEditMode());
 }
 
 } // namespace
