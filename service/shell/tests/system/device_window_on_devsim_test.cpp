@@ -236,3 +236,29 @@ TEST(DeviceWindowOnDevsim, TheSearchListsThreeDevicesOnceEachAndPollingGoesOnWit
     TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
     EXPECT_EQ(t.display->cycle().lastSerial(), chosen);
 }
+
+TEST(DeviceWindowOnDevsim, TheResetButtonsOfTheWindowReachTheDeviceAsTheirFrames) {
+    WindowOnDevsim t;
+    const QString record = t.dir.filePath(QStringLiteral("rec.txt"));
+    ASSERT_NO_FATAL_FAILURE(
+        t.start({QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--record"), record}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    const auto commands = [&record](const char* prefix) {
+        return testsupport::ReceivedFramesStartingWith(record, QString::fromLatin1(prefix)).size();
+    };
+    // "Summer" and "Alarme/Störungen": 0x83 for serial 100234 with bit 4, then with every bit.
+    t.display->cmdAlarmReset(1)->click();
+    TOLVAD_WAIT_TRUE(commands("02 0A 0A 83 00 01 87 8A 10 00 3B AB 02 A1") == 1, 3000);
+    t.display->cmdAlarmReset(0)->click();
+    TOLVAD_WAIT_TRUE(commands("02 0A 0A 83 00 01 87 8A FF FF 25 D7 04 A5") == 1, 3000);
+    // Both message-memory buttons: 0x84 with every bit.
+    t.display->cmdErrReset(0)->click();
+    TOLVAD_WAIT_TRUE(commands("02 0A 0A 84 00 01 87 8A FF FF 3C 93 04 79") == 1, 3000);
+    t.display->cmdErrReset(1)->click();
+    TOLVAD_WAIT_TRUE(commands("02 0A 0A 84 00 01 87 8A FF FF 3C 93 04 79") == 2, 3000);
+    EXPECT_EQ(commands("02 0A 0A 8"), 4u) << "nothing sent twice, nothing else sent";
+    // The polling goes on after them.
+    const std::size_t reads = commands("02 08 0A ");
+    TOLVAD_WAIT_TRUE(commands("02 08 0A ") >= reads + 3, 5000);
+    EXPECT_TRUE(t.dialogs.boxes.empty());
+}
