@@ -59,5 +59,9 @@ void FormUpDown::step(int direction) {
     // Up runs towards the maximum, whichever end that is.
     const std::int64_t towardsMax = max_ >= min_ ? direction : -direction;
     const std::int64_t next = std::clamp(std::int64_t(value_) + towardsMax * increment_, low(), high());
+    // An arrow pressed at the end of the range does nothing: the editor's text box keeps what
+    // was typed or put there by "Standard".
+    if (next == value_)
+        return;
     setValue(next);
 }

@@ -7,7 +7,8 @@
 // A value set by code outside the range is refused, not pulled in: the value stays, Change is
 // not raised, and setValue answers with the run-time error the editors show in their error box
 // (380, "Invalid property value"). A new range leaves the value alone; callers set the minimum
-// before the maximum. The arrows stop at the ends of the range.
+// before the maximum. The arrows stop at the ends of the range; an arrow that cannot move the
+// value raises no Change.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QString>

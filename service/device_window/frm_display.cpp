@@ -27,6 +27,7 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     buildWindow();
     connectButtons();
     setupIndicators();
+    connectSettingsEditors();
     Form_Load();
 }
 

@@ -429,6 +429,26 @@ public:
     // ---- set: settings and air-flow editors (frm_display_settings_editor.cpp) ----
     // The settings editor shows its text boxes for editing.
     bool SettingsEditMode() const;
+    // The air-flow editor shows its text boxes for editing.
+    bool AirFlowEditMode() const;
+    void cmdSettings_Click();
+    void cmdSettingsStandard_Click();
+    void cmdSettingsAssume_Click();
+    void ctrAlarmDelay_Change();
+    void ctrExtinguishDelay_Change();
+    void ctrAirFlowRange_Change();
+    void ctrFaultDelayMinutes_Change();
+    void ctrFaultDelaySeconds_Change();
+    void ctrSensitivity_Change(int Index);
+    void ctrPreAlarmThreshold_Change(int Index);
+    void cmdAirFlowSet_Click();
+    void cmdAirFlowStandard_Click();
+    void cmdAirFlowInit_Click();
+    void ctrAltitude_Change();
+    void ctrAirPressure_Change();
+    void ctrFanVoltageNormal_Change();
+    // The editors' buttons and spinners to their handlers; the constructor calls it once.
+    void connectSettingsEditors();
 
     // (end of set)
 

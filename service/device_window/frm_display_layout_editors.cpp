@@ -214,7 +214,7 @@ void frmDisplay::buildAirFlowEditor(QWidget* page) {
     cmdAirFlowStandard =
         named(Button(fraSettingsAirFlow, 390, 58, 186, QStringLiteral("Standard")), "cmdAirFlowStandard");
     cmdAirFlowInit =
-        named(Button(fraSettingsAirFlow, 580, 112, 186, QStringLiteral("Init")), "cmdAirFlowInit");
+        named(Button(fraSettingsAirFlow, 580, 112, 186, QStringLiteral("Initialisieren")), "cmdAirFlowInit");
     // The assume button of the air-flow editor is the settings one's twin: the builders of
     // both send through the one window, and the caption table names only these four.
 }

@@ -2,6 +2,7 @@
 // saved file shown without a line, the close question, and the device search on a line with
 // three devices.
 #include "platform/settings_store.h"
+#include "plugins/common/form_text_box.h"
 #include "quenda_on_devsim.h"
 #include "service/device_window/frm_display.h"
 #include "service/device_window/poll_cycle.h"
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace quendasystem;
@@ -184,6 +186,40 @@ TEST(DeviceWindowOnDevsim, ClosingWhileTheBuzzerIsOffAndAnsweringNoKeepsTheWindo
     // And the polling goes on.
     const QString caption = t.display->windowTitle();
     TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
+}
+
+TEST(DeviceWindowOnDevsim, ASettingsChangeFromTheWindowIsReportedBackAndTheEditorsShowTheDeviceAgain) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible() &&
+                         t.display->lblAlarmDelay->text() == QStringLiteral("10"),
+                     10000);
+    frmDisplay& w = *t.display;
+
+    // The settings editor: a new alarm delay and the fault store switched on.
+    w.cmdSettings->click();
+    ASSERT_TRUE(w.SettingsEditMode());
+    w.txtAlarmDelay->setText(QStringLiteral("25"));
+    w.chkFaultStore(1)->setChecked(!w.chkFaultStore(0)->isChecked());
+    const bool faultStore = w.chkFaultStore(1)->isChecked();
+    w.cmdSettingsAssume->click();
+    EXPECT_EQ(TextBoxBackColor(w.txtAlarmDelay), vbWindowBackground);
+    TOLVAD_WAIT_TRUE(!w.SettingsEditMode(), 8000);
+    EXPECT_EQ(w.lblAlarmDelay->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.chkFaultStore(0)->isChecked(), faultStore);
+    EXPECT_FALSE(w.lblAlarmDelay->isHidden());
+    EXPECT_TRUE(w.txtAlarmDelay->isHidden());
+
+    // The air-flow editor: the site's altitude, one spinner step up.
+    w.cmdAirFlowSet->click();
+    ASSERT_TRUE(w.AirFlowEditMode());
+    const QString altitude = QString::number(w.ctrAltitude->Value() + 25);
+    w.ctrAltitude->upButton()->click();
+    ASSERT_EQ(w.txtAltitude->text(), altitude);
+    w.cmdAirFlowInit->click();
+    TOLVAD_WAIT_TRUE(!w.AirFlowEditMode(), 8000);
+    EXPECT_EQ(w.lblAltitude->text(), altitude);
+    EXPECT_TRUE(t.dialogs.boxes.empty());
 }
 
 TEST(DeviceWindowOnDevsim, TheSearchListsThreeDevicesOnceEachAndPollingGoesOnWithTheChosenOne) {
