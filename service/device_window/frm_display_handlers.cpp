@@ -6,6 +6,7 @@
 #include "plugins/common/twips.h"
 #include "service/device_window/editor_ranges.h"
 #include "service/device_window/help_topics.h"
+#include "service/report/frm_protocol.h"
 #include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
@@ -84,7 +85,9 @@ void frmDisplay::mnuExit_Click() {
 }
 
 void frmDisplay::mnuProtocolCreate_Click() {
-    // The protocol report comes with its own window; until then the entry does nothing.
+    // The report copies the captions as shown: in the current language first.
+    SetLanguage(gCurLanguage);
+    frmProtocol::Default()->Protocol_Create(*this);
 }
 
 void frmDisplay::mnuInterface_Click() {
