@@ -189,11 +189,21 @@ bool PrintProtocolText(QPrinter& printer, const QString& text) {
     return painter.end();
 }
 
+namespace {
+// Blank lines at the end of a job would only feed an empty sheet.
+QString withoutTrailingBlankLines(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+} // namespace
+
 int PrintProtocolJobs(QPrinter& printer, const QStringList& texts) {
     if (printer.outputFormat() != QPrinter::PdfFormat) {
         int printed = 0;
         for (const QString& text : texts)
-            printed += PrintProtocolText(printer, text) ? 1 : 0;
+            printed += PrintProtocolText(printer, withoutTrailingBlankLines(text)) ? 1 : 0;
         return printed;
     }
     QPainter painter;
@@ -203,7 +213,7 @@ int PrintProtocolJobs(QPrinter& printer, const QStringList& texts) {
     for (const QString& text : texts) {
         if (printed > 0 && !printer.newPage())
             break;
-        drawProtocolText(painter, printer, text);
+        drawProtocolText(painter, printer, withoutTrailingBlankLines(text));
         ++printed;
     }
     return painter.end() ? printed : 0;
