@@ -58,10 +58,12 @@ std::optional<QString> BuildProtocolExtinguisherPart(const ProtocolSource& w, co
         line({Dashes(int(text.size()))});
     };
 
-    // Which modules the window shows: a serial caption that is no number ends the build.
+    // Which modules the window shows: a serial caption that is no number ends the build. Before
+    // the first update the caption is empty, which counts as 0.
     std::array<bool, 10> present{};
     for (int m = 0; m < 10; ++m) {
-        const std::optional<double> serial = ReadNumberText(c("lblExtSerialNo", m).trimmed());
+        const QString shown = c("lblExtSerialNo", m).trimmed();
+        const std::optional<double> serial = shown.isEmpty() ? 0.0 : ReadNumberText(shown);
         if (!serial)
             return std::nullopt;
         present[std::size_t(m)] = *serial != 0;

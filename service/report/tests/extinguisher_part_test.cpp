@@ -178,7 +178,9 @@ TEST_F(ExtinguisherPartTest, AModuleWithoutManualLinePrintsBlanksAndOnlyModuleTe
     EXPECT_EQ(lines[24], Row({{U("Widerstandstoleranz"), 33}, {U(" "), 17}}));
 }
 
-TEST_F(ExtinguisherPartTest, ASerialThatIsNoNumberEndsTheBuild) {
+TEST_F(ExtinguisherPartTest, ASerialThatIsNoNumberEndsTheBuildAndAnEmptyOneIsZero) {
+    window.set("lblExtSerialNo", 4, QString());
+    EXPECT_EQ(find(build(), U("Buselemente")), -1) << "not shown yet: no module";
     window.set("lblExtSerialNo", 4, U("lblExtSerialNo"));
     EXPECT_FALSE(BuildProtocolExtinguisherPart(window, values, features).has_value());
 }
