@@ -13,12 +13,16 @@
 #include "service/values/cls_quend_values.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,31 +75,42 @@ frmProtocol::frmProtocol(QWidget* parent) : QDialog(parent), captions(this) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setModal(false);
-    setFixedSize(TwipsToPixels(10200), TwipsToPixels(7155));
-
+    // The box is wide enough for a whole 91-character line beside its scroll bar.
+    const int margin = TwipsToPixels(135);
+    int boxWidth = TwipsToPixels(9960);
     for (int i = 0; i <= 2; ++i) {
         auto* box = new QTextEdit(this);
         box->setObjectName(QStringLiteral("rtxtProtocol"));
-        box->setGeometry(TwipsToPixels(135), TwipsToPixels(90), TwipsToPixels(9960), TwipsToPixels(6450));
         box->setAcceptRichText(false);
         box->setLineWrapMode(QTextEdit::NoWrap);
         box->setFont(ProtocolFont());
+        const int line = QFontMetrics(box->font()).horizontalAdvance(QString(91, QLatin1Char('-')));
+        boxWidth =
+            std::max(boxWidth, line + int(2 * box->document()->documentMargin()) + 2 * box->frameWidth() +
+                                   box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
         box->setVisible(i == 0);
         rtxtProtocol.set(i, box);
         captions.add(QStringLiteral("rtxtProtocol"), i, box);
     }
-    auto button = [this](const char* name, const QString& text, int x, int width) {
+    for (int i = 0; i <= 2; ++i)
+        rtxtProtocol(i)->setGeometry(margin, TwipsToPixels(90), boxWidth, TwipsToPixels(6450));
+    const int width = 2 * margin + boxWidth;
+    setFixedSize(width, TwipsToPixels(7155));
+
+    auto button = [this](const char* name, const QString& text, int x, int buttonWidth) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(TwipsToPixels(x), TwipsToPixels(6690), TwipsToPixels(width), TwipsToPixels(350));
+        b->setGeometry(x, TwipsToPixels(6690), buttonWidth, TwipsToPixels(350));
         b->setAutoDefault(false);
         captions.add(QString::fromLatin1(name), b);
         return b;
     };
-    cmdSave = button("cmdSave", QStringLiteral("Speichern"), 135, 1425);
-    cmdPrint = button("cmdPrint", QStringLiteral("Drucken"), 1800, 1425);
-    cmdSavePrint = button("cmdSavePrint", QStringLiteral("Speichern und Drucken"), 3465, 2790);
-    cmdCancel = button("cmdCancel", QStringLiteral("Schließen"), 8670, 1425);
+    cmdSave = button("cmdSave", QStringLiteral("Speichern"), margin, TwipsToPixels(1425));
+    cmdPrint = button("cmdPrint", QStringLiteral("Drucken"), TwipsToPixels(1800), TwipsToPixels(1425));
+    cmdSavePrint = button("cmdSavePrint", QStringLiteral("Speichern und Drucken"), TwipsToPixels(3465),
+                          TwipsToPixels(2790));
+    cmdCancel = button("cmdCancel", QStringLiteral("Schließen"), width - margin - TwipsToPixels(1425),
+                       TwipsToPixels(1425));
     connect(cmdSave, &QPushButton::clicked, this, &frmProtocol::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmProtocol::cmdPrint_Click);
     connect(cmdSavePrint, &QPushButton::clicked, this, &frmProtocol::cmdSavePrint_Click);

@@ -1,14 +1,19 @@
 // The report window on the real device window: the golden reports of three small devices in
 // German and English, the comment dialog, saving and printing.
 #include "plugins/common/frm_protokoll.h"
+#include "service/dialogs/frm_device_settings.h"
+#include "service/dialogs/frm_extinguish_settings.h"
+#include "service/dialogs/service_dialogs.h"
 #include "service/report/tests/report_fixture.h"
 #include "testsupport/golden.h"
+#include "testsupport/layout_check.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -125,6 +130,45 @@ TEST_F(ReportWindowTest, TheWindowShowsBothSectionsInItsLanguage) {
     report.cmdCancel->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frmProtocol::IsLoaded());
+}
+
+TEST_F(ReportWindowTest, BothWindowsHoldTheirControlsInEveryLanguage) {
+    showDevice(QString::fromLatin1(kMinimalDevice), 1);
+    std::string commentProblems;
+    dialogs.onModal = [&](QDialog& d) {
+        if (auto* comments = dynamic_cast<frmProtocolComment*>(&d)) {
+            commentProblems += testsupport::ShownLayoutProblems(*comments);
+            comments->cmdOK->click();
+            return comments->result();
+        }
+        return int(QDialog::Rejected);
+    };
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        frmProtocol& report = createReport();
+        EXPECT_EQ(testsupport::ShownLayoutProblems(report, testsupport::AfterCheck::KeepShown), "");
+        EXPECT_EQ(commentProblems, "");
+        // A whole line of the page fits the box without scrolling sideways.
+        EXPECT_FALSE(report.rtxtProtocol(0)->horizontalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(ReportWindowTest, SectionTwoReadsTheLegendsTheDialogsShow) {
+    showDevice(QString::fromLatin1(kModulesOneAndThree), 2);
+    // The menu's language pass captions the dialogs; a caption the dialog shows afterwards
+    // (only a test changes it) is the one the report copies.
+    frmProtocol& report = createReport();
+    EXPECT_TRUE(report.SectionText(2).contains(QStringLiteral("Settings manual release:")));
+    DeviceSettingsOf(window()).lblDeviceSettings->setText(QStringLiteral("Device release"));
+    ExtinguishSettingsOf(window()).lblParameterUnit(0)->setText(QStringLiteral("kOhm"));
+    report.Protocol_Create(window());
+    EXPECT_TRUE(report.SectionText(2).contains(QStringLiteral("       Device release:")));
+    EXPECT_TRUE(report.SectionText(2).contains(QStringLiteral("820 kOhm")));
+    EXPECT_TRUE(report.SectionText(2).contains(QStringLiteral("4700 Ohms")) ||
+                report.SectionText(2).contains(QStringLiteral("0 Ohms")))
+        << "the device's own units stay those of frmDeviceSettings";
+    EXPECT_FALSE(DeviceSettingsOf(window()).isVisible()) << "read, not shown";
 }
 
 TEST_F(ReportWindowTest, ACommentDialogClosedWithoutOkLeavesTheCommentRowsEmpty) {
