@@ -103,12 +103,14 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        bool askReplace) {
     if (handlers().saveFile)
         return handlers().saveFile(caption, dir, filter);
-    // The callers ask about an existing file themselves, or replace it as they should.
+    // Unless told, the callers ask about an existing file themselves, or replace it as they should.
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+                                        askReplace ? QFileDialog::Options()
+                                                   : QFileDialog::DontConfirmOverwrite);
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {

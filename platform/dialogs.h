@@ -45,7 +45,10 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
 
 // File dialogs: return the chosen path, or an empty text on Cancel.
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+// The real save dialog asks before it replaces a file only with askReplace; tests answer
+// through saveFile either way.
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        bool askReplace = false);
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
 
 // Runs a form modally; returns QDialog::exec()'s result.

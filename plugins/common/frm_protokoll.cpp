@@ -147,14 +147,13 @@ void frmProtokoll::cmdAbbrechen_Click() {
     close();
 }
 
-bool PrintProtocolText(QPrinter& printer, const QString& text) {
+namespace {
+// Draws the lines from the top of the current page on, a new page when one is full.
+void drawProtocolText(QPainter& painter, QPrinter& printer, const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = plain.split(QLatin1Char('\n'));
 
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     QFont font = ProtocolFont();
     painter.setFont(font);
     const qreal pageWidth = painter.viewport().width();
@@ -179,5 +178,43 @@ bool PrintProtocolText(QPrinter& printer, const QString& text) {
         painter.drawText(QPointF(0, y), line);
         y += metrics.lineSpacing();
     }
+}
+} // namespace
+
+bool PrintProtocolText(QPrinter& printer, const QString& text) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    drawProtocolText(painter, printer, text);
     return painter.end();
+}
+
+namespace {
+// Blank lines at the end of a job would only feed an empty sheet.
+QString withoutTrailingBlankLines(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+} // namespace
+
+int PrintProtocolJobs(QPrinter& printer, const QStringList& texts) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        int printed = 0;
+        for (const QString& text : texts)
+            printed += PrintProtocolText(printer, withoutTrailingBlankLines(text)) ? 1 : 0;
+        return printed;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    int printed = 0;
+    for (const QString& text : texts) {
+        if (printed > 0 && !printer.newPage())
+            break;
+        drawProtocolText(painter, printer, withoutTrailingBlankLines(text));
+        ++printed;
+    }
+    return painter.end() ? printed : 0;
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QPushButton;
@@ -51,3 +52,9 @@ PLUGIN_COMMON_EXPORT QFont ProtocolFont();
 // page when one is full. The font shrinks when the widest line would not fit the page width.
 // False when the printer could not be started.
 PLUGIN_COMMON_EXPORT bool PrintProtocolText(QPrinter& printer, const QString& text);
+
+// Prints each text as a print job of its own, so each starts on a new sheet. A printer that
+// writes a file (PDF) gets the jobs one after the other in that file, each from a new page,
+// since a second job there would replace the first. Blank lines at the end of a text are not
+// printed, so they feed no empty sheet. Returns the number of jobs printed.
+PLUGIN_COMMON_EXPORT int PrintProtocolJobs(QPrinter& printer, const QStringList& texts);

@@ -4,6 +4,7 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
 #include "service/device_window/frm_display_inputs.h"
+#include "service/dialogs/service_dialogs.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
 
@@ -28,6 +29,8 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     connectButtons();
     setupIndicators();
     connectSettingsEditors();
+    // The language pass loads and captions the service dialogs through this window.
+    RegisterServiceDialogCaptions();
     Form_Load();
 }
 

@@ -6,6 +6,10 @@
 #include "plugins/common/twips.h"
 #include "service/device_window/editor_ranges.h"
 #include "service/device_window/help_topics.h"
+#include "service/dialogs/frm_device_settings.h"
+#include "service/dialogs/frm_extinguish_settings.h"
+#include "service/dialogs/service_dialogs.h"
+#include "service/report/frm_protocol.h"
 #include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
@@ -35,31 +39,6 @@ void ShowAsDisplay(QCheckBox* shown, QCheckBox* editor) {
     editor->setVisible(false);
 }
 
-// The mouse keys as the classic events count them: 1 Shift, 2 Ctrl, 4 Alt.
-std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
-    std::int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (modifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (modifiers & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
-
-int ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 // The serial number of a caption as a number; 0 when it is none.
 double SerialOf(const QString& caption) {
     bool ok = false;
@@ -84,7 +63,9 @@ void frmDisplay::mnuExit_Click() {
 }
 
 void frmDisplay::mnuProtocolCreate_Click() {
-    // The protocol report comes with its own window; until then the entry does nothing.
+    // The report copies the captions as shown: in the current language first.
+    SetLanguage(gCurLanguage);
+    frmProtocol::Default()->Protocol_Create(*this);
 }
 
 void frmDisplay::mnuInterface_Click() {
@@ -148,11 +129,19 @@ void frmDisplay::mnuDeviceSearch_Click() {
 }
 
 void frmDisplay::mnuExtinguishSettings_Click() {
-    // The extinguishing-module settings come with their own window.
+    frmExtinguishSettings& form = ExtinguishSettingsOf(*this);
+    form.ShowExtSettings(0);
+    form.show();
+    form.raise();
+    form.activateWindow();
 }
 
 void frmDisplay::mnuDeviceSettings_Click() {
-    // The device settings come with their own window.
+    frmDeviceSettings& form = DeviceSettingsOf(*this);
+    form.ShowDeviceSettings();
+    form.show();
+    form.raise();
+    form.activateWindow();
 }
 
 void frmDisplay::mnuLogDataDev_Click() {

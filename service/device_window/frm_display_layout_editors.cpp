@@ -365,7 +365,7 @@ void frmDisplay::buildModulesTab(QWidget* page, int firstModule) {
                                   ControlArray<FormLabel>& legends, const char* legendName, int x, int y,
                                   const QString& caption) {
             lamps.set(m, named(PlacedLamp(frame, x, y + 2), lampName, m));
-            legends.set(m, named(PlacedLabel(frame, x + 20, y, 168, 18, caption), legendName, m));
+            legends.set(m, named(PlacedLabel(frame, x + 20, y, 170, 18, caption), legendName, m));
         };
         lampWithLegend(picExtOperating, "picExtOperating", lblExtOperatingLegend, "lblExtOperatingLegend", 36,
                        6, QStringLiteral("Betrieb"));

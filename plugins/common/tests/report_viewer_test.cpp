@@ -349,3 +349,34 @@ TEST_F(ReportViewer, CommentDialogHidesOnOkAndStartsEmptyAfterAnUnload) {
     EXPECT_FALSE(frmKommentar::IsLoaded());
     EXPECT_TRUE(frmKommentar::Default()->txtKommentar1->text().isEmpty());
 }
+
+namespace {
+
+// The text of each page of a PDF.
+QStringList pdfPageTexts(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST(PrintProtocolJobs, APdfFileHoldsEveryJobEachFromANewPageWithoutTrailingBlankSheets) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_FAIL() << "pdftotext (poppler-utils) is needed to read the printed pages";
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("jobs.pdf")));
+    // 200 blank lines after the first job would fill sheets of their own.
+    const QString first = QStringLiteral("first job\r\n") + QStringLiteral("       \r\n").repeated(200);
+    EXPECT_EQ(PrintProtocolJobs(printer, {first, QStringLiteral("second job\r\n")}), 2);
+    const QStringList pages = pdfPageTexts(dir.filePath(QStringLiteral("jobs.pdf")));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].trimmed(), QStringLiteral("first job"));
+    EXPECT_EQ(pages[1].trimmed(), QStringLiteral("second job"));
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "service/dialogs/service_dialog.h"
+
+#include "plugins/common/form_controls.h"
+#include "service/device_window/frm_display.h"
+#include "service/dialogs/dialog_values.h"
+#include "service/values/cls_quend_values.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+ServiceDialog::ServiceDialog(frmDisplay& display) : QDialog(&display), display_(display) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    QFont designFont = QApplication::font();
+    designFont.setPointSizeF(8.25);
+    setFont(designFont);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
+    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
+    setPalette(pal);
+    captions = CaptionTargets(this);
+}
+
+void ServiceDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cmdClose_Click();
+}
+
+void ServiceDialog::reject() {
+    cmdClose_Click();
+}
+
+void FillModuleList(QComboBox* list) {
+    for (int m = 0; m < dialogvalues::kModuleCount; ++m)
+        list->addItem(QStringLiteral("0"));
+}
+
+void UpdateModuleList(QComboBox* list, clsQuendValues* values) {
+    if (!values)
+        return;
+    for (int m = 0; m < dialogvalues::kModuleCount && m < list->count(); ++m) {
+        const QString text =
+            dialogvalues::SerialEntryText(list->itemText(m), values->EXT_GetSerialNum(std::int16_t(m)));
+        if (text != list->itemText(m))
+            list->setItemText(m, text);
+    }
+}

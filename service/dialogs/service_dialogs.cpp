@@ -1,0 +1,40 @@
+#include "service/dialogs/service_dialogs.h"
+
+#include "service/device_window/frm_display.h"
+#include "service/dialogs/frm_device_settings.h"
+#include "service/dialogs/frm_extinguish_details.h"
+#include "service/dialogs/frm_extinguish_settings.h"
+
+namespace {
+
+template <class Form> Form& InstanceOf(frmDisplay& display) {
+    if (auto* form = display.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly))
+        return *form;
+    return *new Form(display);
+}
+
+// The device window of the start form, when it is ours.
+template <class Form> CaptionTargets* CaptionsOf(frmQuenda& startForm) {
+    auto* display = dynamic_cast<frmDisplay*>(&startForm.frmDisplay());
+    return display ? &InstanceOf<Form>(*display).captions : nullptr;
+}
+
+} // namespace
+
+frmExtinguishDetails& ExtinguishDetailsOf(frmDisplay& display) {
+    return InstanceOf<frmExtinguishDetails>(display);
+}
+
+frmExtinguishSettings& ExtinguishSettingsOf(frmDisplay& display) {
+    return InstanceOf<frmExtinguishSettings>(display);
+}
+
+frmDeviceSettings& DeviceSettingsOf(frmDisplay& display) {
+    return InstanceOf<frmDeviceSettings>(display);
+}
+
+void RegisterServiceDialogCaptions() {
+    SetCaptionFormLoader(QStringLiteral("frmExtinguishDetails"), CaptionsOf<frmExtinguishDetails>);
+    SetCaptionFormLoader(QStringLiteral("frmExtinguishSettings"), CaptionsOf<frmExtinguishSettings>);
+    SetCaptionFormLoader(QStringLiteral("frmDeviceSettings"), CaptionsOf<frmDeviceSettings>);
+}
