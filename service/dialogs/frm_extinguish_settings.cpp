@@ -40,7 +40,7 @@ frmExtinguishSettings::frmExtinguishSettings(frmDisplay& display) : ServiceDialo
     setFixedSize(kWidth, 244);
 
     lblSerialNoLegend =
-        named(PlacedLabel(this, 12, 12, 150, 20, QStringLiteral("Serien Nr.")), "lblSerialNoLegend");
+        named(PlacedLabel(this, 12, 12, 110, 20, QStringLiteral("Serien Nr.")), "lblSerialNoLegend");
     cboSerialNumber = named(Placed<QComboBox>(this, kValueX - 40, 10, 130, 24), "cboSerialNumber");
     picExtOnline = named(PlacedLamp(this, 276, 15), "picExtOnline");
     lblExtOnlineLegend =
