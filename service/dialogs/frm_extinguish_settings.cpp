@@ -8,6 +8,8 @@
 #include "service/values/cls_quend_values.h"
 #include "service/values/mod_comands.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kWidth = 380;
