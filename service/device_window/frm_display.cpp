@@ -29,8 +29,8 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     connectButtons();
     setupIndicators();
     connectSettingsEditors();
-    // The language pass loads and captions the service dialogs through this window.
-    RegisterServiceDialogCaptions();
+    // The module and device dialogs: loaded by the language pass, the details by their buttons.
+    InstallServiceDialogs(*this);
     Form_Load();
 }
 

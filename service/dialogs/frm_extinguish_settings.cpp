@@ -8,6 +8,8 @@
 #include "service/values/cls_quend_values.h"
 #include "service/values/mod_comands.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kWidth = 380;
@@ -40,7 +42,7 @@ frmExtinguishSettings::frmExtinguishSettings(frmDisplay& display) : ServiceDialo
     setFixedSize(kWidth, 244);
 
     lblSerialNoLegend =
-        named(PlacedLabel(this, 12, 12, 150, 20, QStringLiteral("Serien Nr.")), "lblSerialNoLegend");
+        named(PlacedLabel(this, 12, 12, 110, 20, QStringLiteral("Serien Nr.")), "lblSerialNoLegend");
     cboSerialNumber = named(Placed<QComboBox>(this, kValueX - 40, 10, 130, 24), "cboSerialNumber");
     picExtOnline = named(PlacedLamp(this, 276, 15), "picExtOnline");
     lblExtOnlineLegend =

@@ -33,8 +33,15 @@ frmDeviceSettings& DeviceSettingsOf(frmDisplay& display) {
     return InstanceOf<frmDeviceSettings>(display);
 }
 
-void RegisterServiceDialogCaptions() {
+void InstallServiceDialogs(frmDisplay& display) {
     SetCaptionFormLoader(QStringLiteral("frmExtinguishDetails"), CaptionsOf<frmExtinguishDetails>);
     SetCaptionFormLoader(QStringLiteral("frmExtinguishSettings"), CaptionsOf<frmExtinguishSettings>);
     SetCaptionFormLoader(QStringLiteral("frmDeviceSettings"), CaptionsOf<frmDeviceSettings>);
+    display.showExtinguishDetails = [&display](int module) {
+        frmExtinguishDetails& details = ExtinguishDetailsOf(display);
+        details.ShowExtDetails(std::int16_t(module));
+        details.show();
+        details.raise();
+        details.activateWindow();
+    };
 }

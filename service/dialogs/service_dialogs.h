@@ -10,6 +10,6 @@ frmExtinguishDetails& ExtinguishDetailsOf(frmDisplay& display);
 frmExtinguishSettings& ExtinguishSettingsOf(frmDisplay& display);
 frmDeviceSettings& DeviceSettingsOf(frmDisplay& display);
 
-// Lets the language pass load the three dialogs (hidden) and caption them. Registering again
-// changes nothing.
-void RegisterServiceDialogCaptions();
+// Plugs the dialogs into a new device window: the language pass may load (hidden) and caption
+// them, and the module buttons open the details.
+void InstallServiceDialogs(frmDisplay& display);

@@ -128,6 +128,13 @@ TEST_F(ExtinguishDetails, CloseStopsTheRefreshAndKeepsTheSelection) {
     timers.advanceMs(1000);
     EXPECT_EQ(d.SelectedModule, 5);
     EXPECT_EQ(d.cboSerialNumber->itemText(3), QStringLiteral("300"));
+
+    // A module index outside the list selects nothing and reads no module.
+    deviceWith(QStringLiteral("EXT_GetSerialNum(3)=300"));
+    d.ShowExtDetails(10);
+    timers.advanceMs(234);
+    EXPECT_EQ(d.SelectedModule, -1);
+    EXPECT_EQ(d.cboSerialNumber->itemText(3), QStringLiteral("300")) << "the list still follows the device";
 }
 
 TEST_F(ExtinguishDetails, TheLanguagePassCaptionsAllThreeDialogs) {
