@@ -28,6 +28,7 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
         t->setParent(this);
     buildWindow();
     setupIndicators();
+    connectRelayEditors();
     Form_Load();
 }
 
