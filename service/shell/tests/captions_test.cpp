@@ -319,7 +319,7 @@ TEST_F(CaptionPass, SetLanguageWritesEveryRegisteredControlAndSkipsTheMissingOne
 TEST_F(CaptionPass, ALanguageChangeRecaptionsTheOpenWindowsAndKeepsTheLiterals) {
     loadForm();
     SetLanguage(1);
-    EXPECT_EQ(display_.lblRelais.at(14)->text(), QStringLiteral("Logisch ODER"));
+    EXPECT_EQ(display_.lblRelais.at(14)->text(), QString::fromUtf8("ODER verknüpfen"));
     EXPECT_EQ(display_.lblErr.at(29)->text(), QStringLiteral("frei"));
     EXPECT_EQ(display_.tabDisplay->tabText(5), QStringLiteral("NIVARO"));
     EXPECT_EQ(display_.ctlChamber[0]->MarkenTxtSoll(), QString::fromUtf8("Sollwert"));
