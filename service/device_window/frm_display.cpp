@@ -31,6 +31,7 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     connectSettingsEditors();
     // The module and device dialogs: loaded by the language pass, the details by their buttons.
     InstallServiceDialogs(*this);
+    connectRelayEditors();
     Form_Load();
 }
 

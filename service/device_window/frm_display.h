@@ -453,8 +453,15 @@ public:
     // (end of set)
 
     // ---- relay: relay and sensor-alarm editors (frm_display_relay_editor.cpp) ----
+    // The relay matrix is being edited: its boxes are enabled.
     bool RelayEditMode() const;
+    // The alarm temperatures show their text boxes for editing.
     bool SensorTempAlarmEditMode() const;
+    void cmdRelaySet_Click();
+    void cmdRelayAssume_Click();
+    void cmdSensorTempAlarmSet_Click();
+    void cmdSensorTempAlarmAssume_Click();
+    void ctrSensorTempAlarm_Change(int Index);
 
     // (end of relay)
 
@@ -547,6 +554,8 @@ private:
     // ---- set ----
 
     // ---- relay ----
+    void setRelayMatrixEnabled(bool enabled);
+    void connectRelayEditors();
 
     // ---- learn ----
 

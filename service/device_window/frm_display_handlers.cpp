@@ -285,32 +285,6 @@ void frmDisplay::cmdSettingsCancel_Click() {
     cmdSettingsStandard->setVisible(false);
 }
 
-void frmDisplay::cmdRelayCancel_Click() {
-    tmrCompareRelaySet.stop();
-    for (int n = 1; n <= 5; ++n) {
-        for (const auto& [row, box] : chkRelay(n))
-            box->setEnabled(false);
-        for (const auto& [k, option] : optRelay(n))
-            option->setEnabled(false);
-    }
-    cmdRelaySet->setVisible(true);
-    cmdRelayCancel->setVisible(false);
-    cmdRelayAssume->setVisible(false);
-    if (isVisible())
-        UpdateDisplay();
-}
-
-void frmDisplay::cmdSensorTempAlarmCancel_Click() {
-    tmrCompareSensorTempAlarmSet.stop();
-    for (int s = 0; s < 5; ++s) {
-        ShowAsDisplay(lblSensorTempAlarm(s), txtSensorTempAlarm(s), ctrSensorTempAlarm(s),
-                      lblSensorTempAlarmUnit(s));
-    }
-    cmdSensorTempAlarmSet->setVisible(true);
-    cmdSensorTempAlarmCancel->setVisible(false);
-    cmdSensorTempAlarmAssume->setVisible(false);
-}
-
 void frmDisplay::SetEditorToolTips() {
     const EditorLimits& l = limits_;
     txtAlarmDelay->setToolTip(RangeToolTip(l.AlarmDelayMin, l.AlarmDelayMax, lblAlarmDelayUnit->text()));

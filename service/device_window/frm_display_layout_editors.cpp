@@ -249,8 +249,8 @@ void frmDisplay::buildRelayTab(QWidget* page) {
                                              "Temperaturalarm 3",
                                              "Temperaturalarm 4",
                                              "Temperaturalarm 5",
-                                             "Logisch ODER",
-                                             "Logisch UND"};
+                                             "ODER verknüpfen",
+                                             "UND verknüpfen"};
     for (int row = 0; row < 16; ++row) {
         lblRelais.set(row, named(PlacedLabel(legends, 6, rowTop + rowStep * row, 214, 18,
                                              QString::fromUtf8(rowTexts[row])),

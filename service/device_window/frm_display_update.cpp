@@ -203,9 +203,8 @@ bool frmDisplay::UpdateValues() {
     lblAirPressure->setText(PlainText(v.DET_GetAirPressureSetPoint()));
     lblFanVoltageNormal->setText(FormatPattern(v.DET_GetUFanSetPoint() / 1000, u"#0.0"));
 
-    // 16: the relay matrix, unless the relay editor is editing it (its boxes' own enabled
-    // flag: a disabled tab disables them too).
-    if (chkRelay1(0)->testAttribute(Qt::WA_ForceDisabled)) {
+    // 16: the relay matrix, unless the relay editor is editing it.
+    if (!RelayEditMode()) {
         for (int n = 1; n <= 5; ++n) {
             const auto r = std::int16_t(n - 1);
             for (int b = 0; b <= 13; ++b)
