@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -38,6 +39,7 @@ class ctlPelgor;
 class ctlRelais;
 class ctlStavik;
 class DisplayCycle;
+class frmLogdataDev;
 class DisplayWindowInputs;
 class PollCycle;
 
@@ -424,6 +426,12 @@ public:
     // (end of report)
 
     // ---- logger: the data logger (service/logger) ----
+    // The data logger while it is loaded; null before the first complete read cycle and after
+    // it was closed.
+    frmLogdataDev* LogdataDev() const;
+    // The block-5 step of the read cycle: loads the logger hidden when it is not loaded; while
+    // it is shown, the complete cycle is one of its passes.
+    void LoggerCycleComplete();
 
     // (end of logger)
 
@@ -500,4 +508,7 @@ private:
     // ---- report ----
 
     // ---- logger ----
+    // Owned as a child window; closing it deletes it, which clears the pointer.
+    QPointer<frmLogdataDev> logdataDev_;
+    frmLogdataDev& loadLogdataDev();
 };

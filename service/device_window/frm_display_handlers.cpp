@@ -6,6 +6,7 @@
 #include "plugins/common/twips.h"
 #include "service/device_window/editor_ranges.h"
 #include "service/device_window/help_topics.h"
+#include "service/logger/frm_logdata_dev.h"
 #include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
@@ -156,7 +157,11 @@ void frmDisplay::mnuDeviceSettings_Click() {
 }
 
 void frmDisplay::mnuLogDataDev_Click() {
-    // The entry stays hidden; the data logger comes with its own window.
+    // The entry stays hidden; this is the one way the logger is shown.
+    frmLogdataDev& logger = loadLogdataDev();
+    logger.setWindowState(logger.windowState() & ~Qt::WindowMinimized);
+    logger.show();
+    logger.raise();
 }
 
 void frmDisplay::mnuPDFHelp_Click() {
