@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -116,7 +117,8 @@ void frmLogdataDev::buildWindow() {
     record->addWidget(cmdStart, 1, 2, 1, 1);
     record->addWidget(cmdStop, 2, 2, 2, 1, Qt::AlignTop);
     record->setColumnStretch(1, 1);
-    record->setColumnMinimumWidth(2, 160);
+    // Room for the running label from the start, so the window does not jump when it shows.
+    record->setColumnMinimumWidth(2, std::max(160, lblRunning->sizeHint().width()));
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(fraDataObjectsAvailable, 1);

@@ -5,6 +5,7 @@
 #include "service/logger/frm_logdata_dev.h"
 #include "service/shell/globals.h"
 #include "testsupport/file_faults.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/manual_timer_clock.h"
 #include "testsupport/test_support.h"
 
@@ -92,6 +93,17 @@ TEST_F(LoggerWindow, LoadsStoppedWithNothingChosen) {
     EXPECT_EQ(form->tmrBlink.interval(), 200);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(form->lstDisplay(i)->count(), 0);
+}
+
+TEST_F(LoggerWindow, EveryControlFitsStoppedAndRecording) {
+    EXPECT_EQ(testsupport::ShownLayoutProblems(*form), "");
+    firstPass();
+    tick(1);
+    chooseFiles(true, true);
+    const QSize stopped = form->size();
+    form->cmdStart->click();
+    EXPECT_EQ(testsupport::ShownLayoutProblems(*form), "");
+    EXPECT_EQ(form->size(), stopped);
 }
 
 TEST_F(LoggerWindow, APassListsEveryItemAndTickedItemsWithTheirValues) {
