@@ -31,18 +31,31 @@ bool AppendTextLine(const QString& path, const QString& line) {
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         return reportWriteError(path, kErrPathNotFound);
+    if (const int number = AppendTextLineQuietly(path, line); number != 0)
+        return reportWriteError(path, number);
+    files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
+    return true;
+}
+
+int AppendTextLineQuietly(const QString& path, const QString& line) {
+    // A pipe or device would keep the program waiting in open() or swallow the line.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return kErrPathFileAccess;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return reportWriteError(path, FileErrorNumber(file.error()));
+        return FileErrorNumber(file.error());
+    const qint64 before = file.size();
     const QByteArray bytes = (line + kCrLf).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int number = FileErrorNumber(file.error());
         file.close();
-        return reportWriteError(path, number);
+        // A line cut off by a full disk would spoil the file's columns: the part goes again.
+        QFile::resize(path, before);
+        return number;
     }
     file.close();
-    files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
-    return true;
+    return 0;
 }
 
 QString LogDataFilePath(const QString& fileName) {

@@ -1,7 +1,9 @@
 // Saving data files on a disk that takes no more: the old file stays as it was and no empty
 // or half-written file is left. The process's file-size limit makes the writes fail for real.
 #include "files/data_files.h"
+#include "files/error_box.h"
 #include "files/file_log.h"
+#include "files/log_data.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "testsupport/file_faults.h"
@@ -114,4 +116,26 @@ TEST_F(FullDisk, FailedAutoSaveKeepsTheDaysFileAndMarksTheListLine) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].prompt.toStdString(),
               (besideList + QStringLiteral("\r\n\r\nERROR 61: Disk full")).toStdString());
+}
+
+TEST_F(FullDisk, AnAppendThatDoesNotFitLeavesNoPieceOfItsLine) {
+    const QString path = data.filePath(QStringLiteral("values.log"));
+    ASSERT_TRUE(AppendTextLine(path, QStringLiteral("first")));
+    log.clear();
+    {
+        const testsupport::FileSizeLimit full(10);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(AppendTextLine(path, QStringLiteral("a line longer than the room that is left")));
+    }
+    EXPECT_EQ(readAll(path), QByteArray("first\r\n"));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].prompt.startsWith(path + QStringLiteral("\r\n\r\nERROR ")));
+}
+
+TEST_F(FullDisk, AnAppendToAPipeIsRefusedWithoutWaiting) {
+    const QString pipe = data.filePath(QStringLiteral("pipe.log"));
+    ASSERT_TRUE(testsupport::MakeFifo(pipe));
+    const testsupport::LateFifoWriter unblock(pipe, std::chrono::seconds(5));
+    EXPECT_EQ(AppendTextLineQuietly(pipe, QStringLiteral("line")), int(kErrPathFileAccess));
+    EXPECT_TRUE(dialogs.boxes.empty());
 }

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -39,6 +40,7 @@ class ctlPelgor;
 class ctlRelais;
 class ctlStavik;
 class DisplayCycle;
+class frmLogdataDev;
 class DisplayWindowInputs;
 class PollCycle;
 
@@ -478,6 +480,12 @@ public:
     // (end of report)
 
     // ---- logger: the data logger (service/logger) ----
+    // The data logger while it is loaded; null before the first complete read cycle and after
+    // it was closed.
+    frmLogdataDev* LogdataDev() const;
+    // The block-5 step of the read cycle: loads the logger hidden when it is not loaded; while
+    // it is shown, the complete cycle is one of its passes.
+    void LoggerCycleComplete();
 
     // (end of logger)
 
@@ -564,4 +572,7 @@ private:
     // ---- report ----
 
     // ---- logger ----
+    // Owned as a child window; closing it deletes it, which clears the pointer.
+    QPointer<frmLogdataDev> logdataDev_;
+    frmLogdataDev& loadLogdataDev();
 };

@@ -39,8 +39,8 @@ public:
     }
     void UnloadConnect() override { form_.startForm().UnloadConnect(); }
     void SaveData(double serial) override { form_.SaveData(serial, frmQuenda::SaveCall::DataCycle); }
-    // The data logger comes with the service dialogs; until then there is nothing to load.
-    void LoadLoggerHidden() override {}
+    // The data logger is loaded hidden; once shown, each complete cycle is one of its passes.
+    void LoadLoggerHidden() override { form_.LoggerCycleComplete(); }
     void UpdateDisplay() override { form_.UpdateDisplay(); }
     void StartCompareTimer(CompareTimer timer) override { form_.StartCompareTimer(timer); }
 

@@ -9,6 +9,7 @@
 #include "service/dialogs/frm_device_settings.h"
 #include "service/dialogs/frm_extinguish_settings.h"
 #include "service/dialogs/service_dialogs.h"
+#include "service/logger/frm_logdata_dev.h"
 #include "service/report/frm_protocol.h"
 #include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
@@ -145,7 +146,11 @@ void frmDisplay::mnuDeviceSettings_Click() {
 }
 
 void frmDisplay::mnuLogDataDev_Click() {
-    // The entry stays hidden; the data logger comes with its own window.
+    // The entry stays hidden; this is the one way the logger is shown.
+    frmLogdataDev& logger = loadLogdataDev();
+    logger.setWindowState(logger.windowState() & ~Qt::WindowMinimized);
+    logger.show();
+    logger.raise();
 }
 
 void frmDisplay::mnuPDFHelp_Click() {
