@@ -297,46 +297,46 @@ TEST(DeviceWindowOnDevsim, TheResetButtonsOfTheWindowReachTheDeviceAsTheirFrames
     const std::size_t reads = commands("02 08 0A ");
     TOLVAD_WAIT_TRUE(commands("02 08 0A ") >= reads + 3, 5000);
     EXPECT_TRUE(t.dialogs.boxes.empty());
+}
 
-    TEST(DeviceWindowOnDevsim,
-         ARelayMaskAndAnAlarmTemperatureReachTheDeviceAndTheirEditorsCloseByThemselves) {
-        WindowOnDevsim t;
-        const QString record = t.dir.filePath(QStringLiteral("rec.txt"));
-        ASSERT_NO_FATAL_FAILURE(t.start(
-            {QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--record"), record,
-             QStringLiteral("--set"),
-             QStringLiteral("GetHasProgRel=1 GetHasTemperatureSensors=1 TEM_GetHasNTC(0)=1 "
-                            "GetNTCAlarmValue(0)=60 GetNTCbeta(0)=3950 GetRelayCombineMask(0,0)=1")}));
-        TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
-        frmDisplay& w = *t.display;
-        TOLVAD_WAIT_TRUE(w.lblSensorTempAlarm(0)->text() == QStringLiteral("60.0"), 5000);
-        ASSERT_TRUE(w.chkRelay1(0)->isChecked());
+TEST(DeviceWindowOnDevsim, ARelayMaskAndAnAlarmTemperatureReachTheDeviceAndTheirEditorsCloseByThemselves) {
+    WindowOnDevsim t;
+    const QString record = t.dir.filePath(QStringLiteral("rec.txt"));
+    ASSERT_NO_FATAL_FAILURE(
+        t.start({QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--record"), record,
+                 QStringLiteral("--set"),
+                 QStringLiteral("GetHasProgRel=1 GetHasTemperatureSensors=1 TEM_GetHasNTC(0)=1 "
+                                "GetNTCAlarmValue(0)=60 GetNTCbeta(0)=3950 GetRelayCombineMask(0,0)=1")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    frmDisplay& w = *t.display;
+    TOLVAD_WAIT_TRUE(w.lblSensorTempAlarm(0)->text() == QStringLiteral("60.0"), 5000);
+    ASSERT_TRUE(w.chkRelay1(0)->isChecked());
 
-        // Relay 4: main alarm of module 1, ANDed.
-        w.cmdRelaySet->click();
-        w.chkRelay4(0)->click();
-        w.optRelay4(1)->click();
-        w.cmdRelayAssume->click();
-        TOLVAD_WAIT_TRUE(!w.RelayEditMode(), 6000);
-        EXPECT_TRUE(w.chkRelay4(0)->isChecked());
-        EXPECT_TRUE(w.optRelay4(1)->isChecked());
-        EXPECT_TRUE(w.chkRelay1(0)->isChecked());
-        // Masks low byte first: relay 1 row 0 with OR, relay 4 row 0 with AND, the others OR alone.
-        const auto relays =
-            testsupport::ReceivedFramesStartingWith(record, QStringLiteral("02 1C 0A 8A 00 01 87 8A"));
-        ASSERT_EQ(relays.size(), 1u);
-        EXPECT_EQ(relays[0].hex.mid(24, 29), QStringLiteral("01 40 00 40 00 40 01 80 00 40"));
+    // Relay 4: main alarm of module 1, ANDed.
+    w.cmdRelaySet->click();
+    w.chkRelay4(0)->click();
+    w.optRelay4(1)->click();
+    w.cmdRelayAssume->click();
+    TOLVAD_WAIT_TRUE(!w.RelayEditMode(), 6000);
+    EXPECT_TRUE(w.chkRelay4(0)->isChecked());
+    EXPECT_TRUE(w.optRelay4(1)->isChecked());
+    EXPECT_TRUE(w.chkRelay1(0)->isChecked());
+    // Masks low byte first: relay 1 row 0 with OR, relay 4 row 0 with AND, the others OR alone.
+    const auto relays =
+        testsupport::ReceivedFramesStartingWith(record, QStringLiteral("02 1C 0A 8A 00 01 87 8A"));
+    ASSERT_EQ(relays.size(), 1u);
+    EXPECT_EQ(relays[0].hex.mid(24, 29), QStringLiteral("01 40 00 40 00 40 01 80 00 40"));
 
-        // Sensor 1 one tenth up: 60.1 °C goes out as a single, the device's beta with it.
-        w.cmdSensorTempAlarmSet->click();
-        w.ctrSensorTempAlarm(0)->upButton()->click();
-        ASSERT_EQ(w.txtSensorTempAlarm(0)->text(), QStringLiteral("60.1"));
-        w.cmdSensorTempAlarmAssume->click();
-        TOLVAD_WAIT_TRUE(!w.SensorTempAlarmEditMode(), 6000);
-        EXPECT_EQ(w.lblSensorTempAlarm(0)->text(), QStringLiteral("60.1"));
-        const auto alarms =
-            testsupport::ReceivedFramesStartingWith(record, QStringLiteral("02 30 0A 89 00 01 87 8A"));
-        ASSERT_EQ(alarms.size(), 1u);
-        EXPECT_EQ(alarms[0].hex.mid(24, 11), QStringLiteral("42 70 66 66"));
-        EXPECT_EQ(alarms[0].hex.mid(84, 5), QStringLiteral("0F 6E"));
-    }
+    // Sensor 1 one tenth up: 60.1 °C goes out as a single, the device's beta with it.
+    w.cmdSensorTempAlarmSet->click();
+    w.ctrSensorTempAlarm(0)->upButton()->click();
+    ASSERT_EQ(w.txtSensorTempAlarm(0)->text(), QStringLiteral("60.1"));
+    w.cmdSensorTempAlarmAssume->click();
+    TOLVAD_WAIT_TRUE(!w.SensorTempAlarmEditMode(), 6000);
+    EXPECT_EQ(w.lblSensorTempAlarm(0)->text(), QStringLiteral("60.1"));
+    const auto alarms =
+        testsupport::ReceivedFramesStartingWith(record, QStringLiteral("02 30 0A 89 00 01 87 8A"));
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].hex.mid(24, 11), QStringLiteral("42 70 66 66"));
+    EXPECT_EQ(alarms[0].hex.mid(84, 5), QStringLiteral("0F 6E"));
+}
