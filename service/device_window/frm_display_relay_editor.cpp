@@ -59,9 +59,10 @@ void frmDisplay::cmdRelayCancel_Click() {
     cmdRelaySet->setVisible(true);
     cmdRelayCancel->setVisible(false);
     cmdRelayAssume->setVisible(false);
-    // Redraw from the device at once, hidden window or not: what the technician ticked is
-    // thrown away. Before any device the update writes nothing.
-    UpdateDisplay();
+    // Redraw from the device at once: what the technician ticked is thrown away. A hidden
+    // window (Form_Load) is redrawn by its next update.
+    if (isVisible())
+        UpdateDisplay();
 }
 
 void frmDisplay::cmdRelayAssume_Click() {

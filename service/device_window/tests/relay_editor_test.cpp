@@ -1,7 +1,8 @@
 // The relay editor and the sensor temperature alarm editor of the real window, driven through
 // their buttons and spinners, on small block fixtures: edit mode is the matrix's enabled state,
-// an open matrix keeps its ticks through the polling, "Abbrechen" redraws it from the device,
-// hidden rows go out as 0, and the alarm temperatures are edited and sent in °C in tenths.
+// an open matrix keeps its ticks through the polling, "Abbrechen" redraws a shown window from
+// the device, hidden rows go out as 0, and the alarm temperatures are edited and sent in °C in
+// tenths.
 #include "plugins/common/byte_conversions.h"
 #include "plugins/common/form_text_box.h"
 #include "plugins/common/twips.h"
@@ -92,14 +93,24 @@ TEST_F(RelayEditorTest, TelegramsLeaveAnOpenMatrixAloneAndCancelRedrawsItAtOnce)
     EXPECT_FALSE(w().chkRelay2(2)->isChecked());
     EXPECT_TRUE(w().optRelay3(0)->isChecked());
 
-    // "Abbrechen" throws the ticks away and shows the device's masks, even on a hidden window.
-    ASSERT_FALSE(w().isVisible());
+    // "Abbrechen" throws the ticks away and shows the device's masks.
+    w().show();
     w().cmdRelayCancel->click();
     EXPECT_FALSE(w().chkRelay1(0)->isChecked());
     EXPECT_FALSE(w().chkRelay4(9)->isChecked());
     EXPECT_TRUE(w().chkRelay2(2)->isChecked());
     EXPECT_TRUE(w().optRelay3(1)->isChecked());
     EXPECT_FALSE(w().optRelay3(0)->isChecked());
+
+    // On a hidden window the closed matrix waits for the next update.
+    w().hide();
+    w().cmdRelaySet->click();
+    w().chkRelay4(9)->click();
+    w().cmdRelayCancel->click();
+    EXPECT_FALSE(w().RelayEditMode());
+    EXPECT_TRUE(w().chkRelay4(9)->isChecked());
+    update(QStringLiteral("GetRelayCombineMask(1,2)=1 GetRelayCombineMask(2,15)=1"));
+    EXPECT_FALSE(w().chkRelay4(9)->isChecked());
 }
 
 TEST_F(RelayEditorTest, TheAndOptionOfOneRelayClearsOnlyItsOwnOr) {
