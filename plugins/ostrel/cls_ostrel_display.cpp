@@ -6,12 +6,12 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/byte_conversions.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/common/panel_apply.h"
 #include "plugins/common/twips.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/ostrel_display.h"
-#include "plugins/ostrel/window/form_text_box.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
+#include "service/device_window/frm_display_inputs.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
 
@@ -17,7 +18,8 @@ constexpr int kDecorationHeight = 31;
 } // namespace
 
 frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
-    : QMainWindow(parent), startForm_(startForm), captions_(this) {
+    : QMainWindow(parent), startForm_(startForm), captions_(this),
+      inputs_(std::make_unique<DisplayWindowInputs>(*this)) {
     createCycle();
     tmrReceiveLED.setSingleShot(true);
     connect(&tmrReceiveLED, &QTimer::timeout, this, &frmDisplay::tmrReceiveLED_Timer);

@@ -14,6 +14,7 @@
 #include "service/shell/caption_pass.h"
 #include "service/shell/device_window.h"
 #include "service/shell/frm_quenda.h"
+#include "service/values/command_inputs.h"
 #include "service/values/editor_limits.h"
 
 #include "plugins/common/form_up_down.h"
@@ -37,6 +38,7 @@ class ctlPelgor;
 class ctlRelais;
 class ctlStavik;
 class DisplayCycle;
+class DisplayWindowInputs;
 class PollCycle;
 
 class frmDisplay : public QMainWindow, public DeviceWindow {
@@ -387,6 +389,44 @@ public:
     void cmdRelayCancel_Click();
     void cmdSensorTempAlarmCancel_Click();
 
+    // ---- what the command builders read (frm_display_inputs.cpp) ----
+    DisplayCommandInputs& commandInputs();
+    // Schedules the stored command of this code (129 to 139) for the next send.
+    void SendCommand(std::int16_t code);
+
+    // ---- cmd: write commands, compare timers, buttons (frm_display_commands.cpp, frm_display_buttons.cpp)
+    // ----
+
+    // (end of cmd)
+
+    // ---- set: settings and air-flow editors (frm_display_settings_editor.cpp) ----
+    // The settings editor shows its text boxes for editing.
+    bool SettingsEditMode() const;
+
+    // (end of set)
+
+    // ---- relay: relay and sensor-alarm editors (frm_display_relay_editor.cpp) ----
+    bool RelayEditMode() const;
+    bool SensorTempAlarmEditMode() const;
+
+    // (end of relay)
+
+    // ---- learn: the localisation dialog (service/localize_learn) ----
+
+    // (end of learn)
+
+    // ---- ext: module and device dialogs (service/dialogs) ----
+
+    // (end of ext)
+
+    // ---- report: the protocol report (service/report) ----
+
+    // (end of report)
+
+    // ---- logger: the data logger (service/logger) ----
+
+    // (end of logger)
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -445,4 +485,19 @@ private:
     std::vector<std::function<void(OLE_COLOR)>> indicatorPaint_;
     bool BlinkPhase = false;
     bool FlashPhase = false;
+    std::unique_ptr<DisplayWindowInputs> inputs_;
+
+    // ---- private members by helper: cmd ----
+
+    // ---- set ----
+
+    // ---- relay ----
+
+    // ---- learn ----
+
+    // ---- ext ----
+
+    // ---- report ----
+
+    // ---- logger ----
 };

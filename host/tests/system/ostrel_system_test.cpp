@@ -5,7 +5,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "platform/clock.h"
-#include "plugins/ostrel/window/form_text_box.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "testsupport/wait.h"

@@ -5,13 +5,13 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/twips.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
 #include "plugins/ostrel/tests/ostrel_command_inputs.h"
-#include "plugins/ostrel/window/form_text_box.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "testsupport/test_support.h"
 

@@ -1,9 +1,9 @@
 // The settings and airflow editors of the device window with the class behind them: edit
 // mode from the device's values, the spinners, the checks, "Standard" and what reaches the
 // line.
+#include "plugins/common/form_text_box.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/tests/ostrel_editor_fixture.h"
-#include "plugins/ostrel/window/form_text_box.h"
 
 #include <QToolButton>
 

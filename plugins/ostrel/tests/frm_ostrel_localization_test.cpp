@@ -2,8 +2,8 @@
 // the device, the checks, the windows sent with "Übernehmen", the abort with its question,
 // and single-hole learning driven by the device's blocks.
 #include "controls/offscreen/ole_color.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/ostrel/tests/ostrel_editor_fixture.h"
-#include "plugins/ostrel/window/form_text_box.h"
 
 #include <QTest>
 

@@ -4,11 +4,11 @@
 #include "testsupport/wait.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/common/frm_p_control.h"
 #include "plugins/common/twips.h"
 #include "plugins/ostrel/cls_ostrel.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
-#include "plugins/ostrel/window/form_text_box.h"
 #include "testsupport/test_support.h"
 
 #include <QApplication>

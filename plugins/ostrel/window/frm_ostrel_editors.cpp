@@ -1,9 +1,9 @@
 // frmOstrel: the settings editor and the airflow editor on the settings tab, their nine
 // spinners, the window's check of typed numbers, and what the command builders read.
 #include "platform/dialogs.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/ostrel/ostrel_editors.h"
-#include "plugins/ostrel/window/form_text_box.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "plugins/ostrel/window/ostrel_window_inputs.h"
 

@@ -4,10 +4,10 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "platform/dialogs.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/common/frm_p_control.h"
 #include "plugins/common/twips.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
-#include "plugins/ostrel/window/form_text_box.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // frmOstrel: the localisation tab's editing and test layouts, the checks of its inputs, the
 // suction-time windows sent with "Übernehmen", the abort, and the single-hole learning.
 #include "platform/dialogs.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/ostrel/ostrel_editors.h"
-#include "plugins/ostrel/window/form_text_box.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 
 #include <QEvent>

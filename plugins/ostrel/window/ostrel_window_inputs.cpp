@@ -1,6 +1,6 @@
 #include "plugins/ostrel/window/ostrel_window_inputs.h"
 
-#include "plugins/ostrel/window/form_text_box.h"
+#include "plugins/common/form_text_box.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 
 QLineEdit* OstrelWindowInputs::box(OstrelInput which) const {

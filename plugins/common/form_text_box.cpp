@@ -1,4 +1,4 @@
-#include "plugins/ostrel/window/form_text_box.h"
+#include "plugins/common/form_text_box.h"
 
 #include "plugins/common/form_controls.h"
 

@@ -3,10 +3,10 @@
 // exactly what was set: the editors and the command builders mark rejected inputs yellow
 // (&HFFFF) and valid ones in the system window colour.
 #include "controls/offscreen/ole_color.h"
-#include "plugins/ostrel/ostrel_export.h"
+#include "plugins/common/plugin_common_export.h"
 
 class QLineEdit;
 
-OSTREL_EXPORT void SetTextBoxBackColor(QLineEdit* box, OLE_COLOR color);
+PLUGIN_COMMON_EXPORT void SetTextBoxBackColor(QLineEdit* box, OLE_COLOR color);
 // The colour last set; the system window colour for a box never coloured.
-OSTREL_EXPORT OLE_COLOR TextBoxBackColor(const QLineEdit* box);
+PLUGIN_COMMON_EXPORT OLE_COLOR TextBoxBackColor(const QLineEdit* box);

@@ -1,0 +1,2 @@
+// frmDisplay: the reset, extinguishing-module and localisation buttons.
+#include "service/device_window/frm_display.h"
