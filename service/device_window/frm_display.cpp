@@ -4,6 +4,7 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
 #include "service/device_window/frm_display_inputs.h"
+#include "service/localize_learn/localize_learn_host.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
 

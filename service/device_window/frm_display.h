@@ -39,6 +39,7 @@ class ctlRelais;
 class ctlStavik;
 class DisplayCycle;
 class DisplayWindowInputs;
+class LocalizeLearnHost;
 class PollCycle;
 
 class frmDisplay : public QMainWindow, public DeviceWindow {
@@ -412,6 +413,9 @@ public:
     // (end of relay)
 
     // ---- learn: the localisation dialog (service/localize_learn) ----
+    // The localisation dialog's life beside this window: loaded on first use, run modally,
+    // released when it is unloaded (localize_learn_host.h).
+    LocalizeLearnHost& localizeLearn();
 
     // (end of learn)
 
@@ -494,6 +498,7 @@ private:
     // ---- relay ----
 
     // ---- learn ----
+    std::unique_ptr<LocalizeLearnHost> localizeLearn_;
 
     // ---- ext ----
 
