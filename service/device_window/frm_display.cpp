@@ -24,10 +24,9 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     createCycle();
     tmrReceiveLED.setSingleShot(true);
     connect(&tmrReceiveLED, &QTimer::timeout, this, &frmDisplay::tmrReceiveLED_Timer);
-    for (QTimer* t : {&tmrCompareSettings, &tmrCompareAirFlowSet, &tmrCompareRelaySet,
-                      &tmrCompareSensorTempAlarmSet, &tmrCompareLocalizeSet})
-        t->setParent(this);
+    setupCompareTimers();
     buildWindow();
+    connectButtons();
     setupIndicators();
     Form_Load();
 }
@@ -41,8 +40,8 @@ void frmDisplay::Form_Load() {
     tmrAutoSend().setInterval(99);
     tmrTimeout().stop();
     tmrTimeout().setInterval(888);
-    for (QTimer* t : {&tmrCompareSettings, &tmrCompareAirFlowSet, &tmrCompareRelaySet,
-                      &tmrCompareSensorTempAlarmSet, &tmrCompareLocalizeSet}) {
+    for (platform::FormTimer* t : {&tmrCompareSettings, &tmrCompareAirFlowSet, &tmrCompareRelaySet,
+                                   &tmrCompareSensorTempAlarmSet, &tmrCompareLocalizeSet}) {
         t->stop();
         t->setInterval(100);
     }

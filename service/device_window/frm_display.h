@@ -19,6 +19,7 @@
 
 #include "plugins/common/form_up_down.h"
 #include "service/device_window/display_states.h"
+#include "service/device_window/poll_cycle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,12 +134,12 @@ public:
     QAction* mnuPDFHelp = nullptr;
     QAction* mnuInfo = nullptr;
 
-    // ---- timers of the editors (their compare steps come with the editors) ----
-    QTimer tmrCompareSettings;
-    QTimer tmrCompareAirFlowSet;
-    QTimer tmrCompareRelaySet;
-    QTimer tmrCompareSensorTempAlarmSet;
-    QTimer tmrCompareLocalizeSet;
+    // ---- compare timers of the editors, 100 ms (frm_display_commands.cpp) ----
+    platform::FormTimer tmrCompareSettings;
+    platform::FormTimer tmrCompareAirFlowSet;
+    platform::FormTimer tmrCompareRelaySet;
+    platform::FormTimer tmrCompareSensorTempAlarmSet;
+    platform::FormTimer tmrCompareLocalizeSet;
 
     // ---- controls every tab repeats (element i on tab i) ----
     FormTabs* tabDisplay = nullptr;
@@ -397,6 +398,32 @@ public:
 
     // ---- cmd: write commands, compare timers, buttons (frm_display_commands.cpp, frm_display_buttons.cpp)
     // ----
+    // A write command went out: the compare timer of its editor starts. The settings and
+    // sensor-alarm timers start only while their editor is in edit mode, since the same commands
+    // also come from the device-settings dialog.
+    void StartCompareTimer(CompareTimer timer);
+    // Each tick ends the editor's edit mode once the display shows what was typed.
+    void tmrCompareSettings_Timer();
+    void tmrCompareAirFlowSet_Timer();
+    void tmrCompareLocalizeSet_Timer();
+    void tmrCompareRelaySet_Timer();
+    void tmrCompareSensorTempAlarmSet_Timer();
+    // The buttons of the states, messages, localisation and module tabs; Index is the element.
+    void cmdAlarmReset_Click(int Index);
+    void cmdErrReset_Click(int Index);
+    void cmdExtinguisherIdent_Click(int Index);
+    void cmdExtinguisherMessages_Click(int Index);
+    void cmdShowLocLearnMode_Click(int Index);
+    // What the dialogs plug in when they are built; unset, their button or match does nothing.
+    // frmExtinguishDetails.ShowExtDetails(module), then shown modeless.
+    std::function<void(int module)> showExtinguishDetails;
+    // frmLocalizeLearn with this caption, ShowLocLearnMode(mode), then shown modal.
+    std::function<void(int mode, const QString& caption)> showLocalizeLearn;
+    // The localisation dialog's windows and boxes that tmrCompareLocalizeSet compares with the
+    // device's (the same the 0x85 builder reads); null until the dialog plugs itself in.
+    LocalizeLearnInputs* localizeLearnInputs = nullptr;
+    // Ends the localisation dialog once the device reports what it sent.
+    std::function<void()> unloadLocalizeLearn;
 
     // (end of cmd)
 
@@ -492,6 +519,14 @@ private:
     std::unique_ptr<DisplayWindowInputs> inputs_;
 
     // ---- private members by helper: cmd ----
+    void setupCompareTimers();
+    void connectButtons();
+    // The conditions of the compare timers.
+    bool SettingsReported() const;
+    bool AirFlowReported() const;
+    bool SensorTempAlarmsReported() const;
+    bool RelaysReported();
+    bool LocalizationReported();
 
     // ---- set ----
 

@@ -42,6 +42,7 @@ public:
     // The data logger comes with the service dialogs; until then there is nothing to load.
     void LoadLoggerHidden() override {}
     void UpdateDisplay() override { form_.UpdateDisplay(); }
+    void StartCompareTimer(CompareTimer timer) override { form_.StartCompareTimer(timer); }
 
 private:
     frmDisplay& form_;

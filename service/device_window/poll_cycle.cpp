@@ -36,6 +36,30 @@ bool ReadRequestPayload(std::int16_t code, const QString& serial, Bytes& payload
     return true;
 }
 
+const WriteCommand* WriteCommandOf(std::int16_t code) {
+    using C = CompareTimer;
+    using V = clsQuendValues;
+    static const WriteCommand kSchedule[] = {
+        {0x81, &V::GetDeviceParameter, 2, C::tmrCompareSettings},
+        {0x82, &V::GetAirFlowInitParameter, 2, C::tmrCompareAirFlowSet},
+        {0x83, &V::GetResetAlarmAndFault, 2, C::None},
+        {0x84, &V::GetResetMessages, 3, C::None},
+        {0x85, &V::GetLocalizationParameter, 2, C::tmrCompareLocalizeSet},
+        {0x86, &V::GetLocalizationParameterLearnMode, 2, C::None},
+        {0x87, &V::GetLocalizationAbortLearnMode, 2, C::None},
+        // The extinguishing-module dialog compares with a timer of its own.
+        {0x88, &V::GetExtinguisherParameter, 5, C::None},
+        {0x89, &V::GetTemperatureParameter, 3, C::tmrCompareSensorTempAlarmSet},
+        {0x8A, &V::GetRelayParameter, 3, C::tmrCompareRelaySet},
+        {0x8B, &V::GetExtinguisherIdent, 2, C::None},
+    };
+    for (const WriteCommand& c : kSchedule) {
+        if (c.code == code)
+            return &c;
+    }
+    return nullptr;
+}
+
 PollCycle::PollCycle(PollCycleWindow& window) : window_(window) {
     tmrAutoSend.setHandler([this] { tmrAutoSend_Timer(); });
     tmrTimeout.setHandler([this] { tmrTimeout_Timer(); });
@@ -147,8 +171,8 @@ bool PollCycle::decode(const Bytes& telegram) {
 void PollCycle::tmrAutoSend_Timer() {
     if (RequestCode >= 1 && RequestCode <= 5) {
         sendReadRequest();
-    } else if (RequestCode >= 129 && RequestCode <= 139) {
-        // The stored write commands go out here once the editors send them.
+    } else if (const WriteCommand* command = WriteCommandOf(RequestCode)) {
+        sendWriteCommand(*command);
     } else {
         RequestCode = 2;
     }
@@ -163,6 +187,28 @@ void PollCycle::sendReadRequest() {
     // An empty or non-numeric serial label asks nothing; the time-out goes on all the same.
     if (ReadRequestPayload(RequestCode, window_.serialNoCaption(), payload))
         window_.MakeSendString(payload, true);
+}
+
+void PollCycle::sendWriteCommand(const WriteCommand& command) {
+    // The telegram as its builder stored it last, read now; it carries its own serial number.
+    // A command never stored has nothing to send, but the cycle goes on all the same.
+    const clsQuendValues* values = window_.values();
+    const Bytes payload = values ? (values->*command.stored)() : Bytes();
+    if (!payload.empty())
+        window_.MakeSendString(payload, true);
+    qCDebug(lcQuendaCycle) << "command" << command.code << (payload.empty() ? "not stored" : "sent");
+    RequestCode = command.nextBlock;
+    if (command.compare != CompareTimer::None)
+        window_.StartCompareTimer(command.compare);
+}
+
+void PollCycle::SendCommand(std::int16_t code) {
+    tmrTimeout.setEnabled(false);
+    tmrAutoSend.setEnabled(false);
+    tmrAutoSend.setInterval(kAutoSendAfterCommandMs);
+    CommandPending = true;
+    RequestCode = code;
+    tmrAutoSend.setEnabled(true);
 }
 
 void PollCycle::tmrTimeout_Timer() {

@@ -2,8 +2,8 @@
 // PollCycle: the device window's request-and-answer loop with one device of number 10. It takes
 // every answer in (DataDecoder), stores it in the value model, chooses the next block and asks
 // for it 99 ms later; an answer that does not come within 888 ms of a request is asked for
-// again. No widgets: what it does to the windows goes through PollCycleWindow, which frmDisplay
-// implements.
+// again. A write command takes the place of the next read request (SendCommand). No widgets: what it does to
+// the windows goes through PollCycleWindow, which frmDisplay implements.
 #include "link/bytes.h"
 #include "platform/form_timer.h"
 
@@ -12,6 +12,28 @@
 #include <cstdint>
 
 class clsQuendValues;
+
+// The five compare timers of frmDisplay, each watching the editor of one write command.
+enum class CompareTimer {
+    None,
+    tmrCompareSettings,
+    tmrCompareAirFlowSet,
+    tmrCompareLocalizeSet,
+    tmrCompareSensorTempAlarmSet,
+    tmrCompareRelaySet,
+};
+
+// One row of the write schedule: what a write command sends, which block the cycle reads next
+// and which compare timer starts once it is out.
+struct WriteCommand {
+    std::int16_t code;
+    Bytes (clsQuendValues::*stored)() const;
+    std::int16_t nextBlock;
+    CompareTimer compare;
+};
+
+// The row of code 129 to 139; null for any other code.
+const WriteCommand* WriteCommandOf(std::int16_t code);
 
 class PollCycleWindow {
 public:
@@ -40,6 +62,8 @@ public:
     virtual void SaveData(double serial) = 0;
     virtual void LoadLoggerHidden() = 0;
     virtual void UpdateDisplay() = 0;
+    // A write command went out: its compare timer starts (the window decides whether it may).
+    virtual void StartCompareTimer(CompareTimer timer) = 0;
 };
 
 class PollCycle {
@@ -64,6 +88,9 @@ public:
     void DataDecoder(const Bytes& telegram);
     void tmrAutoSend_Timer();
     void tmrTimeout_Timer();
+    // Schedules the stored write command of this code in place of the next read request; it
+    // goes out 299 ms after this call or the last accepted answer, whichever is later.
+    void SendCommand(std::int16_t code);
     // Both timers off, as the connect box's Cancel and the device search leave them.
     void StopRequests();
 
@@ -73,6 +100,7 @@ public:
 private:
     bool decode(const Bytes& telegram);
     void sendReadRequest();
+    void sendWriteCommand(const WriteCommand& command);
 
     PollCycleWindow& window_;
     QString LastSerial;

@@ -132,8 +132,9 @@ private:
             if (!o_.quenda.empty()) {
                 // Each device answers its own requests; the probe gets an answer from every one.
                 int k = 0;
+                // Write commands reach the device even while it is muted.
                 for (const auto& device : o_.quenda) {
-                    if (const auto answer = o_.answerProbes ? device->Answer(frame) : std::nullopt) {
+                    if (const auto answer = device->Receive(frame); answer && o_.answerProbes) {
                         QTimer::singleShot(o_.answerDelayMs + k * kProbeAnswerSpacingMs, this,
                                            [this, a = *answer] { send(a, "answer"); });
                         ++k;

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 namespace devsim {
@@ -36,12 +37,31 @@ constexpr const char* kPlausible =
     "CTRL_GetValidFailureMask(1)=1 CTRL_GetValidFailureMask(2)=1 CTRL_GetValidFailureMask(3)=1 "
     "GetHasBargraphDisplay=1 GetHasPreAlarmDisplay=1";
 
+const quend::FieldSpec* fieldNamed(QLatin1String name) {
+    for (const quend::FieldSpec& f : quend::kFields) {
+        if (name == QLatin1String(f.name))
+            return &f;
+    }
+    return nullptr;
+}
+
 const quend::FieldSpec* fieldNamed(const QString& name) {
     for (const quend::FieldSpec& f : quend::kFields) {
         if (name == QLatin1String(f.name))
             return &f;
     }
     return nullptr;
+}
+
+// The payload length of write commands 0x81 to 0x8B, as the service program builds them.
+constexpr std::size_t kCommandLength[11] = {40, 22, 8, 8, 42, 23, 16, 29, 46, 26, 10};
+
+// Reads of block 2 that show a learn run as running before it reports its time.
+constexpr int kLearnRunReads = 3;
+
+std::uint32_t serialAt(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
+           std::uint32_t(b[at + 3]);
 }
 
 void putBig(Bytes& out, std::uint64_t v, int bytes) {
@@ -133,7 +153,17 @@ bool QuendaDevice::set(const QString& text, QString& error) {
     static const QRegularExpression item(
         QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)(?:\((\d+)(?:,(\d+))?\))?=(\S+)$)"));
     std::array<Bytes, 5> next = payload_;
+    int learnResult = learnResult_;
     for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (part.startsWith(QLatin1String("learn.result="))) {
+            bool ok = false;
+            learnResult = part.mid(13).toInt(&ok, 0);
+            if (!ok || learnResult < 0 || learnResult > 0xFFFF) {
+                error = QStringLiteral("bad value in \"%1\"").arg(part);
+                return false;
+            }
+            continue;
+        }
         const QRegularExpressionMatch m = item.match(part);
         const quend::FieldSpec* f = m.hasMatch() ? fieldNamed(m.captured(1)) : nullptr;
         if (!f) {
@@ -174,6 +204,7 @@ bool QuendaDevice::set(const QString& text, QString& error) {
             p.at(at + i) = (*bytes)[i];
     }
     payload_ = std::move(next);
+    learnResult_ = learnResult;
     return true;
 }
 
@@ -184,6 +215,184 @@ Bytes QuendaDevice::BlockFrame(int block) const {
     if (!BuildSendFrame(payload_[std::size_t(block - 1)], true, frame))
         return {};
     return frame;
+}
+
+std::optional<Bytes> QuendaDevice::Receive(const Bytes& frame) {
+    // A write command: the short frame of its payload with CRC-16, for this serial.
+    if (frame.size() >= 12 && frame[1] != 255 && frame[1] == frame.size() - 4 && frame[2] == 10 &&
+        frame[3] >= 0x81 && frame[3] <= 0x8B) {
+        // Between the length byte and the CRC-16 and sum.
+        const Bytes payload(frame.begin() + 2, frame.end() - 4);
+        if (payload.size() == kCommandLength[frame[3] - 0x81] && SumCheck(frame) &&
+            CrcCheck(frame, 2, int(frame.size()) - 3) == 0 && serialAt(payload, 2) == serial_)
+            take(payload);
+        return std::nullopt;
+    }
+    std::optional<Bytes> answer = Answer(frame);
+    if (answer && frame[3] == 2 && learnRunReads_ > 0) {
+        stepLearnRun();
+        answer = BlockFrame(2);
+    }
+    return answer;
+}
+
+void QuendaDevice::stepLearnRun() {
+    if (--learnRunReads_ > 0)
+        return;
+    setFlag("DET_GetLocIsActive", 0, 0, false);
+    const Bytes time = {std::uint8_t(learnResult_ >> 8), std::uint8_t(learnResult_)};
+    copyField("DET_GetFirePlaceSuckTime", 0, time, 0, 2);
+}
+
+void QuendaDevice::copyField(const char* name, int index, const Bytes& c, std::size_t at, std::size_t n) {
+    const quend::FieldSpec* f = fieldNamed(QLatin1String(name));
+    Q_ASSERT(f);
+    Bytes& p = payload_[std::size_t(f->block - 1)];
+    const std::size_t to = std::size_t(quend::BitAddress(*f, index, 0) / 8) - payloadStart(f->block);
+    std::copy(c.begin() + std::ptrdiff_t(at), c.begin() + std::ptrdiff_t(at + n),
+              p.begin() + std::ptrdiff_t(to));
+}
+
+void QuendaDevice::setFlag(const char* name, int index, int bitNo, bool on) {
+    const quend::FieldSpec* f = fieldNamed(QLatin1String(name));
+    Q_ASSERT(f);
+    // bitNo counts from the field's lowest bit, also for a two-bit state.
+    const int address = quend::BitAddress(*f, index, 0) + bitNo;
+    std::uint8_t& byte =
+        payload_[std::size_t(f->block - 1)].at(std::size_t(address / 8) - payloadStart(f->block));
+    const std::uint8_t bit = std::uint8_t(1u << (address % 8));
+    byte = on ? std::uint8_t(byte | bit) : std::uint8_t(byte & ~bit);
+}
+
+void QuendaDevice::take(const Bytes& c) {
+    switch (c[1]) {
+    case 0x81:
+        takeSettings(c);
+        break;
+    case 0x82:
+        // Fan voltage (mV), altitude (m) and air pressure (hPa) of the air-flow initialisation.
+        copyField("DET_GetUFanSetPoint", 0, c, 6, 2);
+        copyField("DET_GetAltitude", 0, c, 8, 2);
+        copyField("DET_GetAirPressureSetPoint", 0, c, 10, 2);
+        break;
+    case 0x83:
+        // Bit 4 of the mask silences the buzzer.
+        if (c[6] & 0x10) {
+            setFlag("DISP_GetBuzzerState", 0, 0, false);
+            setFlag("DISP_GetBuzzerState", 0, 1, false);
+        }
+        break;
+    case 0x84:
+        // The marked bits of the message memory are cleared; FF FF clears all 32.
+        for (int bit = 0; bit < 32; ++bit) {
+            const bool all = c[6] == 0xFF && c[7] == 0xFF;
+            if (all || (bit < 16 && (c[std::size_t(6 + bit / 8)] >> (bit % 8)) & 1))
+                setFlag("GetSavedFailures", bit, 0, false);
+        }
+        break;
+    case 0x85:
+        takeLocalization(c);
+        break;
+    case 0x86:
+        takeLearnMode(c);
+        break;
+    case 0x87:
+        // Learn mode ends, and a run with it.
+        learnRunReads_ = 0;
+        setFlag("DET_GetLocIsActive", 0, 0, false);
+        setFlag("DET_GetLearningIsOn", 0, 0, false);
+        break;
+    case 0x88:
+        takeModule(c);
+        break;
+    case 0x89:
+        for (int s = 0; s < 5; ++s) {
+            copyField("GetNTCAlarmValue", s, c, std::size_t(6 + 4 * s), 4);
+            copyField("GetNTCbeta", s, c, std::size_t(26 + 2 * s), 2);
+        }
+        break;
+    case 0x8A:
+        // Each relay's 16-bit mask, low byte first, as the device keeps it.
+        for (int r = 0; r < 5; ++r)
+            copyField("GetRelayCombineMask", r, c, std::size_t(6 + 2 * r), 2);
+        break;
+    default:
+        // 0x8B identifies a module by its lamps; nothing in the blocks changes.
+        break;
+    }
+}
+
+void QuendaDevice::takeSettings(const Bytes& c) {
+    copyField("GetAlarmResistorValue", 0, c, 6, 4);
+    copyField("GetNormalResistorValue", 0, c, 10, 4);
+    copyField("GetResistorValueTolerance", 0, c, 14, 1);
+    copyField("DET_GetStaticFlowDevSetPoint", 0, c, 15, 1);
+    copyField("DET_GetAirFlowFailureDelaySetPoint", 0, c, 16, 2);
+    copyField("DET_GetSmokeValue10SetPoint", 0, c, 18, 2);
+    copyField("DET_GetSmokeValue10SetPoint", 1, c, 20, 2);
+    copyField("DET_GetAlarmDelaySetPoint", 0, c, 22, 1);
+    copyField("DET_GetAlarmThreshold", 0, c, 23, 1);
+    copyField("DET_GetAlarmThreshold", 1, c, 24, 1);
+    copyField("DET_GetPreAlarmThreshold", 0, c, 25, 1);
+    copyField("DET_GetPreAlarmThreshold", 1, c, 26, 1);
+    copyField("GetExtinguishDelay", 0, c, 27, 1);
+    // Byte 28: the switches; bit 7 set means the buzzer is off.
+    const auto on = [&](int bit) { return ((c[28] >> bit) & 1) != 0; };
+    setFlag("DET_GetLocShouldBeOn", 0, 0, on(0));
+    setFlag("DET_GetDelvariShouldBeOn", 0, 0, on(1));
+    setFlag("DET_GetDelvariShouldBeOn", 1, 0, on(2));
+    setFlag("DET_GetFailureStorageIsOn", 0, 0, on(3));
+    setFlag("DET_GetFlowShouldBeOn", 0, 0, on(4));
+    setFlag("DET_GetDynFlowShouldBeOn", 0, 0, on(5));
+    setFlag("DET_GetAlarmAfterLoc", 0, 0, on(6));
+    setFlag("GetBuzzerShouldBeOff", 0, 0, on(7));
+}
+
+void QuendaDevice::takeLocalization(const Bytes& c) {
+    static const char* const kMax[5] = {"DET_GetSuckTime1Max", "DET_GetSuckTime2Max", "DET_GetSuckTime3Max",
+                                        "DET_GetSuckTime4Max", "DET_GetSuckTime5Max"};
+    static const char* const kMin[5] = {"DET_GetSuckTime1Min", "DET_GetSuckTime2Min", "DET_GetSuckTime3Min",
+                                        "DET_GetSuckTime4Min", "DET_GetSuckTime5Min"};
+    for (std::size_t k = 0; k < 5; ++k) {
+        copyField(kMax[k], 0, c, 6 + 4 * k, 2);
+        copyField(kMin[k], 0, c, 8 + 4 * k, 2);
+    }
+    copyField("DET_GetBlowTime", 0, c, 26, 2);
+    copyField("DET_GetBlowFanVoltage", 0, c, 28, 2);
+    copyField("DET_GetSuckFanLocVoltage", 0, c, 30, 2);
+    // New parameters end the learn mode.
+    learnRunReads_ = 0;
+    setFlag("DET_GetLocIsActive", 0, 0, false);
+    setFlag("DET_GetLearningIsOn", 0, 0, false);
+}
+
+void QuendaDevice::takeLearnMode(const Bytes& c) {
+    copyField("DET_GetBlowLrnTime", 0, c, 6, 2);
+    copyField("DET_GetBlowFanLrnVoltage", 0, c, 8, 2);
+    copyField("DET_GetSuckFanLrnVoltage", 0, c, 10, 2);
+    if (c[12] == 255) {
+        // Start: learn mode on and a run begins.
+        setFlag("DET_GetLearningIsOn", 0, 0, true);
+        setFlag("DET_GetLocIsActive", 0, 0, true);
+        learnRunReads_ = kLearnRunReads;
+    } else {
+        // Abort: the run ends without a time; learn mode stays.
+        learnRunReads_ = 0;
+        setFlag("DET_GetLocIsActive", 0, 0, false);
+    }
+}
+
+void QuendaDevice::takeModule(const Bytes& c) {
+    const std::uint32_t module = serialAt(c, 6);
+    const quend::FieldSpec* serials = fieldNamed(QLatin1String("EXT_GetSerialNum"));
+    for (int m = 0; m < 10 && module != 0; ++m) {
+        const std::size_t at = std::size_t(quend::BitAddress(*serials, m, 0) / 8) - payloadStart(5);
+        if (serialAt(payload_[4], at) != module)
+            continue;
+        copyField("EXT_GetAlarmResistorValue", m, c, 10, 4);
+        copyField("EXT_GetNormalResistorValue", m, c, 14, 4);
+        copyField("EXT_GetResistorValueTolerance", m, c, 18, 1);
+    }
 }
 
 std::optional<Bytes> QuendaDevice::Answer(const Bytes& frame) const {

@@ -67,6 +67,7 @@ public:
     }
     void LoadLoggerHidden() override { calls.push_back("LoadLoggerHidden"); }
     void UpdateDisplay() override { ++updates; }
+    void StartCompareTimer(CompareTimer timer) override { compares.push_back(timer); }
 
     // The codes of the requests sent, in order.
     std::vector<int> codes() const {
@@ -84,6 +85,7 @@ public:
     int updates = 0;
     std::vector<std::string> calls;
     std::vector<SentFrame> sent;
+    std::vector<CompareTimer> compares;
 
 private:
     testsupport::ManualTimerClock& clock_;

@@ -16,8 +16,8 @@ TEST_F(DisplayTest, LoadLeavesThePollTimersOffAndTheLoggerMenusHidden) {
     EXPECT_FALSE(w.tmrTimeout().isActive());
     EXPECT_EQ(w.tmrTimeout().interval(), 888);
     EXPECT_EQ(w.tmrReceiveLED.interval(), 100);
-    for (QTimer* t : {&w.tmrCompareSettings, &w.tmrCompareAirFlowSet, &w.tmrCompareRelaySet,
-                      &w.tmrCompareSensorTempAlarmSet, &w.tmrCompareLocalizeSet}) {
+    for (platform::FormTimer* t : {&w.tmrCompareSettings, &w.tmrCompareAirFlowSet, &w.tmrCompareRelaySet,
+                                   &w.tmrCompareSensorTempAlarmSet, &w.tmrCompareLocalizeSet}) {
         EXPECT_FALSE(t->isActive());
         EXPECT_EQ(t->interval(), 100);
     }
