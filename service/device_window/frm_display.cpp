@@ -27,6 +27,7 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     setupCompareTimers();
     buildWindow();
     connectButtons();
+    setupLocalizeLearn();
     setupIndicators();
     Form_Load();
 }

@@ -533,6 +533,8 @@ private:
     // ---- relay ----
 
     // ---- learn ----
+    // Makes the host and plugs the dialog's way in and out into the window's hooks.
+    void setupLocalizeLearn();
     std::unique_ptr<LocalizeLearnHost> localizeLearn_;
 
     // ---- ext ----

@@ -52,6 +52,7 @@ LocalizeLearnHost::~LocalizeLearnHost() {
     if (frmLocalizeLearn* form = dialog_.data()) {
         dialog_ = nullptr;
         display_.setLocalizeLearnView(nullptr);
+        display_.localizeLearnInputs = nullptr;
         delete form;
     }
 }
@@ -64,8 +65,16 @@ frmLocalizeLearn& LocalizeLearnHost::Load() {
     if (const auto* kept = dynamic_cast<const display::LocalizeLearnState*>(&display_.frmLocalizeLearn()))
         takeOver(*kept, form->view(), *form);
     display_.setLocalizeLearnView(&form->view());
+    display_.localizeLearnInputs = &form->inputs();
     ApplyCaptionRows(kFormName, &form->captions, CaptionContextFor(EffectiveLanguage(gCurLanguage)));
     return *form;
+}
+
+void LocalizeLearnHost::Open(std::int16_t mode, const QString& caption) {
+    if (modal_)
+        return;
+    Load().setWindowTitle(caption);
+    ShowModal(mode);
 }
 
 void LocalizeLearnHost::ShowModal(std::int16_t mode) {
@@ -90,7 +99,8 @@ void LocalizeLearnHost::ShowModal(std::int16_t mode) {
 }
 
 void LocalizeLearnHost::Unload() {
-    if (!dialog_)
+    // Unloaded already, its run just not returned yet.
+    if (!dialog_ || unloadedInRun_)
         return;
     dialog_->Form_Unload();
     if (modal_) {
@@ -107,13 +117,23 @@ void LocalizeLearnHost::release() {
     if (!form)
         return;
     dialog_ = nullptr;
+    unloadedInRun_ = false;
     display_.setLocalizeLearnView(nullptr);
+    display_.localizeLearnInputs = nullptr;
     // A form loaded again starts afresh, as the window's stand-in does now.
     if (auto* kept = dynamic_cast<display::LocalizeLearnState*>(&display_.frmLocalizeLearn()))
         *kept = display::LocalizeLearnState{};
     form->hide();
     // A timer of the form may be what unloads it: it goes once that handler has returned.
     form->deleteLater();
+}
+
+void frmDisplay::setupLocalizeLearn() {
+    localizeLearn_ = std::make_unique<LocalizeLearnHost>(*this);
+    showLocalizeLearn = [this](int mode, const QString& caption) {
+        localizeLearn().Open(std::int16_t(mode), caption);
+    };
+    unloadLocalizeLearn = [this] { localizeLearn().Unload(); };
 }
 
 LocalizeLearnHost& frmDisplay::localizeLearn() {

@@ -11,6 +11,7 @@
 #include "service/localize_learn/frm_localize_learn.h"
 
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
     frmLocalizeLearn& Load();
     // The dialog when it is loaded, else null.
     frmLocalizeLearn* Loaded() const { return dialog_.data(); }
+    // The localisation buttons of the device window: the dialog with this caption, laid out for
+    // the mode and run modally.
+    void Open(std::int16_t mode, const QString& caption);
     // Lays the dialog out for the mode (ShowLocLearnMode) and runs it modally; returns when it
     // has been unloaded.
     void ShowModal(std::int16_t mode);

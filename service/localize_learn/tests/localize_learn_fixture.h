@@ -30,6 +30,8 @@ protected:
         loadDisplay();
         if (HasFatalFailure())
             return;
+        // The device the commands are addressed to, as the window shows it after its block 1.
+        window().lblSerialNo(0)->setText(QStringLiteral("12345678"));
         update(kThreeHoles);
     }
     void TearDown() override {
@@ -50,7 +52,9 @@ protected:
     LocalizeLearnHost& host() { return window().localizeLearn(); }
     // Runs the dialog modally in this mode; the script is what the technician does meanwhile.
     void open(std::int16_t mode, const std::function<void(frmLocalizeLearn&)>& script) {
+        ended = 0;
         dialogs.onModal = [&](QDialog& d) {
+            QObject::connect(&d, &QDialog::finished, [this] { ++ended; });
             script(dynamic_cast<frmLocalizeLearn&>(d));
             return int(QDialog::Rejected);
         };
@@ -88,6 +92,8 @@ protected:
     }
     static bool shown(const QWidget* w) { return !w->isHidden(); }
 
+    // How often the dialog's modal run was ended (done()) during open().
+    int ended = 0;
     testsupport::ManualTimerClock timers; // made before the windows, so their timers count on it
 
 private:

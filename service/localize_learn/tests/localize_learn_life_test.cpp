@@ -66,9 +66,10 @@ TEST_F(LocalizeLearnLife, AnUnloadDuringTheModalRunEndsItAndTheFormGoesAfterward
         seen = &f;
         // What the compare does at a match.
         host().Unload();
-        EXPECT_TRUE(f.isHidden());
+        EXPECT_EQ(ended, 1);
         EXPECT_EQ(host().Loaded(), &f) << "released only when the loop has returned";
         host().Unload(); // a second unload in the same run changes nothing
+        EXPECT_EQ(ended, 1);
     });
     EXPECT_EQ(host().Loaded(), nullptr);
     EXPECT_NE(dynamic_cast<display::LocalizeLearnState*>(&window().frmLocalizeLearn()), nullptr);
@@ -96,7 +97,7 @@ TEST_F(LocalizeLearnLife, TheCloseBoxUnloadsTheDialog) {
         f.tmrUnload.start();
         f.close();
         EXPECT_FALSE(f.tmrUnload.isEnabled());
-        EXPECT_TRUE(f.isHidden());
+        EXPECT_EQ(ended, 1);
     });
     EXPECT_EQ(host().Loaded(), nullptr);
 }
