@@ -88,7 +88,8 @@ TEST(LocalizeLearnOnDevsim, ALearnRunFromTheDialogMarksTheMeasuredHole) {
         {QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--set"),
          QStringLiteral("DET_GetHasSingleHoleDetection=1 DET_GetLocShouldBeOn=1 DET_GetSuckTime1Min=250 "
                         "DET_GetSuckTime1Max=750 DET_GetSuckTime2Min=751 DET_GetSuckTime2Max=1250 "
-                        "DET_GetBlowTime=60 learn.result=1575")}));
+                        "DET_GetBlowTime=60 DET_GetSuckFanLocVoltage=10500 DET_GetBlowFanVoltage=12000 "
+                        "learn.result=1575")}));
     TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
     TOLVAD_WAIT_EQ(t.display->lblLocNumberOfHoles->text(), QStringLiteral("2"), 5000);
 
