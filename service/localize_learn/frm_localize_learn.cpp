@@ -112,7 +112,12 @@ frmLocalizeLearn::frmLocalizeLearn(frmDisplay& display, LocalizeLearnHost& host)
     tmrUnload.setInterval(111);
     tmrTimeout.setInterval(3216);
     txtLocNumberOfHoles->installEventFilter(this);
+    // Leaving the box checks it once more, but only a text the key releases have not checked
+    // yet (pasted with the mouse): a box left because a run locked it must not choose hole 1
+    // again under the run.
     connect(txtLocNumberOfHoles, &QLineEdit::editingFinished, this, [this] {
+        if (txtLocNumberOfHoles->text() == checkedNumberOfHoles_)
+            return;
         bool cancel = false;
         txtLocNumberOfHoles_Validate(cancel);
     });
@@ -232,6 +237,7 @@ void frmLocalizeLearn::txtLocNumberOfHoles_KeyUp() {
 
 void frmLocalizeLearn::txtLocNumberOfHoles_Validate(bool& Cancel) {
     (void)Cancel;
+    checkedNumberOfHoles_ = txtLocNumberOfHoles->text();
     SetTextBoxBackColor(txtLocNumberOfHoles, vbWindowBackground);
     const HoleRows plan = PlanHoleRows(txtLocNumberOfHoles->text());
     if (!plan.valid) {

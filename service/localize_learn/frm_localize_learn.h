@@ -135,6 +135,8 @@ private:
 
     frmDisplay& display_;
     LocalizeLearnHost& host_;
+    // The number of holes as the check saw it last.
+    QString checkedNumberOfHoles_;
     std::unique_ptr<View> view_;
     std::unique_ptr<Inputs> inputs_;
 };

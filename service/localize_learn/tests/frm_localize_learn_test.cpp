@@ -7,6 +7,8 @@
 #include "service/shell/globals.h"
 #include "service/shell/mod_global.h"
 
+#include "testsupport/test_support.h"
+
 #include <QTest>
 
 using namespace learntest;
@@ -115,8 +117,15 @@ TEST_F(LocalizeLearnDialog, TheRefreshLocksTheDialogAndTakesALearnedTimeIn) {
     update(QStringLiteral("DET_GetLearningIsOn=1"));
     open(0, [&](frmLocalizeLearn& f) {
         EXPECT_EQ(&window().frmLocalizeLearn(), &f.view());
+        // The technician was in the number of holes, then chose hole 2 and started.
+        testsupport::ShowAndSettle(f);
+        f.activateWindow();
+        f.txtLocNumberOfHoles->setFocus();
+        testsupport::Settle();
         f.optLocHole(1)->setChecked(true);
         update(QStringLiteral("DET_GetLocIsActive=1"));
+        testsupport::Settle();
+        EXPECT_TRUE(f.optLocHole(1)->isChecked()) << "the locked box, left, chooses no other hole";
         EXPECT_FALSE(shown(f.cmdLocSingleHoleLearningStart));
         EXPECT_TRUE(shown(f.cmdLocSingleHoleLearningAbort));
         EXPECT_FALSE(f.txtLocTime(1)->isEnabled());
