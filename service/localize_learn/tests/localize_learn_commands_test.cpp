@@ -172,9 +172,19 @@ TEST_F(LocalizeLearnCommands, AbbrechenInTheLearnModeAsksAndTheTimeOutOffersAbor
     EXPECT_EQ(host().Loaded(), nullptr);
 }
 
-TEST_F(LocalizeLearnCommands, TheTimeOutOfTheTestLayoutNamesTheTestModeAndNothingWhenTheDeviceLeft) {
+TEST_F(LocalizeLearnCommands, TheTimeOutNamesTheModeOfTheLayoutAndAsksNothingWhenTheDeviceLeft) {
     update(QStringLiteral("DET_GetLearningIsOn=1"));
     SetLanguage(1);
+    open(0, [&](frmLocalizeLearn& f) {
+        dialogs.answers = {vbYes, vbAbort};
+        f.cmdLocParameterAbort->click();
+        timers.advanceMs(3216);
+        ASSERT_EQ(dialogs.boxes.size(), 2u);
+        EXPECT_EQ(dialogs.boxes[1].prompt,
+                  QStringLiteral("Vorgang zur Zeit nicht möglich. Lernmodus aktiv!"));
+        EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("VESTRA TARVEN"));
+    });
+    dialogs.boxes.clear();
     open(1, [&](frmLocalizeLearn& f) {
         dialogs.answers = {vbYes, vbAbort};
         f.cmdLocParameterAbort->click();
@@ -223,4 +233,25 @@ TEST_F(LocalizeLearnCommands, TheButtonOpensItWithItsCaptionAndTheCompareClosesI
     EXPECT_TRUE(closed);
     EXPECT_EQ(host().Loaded(), nullptr);
     EXPECT_EQ(window().localizeLearnInputs, nullptr);
+}
+
+TEST_F(LocalizeLearnCommands, WithADecimalCommaTheSameWindowsAndVoltagesGoOut) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    update(QStringLiteral("DET_GetLearningIsOn=0"));
+    open(0, [&](frmLocalizeLearn& f) {
+        EXPECT_EQ(f.txtLocTime(0)->text(), QStringLiteral("5,0"));
+        EXPECT_EQ(f.txtSuckFanVoltage->text(), QStringLiteral("10,5"));
+        EXPECT_EQ(f.txtSuckFanVoltage->toolTip(), QStringLiteral("9 - 13,5 V"));
+        f.txtLocNumberOfHoles->setText(QStringLiteral("2"));
+        f.txtLocTime(0)->setText(QStringLiteral("10,0"));
+        f.txtLocTime(1)->setText(QStringLiteral("20.0"));
+        f.cmdLocParameterAssume->click();
+        const std::vector<Bytes> sent = sentCommands();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(word(sent[0], 6), 1500);
+        EXPECT_EQ(word(sent[0], 12), 1501);
+        EXPECT_EQ(word(sent[0], 30), 10500);
+        EXPECT_EQ(f.txtLocTime(1)->text(), QStringLiteral("20,0"));
+    });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
