@@ -5,6 +5,7 @@
 #include "plugins/common/twips.h"
 #include "service/device_window/frm_display_inputs.h"
 #include "service/dialogs/service_dialogs.h"
+#include "service/localize_learn/localize_learn_host.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/globals.h"
 
@@ -27,6 +28,7 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     setupCompareTimers();
     buildWindow();
     connectButtons();
+    setupLocalizeLearn();
     setupIndicators();
     connectSettingsEditors();
     // The module and device dialogs: loaded by the language pass, the details by their buttons.

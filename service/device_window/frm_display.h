@@ -42,6 +42,7 @@ class ctlStavik;
 class DisplayCycle;
 class frmLogdataDev;
 class DisplayWindowInputs;
+class LocalizeLearnHost;
 class PollCycle;
 
 class frmDisplay : public QMainWindow, public DeviceWindow {
@@ -468,6 +469,9 @@ public:
     // (end of relay)
 
     // ---- learn: the localisation dialog (service/localize_learn) ----
+    // The localisation dialog's life beside this window: loaded on first use, run modally,
+    // released when it is unloaded (localize_learn_host.h).
+    LocalizeLearnHost& localizeLearn();
 
     // (end of learn)
 
@@ -566,6 +570,9 @@ private:
     void connectRelayEditors();
 
     // ---- learn ----
+    // Makes the host and plugs the dialog's way in and out into the window's hooks.
+    void setupLocalizeLearn();
+    std::unique_ptr<LocalizeLearnHost> localizeLearn_;
 
     // ---- ext ----
 
