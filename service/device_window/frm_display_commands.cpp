@@ -3,6 +3,8 @@
 // was typed, and then ends that editor's edit mode.
 #include "service/device_window/frm_display.h"
 
+#include "service/device_window/command_adapters.h"
+
 #include "service/device_window/poll_cycle.h"
 #include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
@@ -11,18 +13,6 @@ namespace {
 
 clsQuendValues* valueModel() {
     return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
-// A check box's Value: 0 unticked, 1 ticked, 2 greyed.
-int boxValue(const QCheckBox* box) {
-    switch (box->checkState()) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::Checked:
-        return 1;
-    default:
-        return 2;
-    }
 }
 
 bool sameText(const QLineEdit* text, const FormLabel* label) {
@@ -85,11 +75,11 @@ bool frmDisplay::SettingsReported() const {
     }
     for (const ControlArray<QCheckBox>* pair :
          {&chkBuzzer, &chkFaultStore, &chkDynamicAirflow, &chkLocalization, &chkAlarmAfterLoc}) {
-        if (boxValue((*pair)(1)) != boxValue((*pair)(0)))
+        if (CheckBoxValue((*pair)(1)) != CheckBoxValue((*pair)(0)))
             return false;
     }
     for (int i = 0; i < 2; ++i) {
-        if (boxValue(chkDelvari(2 * i + 1)) != boxValue(chkDelvari(2 * i)))
+        if (CheckBoxValue(chkDelvari(2 * i + 1)) != CheckBoxValue(chkDelvari(2 * i)))
             return false;
     }
     return true;
@@ -115,7 +105,8 @@ bool frmDisplay::RelaysReported() {
         return false;
     for (int r = 1; r <= 5; ++r) {
         for (int i = 0; i <= 13; ++i) {
-            if (boxValue(chkRelay(r)(i)) != values->GetRelayCombineMask(std::int16_t(r - 1), std::int16_t(i)))
+            if (CheckBoxValue(chkRelay(r)(i)) !=
+                values->GetRelayCombineMask(std::int16_t(r - 1), std::int16_t(i)))
                 return false;
         }
         for (int i = 0; i <= 1; ++i) {

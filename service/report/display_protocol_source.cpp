@@ -1,5 +1,6 @@
 #include "service/report/display_protocol_source.h"
 
+#include "service/device_window/command_adapters.h"
 #include "service/device_window/frm_display.h"
 #include "service/shell/caption_table.h"
 #include "service/shell/globals.h"
@@ -29,7 +30,7 @@ bool DisplayProtocolSource::shown(const QString& control, int index) const {
 int DisplayProtocolSource::value(const QString& control, int index) const {
     const QObject* target = display_.Captions()->find(control, index);
     if (const auto* box = qobject_cast<const QCheckBox*>(target))
-        return int(box->checkState()) == Qt::PartiallyChecked ? 2 : (box->isChecked() ? 1 : 0);
+        return CheckBoxValue(box);
     if (const auto* button = qobject_cast<const QAbstractButton*>(target))
         return button->isChecked() ? 1 : 0;
     return 0;
