@@ -1,5 +1,6 @@
 #include "plugins/common/form_controls.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -246,4 +247,14 @@ QPoint FormTabs::pageCorner() const {
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
     return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
+}
+
+void ApplyDesignFace(QWidget* window) {
+    QFont designFont = QApplication::font();
+    designFont.setPointSizeF(8.25);
+    window->setFont(designFont);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
+    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
+    window->setPalette(pal);
 }

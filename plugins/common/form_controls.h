@@ -26,6 +26,10 @@
 // The colour an OLE_COLOR stands for; black when it cannot be translated.
 PLUGIN_COMMON_EXPORT QColor OleColorToQColor(OLE_COLOR color);
 
+// The look of the classic window design: the 8.25 pt design font and the button face behind
+// everything, so the controls' own backgrounds match.
+PLUGIN_COMMON_EXPORT void ApplyDesignFace(QWidget* window);
+
 class PLUGIN_COMMON_EXPORT FormLabel : public QLabel {
     Q_OBJECT
 public:

@@ -12,13 +12,7 @@ ServiceDialog::ServiceDialog(frmDisplay& display) : QDialog(&display), display_(
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    ApplyDesignFace(this);
     captions = CaptionTargets(this);
 }
 

@@ -69,13 +69,7 @@ void frmLocalizeLearn::buildForm() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    ApplyDesignFace(this);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setWindowTitle(QStringLiteral("NIVARO - Lernen"));
     captions = CaptionTargets(this);

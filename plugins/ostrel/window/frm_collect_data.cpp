@@ -15,13 +15,7 @@ frmCollectData::frmCollectData(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("VESTRA MIRDAN"));
     setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    ApplyDesignFace(this);
     setAutoFillBackground(true);
 
     fraDevice = Placed<FormFrame>(this, 8, 6, 344, 124);

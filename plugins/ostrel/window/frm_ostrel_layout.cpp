@@ -27,14 +27,7 @@ frmOstrel::frmOstrel(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    // The classic button face behind everything, so the controls' own backgrounds match.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    ApplyDesignFace(this);
 
     tmrAutoSend = mSendQueue->tmrAutoSend;
     tmrTimeout = mSendQueue->tmrTimeout;

@@ -13,13 +13,7 @@ frmOstrelList::frmOstrelList(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(DeviceWindowIcon());
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, OleColorToQColor(vbButtonFace));
-    pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
-    setPalette(pal);
+    ApplyDesignFace(this);
     setAutoFillBackground(true);
 
     fraOstrelList = Placed<FormFrame>(this, 8, 6, 216, 214);
