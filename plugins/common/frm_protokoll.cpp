@@ -1,6 +1,7 @@
 #include "plugins/common/frm_protokoll.h"
 
 #include "platform/dialogs.h"
+#include "plugins/common/busy_cursor.h"
 #include "plugins/common/form_support.h"
 
 #include <QApplication>
@@ -21,13 +22,6 @@ QString withCrLf(QString text) {
     return text;
 }
 
-// Restores the normal mouse pointer however the print ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 } // namespace
 
 QFont ProtocolFont() {

@@ -10,11 +10,6 @@
 
 namespace {
 
-// Before the first telegram there is no value model and nothing to send to.
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 // The tab that carries the localisation ("NIVARO").
 constexpr int kLocalizationTab = 5;
 
@@ -34,18 +29,18 @@ void frmDisplay::connectButtons() {
 }
 
 void frmDisplay::cmdAlarmReset_Click(int Index) {
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildResetAlarmAndFaultCommand(*values, commandInputs(), Index == 1 ? 4 : 16);
 }
 
 void frmDisplay::cmdErrReset_Click(int /*Index*/) {
     // Both buttons reset the whole message memory.
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildResetMessagesCommand(*values, commandInputs(), 16);
 }
 
 void frmDisplay::cmdExtinguisherIdent_Click(int Index) {
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildExtinguisherIdentCommand(*values, commandInputs(), std::int16_t(Index));
 }
 

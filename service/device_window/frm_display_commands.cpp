@@ -11,10 +11,6 @@
 
 namespace {
 
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 bool sameText(const QLineEdit* text, const FormLabel* label) {
     return text->text() == label->text();
 }
@@ -100,7 +96,7 @@ bool frmDisplay::SensorTempAlarmsReported() const {
 
 bool frmDisplay::RelaysReported() {
     // The relay masks are read from the device's values, not from labels.
-    clsQuendValues* values = valueModel();
+    clsQuendValues* values = ValueModelOrNull();
     if (!values)
         return false;
     for (int r = 1; r <= 5; ++r) {

@@ -13,7 +13,7 @@ class DisplayCycle : public PollCycleWindow {
 public:
     explicit DisplayCycle(frmDisplay& form) : form_(form), cycle(*this) {}
 
-    clsQuendValues* values() override { return dynamic_cast<clsQuendValues*>(gQuendValues.get()); }
+    clsQuendValues* values() override { return ValueModelOrNull(); }
     void setCaption(const QString& caption) override { form_.setWindowTitle(caption); }
     bool isVisible() const override { return form_.isVisible(); }
     void show() override {

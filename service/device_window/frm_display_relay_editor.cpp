@@ -22,10 +22,6 @@ namespace {
 constexpr int kUnitOffsetEditTwips = 1080;
 constexpr int kUnitOffsetShowTwips = 850;
 
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 } // namespace
 
 // ---- the relay matrix ----
@@ -66,7 +62,7 @@ void frmDisplay::cmdRelayCancel_Click() {
 }
 
 void frmDisplay::cmdRelayAssume_Click() {
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildRelayParameterCommand(*values, commandInputs());
 }
 
@@ -122,7 +118,7 @@ void frmDisplay::cmdSensorTempAlarmCancel_Click() {
 }
 
 void frmDisplay::cmdSensorTempAlarmAssume_Click() {
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildTemperatureParameterCommand(*values, commandInputs());
 }
 

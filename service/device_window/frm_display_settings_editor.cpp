@@ -23,10 +23,6 @@ namespace {
 // Where a unit label stands while its editor is shown: right of the spinner.
 constexpr int kEditUnitOffsetTwips = 1080;
 
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 // A caption as the spinner's whole number (scaled first), rounded as the classic conversion
 // does (halves to even); nothing for a caption that is not a number.
 std::optional<std::int64_t> SpinValueOf(const QString& caption, double scale = 1) {
@@ -210,7 +206,7 @@ void frmDisplay::cmdSettingsStandard_Click() {
     chkDynamicAirflow(1)->setChecked(l.DynamicAirflowStd != 0);
     chkLocalization(1)->setChecked(l.LocalizationStd != 0);
     chkAlarmAfterLoc(1)->setChecked(l.AlarmAfterLocStd != 0);
-    clsQuendValues* values = valueModel();
+    clsQuendValues* values = ValueModelOrNull();
     for (int d = 0; d < 2; ++d) {
         // Each detector's own minimum; without a device there is none to take.
         if (values)
@@ -224,7 +220,7 @@ void frmDisplay::cmdSettingsStandard_Click() {
 
 void frmDisplay::cmdSettingsAssume_Click() {
     // The builder checks, marks and sends; edit mode ends by the compare or by "Abbrechen".
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildDeviceParameterCommand(*values, commandInputs());
 }
 
@@ -295,7 +291,7 @@ void frmDisplay::cmdAirFlowStandard_Click() {
 }
 
 void frmDisplay::cmdAirFlowInit_Click() {
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildAirFlowInitCommand(*values, commandInputs());
 }
 

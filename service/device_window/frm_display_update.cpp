@@ -20,10 +20,6 @@ using namespace display;
 
 namespace {
 
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 bool take(std::optional<float> value, float& out) {
     if (!value)
         return false;
@@ -41,7 +37,7 @@ void setRange(FormUpDown* spin, std::int32_t min, std::int32_t max, std::int32_t
 
 void frmDisplay::UpdateDisplay() {
     // Before the first telegram of a device there is no value model: nothing is written.
-    if (!valueModel())
+    if (!ValueModelOrNull())
         return;
     if (!ShowLocalizationValues())
         return;
@@ -51,7 +47,7 @@ void frmDisplay::UpdateDisplay() {
 }
 
 bool frmDisplay::UpdateValues() {
-    clsQuendValues& v = *valueModel();
+    clsQuendValues& v = *ValueModelOrNull();
 
     // 2, 3: the smoke levels, mirrored into the localisation dialog.
     for (int d = 0; d < 2; ++d) {

@@ -17,7 +17,7 @@ using namespace display;
 namespace {
 
 clsQuendValues& valueModel() {
-    return *dynamic_cast<clsQuendValues*>(gQuendValues.get());
+    return *ValueModelOrNull();
 }
 
 // A caption that reads as a number above 0 (a learned transport time).

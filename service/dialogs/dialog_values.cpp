@@ -69,8 +69,4 @@ std::array<std::optional<QString>, 3> ReadDeviceResistors(clsQuendValues& values
             TextOf(values.GetResistorValueTolerance())};
 }
 
-clsQuendValues* ValueModelOrNull() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 } // namespace dialogvalues

@@ -41,7 +41,4 @@ std::array<std::optional<QString>, 3> ReadModuleResistors(clsQuendValues& values
 // The same of the device itself.
 std::array<std::optional<QString>, 3> ReadDeviceResistors(clsQuendValues& values);
 
-// The value model, or null before the first telegram made it.
-clsQuendValues* ValueModelOrNull();
-
 } // namespace dialogvalues

@@ -222,18 +222,18 @@ void frmDeviceSettings::cmdClose_Click() {
 
 void frmDeviceSettings::AssumeSettings() {
     // Before the first telegram there is no device to send to.
-    if (clsQuendValues* values = dialogvalues::ValueModelOrNull())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildDeviceSettingsCommand(*values, display().commandInputs(), inputs());
 }
 
 void frmDeviceSettings::AssumeBetaSettings() {
-    if (clsQuendValues* values = dialogvalues::ValueModelOrNull())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildBetaSettingsCommand(*values, display().commandInputs(), inputs());
 }
 
 void frmDeviceSettings::RefreshDeviceSettings() {
     // A value that cannot be read is skipped; the others are still written.
-    clsQuendValues* values = dialogvalues::ValueModelOrNull();
+    clsQuendValues* values = ValueModelOrNull();
     if (!values)
         return;
     const auto texts = dialogvalues::ReadDeviceResistors(*values);

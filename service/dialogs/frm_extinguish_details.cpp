@@ -133,7 +133,7 @@ void frmExtinguishDetails::picErr_MouseDown(int Index, int, std::int16_t Shift) 
 
 void frmExtinguishDetails::RefreshExtDetails() {
     // Without a value model every reading step fails and is skipped; what is shown stays.
-    clsQuendValues* values = dialogvalues::ValueModelOrNull();
+    clsQuendValues* values = ValueModelOrNull();
     UpdateModuleList(cboSerialNumber, values);
     const int m = SelectedModule;
     if (m < 0 || m >= dialogvalues::kModuleCount || !values)

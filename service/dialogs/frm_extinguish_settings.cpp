@@ -173,13 +173,13 @@ void frmExtinguishSettings::cmdClose_Click() {
 
 void frmExtinguishSettings::AssumeCommand() {
     // Before the first telegram there is no device to send to.
-    if (clsQuendValues* values = dialogvalues::ValueModelOrNull())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildExtinguisherParameterCommand(*values, display().commandInputs(), inputs());
 }
 
 void frmExtinguishSettings::RefreshExtSettings() {
     // A step that cannot read its value is skipped; the others still run.
-    clsQuendValues* values = dialogvalues::ValueModelOrNull();
+    clsQuendValues* values = ValueModelOrNull();
     UpdateModuleList(cboSerialNumber, values);
     const int m = SelectedModule;
     if (m < 0 || m >= dialogvalues::kModuleCount)

@@ -22,14 +22,6 @@
 
 using namespace localize;
 
-namespace {
-
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
-} // namespace
-
 // ---- what the device window's refresh writes and reads ----
 
 class frmLocalizeLearn::View : public display::LocalizeLearnView {
@@ -269,7 +261,7 @@ void frmLocalizeLearn::cmdLocParameterAssume_Click() {
         return;
     EnteredSuckTimeMin = windows->min;
     EnteredSuckTimeMax = windows->max;
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildLocalizationParameterCommand(*values, display_.commandInputs(), *inputs_);
 }
 
@@ -285,13 +277,13 @@ void frmLocalizeLearn::cmdLocSingleHoleLearningStart_Click() {
         chosen = chosen || optLocHole(i)->isChecked();
     if (!chosen)
         return;
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildLocalizationLearnModeCommand(*values, display_.commandInputs(), *inputs_, 1);
     display_.Localization.SingleHoleLearningAborted = false;
 }
 
 void frmLocalizeLearn::cmdLocSingleHoleLearningAbort_Click() {
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildLocalizationLearnModeCommand(*values, display_.commandInputs(), *inputs_, 0);
     display_.Localization.SingleHoleLearningAborted = true;
 }
@@ -303,7 +295,7 @@ void frmLocalizeLearn::cmdLocParameterAbort_Click() {
         if (answer != vbYes)
             return;
     }
-    if (clsQuendValues* values = valueModel())
+    if (clsQuendValues* values = ValueModelOrNull())
         BuildLocalizationAbortCommand(*values, display_.commandInputs());
     tmrUnload.setEnabled(true);
     tmrTimeout.setEnabled(true);
@@ -324,7 +316,7 @@ void frmLocalizeLearn::tmrTimeout_Timer() {
     const int answer = platform::MsgBox(gMsgNotPossible + QLatin1Char(' ') + mode + QLatin1Char('!'),
                                         vbAbortRetryIgnore | vbExclamation | vbDefaultButton2, gMsgTitle);
     if (answer == vbRetry) {
-        if (clsQuendValues* values = valueModel())
+        if (clsQuendValues* values = ValueModelOrNull())
             BuildLocalizationAbortCommand(*values, display_.commandInputs());
         tmrUnload.setEnabled(true);
         tmrTimeout.setEnabled(true);

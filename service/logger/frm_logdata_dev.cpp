@@ -27,11 +27,6 @@ QFont boldFont(const QFont& base, int pointSize = 0) {
     return f;
 }
 
-// The value model of the pass; null before the first telegram of a device.
-clsQuendValues* valueModel() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
-}
-
 } // namespace
 
 frmLogdataDev::frmLogdataDev(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -165,7 +160,7 @@ void frmLogdataDev::closeEvent(QCloseEvent* event) {
 }
 
 void frmLogdataDev::DataToShow() {
-    clsQuendValues* values = valueModel();
+    clsQuendValues* values = ValueModelOrNull();
     // Every getter of a pass reads blocks 1, 2, 3 and 5: a device half taken up gives no pass.
     if (!values || !logger::PassBlocksPresent(*values))
         return;
@@ -189,7 +184,7 @@ void frmLogdataDev::AddValue(const logger::LoggerValue& value) {
         LogIndex = 0;
         FirstItem = false;
     }
-    const clsQuendValues* values = valueModel();
+    const clsQuendValues* values = ValueModelOrNull();
     const QString text = logger::ItemText(values->strLabel, values->strUnit);
     QListWidget& all = *lstDisplay(0);
     QListWidgetItem* item = all.item(ItemIndex);

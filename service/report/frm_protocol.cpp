@@ -1,6 +1,7 @@
 #include "service/report/frm_protocol.h"
 
 #include "platform/dialogs.h"
+#include "plugins/common/busy_cursor.h"
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/twips.h"
 #include "service/device_window/frm_display.h"
@@ -49,20 +50,12 @@ void registerCaptionLoader() {
 
 // The value model of the shown device; a blank one before the first telegram.
 clsQuendValues& valueModel() {
-    if (auto* values = dynamic_cast<clsQuendValues*>(gQuendValues.get()))
+    if (clsQuendValues* values = ValueModelOrNull())
         return *values;
     static clsQuendValues blank;
     blank = clsQuendValues();
     return blank;
 }
-
-// The normal mouse pointer again however the print ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "service/values/cls_quend_values.h"
 
 #include "plugins/common/byte_conversions.h"
+#include "service/shell/globals.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -295,4 +296,8 @@ std::int16_t clsQuendValues::Single2Byte(float value, std::uint8_t& b1, std::uin
     b3 = static_cast<std::uint8_t>(word >> 8);
     b4 = static_cast<std::uint8_t>(word);
     return kDone;
+}
+
+clsQuendValues* ValueModelOrNull() {
+    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
 }

@@ -131,3 +131,6 @@ private:
     QUEND_COMMAND_STORE(QUEND_STORE_ARRAY)
 #undef QUEND_STORE_ARRAY
 };
+
+// The shown device's value model (gQuendValues), or null before the first telegram made it.
+clsQuendValues* ValueModelOrNull();
