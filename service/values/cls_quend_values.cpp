@@ -1,7 +1,6 @@
 #include "service/values/cls_quend_values.h"
 
 #include "plugins/common/byte_conversions.h"
-#include "service/shell/globals.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -296,8 +295,4 @@ std::int16_t clsQuendValues::Single2Byte(float value, std::uint8_t& b1, std::uin
     b3 = static_cast<std::uint8_t>(word >> 8);
     b4 = static_cast<std::uint8_t>(word);
     return kDone;
-}
-
-clsQuendValues* ValueModelOrNull() {
-    return dynamic_cast<clsQuendValues*>(gQuendValues.get());
 }
