@@ -238,6 +238,9 @@ void frmMain::ChangeLanguage() {
 
 void frmMain::mnuSchnittstelle_Click() {
     gMenuBusy = true;
-    if (SelectPort(*port_, this))
+    if (SelectPort(*port_, this)) {
         PortReset();
+        // The technician chose the port again: a device 10 may be handed over once more.
+        AllowHandOverAgain();
+    }
 }

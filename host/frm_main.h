@@ -153,6 +153,13 @@ public:
     // Where the service program is looked for; the program folder unless a test points
     // it elsewhere.
     QString serviceProgramFolder;
+    // The data file the service program started this one with (empty when started by hand):
+    // its device-10 records are never handed back.
+    QString handedOverFile;
+    // Set when the hand-over failed; device 10 is not handed over again until the technician
+    // reopens the port or loads a file.
+    bool handOverFailed() const { return handOverFailed_; }
+    void AllowHandOverAgain() { handOverFailed_ = false; }
     // ---- end of plug-in hosting ----
 
 signals:
@@ -175,4 +182,15 @@ private:
     int mintTrayImage = 0;
     std::int16_t mintLeerCmdStep = 0;
     bool loaded_ = false;
+
+    // A box inside a dispatch runs the event loop while the line goes on talking: a telegram
+    // that arrives meanwhile waits here (the newest wins) and is dispatched right after.
+    void dispatchOne(const Bytes& telegram);
+    bool dispatching_ = false;
+    bool telegramPending_ = false;
+    Bytes pendingTelegram_;
+    bool handOverFailed_ = false;
+    // While a handed-over file is loaded: device-10 records passed over.
+    bool passOverHandOver_ = false;
+    int passedOver_ = 0;
 };

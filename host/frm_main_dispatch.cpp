@@ -47,6 +47,27 @@ PluginSlot* frmMain::PluginVariable(int deviceNumber) {
 }
 
 void frmMain::TelegramDispatch(const Bytes& telegram) {
+    if (dispatching_) {
+        // A box of this dispatch is open: keep only the newest, so the window shows it after.
+        qCDebug(lcDispatch) << "held: a dispatch is still running (a box is open)";
+        pendingTelegram_ = telegram;
+        telegramPending_ = true;
+        return;
+    }
+    dispatching_ = true;
+    dispatchOne(telegram);
+    while (telegramPending_ && !mblnExeStarted) {
+        telegramPending_ = false;
+        const Bytes next = std::move(pendingTelegram_);
+        pendingTelegram_.clear();
+        dispatchOne(next);
+    }
+    telegramPending_ = false;
+    pendingTelegram_.clear();
+    dispatching_ = false;
+}
+
+void frmMain::dispatchOne(const Bytes& telegram) {
     // The plug-in gets this copy, never the caller's buffer.
     const Bytes tel = telegram;
     if (mblnExeStarted) {
@@ -70,6 +91,18 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
     }
     if (const FamilyCheck check = CheckFamily(tel, header); check != FamilyCheck::Passed) {
         qCDebug(lcDispatch) << "dropped: device" << device << FamilyCheckText(check);
+        return;
+    }
+
+    if (family->serviceProgram && passOverHandOver_) {
+        // The service program sent us this file: its own records stay with it.
+        ++passedOver_;
+        qCDebug(lcDispatch) << "passed over: device" << device
+                            << "of the file the service program handed over";
+        return;
+    }
+    if (family->serviceProgram && handOverFailed_) {
+        qCDebug(lcDispatch) << "dropped: the hand-over of device" << device << "failed before";
         return;
     }
 
@@ -138,6 +171,10 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
 void frmMain::ErrorBox(const QString& title, const QString& text) {
     // The same critical-stop box as the file writers', also never stacked on an open one.
     ShowErrorBox(title, text);
+    // What arrived while it was open would only fail the same way and show it again: the
+    // next telegram from the line is dispatched as usual.
+    telegramPending_ = false;
+    pendingTelegram_.clear();
 }
 
 void frmMain::mnuSprache_Click() {
@@ -156,12 +193,15 @@ void frmMain::StartDeviceExe(std::int16_t deviceNumber, const QString& file) {
         PortReset();
     }
     if (!mblnExeStarted && !StartServiceProgram(program, file)) {
-        platform::MsgBox(ProgramNotFoundText(program), vbCritical | vbOKOnly, QStringLiteral("Error"));
+        // Remembered before the box: the device keeps answering while it is open, and after
+        // it, until the technician reopens the port or loads a file.
+        handOverFailed_ = true;
         // Without the service program the host stays: back on the line, its window shown.
         if (portWasOpen && comMSComm1().open())
             PortReset();
         mintDisplayCount = 0;
         ShowHostWindow();
+        platform::MsgBox(ProgramNotFoundText(program), vbCritical | vbOKOnly, QStringLiteral("Error"));
         return;
     }
     mblnExeStarted = true;

@@ -14,6 +14,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("TOLVAD 3");
 constexpr int kTextBadDataFile = 255;
+constexpr int kTextPassedOver = 256;
 
 // Every telegram of a file must be one the dispatcher can take (an unknown device number
 // only gets a log line, which is fine); otherwise the file is refused before anything changes.
@@ -56,14 +57,34 @@ void frmMain::LoadFile(const QString& strFile) {
         PortReset();
     }
     gMenuBusy = false;
+    // A file the technician chose may be handed over again; a line telegram still waiting
+    // behind a box is older than the file.
+    AllowHandOverAgain();
+    telegramPending_ = false;
+    pendingTelegram_.clear();
     for (const PluginVariableEntry& v : PluginVariables())
         v.variable->release();
     mintDisplayCount = 0;
+    // The file the service program handed us is never handed back: that would start the two
+    // programs in turn for ever.
+    passOverHandOver_ = !handedOverFile.isEmpty() && QFileInfo(path) == QFileInfo(handedOverFile);
+    passedOver_ = 0;
     for (const Bytes& telegram : telegrams) {
+        const int passedBefore = passedOver_;
+        Bytes previous = mbytLastTel;
         mbytLastTel = telegram;
         TelegramDispatch(telegram);
+        // A record passed over is not what the language menu replays either.
+        if (passedOver_ != passedBefore)
+            mbytLastTel = std::move(previous);
         if (mblnExeStarted)
             break;
+    }
+    passOverHandOver_ = false;
+    if (passedOver_ > 0) {
+        passedOver_ = 0;
+        platform::MsgBox(HostText(block + kTextPassedOver) + kCrLf + kCrLf + path, vbInformation | vbOKOnly,
+                         kTitle);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "host/mod_language.h"
 #include "host/mod_settings.h"
 #include "platform/paths.h"
+#include "platform/process_start.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,7 @@ std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<seri
     GetTemperatureAndSmoke();
 
     auto form = std::make_unique<frmMain>(std::move(port));
+    form->handedOverFile = platform::TakeHandedOverFile();
     form->Form_Load();
     form->show();
 

@@ -4,10 +4,19 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLoggingCategory>
 #include <QMessageBox>
+
+// Developer diagnostics, off by default (QT_LOGGING_RULES="tolvad.dialogs.debug=true"): one
+// line for every box and file dialog as it opens, to see what a running program asked.
+Q_LOGGING_CATEGORY(lcDialogs, "tolvad.dialogs", QtWarningMsg)
 
 namespace platform {
 namespace {
+void logOpened(const char* kind, const QString& title, const QString& text) {
+    qCDebug(lcDialogs).noquote() << kind << "opened:" << title << "|" << text.simplified();
+}
+
 DialogHandlers& handlers() {
     static DialogHandlers h;
     return h;
@@ -53,6 +62,7 @@ int resultFor(int button) {
 } // namespace
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
+    logOpened("message box", title, prompt);
     if (handlers().msgBox)
         return handlers().msgBox(prompt, style, title);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -89,6 +99,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    logOpened("input box", title, prompt);
     if (handlers().inputBox)
         return handlers().inputBox(prompt, title, defaultText);
     bool ok = false;
@@ -98,6 +109,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
+    logOpened("open dialog", caption, dir);
     if (handlers().openFile)
         return handlers().openFile(caption, dir, filter);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
@@ -105,6 +117,7 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                         bool askReplace) {
+    logOpened("save dialog", caption, dir);
     if (handlers().saveFile)
         return handlers().saveFile(caption, dir, filter);
     // Unless told, the callers ask about an existing file themselves, or replace it as they should.
@@ -114,6 +127,7 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {
+    logOpened("folder dialog", caption, dir);
     if (handlers().chooseFolder)
         return handlers().chooseFolder(caption, dir);
     return QFileDialog::getExistingDirectory(parent, caption, dir);

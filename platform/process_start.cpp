@@ -8,6 +8,10 @@
 namespace platform {
 
 namespace {
+// Names the file in the environment of the started program (not on its command line, which
+// stays as the other program has always read it).
+constexpr char kHandedOverFile[] = "TOLVAD_HANDED_OVER_FILE";
+
 ProcessStarter& starter() {
     static ProcessStarter s;
     return s;
@@ -25,7 +29,24 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
 bool StartProgram(const QString& programPath, const QString& file) {
     if (programPath.isEmpty() || !QFileInfo(programPath).isFile())
         return false;
-    return StartDetached(programPath, file.isEmpty() ? QStringList() : QStringList{file});
+    const QStringList arguments = file.isEmpty() ? QStringList() : QStringList{file};
+    if (starter())
+        return starter()(programPath, arguments);
+    QProcess process;
+    process.setProgram(programPath);
+    process.setArguments(arguments);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QString::fromLatin1(kHandedOverFile));
+    if (!file.isEmpty())
+        env.insert(QString::fromLatin1(kHandedOverFile), QFileInfo(file).absoluteFilePath());
+    process.setProcessEnvironment(env);
+    return process.startDetached();
+}
+
+QString TakeHandedOverFile() {
+    const QString file = qEnvironmentVariable(kHandedOverFile);
+    qunsetenv(kHandedOverFile);
+    return file;
 }
 
 QString ProgramNotFoundText(const QString& programPath) {

@@ -12,8 +12,13 @@ bool StartDetached(const QString& program, const QStringList& arguments);
 
 // The hand-over between the two programs: starts the program detached with the data file as its
 // one argument when there is one (blanks included, no shell). False when the program is not a
-// file or will not start.
+// file or will not start. The started program learns through TakeHandedOverFile that the file
+// came from us, so it never hands it back.
 bool StartProgram(const QString& programPath, const QString& file);
+
+// The data file the other program started this one with, or empty; read once at start-up and
+// removed from the environment, so programs started later do not inherit it.
+QString TakeHandedOverFile();
 
 // The text of the box for a program that is missing or will not start.
 QString ProgramNotFoundText(const QString& programPath);

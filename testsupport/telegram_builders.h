@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <cstdint>
+#include <vector>
 
 namespace hosttest {
 
@@ -49,6 +50,19 @@ inline Bytes StoredDevice2(std::uint8_t lengthByte = 173) {
     frame.push_back(0);
     SumAppend(frame);
     return Stamp(frame);
+}
+
+// The content of a data file holding several stored telegrams: 00, their count, each length
+// (high, low), then the telegrams.
+inline Bytes TelegramList(const std::vector<Bytes>& telegrams) {
+    Bytes list{0, std::uint8_t(telegrams.size())};
+    for (const Bytes& t : telegrams) {
+        list.push_back(std::uint8_t(t.size() >> 8));
+        list.push_back(std::uint8_t(t.size()));
+    }
+    for (const Bytes& t : telegrams)
+        list.insert(list.end(), t.begin(), t.end());
+    return list;
 }
 
 } // namespace hosttest

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMetaProperty>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -15,6 +18,7 @@ DialogRecorder::DialogRecorder() {
     platform::DialogHandlers h;
     h.msgBox = [this](const QString& prompt, int style, const QString& title) {
         boxes.push_back({prompt, style, title});
+        hold();
         if (answers.empty())
             return int(vbOK);
         const int a = answers.front();
@@ -29,6 +33,8 @@ DialogRecorder::DialogRecorder() {
         return t;
     };
     auto takeFile = [this]() {
+        ++fileDialogs;
+        hold();
         if (fileChoices.empty())
             return QString();
         QString t = fileChoices.front();
@@ -49,6 +55,20 @@ DialogRecorder::DialogRecorder() {
 
 DialogRecorder::~DialogRecorder() {
     platform::SetDialogHandlers(std::move(previous_));
+}
+
+void DialogRecorder::hold() {
+    if (onOpen)
+        onOpen();
+    ++open_;
+    deepest = std::max(deepest, open_);
+    if (holdMs > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(holdMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    --open_;
+    ++answered;
 }
 
 QStringList DialogRecorder::prompts() const {

@@ -34,10 +34,19 @@ public:
     std::deque<QString> fileChoices;      // paths for the next open/save/folder dialogs
     std::function<int(QDialog&)> onModal; // what to do with a modal form (default: reject it)
     int beeps = 0;
+    // A technician slow to answer: with holdMs above 0 every message box and file dialog stays
+    // open that long while the event loop runs (the line goes on talking), then is answered.
+    int holdMs = 0;
+    int fileDialogs = 0;          // open, save and folder dialogs shown
+    int answered = 0;             // boxes and file dialogs answered so far
+    std::function<void()> onOpen; // runs as each box or file dialog opens (the device goes on)
+    int deepest = 0;              // the most boxes and file dialogs open at once
 
     QStringList prompts() const;
 
 private:
+    void hold();
+    int open_ = 0;
     platform::DialogHandlers previous_;
 };
 

@@ -27,17 +27,6 @@ QByteArray hexLine(const Bytes& data) {
     return out + "\r\n";
 }
 
-Bytes listOf(const std::vector<Bytes>& telegrams) {
-    Bytes list{0x00, std::uint8_t(telegrams.size())};
-    for (const Bytes& t : telegrams) {
-        list.push_back(std::uint8_t(t.size() >> 8));
-        list.push_back(std::uint8_t(t.size()));
-    }
-    for (const Bytes& t : telegrams)
-        list.insert(list.end(), t.begin(), t.end());
-    return list;
-}
-
 } // namespace
 
 // ---- events ----
@@ -243,7 +232,7 @@ TEST_F(HostWindow, LoadingATelegramListReplaysEveryTelegramAndClosesThePort) {
     takeCalls();
     const Bytes a = StoredOfDevice(7, 20), b = StoredOfDevice(7, 24, 0x22);
     const QString path = data.filePath(QStringLiteral("list.tv3"));
-    WriteFileBytes(path, hexLine(listOf({a, b})));
+    WriteFileBytes(path, hexLine(hosttest::TelegramList({a, b})));
     host->LoadFile(path);
     EXPECT_EQ(takeCalls(),
               (Calls{"release 12", "create 7", "FormLanguage 7 2", "DLLSettings 7 1 1", "DataDecoder 7 31",
@@ -259,9 +248,9 @@ TEST_F(HostWindow, BadDataFilesAreRefusedBeforeAnythingChanges) {
     host->TelegramDispatch(StoredOfDevice(12, 273));
     takeCalls();
     const Bytes a = StoredOfDevice(7, 20);
-    Bytes truncatedList = listOf({a, a});
+    Bytes truncatedList = hosttest::TelegramList({a, a});
     truncatedList.resize(truncatedList.size() - 3);
-    Bytes inconsistent = listOf({a});
+    Bytes inconsistent = hosttest::TelegramList({a});
     inconsistent[1] = 2; // claims two telegrams
     Bytes cut = StoredOfDevice(12, 273);
     cut.resize(200);
@@ -345,7 +334,7 @@ TEST_F(HostWindow, DeviceTenFromAFileHandsThePathOverAsOneArgument) {
     QDir(data.path()).mkdir(QStringLiteral("my data"));
     const QString path = data.filePath(QStringLiteral("my data/device ten.tv3"));
     const Bytes ten = StoredOfDevice(10, 40);
-    WriteFileBytes(path, hexLine(listOf({ten, StoredOfDevice(12, 273)})));
+    WriteFileBytes(path, hexLine(hosttest::TelegramList({ten, StoredOfDevice(12, 273)})));
     host->LoadFile(path);
     EXPECT_TRUE(host->mblnExeStarted);
     EXPECT_TRUE(calls.empty()); // the replay stops after the hand-over

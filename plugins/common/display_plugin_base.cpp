@@ -41,10 +41,12 @@ QString DisplayPluginBase::TextOf(int block, int k) const {
 int DisplayPluginBase::SelectLanguage(std::int32_t lngID) {
     mintLanguage = lngID;
     const LanguageChoice choice = ChooseLanguageBlock(lngID, mintLastLanguage, languages_.fallbackBlock);
-    if (choice.warn)
-        platform::MsgBox(languages_.unsupportedText, vbExclamation | vbOKOnly, languages_.unsupportedTitle);
+    // Remembered before the box: it runs the event loop, and a call that comes meanwhile with
+    // the same number must not warn again.
     mintLastLanguage = lngID;
     mintTextBlock = choice.block;
+    if (choice.warn)
+        platform::MsgBox(languages_.unsupportedText, vbExclamation | vbOKOnly, languages_.unsupportedTitle);
     return choice.block;
 }
 

@@ -196,9 +196,13 @@ void clsOstrel::FormLanguage(std::int32_t lngID) {
     // Once for each change to an unsupported number. A new object counts as called with 0, so
     // the host's default choice never warns on a new device.
     const std::int32_t previous = lngLastID == kNoLanguageYet ? 0 : lngLastID;
-    if (!supported && lngID != previous) {
+    const bool textsDue = lngID != lngLastID;
+    // Remembered before the box: it runs the event loop, and a call that comes meanwhile with
+    // the same number must not warn again.
+    lngLastID = lngID;
+    mintLastLanguage = lngID;
+    if (!supported && lngID != previous)
         platform::MsgBox(kUnsupportedText, vbExclamation | vbOKOnly, kUnsupportedTitle);
-    }
     mintTextBlock = block;
     mstrDeviceTitle = TextOf(block, 0);
     mstrOn = TextOf(block, 52);
@@ -206,15 +210,13 @@ void clsOstrel::FormLanguage(std::int32_t lngID) {
 
     // The window's hundred-odd texts only when the number changed: the host calls this before
     // every telegram.
-    if (lngID != lngLastID && mfrmOstrel)
+    if (textsDue && mfrmOstrel)
         mfrmOstrel->SetLanguageTexts([this, block](int n) { return TextOf(block, n); });
 
     CaptionSharedDialogs(block, {69, 70, 71, 72, 73, 74, 75, 76});
     mstrIncompatible1 = TextOf(block, 365);
     mstrIncompatible2 = TextOf(block, 366);
     mstrIncompatible3 = TextOf(block, 367);
-    lngLastID = lngID;
-    mintLastLanguage = lngID;
 }
 
 // --- Relays ---------------------------------------------------------------------------------

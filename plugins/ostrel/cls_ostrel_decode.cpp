@@ -89,7 +89,10 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
         return;
     }
     if (N == 8 && C == 0) {
-        SaveDeviceData(S, QString());
+        // A device without a serial number has no AutoSave name; the host would ask for one
+        // after every cycle. Only the save menu asks.
+        if (S != 0)
+            SaveDeviceData(S, QString());
         if (mfrmLogData && mfrmLogData->LoggingOn()) {
             DataLogMessages(S, true);
             DataLogValues(S);

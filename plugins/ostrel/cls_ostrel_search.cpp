@@ -111,6 +111,10 @@ void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceSelected(double dblSerialNo) {
 }
 
 void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanSaveData(double dblSerialNo) {
+    // As in the data cycle: a device without a serial number would make the host ask for a
+    // file name while the scan goes on.
+    if (dblSerialNo == 0)
+        return;
     SaveDeviceData(dblSerialNo, mstrListFile);
 }
 

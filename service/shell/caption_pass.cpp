@@ -34,6 +34,7 @@ QString* globalText(const QString& name, int index) {
         {QStringLiteral("gMsgBuzzerOff"), &gMsgBuzzerOff},
         {QStringLiteral("gMsgReallyExit"), &gMsgReallyExit},
         {QStringLiteral("gMsgBadDataFile"), &gMsgBadDataFile},
+        {QStringLiteral("gMsgPassedOver"), &gMsgPassedOver},
     };
     if (name == QStringLiteral("gSaveMessages"))
         return index == 0 || index == 1 ? &gSaveMessages[std::size_t(index)] : nullptr;

@@ -510,6 +510,7 @@ void messages(Form& f) {
     f.global("gMsgBuzzerOff", {T(421)});
     f.global("gMsgReallyExit", {T(422)});
     f.global("gMsgBadDataFile", {T(kTextBadDataFile)});
+    f.global("gMsgPassedOver", {T(kTextPassedOver)});
 }
 
 std::vector<CaptionRow> buildTable() {

@@ -62,9 +62,11 @@ void frmInterface::cmdOKButton_Click() {
     if (cboPort->currentText() == QStringLiteral("--"))
         return;
     SetComPort(cboPort->currentIndex());
-    if (frmQuenda* form = QuendaForm())
+    if (frmQuenda* form = QuendaForm()) {
+        // The technician chose the port again: another family may be handed over once more.
+        form->AllowHandOverAgain();
         form->UnloadInterface();
-    else
+    } else
         hide();
 }
 

@@ -44,6 +44,17 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
         return;
     }
 
+    if (!family->serviceProgram && passOverHandOver_) {
+        // Tolvad3 sent us this file: its own records stay with it.
+        ++passedOver_;
+        qCDebug(lcQuendaDispatch) << "passed over: device" << device << "of the file Tolvad3 handed over";
+        return;
+    }
+    if (!family->serviceProgram && (handOverFailed_ || handOverRunning_)) {
+        qCDebug(lcQuendaDispatch) << "dropped: device" << device << "(hand-over failed or running)";
+        return;
+    }
+
     ReceiveLedOk();
     lblDevice->setText(RecognizedText(device));
     RestartSearchTimer();
@@ -83,18 +94,27 @@ void frmQuenda::StartHostProgram(const QString& file) {
         CloseApplication();
         return;
     }
+    // The device keeps talking while the question or the box is open: no second hand-over.
+    handOverRunning_ = true;
     // The question comes before the start, so that the two programs never both hold the port.
-    if (!askBeforeClosing())
+    if (!askBeforeClosing()) {
+        handOverRunning_ = false;
         return;
+    }
     const bool portWasOpen = port_->isOpen();
     ClosePort();
     if (!platform::StartProgram(program, file)) {
-        platform::MsgBox(platform::ProgramNotFoundText(program), vbCritical | vbOKOnly,
-                         QStringLiteral("Error"));
+        // Remembered before the box, and kept until the technician chooses the port or
+        // loads a file: a device that goes on answering gets no new box.
+        handOverFailed_ = true;
+        handOverRunning_ = false;
         // Without the host the service program stays, back on the line.
         if (portWasOpen)
             OpenPort();
+        platform::MsgBox(platform::ProgramNotFoundText(program), vbCritical | vbOKOnly,
+                         QStringLiteral("Error"));
         return;
     }
+    handOverRunning_ = false;
     finishClosing();
 }

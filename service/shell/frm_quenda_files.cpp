@@ -47,12 +47,22 @@ void frmQuenda::LoadFile(const QString& path) {
     // The port stays closed after the load; the search tick then shows that it is off.
     ClosePort();
     handOverTried_ = false;
+    // A file the technician chose may be handed over again, but the one Tolvad3 sent us is
+    // never handed back: the two programs would start each other for ever.
+    handOverFailed_ = false;
+    passOverHandOver_ = !handedOverFile.isEmpty() && QFileInfo(mstrLoadedFile) == QFileInfo(handedOverFile);
+    passedOver_ = 0;
     for (const Bytes& telegram : telegrams) {
         mblnFromFile = true;
         DispatchTelegram(telegram);
         // A telegram of another family handed over (or tried to): nothing after it.
         if (gClosing || handOverTried_)
             break;
+    }
+    passOverHandOver_ = false;
+    if (passedOver_ > 0 && !gClosing) {
+        passedOver_ = 0;
+        platform::MsgBox(gMsgPassedOver + kCrLf + kCrLf + mstrLoadedFile, vbInformation | vbOKOnly, gTitle);
     }
 }
 

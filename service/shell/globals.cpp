@@ -23,6 +23,7 @@ QString gMsgReaderNotFound;
 QString gMsgBuzzerOff;
 QString gMsgReallyExit;
 QString gMsgBadDataFile;
+QString gMsgPassedOver;
 std::unique_ptr<ValueModel> gQuendValues;
 
 void ResetQuendaGlobals() {
@@ -36,7 +37,7 @@ void ResetQuendaGlobals() {
     for (QString* s :
          {&gTitle, &gFileFilter, &gFileFilterAll, &gSaveMessages[0], &gSaveMessages[1], &gMsgTitle,
           &gMsgNormalMode, &gMsgNotPossible, &gMsgCheckStandard, &gMsgEnableLocalization, &gMsgFileNotFound,
-          &gMsgReaderNotFound, &gMsgBuzzerOff, &gMsgReallyExit, &gMsgBadDataFile})
+          &gMsgReaderNotFound, &gMsgBuzzerOff, &gMsgReallyExit, &gMsgBadDataFile, &gMsgPassedOver})
         s->clear();
     gQuendValues.reset();
 }

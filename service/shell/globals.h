@@ -32,6 +32,7 @@ extern QString gMsgReaderNotFound;
 extern QString gMsgBuzzerOff;
 extern QString gMsgReallyExit;
 extern QString gMsgBadDataFile; // a data file refused on loading
+extern QString gMsgPassedOver;  // a handed-over file's records of the other program
 
 // The value model; created by the dispatcher with the first telegram of device number 10.
 extern std::unique_ptr<ValueModel> gQuendValues;

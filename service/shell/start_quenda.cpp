@@ -1,5 +1,6 @@
 #include "service/shell/start_quenda.h"
 
+#include "platform/process_start.h"
 #include "service/shell/frm_quenda.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ std::unique_ptr<frmQuenda> StartQuenda(std::unique_ptr<serial::SerialPort> port)
     if (!arguments.isEmpty())
         arguments.removeFirst();
     auto form = std::make_unique<frmQuenda>(std::move(port));
+    form->handedOverFile = platform::TakeHandedOverFile();
     form->Form_Load(arguments);
     return form;
 }

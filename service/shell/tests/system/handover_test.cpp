@@ -7,6 +7,7 @@
 #include "quenda_on_devsim.h"
 #include "service/shell/frm_quenda.h"
 #include "testsupport/fake_serial_port.h"
+#include "testsupport/telegram_builders.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
@@ -200,3 +201,94 @@ TEST(HandOver, AFileQuendaSavedGoesThroughTolvad3BackToQuendaWithTheSameBlocks) 
         expected << QStringLiteral("device 10 block %1 serial %2 from file").arg(block).arg(serial);
     EXPECT_EQ(replayed, expected);
 }
+
+namespace {
+
+// A data file holding a device 7 and a device 10 record, in the given order.
+QString TwoFamilyFile(const Line& line, std::initializer_list<int> devices) {
+    std::vector<Bytes> records;
+    for (int device : devices) {
+        Bytes stored;
+        if (!StampFrame(devsim::DefaultFrame(device), QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)),
+                        stored))
+            return QString();
+        records.push_back(stored);
+    }
+    const QString file = line.dir.filePath(QStringLiteral("two families.tv3"));
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write((ByteArrayToHexText(hosttest::TelegramList(records)) + QStringLiteral("\r\n")).toUtf8());
+    return file;
+}
+
+// The boxes the programs on this line opened, as their dialog diagnostics wrote them.
+QStringList BoxesOpened(const Line& line) {
+    return ReadLines(line.dir.filePath(QStringLiteral("err.txt")))
+        .filter(QStringLiteral("message box opened:"));
+}
+
+// Every program on the line for a while: how many there were at most, and which ran at the end.
+struct Census {
+    std::size_t most = 0;
+    std::size_t tolvad3 = 0;
+    std::size_t quenda = 0;
+};
+Census Watch(const Line& line, int ms) {
+    Census c;
+    for (int waited = 0; waited < ms; waited += 100) {
+        QTest::qWait(100);
+        c.tolvad3 = line.running(TOLVAD3_PATH).size();
+        c.quenda = line.running(QUENDA_PATH).size();
+        c.most = std::max(c.most, c.tolvad3 + c.quenda);
+    }
+    return c;
+}
+
+void StartWithDialogLog(Line& line, QProcess& process, const char* program, const QString& file) {
+    QProcessEnvironment env = testsupport::ProgramEnvironment(line.dir.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tolvad.dialogs.debug=true"));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(line.dir.filePath(QStringLiteral("out.txt")), QIODevice::Append);
+    process.setStandardErrorFile(line.dir.filePath(QStringLiteral("err.txt")), QIODevice::Append);
+    process.start(QString::fromLatin1(program), {file});
+    ASSERT_TRUE(process.waitForStarted(5000));
+}
+
+} // namespace
+
+// A file that holds a device 7 and a device 10, opened in either program: the first program hands
+// it to the other for the record it does not serve, and the other shows its own record and passes
+// the rest over with one message instead of handing the file back. No third program starts.
+struct BothFamiliesCase {
+    const char* opener;
+    const char* shower;
+};
+
+class BothFamiliesFile : public ::testing::TestWithParam<BothFamiliesCase> {};
+
+TEST_P(BothFamiliesFile, EndsInTheOtherProgramWithoutBeingHandedBack) {
+    Line line;
+    ASSERT_NO_FATAL_FAILURE(line.start(QStringLiteral("12"), true));
+    const QString file = TwoFamilyFile(line, {7, 10});
+    ASSERT_FALSE(file.isEmpty());
+    QProcess opener;
+    ASSERT_NO_FATAL_FAILURE(StartWithDialogLog(line, opener, GetParam().opener, file));
+    ASSERT_TRUE(opener.waitForFinished(10000));
+    const Census c = Watch(line, 10000);
+    EXPECT_EQ(c.most, 1u);
+    const bool tolvad3Shows = QString::fromLatin1(GetParam().shower) == QStringLiteral(TOLVAD3_PATH);
+    EXPECT_EQ(c.tolvad3, tolvad3Shows ? 1u : 0u);
+    EXPECT_EQ(c.quenda, tolvad3Shows ? 0u : 1u);
+    const QStringList boxes = BoxesOpened(line);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("passed over"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith(file)) << boxes[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOver, BothFamiliesFile,
+                         ::testing::Values(BothFamiliesCase{QUENDA_PATH, TOLVAD3_PATH},
+                                           BothFamiliesCase{TOLVAD3_PATH, QUENDA_PATH}),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "OpenedInQuenda" : "OpenedInTolvad3");
+                         });
