@@ -619,6 +619,33 @@ void ostrelDecoder() {
           ostrelChain({badTime, Bytes(limits.begin(), limits.begin() + 20)}));
 }
 
+// Settings files: the key number, the value's length and the value, then the file.
+void settingsFile() {
+    struct Seed {
+        const char* name;
+        char key;
+        QByteArray value;
+        QByteArray file;
+    };
+    const Seed seeds[] = {
+        {"new_file", 0, "1", ""},
+        {"hand_edited", 1, "3",
+         "; Settings of the Tolvad3 suite\r\n[Ports]\r\nCOM1=/dev/ttyS0 ; built in\r\nnot understood\r\n\r\n"
+         "[SOFTWARE]\r\nHalvern\\Tolvad3\\Port = 1\r\nHalvern\\Tolvad3\\Language=2\r\n; end"},
+        {"quoted_and_escaped", 2, "/opt/a, b;c",
+         "[SOFTWARE]\nHalvern\\Tolvad3\\Path=\"x, y\" ; note\nOther\\Default=\\x41\\t@@z\n"},
+        {"new_group", 4, "/dev/ttyUSB0", "\xEF\xBB\xBF[SOFTWARE]\nHalvern\\Tolvad3\\Port=1"},
+        {"general", 7, "@Invalid()", "A=1\n[%general]\nA=2\n[General]\nB=3\n"},
+    };
+    for (const Seed& s : seeds) {
+        QByteArray input(1, s.key);
+        input += char(s.value.size());
+        input += s.value;
+        input += s.file;
+        write("settings_file", s.name, input);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
@@ -637,5 +664,6 @@ int main(int argc, char** argv) {
     ostrelValues();
     ostrelDecoder();
     quendValues();
+    settingsFile();
     return 0;
 }

@@ -1,9 +1,15 @@
 #include "platform/settings_store.h"
 
+#include "platform/ini_text.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -23,53 +29,117 @@ QString SettingsGroup(const QString& keyPath) {
 }
 
 namespace {
+
+// No settings file comes near this; anything larger is not one.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+// How long a write waits for the other program's write to finish.
+constexpr int kLockWaitMs = 3000;
+
 QString fullKey(const QString& keyPath, const QString& valueName) {
     // An empty value name is the key's default value.
     return SettingsGroup(keyPath) + QLatin1Char('/') +
            (valueName.isEmpty() ? QStringLiteral("Default") : valueName);
 }
+
+struct SettingsFile {
+    enum State { Missing, Readable, Unreadable } state = Missing;
+    IniText text;
+};
+
+// A fresh read each time: the other program may have written in between.
+SettingsFile load(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {errno == ENOENT ? SettingsFile::Missing : SettingsFile::Unreadable, {}};
+    // A link is followed; a FIFO, a device or a folder is never opened.
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > kMaxSettingsBytes)
+        return {SettingsFile::Unreadable, {}};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {SettingsFile::Unreadable, {}};
+    const QByteArray bytes = f.read(kMaxSettingsBytes + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > kMaxSettingsBytes)
+        return {SettingsFile::Unreadable, {}};
+    auto text = IniText::Parse(bytes);
+    if (!text)
+        return {SettingsFile::Unreadable, {}};
+    return {SettingsFile::Readable, std::move(*text)};
+}
+
+// Where the bytes go: a settings file that is a link stays one, its target is replaced.
+QString writeTarget(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.canonicalFilePath() : path;
+}
+
 } // namespace
 
-std::optional<QString> ReadSettingText(const QString& keyPath, const QString& valueName) {
+QString UnreadableSettingsFile() {
     const QString path = SettingsFilePath();
-    if (!QFileInfo(path).isReadable())
+    return load(path).state == SettingsFile::Unreadable ? path : QString();
+}
+
+QString UnreadableSettingsFileToName() {
+    // Inherited by the programs this one starts: the technician hears of the file once, not
+    // again at every hand-over between the two programs.
+    static const char* const kNamed = "TOLVAD_SETTINGS_FILE_NAMED";
+    const QString path = UnreadableSettingsFile();
+    if (path.isEmpty() || qEnvironmentVariable(kNamed) == path)
+        return QString();
+    qputenv(kNamed, path.toLocal8Bit());
+    return path;
+}
+
+std::optional<QString> ReadSettingText(const QString& keyPath, const QString& valueName) {
+    const SettingsFile file = load(SettingsFilePath());
+    if (file.state != SettingsFile::Readable)
         return std::nullopt;
-    // A fresh reader each time: the other program may have written in between.
-    QSettings s(path, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError)
-        return std::nullopt;
-    const QVariant v = s.value(fullKey(keyPath, valueName));
-    if (!v.isValid())
-        return std::nullopt;
-    // A hand-edited value with a comma comes back as a list; it is still one text.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QStringLiteral(", "));
-    return v.toString();
+    return file.text.value(fullKey(keyPath, valueName));
 }
 
 bool SettingsKeyExists(const QString& keyPath) {
-    const QString path = SettingsFilePath();
-    if (!QFileInfo(path).isReadable())
-        return false;
-    QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(SettingsGroup(keyPath));
-    return !s.allKeys().isEmpty();
+    const SettingsFile file = load(SettingsFilePath());
+    return file.state == SettingsFile::Readable && file.text.hasValuesBelow(SettingsGroup(keyPath));
 }
 
 bool WriteSettingText(const QString& keyPath, const QString& valueName, const QString& text) {
     const QString path = SettingsFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings s(path, QSettings::IniFormat);
-    if (!s.isWritable())
-        return false;
-    // A value that already reads the same is stored: no rewrite and no wait for the disk
-    // (the host writes its version and folder at every start).
-    const QVariant old = s.value(fullKey(keyPath, valueName));
-    if (old.typeId() == QMetaType::QString && old.toString() == text)
+    const QString key = fullKey(keyPath, valueName);
+    // A value that already reads the same is stored: no rewrite, no write access needed (the
+    // host writes its version and folder at every start).
+    SettingsFile file = load(path);
+    if (file.state == SettingsFile::Unreadable)
+        return false; // left as it is; the programs say so once at their start
+    if (file.state == SettingsFile::Readable && file.text.value(key) == text)
         return true;
-    s.setValue(fullKey(keyPath, valueName), text);
-    s.sync();
-    return s.status() == QSettings::NoError;
+
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // The same lock QSettings takes, so an older program writing at the same time waits too.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+    // Read again under the lock: what the other program wrote meanwhile stays.
+    file = load(path);
+    if (file.state == SettingsFile::Unreadable)
+        return false;
+    if (file.state == SettingsFile::Readable && file.text.value(key) == text)
+        return true;
+    file.text.setValue(key, text);
+
+    // Whole or not at all: a new file that replaces the old one only once it is written.
+    QSaveFile out(writeTarget(path));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = file.text.bytes();
+    // commit() would replace the file even when its last flush failed (a full disk, a file
+    // size limit): flush first and give up on any error.
+    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
 }
 
 } // namespace platform
