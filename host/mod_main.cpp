@@ -29,6 +29,7 @@ std::unique_ptr<frmMain> Main(const QStringList& arguments, std::unique_ptr<seri
     SaveVersionAndPath(TOLVAD_VERSION_MAJOR, TOLVAD_VERSION_MINOR, TOLVAD_VERSION_PATCH,
                        platform::ProgramFolder());
     GetLanguageSetting();
+    ReportUnreadableSettingsFile();
     GetTemperatureAndSmoke();
 
     auto form = std::make_unique<frmMain>(std::move(port));

@@ -1,6 +1,8 @@
 #include "host/mod_settings.h"
 
 #include "host/globals.h"
+#include "host/mod_language.h"
+#include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
 
@@ -18,6 +20,8 @@ std::optional<long long> readNumber(const char* name, long long minValue, long l
         return std::nullopt;
     return RegNumber(text, minValue, maxValue);
 }
+
+constexpr int kTextUnreadableSettings = 270;
 
 constexpr long long kInt16Min = std::numeric_limits<std::int16_t>::min();
 constexpr long long kInt16Max = std::numeric_limits<std::int16_t>::max();
@@ -70,4 +74,13 @@ void SaveTemperature(std::int16_t n) {
 void SaveSmoke(std::int16_t n) {
     gSmoke = n;
     RegWrite(HKEY_LOCAL_MACHINE, key(), QStringLiteral("Smoke"), QString::number(n));
+}
+
+void ReportUnreadableSettingsFile() {
+    const QString path = platform::UnreadableSettingsFileToName();
+    if (path.isEmpty())
+        return;
+    const int block = EffectiveLanguage(gLanguage) * 1000;
+    platform::MsgBox(HostText(block + kTextUnreadableSettings) + QStringLiteral("\r\n\r\n") + path,
+                     vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
 }

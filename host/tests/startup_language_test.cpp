@@ -5,7 +5,9 @@
 #include "host/frm_sprachauswahl.h"
 #include "host/mod_language.h"
 #include "host/mod_main.h"
+#include "host/mod_settings.h"
 #include "main_window_fixture.h"
+#include "platform/paths.h"
 #include "platform/string_table.h"
 #include "testsupport/fake_serial_port.h"
 
@@ -386,4 +388,91 @@ TEST_F(StartUpTest, ADataFileArgumentIsLoaded) {
     EXPECT_EQ(gCurrentFile, path);
     EXPECT_FALSE(port->isOpen()) << "loading a file closes the port";
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("Tolvad3.log"))));
+}
+
+namespace {
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// A settings file as a technician leaves it: comments and a line that no program understands.
+TEST_F(StartUpTest, ASettingsFileWithCommentsIsKeptThroughAStartAndALanguageChange) {
+    const QByteArray original =
+        QStringLiteral("; Tolvad3 on the service laptop\n"
+                       "[SOFTWARE]\n"
+                       "# the values of both programs\n"
+                       "Halvern\\Tolvad3\\Version=%1\n"
+                       "Halvern\\Tolvad3\\Path=%2\n"
+                       "Halvern\\Tolvad3\\Language=2\n"
+                       "Halvern\\Tolvad3\\Port=0\n"
+                       "Halvern\\Tolvad3\\DataFolder=%3\n"
+                       "this line is understood by nobody\n")
+            .arg(VersionText(TOLVAD_VERSION_MAJOR, TOLVAD_VERSION_MINOR, TOLVAD_VERSION_PATCH),
+                 platform::ProgramFolder(), data.path())
+            .toUtf8();
+    {
+        QFile f(registry.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    auto form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    form->close();
+    form.reset();
+    EXPECT_EQ(readAll(registry.path()), original);
+
+    form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    dialogs.onModal = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<frmSprachauswahl&>(d);
+        dlg.optSprache[3]->setChecked(true);
+        dlg.cmdOK_Click();
+        return dlg.result();
+    };
+    form->mnuSprache_Click();
+    EXPECT_EQ(form->mnuDatei->title(), QStringLiteral("Fichier"));
+    QByteArray expected = original;
+    expected.replace("Language=2", "Language=3");
+    EXPECT_EQ(readAll(registry.path()), expected);
+}
+
+TEST_F(StartUpTest, AnUnreadableSettingsFileIsNamedOnceAndLeftAsItIs) {
+    qunsetenv("TOLVAD_SETTINGS_FILE_NAMED");
+    QByteArray noise(1000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) & 0xFF);
+    {
+        QFile f(registry.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(noise);
+    }
+    QStringList order;
+    dialogs.onModal = [&](QDialog& d) {
+        if (auto* lang = dynamic_cast<frmSprachauswahl*>(&d)) {
+            order << QStringLiteral("language");
+            lang->optSprache[4]->setChecked(true);
+            lang->cmdOK_Click();
+            return lang->result();
+        }
+        order << QStringLiteral("port");
+        EXPECT_EQ(dialogs.boxes.size(), 1u) << "the box comes before the port dialog";
+        return int(QDialog::Rejected);
+    };
+    auto form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_EQ(order, (QStringList{"language", "port"}));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, HostText(4000 + 270) + QStringLiteral("\r\n\r\n") + registry.path());
+    EXPECT_EQ(dialogs.boxes[0].style, vbExclamation | vbOKOnly);
+    EXPECT_EQ(form->mnuDatei->title(), QStringLiteral("Bestand"));
+    EXPECT_EQ(gTemperature, 1);
+    form.reset();
+    EXPECT_EQ(readAll(registry.path()), noise);
+
+    // The service program started by a hand-over has been told by this program: no second box.
+    order.clear();
+    form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    qunsetenv("TOLVAD_SETTINGS_FILE_NAMED");
 }

@@ -209,6 +209,7 @@ void frmQuenda::Form_Load(const QStringList& arguments) {
     gSmokeUnit = RegGetSmoke();
     gVersionSuffix = VersionSuffix(RegGetVersion());
     SetLanguage(gCurLanguage);
+    ReportUnreadableSettingsFile();
     SetComPort(RegGetPort());
     show();
     AddTrayIcon();

@@ -12,8 +12,9 @@
 std::optional<QString> QuendaText(int id);
 
 // Text numbers of this program beyond the ones it shares with the other programs' tables.
-constexpr int kTextBadDataFile = 500; // "Data file cannot be read"
-constexpr int kTextPassedOver = 501;  // the other program's records of a handed-over file
+constexpr int kTextBadDataFile = 500;        // "Data file cannot be read"
+constexpr int kTextPassedOver = 501;         // the other program's records of a handed-over file
+constexpr int kTextUnreadableSettings = 520; // the settings file cannot be read
 
 // The language whose texts are shown: 1..4 as given, every other number German (1).
 int EffectiveLanguage(int lang);

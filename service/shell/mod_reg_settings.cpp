@@ -1,7 +1,10 @@
 #include "service/shell/mod_reg_settings.h"
 
+#include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "service/shell/globals.h"
+#include "service/shell/mod_global.h"
 
 #include <limits>
 
@@ -69,4 +72,13 @@ QString RegGetVersion() {
     if (!RegRead(HKEY_LOCAL_MACHINE, key(), QStringLiteral("Version"), text))
         return QStringLiteral("0");
     return text;
+}
+
+void ReportUnreadableSettingsFile() {
+    const QString path = platform::UnreadableSettingsFileToName();
+    if (path.isEmpty())
+        return;
+    const int id = EffectiveLanguage(gCurLanguage) * 1000 + kTextUnreadableSettings;
+    platform::MsgBox(QuendaText(id).value_or(QString()) + QStringLiteral("\r\n\r\n") + path,
+                     vbExclamation | vbOKOnly, gMsgTitle);
 }

@@ -14,3 +14,7 @@ void RegSaveTemperature(std::int16_t unit);
 std::int16_t RegGetSmoke(); // 1 when missing
 void RegSaveSmoke(std::int16_t unit);
 QString RegGetVersion(); // "0" when missing
+
+// Names a settings file that cannot be read in one box (it is left as it is, the program runs
+// on its defaults), unless the program that handed over to this one named it already.
+void ReportUnreadableSettingsFile();

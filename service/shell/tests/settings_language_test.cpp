@@ -179,3 +179,60 @@ TEST(QuendaStart, VersionSuffixAndCommandLine) {
     for (const auto& [name, loads] : names)
         EXPECT_EQ(IsDataFileArgument(QString::fromUtf8(name)), loads) << name;
 }
+
+// A settings file as a technician leaves it: comments and a line that no program understands.
+TEST_F(QuendaTest, ASettingsFileWithCommentsIsKeptThroughAStartAndALanguageChange) {
+    const QByteArray original = "; service laptop, do not remove the port line\n"
+                                "[SOFTWARE]\n"
+                                "# the values of both programs\n"
+                                "Halvern\\Tolvad3\\Port=1\n"
+                                "Halvern\\Tolvad3\\Language=2\n"
+                                "Halvern\\Tolvad3\\Version=30105\n"
+                                "this line is understood by nobody\n";
+    {
+        QFile f(registry.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    makeForm();
+    form->Form_Load();
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_EQ(gVersionSuffix, QStringLiteral(",  V3.01.05"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+    form.reset();
+    EXPECT_EQ(registryFile(), original);
+
+    SetLanguage(4);
+    QByteArray expected = original;
+    expected.replace("Language=2", "Language=4");
+    EXPECT_EQ(registryFile(), expected);
+}
+
+TEST_F(QuendaTest, AnUnreadableSettingsFileIsNamedOnceAndLeftAsItIs) {
+    qunsetenv("TOLVAD_SETTINGS_FILE_NAMED");
+    QByteArray noise(600, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) & 0xFF);
+    {
+        QFile f(registry.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(noise);
+    }
+    makeForm();
+    form->Form_Load();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt,
+              *QuendaText(1000 + kTextUnreadableSettings) + QStringLiteral("\r\n\r\n") + registry.path());
+    EXPECT_EQ(dialogs.boxes[0].style, vbExclamation | vbOKOnly);
+    EXPECT_FALSE(port->isOpen()) << "no stored port: the program runs without one";
+    SetTemperatureUnit(2);
+    EXPECT_EQ(gTempUnit, 2);
+    form.reset();
+    EXPECT_EQ(registryFile(), noise);
+
+    // The host started by a hand-over has been told by this program: no second box.
+    makeForm();
+    form->Form_Load();
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    qunsetenv("TOLVAD_SETTINGS_FILE_NAMED");
+}
