@@ -1,6 +1,7 @@
 #include "host/plugin_slot.h"
 
 #include <QHash>
+#include <QPixmapCache>
 
 namespace {
 QHash<const DisplayPlugin*, int>& busyCounts() {
@@ -37,6 +38,10 @@ void PluginSlot::release() {
         return;
     plugin_ = nullptr;
     QObject::disconnect(plugin, nullptr, receiver_, nullptr);
+    // The style keeps pictures of buttons and frames in Qt's pixmap cache under the palette of
+    // each window; the windows of a released plug-in never come back, so neither do those
+    // keys. Without this every family change would leave its windows' pictures behind.
+    QObject::connect(plugin, &QObject::destroyed, [] { QPixmapCache::clear(); });
     if (PluginCallGuard::IsBusy(plugin))
         plugin->deleteLater();
     else

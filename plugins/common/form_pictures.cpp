@@ -151,7 +151,8 @@ QPixmap DetectorModulePicture(const QSize& size) {
     return pm;
 }
 
-QIcon DeviceWindowIcon() {
+namespace {
+QIcon drawDeviceWindowIcon() {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -165,6 +166,14 @@ QIcon DeviceWindowIcon() {
     p.setBrush(QColor(0, 80, 200));
     p.drawRect(QRectF(18, 14, 5, 10));
     return QIcon(pm);
+}
+} // namespace
+
+QIcon DeviceWindowIcon() {
+    // One icon for every window: the pixmaps a window system takes of a fresh icon would stay
+    // in Qt's pixmap cache under keys of their own each time a device window is created.
+    static const QIcon icon = drawDeviceWindowIcon();
+    return icon;
 }
 
 const QPixmap& StatusSymbolPicture(StatusSymbol symbol) {

@@ -34,5 +34,5 @@ PLUGIN_COMMON_EXPORT QPixmap FrontModulePicture(const QSize& size);
 // the slider right when on, left when off.
 PLUGIN_COMMON_EXPORT const QPixmap& LyingDilSwitchPicture(bool on);
 
-// The icon of the device windows.
+// The icon of the device windows (the same shared icon on every call).
 PLUGIN_COMMON_EXPORT QIcon DeviceWindowIcon();
