@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "platform/string_table.h"
 #include "testsupport/fake_serial_port.h"
+#include "testsupport/quoted_texts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +55,14 @@ TEST(HostTexts, EveryTextExistsInAllFourLanguages) {
         EXPECT_TRUE(numbers[2].contains(k)) << k;
     EXPECT_EQ(HostText(4003), QStringLiteral("Be\u00ebindigen"));
     EXPECT_EQ(HostText(3024), QStringLiteral("Fichiers TOLVAD  (*.tv2;*.tv3)|*.tv2;*.tv3|"));
+}
+
+// Every text the windows, menus and messages give for a text number, in the languages they
+// give it, is that number's text in the table.
+TEST(HostTexts, TheTableHoldsEveryGivenText) {
+    testsupport::ExpectQuotedTexts(QStringLiteral(QUOTED_TEXTS_DIR "/quoted_texts_host.tsv"),
+                                   QStringLiteral("host"),
+                                   platform::StringTable::get(QStringLiteral(":/strings/host.txt")));
 }
 
 TEST(HostTexts, FormNumbersFiveToEightSetTheMessageAndEveryFormTheFilters) {

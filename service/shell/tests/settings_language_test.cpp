@@ -5,6 +5,7 @@
 #include "service/shell/frm_language.h"
 #include "service/shell/mod_global.h"
 #include "service/shell/mod_reg_settings.h"
+#include "testsupport/quoted_texts.h"
 
 #include <QMenu>
 #include <algorithm>
@@ -104,6 +105,14 @@ TEST_F(QuendaTest, StringTableHasEveryTextNumberInFourLanguages) {
     for (const auto& [id, text] : texts)
         EXPECT_EQ(QuendaText(id), QString::fromUtf8(text)) << id;
     EXPECT_FALSE(QuendaText(2017));
+}
+
+// Every text the forms, menus, lamp tables and messages give for a text number, in the
+// languages they give it, is that number's text in the table.
+TEST(QuendaTexts, TheTableHoldsEveryGivenText) {
+    testsupport::ExpectQuotedTexts(QStringLiteral(QUOTED_TEXTS_DIR "/quoted_texts_quenda.tsv"),
+                                   QStringLiteral("quenda"),
+                                   platform::StringTable::get(QStringLiteral(":/strings/quenda.txt")));
 }
 
 TEST_F(QuendaTest, SetLanguageTakesGermanForOtherNumbersAndStoresOnlyChanges) {
