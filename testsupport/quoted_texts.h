@@ -7,14 +7,16 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-// Each line of the fixture at `path` names `table` and an id that holds exactly its text in
-// `texts`. A line that is not four fields with a whole number as id fails, and so does a
-// fixture without a line.
-inline void ExpectQuotedTexts(const QString& path, const QString& table, const platform::StringTable& texts) {
+// Each line of the fixture at `path` names a table that `tableOf` knows (null for one it does
+// not) and an id that holds exactly its text there. A line that is not four fields with a whole
+// number as id fails, and so does a fixture without a line.
+inline void ExpectQuotedTexts(const QString& path,
+                              const std::function<const platform::StringTable*(const QString&)>& tableOf) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -27,17 +29,23 @@ inline void ExpectQuotedTexts(const QString& path, const QString& table, const p
         const QStringList fields = line.split(QLatin1Char('\t'));
         bool isNumber = false;
         const int id = fields.size() == 4 ? fields[1].toInt(&isNumber) : 0;
-        if (!isNumber || fields[0] != table) {
-            ADD_FAILURE() << where << ": not \"" << table.toStdString() << "\", id, text, where shown";
+        const platform::StringTable* texts = isNumber ? tableOf(fields[0]) : nullptr;
+        if (!texts) {
+            ADD_FAILURE() << where << ": not a known table, id, text, where shown";
             continue;
         }
         ++checked;
-        EXPECT_TRUE(texts.contains(id))
+        EXPECT_TRUE(texts->contains(id))
             << where << ": no text " << id << " (" << fields[3].toStdString() << ")";
-        EXPECT_EQ(texts.text(id).toStdString(), fields[2].toStdString())
+        EXPECT_EQ(texts->text(id).toStdString(), fields[2].toStdString())
             << where << ": text " << id << " (" << fields[3].toStdString() << ")";
     }
     EXPECT_GT(checked, 0) << path.toStdString();
+}
+
+// The same for a fixture of one table.
+inline void ExpectQuotedTexts(const QString& path, const QString& table, const platform::StringTable& texts) {
+    ExpectQuotedTexts(path, [&](const QString& name) { return name == table ? &texts : nullptr; });
 }
 
 } // namespace testsupport
