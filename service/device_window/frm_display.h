@@ -511,13 +511,12 @@ private:
     void buildModulesTab(QWidget* page, int firstModule);
     void SetHelpCursors();
     void createCycle();
-    // The display update's parts (frm_display_update*.cpp); false where a value could not be
-    // read, which ends the update there.
-    bool ShowLocalizationValues();
+    // The display update's parts (frm_display_update*.cpp).
+    void ShowLocalizationValues();
     void ShowDeviceFeatures();
     void PlaceAlarmThresholdMarks();
     void ShowFaults();
-    bool UpdateValues();
+    void UpdateValues();
     void setupIndicators();
 
     // Registers a control under its design name for the caption pass and the help clicks.

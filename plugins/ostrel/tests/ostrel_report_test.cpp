@@ -11,6 +11,7 @@
 #include "testsupport/golden.h"
 #include "testsupport/test_support.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -281,6 +282,41 @@ INSTANTIATE_TEST_SUITE_P(GoldenPages, OstrelReport,
                              std::string name = info.param.file;
                              return name.substr(0, name.find('.'));
                          });
+
+TEST(OstrelReportPage, ValuesSentWithoutAValueShowAsNotReadableAndTheRestIsTheGoldenPage) {
+    testsupport::DialogRecorder dialogs;
+    clsOstrel plugin;
+    std::vector<Bytes> blocks = ReportBlocks(258);
+    // Block 5: temperature and air-flow reference without a value, the speed readable.
+    blocks[4] = Block(
+        5, 258,
+        {{8, {0x7F, 0xC0, 0x00, 0x00}}, {29, {0x40, 0x20, 0x00, 0x00}}, {33, {0xFF, 0xC0, 0x00, 0x01}}});
+    for (const Bytes& block : blocks) {
+        plugin.FormLanguage(2);
+        plugin.DLLSettings(1, 1);
+        plugin.DataDecoder(block);
+    }
+    const QStringList got =
+        linesOf(runReport(plugin, dialogs, QStringLiteral("Annual service, filter changed"),
+                          QStringLiteral("Technician: J. Berg")));
+    QFile golden(QStringLiteral(OSTREL_GOLDEN_DIR "/report_en.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QStringList want = linesOf(QString::fromUtf8(golden.readAll()));
+    ASSERT_EQ(got.size(), want.size());
+    const QString temperature = kMargin + QStringLiteral("Temperature                    #         ");
+    const QString airFlow =
+        kMargin + QStringLiteral("Air flow                       #  (2.50 m/s)            ");
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        if (want[i].startsWith(kMargin + QStringLiteral("Temperature ")))
+            EXPECT_EQ(got[i], temperature);
+        else if (want[i].startsWith(kMargin + QStringLiteral("Air flow  ")))
+            EXPECT_EQ(got[i], airFlow);
+        else
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
+    }
+    frmProtokoll::Unload();
+    frmKommentar::Unload();
+}
 
 TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
     testsupport::DialogRecorder dialogs;

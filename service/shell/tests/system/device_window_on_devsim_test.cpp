@@ -340,3 +340,39 @@ TEST(DeviceWindowOnDevsim, ARelayMaskAndAnAlarmTemperatureReachTheDeviceAndTheir
     EXPECT_EQ(alarms[0].hex.mid(24, 11), QStringLiteral("42 70 66 66"));
     EXPECT_EQ(alarms[0].hex.mid(84, 5), QStringLiteral("0F 6E"));
 }
+
+TEST(DeviceWindowOnDevsim, AnAirTemperatureSentWithoutAValueShowsAsNotReadableAndANewFaultStillAppears) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start(
+        {QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--set"),
+         QStringLiteral("CTRL_GetValidFailureMask(10)=1 GetHasTemperatureSensors=1 TEM_GetHasNTC(0)=1 "
+                        "TEM_GetNTCTemperature(0)=20 GetNTCAlarmValue(0)=60")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    frmDisplay& w = *t.display;
+    TOLVAD_WAIT_TRUE(w.lblTemperature->text() == QStringLiteral("21.5 °C"), 5000);
+    TOLVAD_WAIT_TRUE(w.lblSensorTempAlarm(0)->text() == QStringLiteral("60.0"), 5000);
+    ASSERT_EQ(w.picErr(10)->BackColor(), vbWindowBackground);
+
+    // The air temperature comes as 7F C0 00 00; a new fault, a new air flow and a new sensor
+    // temperature come with it and after it.
+    t.sim->proc.write("set DET_GetAirTemperature=0x7FC00000 CTRL_GetFailures(10)=1 DET_GetFlowValue=2.75 "
+                      "TEM_GetNTCTemperature(0)=23.5 GetNTCAlarmValue(0)=65\n");
+    TOLVAD_WAIT_TRUE(w.picErr(10)->BackColor() == vbYellow, 8000);
+    EXPECT_EQ(w.lblTemperature->text(), QStringLiteral("#"));
+    EXPECT_EQ(w.lblAirflowMeterPerSecond->text(), QStringLiteral("2.75 m/s"));
+    EXPECT_EQ(w.lblAirFlow->text(), QStringLiteral("10 %"));
+    EXPECT_EQ(w.lblSensorTemp(0)->text(), QStringLiteral("23.5 °C"));
+    EXPECT_EQ(w.lblSensorTempAlarm(0)->text(), QStringLiteral("65.0"));
+    const QString shots = qEnvironmentVariable("QUENDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        w.tabDisplay->setCurrentIndex(0);
+        QTest::qWait(600);
+        w.grab().save(shots + QStringLiteral("/unreadable_tab0.png"));
+    }
+
+    // Readable again: the mark goes.
+    t.sim->proc.write("set DET_GetAirTemperature=19.5\n");
+    TOLVAD_WAIT_TRUE(w.lblTemperature->text() == QStringLiteral("19.5 °C"), 8000);
+    EXPECT_TRUE(t.dialogs.boxes.empty());
+}
