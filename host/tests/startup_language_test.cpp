@@ -6,8 +6,10 @@
 #include "host/mod_language.h"
 #include "host/mod_main.h"
 #include "main_window_fixture.h"
+#include "platform/qt_language.h"
 #include "platform/string_table.h"
 #include "testsupport/fake_serial_port.h"
+#include "testsupport/qt_texts.h"
 #include "testsupport/quoted_texts.h"
 
 #include <QComboBox>
@@ -353,6 +355,40 @@ TEST_F(StartUpTest, EmptySettingsAskForLanguageThenPort) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->mnuDatei->title(), QStringLiteral("Fichier"));
     EXPECT_TRUE(form->tmrToLeerCmd.isActive());
+}
+
+TEST_F(StartUpTest, QtsOwnTextsFollowTheHostsLanguageFromTheStartAndEveryChange) {
+    ASSERT_TRUE(testsupport::QtTranslationsInstalled());
+    using testsupport::RealMessageBoxButtons;
+    writeSetting("Language", QStringLiteral("3"));
+    writeSetting("Port", QStringLiteral("0"));
+    writeSetting("DataFolder", data.path());
+    auto form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_EQ(RealMessageBoxButtons(vbYesNo | vbQuestion), (QStringList{"Oui", "Non"}));
+    // The language menu, to Dutch and to German.
+    for (const auto& [language, buttons] :
+         {std::pair{4, QStringList{"Ja", "Nee"}}, std::pair{1, QStringList{"Ja", "Nein"}}}) {
+        dialogs.onModal = [language = language](QDialog& d) {
+            auto& dlg = dynamic_cast<frmSprachauswahl&>(d);
+            dlg.optSprache[std::size_t(language)]->setChecked(true);
+            dlg.cmdOK_Click();
+            return dlg.result();
+        };
+        form->ChangeLanguage();
+        EXPECT_EQ(RealMessageBoxButtons(vbYesNo | vbQuestion), buttons) << language;
+    }
+    EXPECT_EQ(RealMessageBoxButtons(vbAbortRetryIgnore),
+              (QStringList{"Abbrechen", "Wiederholen", "Ignorieren"}));
+    form.reset();
+
+    // A stored number the host has no texts for: English, as the host's own texts.
+    ResetHostGlobals();
+    writeSetting("Language", QStringLiteral("7"));
+    platform::SetQtLanguage(1);
+    form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_EQ(gLanguage, 7);
+    EXPECT_EQ(RealMessageBoxButtons(vbYesNo), (QStringList{"Yes", "No"}));
+    EXPECT_EQ(dialogs.prompts().back(), UnsupportedLanguageText());
 }
 
 TEST_F(StartUpTest, LogSwitchInAnyCase) {

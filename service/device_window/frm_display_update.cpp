@@ -201,10 +201,7 @@ void frmDisplay::UpdateValues() {
             const auto r = std::int16_t(n - 1);
             for (int b = 0; b <= 13; ++b)
                 chkRelay(n)(b)->setChecked(v.GetRelayCombineMask(r, std::int16_t(b)) != 0);
-            // Equal bits 14 and 15 select the first option (two options cannot both be set).
-            const bool orBit = v.GetRelayCombineMask(r, 14) != 0;
-            const bool andBit = v.GetRelayCombineMask(r, 15) != 0;
-            optRelay(n)(orBit == andBit || orBit ? 0 : 1)->setChecked(true);
+            ShowRelayCombineMode(n, v.GetRelayCombineMask(r, 14) != 0, v.GetRelayCombineMask(r, 15) != 0);
         }
     }
 

@@ -205,9 +205,12 @@ TEST_F(UpdateDisplayTest, TheRelayMatrixOutsideEditModeOnly) {
                        "GetRelayCombineMask(2,15)=1"));
     EXPECT_TRUE(window().chkRelay1(3)->isChecked());
     EXPECT_FALSE(window().chkRelay1(2)->isChecked());
-    EXPECT_TRUE(window().optRelay1(0)->isChecked()) << "bits 14 and 15 both 0";
-    EXPECT_TRUE(window().optRelay2(0)->isChecked()) << "bits 14 and 15 both 1";
-    EXPECT_TRUE(window().optRelay3(1)->isChecked());
+    // OR and AND as bits 14 and 15 are: neither, both, AND alone.
+    const bool options[3][2] = {{false, false}, {true, true}, {false, true}};
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(window().optRelay(n)(0)->isChecked(), options[n - 1][0]) << n;
+        EXPECT_EQ(window().optRelay(n)(1)->isChecked(), options[n - 1][1]) << n;
+    }
 
     // In edit mode the matrix keeps what is ticked; the rest is still refreshed.
     for (int n = 1; n <= 5; ++n) {

@@ -321,11 +321,12 @@ TEST(DeviceWindowOnDevsim, ARelayMaskAndAnAlarmTemperatureReachTheDeviceAndTheir
     EXPECT_TRUE(w.chkRelay4(0)->isChecked());
     EXPECT_TRUE(w.optRelay4(1)->isChecked());
     EXPECT_TRUE(w.chkRelay1(0)->isChecked());
-    // Masks low byte first: relay 1 row 0 with OR, relay 4 row 0 with AND, the others OR alone.
+    // Masks low byte first: relay 4 row 0 with AND; the others as the device reported them,
+    // relay 1 row 0, all with neither OR nor AND.
     const auto relays =
         testsupport::ReceivedFramesStartingWith(record, QStringLiteral("02 1C 0A 8A 00 01 87 8A"));
     ASSERT_EQ(relays.size(), 1u);
-    EXPECT_EQ(relays[0].hex.mid(24, 29), QStringLiteral("01 40 00 40 00 40 01 80 00 40"));
+    EXPECT_EQ(relays[0].hex.mid(24, 29), QStringLiteral("01 00 00 00 00 00 01 80 00 00"));
 
     // Sensor 1 one tenth up: 60.1 °C goes out as a single, the device's beta with it.
     w.cmdSensorTempAlarmSet->click();
