@@ -5,12 +5,14 @@
 #include "host/frm_sprachauswahl.h"
 #include "host/mod_language.h"
 #include "host/mod_main.h"
+#include "link/hex_text.h"
 #include "main_window_fixture.h"
 #include "platform/qt_language.h"
 #include "platform/string_table.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/qt_texts.h"
 #include "testsupport/quoted_texts.h"
+#include "testsupport/telegram_builders.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -418,17 +420,18 @@ TEST_F(StartUpTest, ADataFileArgumentIsLoaded) {
     writeSetting("Language", QStringLiteral("2"));
     writeSetting("Port", QStringLiteral("1"));
     writeSetting("DataFolder", data.path());
-    // One stored telegram of an unknown device number: read, dispatched, nothing opens.
+    // One stored telegram of device 12: read and shown.
     const QString path = data.filePath(QStringLiteral("my data.tv3"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("&H02 &H01 &H03 &H14 &H07 &H07 &H04 &H0F &H11 &H26 &H00 &H72 \r\n");
+    f.write((ByteArrayToHexText(hosttest::StoredOfDevice(12, 273)) + QStringLiteral("\r\n")).toLatin1());
     f.close();
     auto fake = std::make_unique<testsupport::FakeSerialPort>();
     auto* port = fake.get();
     auto form = Main({path, QStringLiteral("/LOG")}, std::move(fake));
     EXPECT_TRUE(gFileLoaded);
     EXPECT_EQ(gCurrentFile, path);
+    EXPECT_TRUE(form->manz12);
     EXPECT_FALSE(port->isOpen()) << "loading a file closes the port";
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("Tolvad3.log"))));
 }

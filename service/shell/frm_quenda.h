@@ -108,18 +108,20 @@ public:
     // Displays a data file's telegrams (the file's path as given; an empty path asks for one).
     // A file that cannot be read whole is refused with a message before anything changes.
     void LoadFile(const QString& path);
-    // Reads a data file (an empty path asks for one); false when cancelled or unreadable, with
-    // the refusal shown unless cancelled.
-    bool ReadDataFile(const QString& filter, Bytes& bytes, QString path);
+    // Reads a data file (an empty path asks for one) into the telegrams to replay; false when
+    // cancelled, unreadable or holding a telegram the dispatcher would drop, with the refusal
+    // shown unless cancelled.
+    bool ReadDataFile(const QString& filter, std::vector<Bytes>& telegrams, QString path);
     // Where a save request comes from: the device window's data cycle (AutoSave) or its Save
     // menu (the save dialog).
     enum class SaveCall { DataCycle, SaveMenu };
     // Saves the device window's content: from a data cycle the day's AutoSave file of the
     // serial number (nothing for serial 0 or while a loaded file is shown), from the menu a
-    // file the user names.
+    // file the user names. A failed write is said with the file and the reason, an AutoSave's
+    // once per file.
     void MakeSaveString(const Bytes& data, double serial, SaveCall from);
-    // Writes the data-file line whole or not at all; false when it could not.
-    bool WriteDataFile(const QString& path, const Bytes& data);
+    // Writes the data-file line whole or not at all; 0, or the error number of the failure.
+    int WriteDataFile(const QString& path, const Bytes& data);
     // Mode 1 opens help file fileNo at the topic in the PDF viewer, mode 2 names file, topic
     // and remark in a box; other modes do nothing.
     void ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target, const QString& remark);

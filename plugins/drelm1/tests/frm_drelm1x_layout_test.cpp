@@ -17,6 +17,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelm1.txt");
+
 // The widest values the decoder can write, so the check covers real readings.
 void FillWidestValues(frmDrelm1x& w, clsDrelm1x& plugin) {
     w.lblRauchpegel->setText(QStringLiteral("19.975 %/ft"));
@@ -101,10 +104,12 @@ TEST(FrmDrelm1xLayout, CommonDialogsAndTheLoggingWindowFitInEveryLanguage) {
     clsDrelm1x plugin;
     for (int language = 1; language <= 4; ++language) {
         plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default(kReportLibrary)), "")
+            << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default(kReportLibrary)), "")
+            << "language " << language;
     }
     EXPECT_EQ(testsupport::ShownLayoutProblems(*plugin.LogDataWindow()), "");
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmkesa.txt");
+
 // The widest values the decoders can write, so the check covers real readings.
 void FillWidestValues(frmDrelmKesa& w, clsDrelmKesa& plugin) {
     for (int i = 0; i < 2; ++i) {
@@ -126,9 +129,11 @@ TEST(FrmDrelmKesaLayout, CommonDialogsFitInEveryLanguage) {
     clsDrelmKesa plugin;
     for (int language = 1; language <= 4; ++language) {
         plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default(kReportLibrary)), "")
+            << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default(kReportLibrary)), "")
+            << "language " << language;
     }
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }

@@ -20,6 +20,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace {
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/ostrel.txt");
+} // namespace
+
 using ostreltest::Block;
 using ostreltest::Put;
 
@@ -445,15 +450,15 @@ TEST_F(ClsOstrelDisplay, LanguagesCaptionTheWindowOnlyWhenTheNumberChanges) {
     frmOstrel* f = w();
     plugin->FormLanguage(2);
     EXPECT_EQ(f->tabDisplay->tabText(0), QStringLiteral("Status"));
-    EXPECT_EQ(frmProtokoll::Default()->cmdDrucken->text(), QStringLiteral("Print"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->cmdDrucken->text(), QStringLiteral("Print"));
     // The second and third call with 2 leave the window alone but reload the rest.
     f->tabDisplay->setTabText(0, QStringLiteral("touched"));
-    frmProtokoll::Default()->cmdDrucken->setText(QStringLiteral("touched"));
+    frmProtokoll::Default(kReportLibrary)->cmdDrucken->setText(QStringLiteral("touched"));
     plugin->FormLanguage(2);
     plugin->FormLanguage(2);
     EXPECT_EQ(f->tabDisplay->tabText(0), QStringLiteral("touched"));
-    EXPECT_EQ(frmProtokoll::Default()->cmdDrucken->text(), QStringLiteral("Print"));
-    EXPECT_EQ(frmKommentar::Default()->windowTitle(), QStringLiteral("Create record"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->cmdDrucken->text(), QStringLiteral("Print"));
+    EXPECT_EQ(frmKommentar::Default(kReportLibrary)->windowTitle(), QStringLiteral("Create record"));
     EXPECT_EQ(plugin->OffText(), QStringLiteral("Off"));
 
     plugin->FormLanguage(1);

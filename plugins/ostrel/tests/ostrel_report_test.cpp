@@ -16,6 +16,11 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+namespace {
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/ostrel.txt");
+} // namespace
+
 using ostrel::OstrelReportTexts;
 using ostreltest::Block;
 
@@ -232,8 +237,8 @@ struct GoldenCase {
 class OstrelReport : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 
@@ -248,7 +253,7 @@ QString runReport(clsOstrel& plugin, testsupport::DialogRecorder& dialogs, const
         return int(QDialog::Accepted);
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    return frmProtokoll::Default()->text();
+    return frmProtokoll::Default(kReportLibrary)->text();
 }
 
 } // namespace
@@ -334,7 +339,7 @@ TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
     EXPECT_EQ(maxLength, 82);
-    const QStringList lines = linesOf(frmProtokoll::Default()->text());
+    const QStringList lines = linesOf(frmProtokoll::Default(kReportLibrary)->text());
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines[0], kMargin);
     EXPECT_EQ(lines[1], kMargin);
@@ -342,6 +347,6 @@ TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
     const QString full(82, QLatin1Char('k'));
     const QString page = runReport(plugin, dialogs, full, QString());
     EXPECT_EQ(linesOf(page)[0], kMargin + full);
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }
