@@ -319,8 +319,8 @@ TEST(OstrelReportPage, ValuesSentWithoutAValueShowAsNotReadableAndTheRestIsTheGo
         else
             EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
     }
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }
 
 TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
