@@ -69,10 +69,17 @@ int WriteWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        // The old file refuses before anything is written: keep the number a plain open gives.
+        const int cause = errno;
+        // The old file or its folder refuses before anything is written: the number a plain
+        // open would give (the temporary file's own failure says less).
+        const QFileInfo folder(old.absolutePath());
         if (old.exists() && !old.isWritable())
             return kErrPermissionDenied;
-        return FileErrorNumber(file.error(), errno);
+        if (!folder.isDir())
+            return kErrPathNotFound;
+        if (!folder.isWritable())
+            return kErrPermissionDenied;
+        return FileErrorNumber(file.error(), cause);
     }
     errno = 0;
     // The flush is checked here: commit() would rename a file whose last bytes did not fit.
