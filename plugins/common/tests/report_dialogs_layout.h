@@ -12,22 +12,22 @@
 
 namespace plugintest {
 
-// The layout problems of the two dialogs (and of the windows `more` names) in the plug-in's four
-// languages; empty when all hold. The dialogs are unloaded afterwards.
+// The layout problems of the library's two dialogs (and of the windows `more` names) in the
+// plug-in's four languages; empty when all hold. The dialogs are unloaded afterwards.
 template <class Plugin>
 std::string ReportDialogProblemsInEveryLanguage(Plugin& plugin,
                                                 const std::function<std::vector<QWidget*>()>& more = {}) {
     const std::string problems = testsupport::WindowProblemsInEveryLanguage(
         [&](int language) { plugin.FormLanguage(language); },
         [&] {
-            std::vector<QWidget*> windows{frmKommentar::Default(), frmProtokoll::Default()};
+            std::vector<QWidget*> windows{plugin.Kommentar(), plugin.Protokoll()};
             if (more)
                 for (QWidget* w : more())
                     windows.push_back(w);
             return windows;
         });
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(plugin.Library());
+    frmKommentar::Unload(plugin.Library());
     return problems;
 }
 

@@ -2,9 +2,8 @@
 // inside its parent, every visible text fits its control, no two visible controls overlap
 // except where the design lays them over each other, and the tab captions fit the tab row.
 // With DRELM1_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
-#include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_log_data.h"
-#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/frm_drelm1x.h"
 #include "plugins/drelm1/tests/drelm1_telegram_fixture.h"
@@ -16,9 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The name the library's report viewer and comment dialog are kept under.
-const QString kReportLibrary = QStringLiteral(":/strings/drelm1.txt");
 
 // The widest values the decoder can write, so the check covers real readings.
 void FillWidestValues(frmDrelm1x& w, clsDrelm1x& plugin) {
@@ -102,14 +98,7 @@ TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
 TEST(FrmDrelm1xLayout, CommonDialogsAndTheLoggingWindowFitInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelm1x plugin;
-    for (int language = 1; language <= 4; ++language) {
-        plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default(kReportLibrary)), "")
-            << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default(kReportLibrary)), "")
-            << "language " << language;
-    }
-    EXPECT_EQ(testsupport::ShownLayoutProblems(*plugin.LogDataWindow()), "");
-    frmProtokoll::Unload(kReportLibrary);
-    frmKommentar::Unload(kReportLibrary);
+    EXPECT_EQ(plugintest::ReportDialogProblemsInEveryLanguage(
+                  plugin, [&] { return std::vector<QWidget*>{plugin.LogDataWindow()}; }),
+              "");
 }

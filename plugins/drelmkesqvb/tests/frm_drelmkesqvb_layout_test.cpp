@@ -3,8 +3,7 @@
 // controls overlap except where the design lays them over each other, and the tab captions fit.
 // With DRELMKESQVB_SCREENSHOT_DIR set, the test also saves a picture of every tab.
 #include "controls/bar_graph/ctl_stavik.h"
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_telegram_fixture.h"
@@ -17,9 +16,6 @@
 #include <set>
 
 namespace {
-
-// The name the library's report viewer and comment dialog are kept under.
-const QString kReportLibrary = QStringLiteral(":/strings/drelmkesqvb.txt");
 
 // The widest values the decoders can write, so the check covers real readings.
 void FillWidestValues(frmDrelmKesQVB& w, clsDrelmKesQVB& plugin) {
@@ -127,13 +123,5 @@ TEST(FrmDrelmKesQVBLayout, ADecodedTelegramStaysReadableForBothDevicesInEveryLan
 TEST(FrmDrelmKesQVBLayout, DialogsFitInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesQVB plugin;
-    for (int language = 1; language <= 4; ++language) {
-        plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default(kReportLibrary)), "")
-            << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default(kReportLibrary)), "")
-            << "language " << language;
-    }
-    frmProtokoll::Unload(kReportLibrary);
-    frmKommentar::Unload(kReportLibrary);
+    EXPECT_EQ(plugintest::ReportDialogProblemsInEveryLanguage(plugin), "");
 }
