@@ -8,6 +8,7 @@
 //   frm_quenda_files.cpp     data files, AutoSave and the PDF help
 #include "link/bytes.h"
 #include "link/serial_port.h"
+#include "platform/port_note.h"
 #include "service/shell/caption_pass.h"
 
 #include <QByteArray>
@@ -99,7 +100,14 @@ public:
     void MakeSendString(const Bytes& data, bool withCRC);
     void SendString(const QByteArray& s);
     void RestartSearchTimer();
+    // Opens the port again when it was lost; the search tick tries it while the port is closed.
     void tmrZeroCommand_Timer();
+    // ---- a lost port (frm_quenda_port_loss.cpp) ----
+    // The port closed itself (device gone, a send failed): shown on the LEDs, the captions and
+    // the tray, said once in a box, and tried again by every search tick until it is back.
+    bool portLost() const { return portLost_; }
+    // The technician chose a port or a data file: the lost port is not waited for any more.
+    void EndPortLoss();
     std::int16_t searchTick() const { return mintZeroCommandTick; }
     // Starts Tolvad3 beside the program (with the data file when one was shown) and ends.
     void StartHostProgram(const QString& file);
@@ -193,6 +201,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Keeps the note of a lost port behind a caption the caption pass writes anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWindow();
@@ -201,6 +211,13 @@ private:
     frmAbout& loadAbout();
     frmConnect& loadConnect();
     void takePending();
+    void onPortLost();
+    void showPortLostBox();
+    bool tryReopenPort();
+    void endPortLoss(bool back);
+    enum class PortNote { None, Lost, Back };
+    void showPortNote(PortNote note);
+    int trayImage() const;
     bool askBeforeClosing();
     void finishClosing();
     void unloadAbout();
@@ -218,6 +235,11 @@ private:
     CaptionTargets captions_;
     std::int16_t mintZeroCommandTick = 0;
     QByteArray rxBuffer_;
+    bool portLost_ = false;
+    bool portLostBoxOpen_ = false;
+    int lostPortNumber_ = 0;
+    PortNote portNote_ = PortNote::None;
+    platform::PortCaptionNote portCaptions_;
 
     std::unique_ptr<DeviceWindow> display_;
     std::vector<std::unique_ptr<DeviceWindow>> unloaded_;

@@ -125,6 +125,7 @@ struct HostOnDevsim {
         }
         sim.kill();
         sim.waitForFinished(5000);
+        QFile::remove(link);
     }
 };
 

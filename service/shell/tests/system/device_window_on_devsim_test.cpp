@@ -1,6 +1,6 @@
 // The real device window against devsim's device 10: the cycle through Tolvad3's hand-over, a
-// saved file shown without a line, the close question, and the device search on a line with
-// three devices.
+// saved file shown without a line, the close question, the device search on a line with three
+// devices, and a device that vanishes and comes back.
 #include "platform/settings_store.h"
 #include "plugins/common/form_text_box.h"
 #include "quenda_on_devsim.h"
@@ -14,6 +14,7 @@
 #include "testsupport/wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSet>
@@ -376,4 +377,40 @@ TEST(DeviceWindowOnDevsim, AnAirTemperatureSentWithoutAValueShowsAsNotReadableAn
     t.sim->proc.write("set DET_GetAirTemperature=19.5\n");
     TOLVAD_WAIT_TRUE(w.lblTemperature->text() == QStringLiteral("19.5 °C"), 8000);
     EXPECT_TRUE(t.dialogs.boxes.empty());
+}
+
+TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    QByteArray out;
+    auto ptyLines = [&] {
+        out += t.sim->proc.readAllStandardOutput();
+        return int(out.count("pty /dev/"));
+    };
+
+    // The pseudo-terminal closes under the live window: one box naming the port, the window
+    // marked, within 3 s.
+    t.sim->proc.write("vanish 4000\n");
+    QElapsedTimer since;
+    since.start();
+    TOLVAD_WAIT_TRUE(!t.dialogs.boxes.empty(), 3000);
+    EXPECT_LE(since.elapsed(), 3000);
+    const QString link = t.dir.filePath(QStringLiteral("port1"));
+    EXPECT_TRUE(
+        t.dialogs.boxes[0].prompt.endsWith(QStringLiteral("\r\n\r\nCOM1 (") + link + QStringLiteral(")")))
+        << t.dialogs.boxes[0].prompt.toStdString();
+    EXPECT_TRUE(t.display->windowTitle().endsWith(QStringLiteral(" - COM1: connection lost")))
+        << t.display->windowTitle().toStdString();
+    EXPECT_TRUE(t.form->portLost());
+
+    // Back at the same path: answers again within 5 s, without a click.
+    TOLVAD_WAIT_TRUE(ptyLines() == 1, 6000);
+    since.restart();
+    TOLVAD_WAIT_TRUE(!t.display->windowTitle().contains(QStringLiteral("COM1:")), 5000);
+    EXPECT_LE(since.elapsed(), 5000);
+    EXPECT_FALSE(t.form->portLost());
+    EXPECT_TRUE(t.form->comMSComm1().isOpen());
+    EXPECT_TRUE(t.display->windowTitle().startsWith(QStringLiteral("VESTRA TARVEN - [")));
+    EXPECT_EQ(t.dialogs.boxes.size(), 1u);
 }
