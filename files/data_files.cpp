@@ -5,49 +5,24 @@
 #include "files/log_data.h"
 #include "link/device_families.h"
 #include "link/hex_text.h"
+#include "link/telegram_check.h"
+#include "link/telegram_frame.h"
 #include "platform/date_text.h"
+#include "platform/file_writes.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr std::size_t kMaxHexData = 32767; // the writer's 16-bit index
-
-// Writes the whole file under a temporary name beside it and renames that over `path` only
-// when every byte is on disk, so a failed save leaves the old file as it was and no empty or
-// half-written one. 0, or the error number of the failure.
-int writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // The old file refuses before anything is written: keep the numbers a plain open gives.
-        const QFileInfo old(path);
-        if (old.isDir())
-            return kErrPathFileAccess;
-        if (old.exists() && !old.isWritable())
-            return kErrPermissionDenied;
-        return FileErrorNumber(file.error());
-    }
-    errno = 0;
-    // The flush is checked here: commit() would rename a file whose last bytes did not fit.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int cause = errno;
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        // A write past the room left on the disk, or past the largest file it takes.
-        if (cause == ENOSPC || cause == EFBIG)
-            return kErrDiskFull;
-        return FileErrorNumber(error);
-    }
-    return file.commit() ? 0 : FileErrorNumber(file.error());
-}
+constexpr std::int64_t kStampBytes = 7;    // a stored telegram's time stamp after the frame
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -117,10 +92,10 @@ bool ParseHexDataLine(const QString& line, Bytes& data) {
     return true;
 }
 
-QByteArray ReadDataFileLine(QIODevice& device) {
+bool ReadDataFileLine(QIODevice& device, QByteArray& line) {
     // A piece at a time: asking for the whole bound at once sets a megabyte aside for every
     // line, however short.
-    QByteArray line;
+    line.clear();
     char piece[4096];
     while (line.size() < kMaxDataLineLength) {
         // readLine keeps one byte of the room for its terminating zero.
@@ -132,7 +107,9 @@ QByteArray ReadDataFileLine(QIODevice& device) {
         if (line.endsWith('\n'))
             break;
     }
-    return line;
+    // Cut at the bound with more to come: read on, the rest would be taken for a short file.
+    char next;
+    return line.endsWith('\n') || line.size() < kMaxDataLineLength || device.peek(&next, 1) <= 0;
 }
 
 bool ReadHexDataFile(const QString& path, Bytes& data) {
@@ -143,7 +120,9 @@ bool ReadHexDataFile(const QString& path, Bytes& data) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray line = ReadDataFileLine(file);
+    QByteArray line;
+    if (!ReadDataFileLine(file, line))
+        return false;
     file.close();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -173,26 +152,66 @@ bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams) {
     return !telegrams.empty();
 }
 
+bool ReadReplayableDataFile(const QString& path, std::vector<Bytes>& telegrams) {
+    Bytes data;
+    std::vector<Bytes> records;
+    telegrams.clear();
+    if (!ReadHexDataFile(path, data) || !SplitDataFile(data, records))
+        return false;
+    const bool list = data.size() >= 2 && data[0] == 0x00 && data[1] != 0x00;
+    for (Bytes& t : records) {
+        // Quenda writes the blocks its device has not sent yet as zeros: nothing to show.
+        if (list && std::all_of(t.begin(), t.end(), [](std::uint8_t b) { return b == 0; }))
+            continue;
+        // Only what the line could have brought: a frame of a size the family sends, with
+        // the seven time-stamp bytes, that the dispatcher takes.
+        TelegramHeader header;
+        if (CheckStoredTelegram(t, header) != TelegramVerdict::Accepted ||
+            !IsAcceptedFrameSize(std::uint8_t(header.deviceNumber), std::int64_t(t.size()) - kStampBytes)) {
+            telegrams.clear();
+            return false;
+        }
+        telegrams.push_back(std::move(t));
+    }
+    return !telegrams.empty();
+}
+
 int WriteHexDataFile(const QString& path, const Bytes& data) {
     const QString folder = QFileInfo(path).absolutePath();
     if (data.size() > kMaxHexData)
         return kErrOverflow;
     if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         return kErrPathNotFound;
-    return writeWholeFile(path, (ByteArrayToHexText(data) + kCrLf).toLatin1());
+    return platform::WriteWholeFile(path, (ByteArrayToHexText(data) + kCrLf).toLatin1());
 }
 
 bool SaveAsTextHex(const QString& path, const Bytes& data) {
     const int error = WriteHexDataFile(path, data);
     if (error != 0) {
-        ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
-                                                     QString::number(error) + QStringLiteral(": ") +
-                                                     ErrorMessage(error));
+        ShowErrorBox(QStringLiteral("TOLVAD 3"), platform::WriteErrorText(path, error));
         files::LogEvent(QStringLiteral("Error writing [") + path + QStringLiteral("]"));
         return false;
     }
     files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
     return true;
+}
+
+bool AutoSaveAsTextHex(const QString& path, const Bytes& data, const QString& title) {
+    // The files whose failure has been shown; the data cycle comes back to them every pass.
+    static QSet<QString> failed;
+    const int error = WriteHexDataFile(path, data);
+    if (error == 0) {
+        failed.remove(path);
+        files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
+        return true;
+    }
+    files::LogEvent(QStringLiteral("Error writing [") + path + QStringLiteral("]"));
+    if (!failed.contains(path)) {
+        // Noted before the box: it runs the event loop, and the next cycle may save meanwhile.
+        failed.insert(path);
+        ShowErrorBox(title, platform::WriteErrorText(path, error));
+    }
+    return false;
 }
 
 QString DialogFilter(const QString& classicFilter) {
@@ -221,10 +240,10 @@ void AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QS
     if (fileLoaded)
         return; // a data file is shown: nothing of it is saved again
     if (listFile.isEmpty()) {
-        SaveAsTextHex(platform::JoinPath(AutoSaveFolder(), name), data);
+        AutoSaveAsTextHex(platform::JoinPath(AutoSaveFolder(), name), data, QStringLiteral("TOLVAD 3"));
         return;
     }
     const QString target = ListFileFolder(listFile) + name;
-    const bool saved = SaveAsTextHex(target, data);
+    const bool saved = AutoSaveAsTextHex(target, data, QStringLiteral("TOLVAD 3"));
     AppendTextLine(listFile, SaveLogLine(now, saved, target));
 }

@@ -32,21 +32,30 @@ QString SaveLogLine(const QDateTime& when, bool saved, const QString& savedFile)
 // empty line.
 bool ParseHexDataLine(const QString& line, Bytes& data);
 
-// The longest first line the reader takes; a longer one is cut there. The line of the largest
-// data file the writer makes is far shorter (32767 groups of five).
+// The longest first line the reader takes, its line end included; a longer one makes the file
+// unreadable. The line of the largest data file the writer makes is far shorter (32767 groups
+// of five).
 constexpr qsizetype kMaxDataLineLength = 1 << 20;
 
-// The first line of a data file with the LF that ends it, at most kMaxDataLineLength bytes.
-QByteArray ReadDataFileLine(QIODevice& device);
+// Reads the first line of a data file with the LF that ends it. False, with `line` cut at
+// kMaxDataLineLength bytes, when the line runs on past that bound.
+bool ReadDataFileLine(QIODevice& device, QByteArray& line);
 
 // Reads the first line of a data file (CR LF or LF) and parses it. False at once for what is
-// not a regular file (folder, named pipe, device, socket).
+// not a regular file (folder, named pipe, device, socket), and for a line past the bound.
 bool ReadHexDataFile(const QString& path, Bytes& data);
 
 // Splits file data into the telegrams to replay: a telegram list when byte 0 is 00 and byte 1
 // is not, otherwise the whole data as one telegram. False when a list is inconsistent: a
 // length of 32768 or more, or lengths reaching past the end. A zero length is skipped.
 bool SplitDataFile(const Bytes& data, std::vector<Bytes>& telegrams);
+
+// Reads a data file and splits it into the telegrams to replay, and checks every one as the
+// line and the dispatchers check a telegram: sum, header, a device number that has a family, a
+// frame size that family sends, length, CRC-16 and time stamp. A list record of zeros only (a block the
+// device had not sent when it was saved) is passed over. False when the file is unreadable, holds nothing to
+// replay or any telegram would be refused, so a loader can refuse the whole file before anything changes.
+bool ReadReplayableDataFile(const QString& path, std::vector<Bytes>& telegrams);
 
 // Writes the data-file line and CR LF, creating the folder (one level) when missing. The file
 // is replaced only once it is complete. 0, or the error number of the failure (error_box.h);
@@ -59,12 +68,17 @@ int WriteHexDataFile(const QString& path, const Bytes& data);
 // complete: a failed save leaves an old file as it was and no new one.
 bool SaveAsTextHex(const QString& path, const Bytes& data);
 
+// SaveAsTextHex for AutoSave files, whose data cycle saves the same file again and again: a
+// failure shows the error box (with `title`) once per file and is logged every time; once the
+// file has been written again, its next failure is shown again.
+bool AutoSaveAsTextHex(const QString& path, const Bytes& data, const QString& title);
+
 // A filter in the classic "text|pattern|text|pattern|" form as a file dialog filter
 // ("text (pattern)" entries separated by ";;", patterns separated by blanks).
 QString DialogFilter(const QString& classicFilter);
 
 // Writes the AutoSave file of a device that reported its serial number. With no list file it
 // goes to AutoSave/ (skipped while a data file is shown); with a list file it goes beside it
-// and the list gets its save-log line.
+// and the list gets its save-log line. A failure is shown once per file (AutoSaveAsTextHex).
 void AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
                   bool fileLoaded, const QDateTime& now);

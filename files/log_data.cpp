@@ -8,14 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
 bool reportWriteError(const QString& path, int number) {
-    ShowErrorBox(QStringLiteral("TOLVAD 3"), path + kCrLf + kCrLf + QStringLiteral("ERROR ") +
-                                                 QString::number(number) + QStringLiteral(": ") +
-                                                 ErrorMessage(number));
+    ShowErrorBox(QStringLiteral("TOLVAD 3"), platform::WriteErrorText(path, number));
     files::LogEvent(QStringLiteral("Error writing [") + path + QStringLiteral("]"));
     return false;
 }
@@ -43,12 +43,14 @@ int AppendTextLineQuietly(const QString& path, const QString& line) {
     if (info.exists() && !info.isFile())
         return kErrPathFileAccess;
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return FileErrorNumber(file.error());
+        return FileErrorNumber(file.error(), errno);
     const qint64 before = file.size();
     const QByteArray bytes = (line + kCrLf).toUtf8();
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int number = FileErrorNumber(file.error());
+        const int number = FileErrorNumber(file.error(), errno);
         file.close();
         // A line cut off by a full disk would spoil the file's columns: the part goes again.
         QFile::resize(path, before);

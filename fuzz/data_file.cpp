@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -30,11 +31,14 @@ QByteArray readFile(const QString& path) {
     return file.readAll();
 }
 
-// The first line as the reader sees it: up to the first LF, without the CRs before it.
-QByteArray firstLine(const QByteArray& bytes) {
-    QByteArray line = bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n'));
-    line.truncate(kMaxDataLineLength);
-    while (line.endsWith('\r'))
+// The first line as the reader sees it: up to the first LF, without the CRs before it; none
+// when the line with its LF is longer than the reader's bound.
+std::optional<QByteArray> firstLine(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n') + 1;
+    if (end > kMaxDataLineLength)
+        return std::nullopt;
+    QByteArray line = bytes.left(end);
+    while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     return line;
 }
@@ -112,7 +116,8 @@ int DataFileTarget(const std::uint8_t* data, std::size_t size) {
     Bytes fromFile;
     Bytes fromLine;
     const bool fileRead = ReadHexDataFile(rawPath, fromFile);
-    FUZZ_CHECK(fileRead == ParseHexDataLine(QString::fromLatin1(firstLine(raw)), fromLine) &&
+    const std::optional<QByteArray> line1 = firstLine(raw);
+    FUZZ_CHECK(fileRead == (line1 && ParseHexDataLine(QString::fromLatin1(*line1), fromLine)) &&
                    (!fileRead || fromFile == fromLine),
                "the file reader differs from the parser of its first line");
 

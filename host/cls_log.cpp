@@ -1,5 +1,6 @@
 #include "host/cls_log.h"
 
+#include "files/log_data.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/paths.h"
@@ -20,12 +21,9 @@ void clsLog::Init(const QString& fileName) {
 void clsLog::Out(const QString& text) {
     if (fileName_.isEmpty())
         return;
-    QFile f(fileName_);
-    if (!f.open(QIODevice::Append))
-        return;
-    f.write(text.toUtf8());
-    f.write("\r\n");
-    f.close();
+    // The line goes whole or not at all: what a full disk or the file-size limit let through
+    // of it is cut off again, so the log never ends in half a line.
+    AppendTextLineQuietly(fileName_, text);
 }
 
 QString LogTimePrefix() {

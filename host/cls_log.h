@@ -1,6 +1,7 @@
 #pragma once
 // The host log "Tolvad3.log": only written after Init (the /LOG switch); every line is
-// appended with CR LF and the file is closed again at once, so others can read it.
+// appended with CR LF, whole or not at all, and the file is closed again at once, so others can
+// read it.
 #include <QString>
 
 class clsLog {

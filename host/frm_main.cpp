@@ -28,10 +28,12 @@ frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
       mstrLastSent(rx_->mstrLastSent), mblnFirstRead(rx_->mblnFirstRead) {
     buildWindow();
 
-    for (QTimer* t : {&tmrToTx, &tmrRXLED, &tmrToLeerCmd})
+    for (QTimer* t : {&tmrToTx, &tmrRXLED, &tmrToLeerCmd, &reopenTimer})
         t->setTimerType(Qt::PreciseTimer);
     tmrToLeerCmd.setInterval(1500);
     tmrRXLED.setInterval(200);
+    // A lost port is tried again at the idle poll's pace.
+    reopenTimer.setInterval(1500);
     connect(rx_.get(), &ReceivePath::burstRead, this, [this] {
         RxLedRaw();
         EnableTmrRXLED();
@@ -39,17 +41,22 @@ frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     connect(rx_.get(), &ReceivePath::telegramStored, this, [this](const Bytes& stored) {
         mbytLastTel = stored;
         gFileLoaded = false;
+        // The device speaks again: the note that the port is back has done its work.
+        if (portNote_ == PortNote::Back)
+            showPortNote(PortNote::None);
         emit telegramStored(stored);
         TelegramDispatch(stored);
     });
     connect(&tmrToTx, &QTimer::timeout, this, &frmMain::tmrToTx_Timer);
     connect(&tmrRXLED, &QTimer::timeout, this, &frmMain::tmrRXLED_Timer);
     connect(&tmrToLeerCmd, &QTimer::timeout, this, &frmMain::tmrToLeerCmd_Timer);
+    connect(&reopenTimer, &QTimer::timeout, this, &frmMain::tryReopenPort);
     connect(port_.get(), &serial::SerialPort::dataReceived, this, &frmMain::comMSComm1_OnComm);
+    connect(port_.get(), &serial::SerialPort::deviceLost, this, &frmMain::onPortLost);
 }
 
 frmMain::~frmMain() {
-    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd})
+    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd, &reopenTimer})
         t->stop();
     port_->disconnect(this);
     rx_->disconnect(this);
@@ -163,6 +170,9 @@ void frmMain::Form_QueryUnload() {
 void frmMain::Form_Unload() {
     if (port_->isOpen())
         port_->close();
+    // Closing the window is the technician's choice: a lost port is not tried any more.
+    endPortLoss(false);
+    showPortNote(PortNote::None);
     rx_->reset();
     tmrToTx.stop();
     tmrToLeerCmd.stop();
@@ -181,6 +191,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        keepPortNote();
     if (event->type() == QEvent::WindowStateChange) {
         // The indicator is not painted while the window is minimised; show its state now.
         if (!isMinimized())
@@ -238,7 +250,17 @@ void frmMain::ChangeLanguage() {
 
 void frmMain::mnuSchnittstelle_Click() {
     gMenuBusy = true;
-    if (SelectPort(*port_, this)) {
+    bool cancelled = false;
+    const bool changed = SelectPort(*port_, this, &cancelled);
+    if (portLost_ && cancelled) {
+        // Cancel changes nothing: the lost port stays the chosen one and is still tried.
+        gPort = std::int16_t(lostPortNumber_);
+        SavePortSetting();
+    } else if (portLost_) {
+        // The technician chose a port (or none): that ends the wait for the lost one.
+        endPortLoss(port_->isOpen() && port_->portNumber() == lostPortNumber_);
+    }
+    if (changed) {
         PortReset();
         // The technician chose the port again: a device 10 may be handed over once more.
         AllowHandOverAgain();

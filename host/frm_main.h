@@ -7,6 +7,7 @@
 #include "link/bytes.h"
 #include "link/receive_path.h"
 #include "link/serial_port.h"
+#include "platform/port_note.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -66,6 +67,14 @@ public:
     void PortReset();
     // Frames a payload (with the CRC-16 trailer when asked), sends it and logs it.
     void MakeSendString(const Bytes& vntData, bool blnCreateCRC);
+
+    // ---- a lost port (frm_main_port_loss.cpp) ----
+    // The port closed itself (device gone, adapter pulled, a send failed): the loss is logged,
+    // shown on the indicator, the caption, the tray and the device windows, and said once in a
+    // box; reopenTimer then tries the same port at the idle poll's pace until it is back.
+    bool portLost() const { return portLost_; }
+    void tryReopenPort();
+    QTimer reopenTimer;
 
     // ---- idle poll ----
     void StartTmrToLeerCmd();
@@ -173,15 +182,28 @@ protected:
 private:
     void buildWindow();
     const QIcon& trayIconFor(int bits);
+    void onPortLost();
+    void showPortLostBox();
+    // Ends a loss: back (the port reopened) or given up for the technician's own choice.
+    void endPortLoss(bool back);
+    enum class PortNote { None, Lost, Back };
+    void showPortNote(PortNote note);
+    // Keeps the note behind a caption written anew (the language's texts).
+    void keepPortNote();
 
     IndicatorBox* picEmpfang_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
-    QIcon trayIcons_[4];
+    QIcon trayIcons_[8];
     std::int16_t mintLedBits = 0;
     bool mblnTrayIcon = false;
     int mintTrayImage = 0;
     std::int16_t mintLeerCmdStep = 0;
     bool loaded_ = false;
+    bool portLost_ = false;
+    bool portLostBoxOpen_ = false;
+    int lostPortNumber_ = 0;
+    PortNote portNote_ = PortNote::None;
+    platform::PortCaptionNote portCaptions_;
 
     // A box inside a dispatch runs the event loop while the line goes on talking: a telegram
     // that arrives meanwhile waits here (the newest wins) and is dispatched right after.

@@ -47,6 +47,9 @@ PluginSlot* frmMain::PluginVariable(int deviceNumber) {
 }
 
 void frmMain::TelegramDispatch(const Bytes& telegram) {
+    // A data file shown instead of the device: a lost port is not tried any more.
+    if (gFileLoaded)
+        endPortLoss(false);
     if (dispatching_) {
         // A box of this dispatch is open: keep only the newest, so the window shows it after.
         qCDebug(lcDispatch) << "held: a dispatch is still running (a box is open)";

@@ -4,7 +4,6 @@
 #include "files/data_files.h"
 #include "host/globals.h"
 #include "host/mod_language.h"
-#include "link/telegram_check.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -15,17 +14,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("TOLVAD 3");
 constexpr int kTextBadDataFile = 255;
 constexpr int kTextPassedOver = 256;
-
-// Every telegram of a file must be one the dispatcher can take (an unknown device number
-// only gets a log line, which is fine); otherwise the file is refused before anything changes.
-bool replayable(const std::vector<Bytes>& telegrams) {
-    for (const Bytes& t : telegrams) {
-        TelegramHeader header;
-        if (CheckStoredTelegram(t, header) == TelegramVerdict::Rejected)
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 void frmMain::mnuLaden_Click() {
@@ -43,9 +31,10 @@ void frmMain::LoadFile(const QString& strFile) {
         if (path.isEmpty())
             return;
     }
-    Bytes data;
+    // Checked whole before anything changes: a telegram that no family serves, or that the
+    // dispatcher would drop, refuses the file.
     std::vector<Bytes> telegrams;
-    if (!ReadHexDataFile(path, data) || !SplitDataFile(data, telegrams) || !replayable(telegrams)) {
+    if (!ReadReplayableDataFile(path, telegrams)) {
         platform::MsgBox(HostText(block + kTextBadDataFile) + kCrLf + kCrLf + path, vbExclamation | vbOKOnly,
                          kTitle);
         return;

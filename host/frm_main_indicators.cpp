@@ -59,16 +59,16 @@ void frmMain::ShowHostWindow() {
 }
 
 const QIcon& frmMain::trayIconFor(int bits) {
-    QIcon& icon = trayIcons_[bits & 3];
+    QIcon& icon = trayIcons_[bits & 7];
     if (icon.isNull())
-        icon = QIcon(QPixmap::fromImage(TrayIconImage(bits & 3)));
+        icon = QIcon(QPixmap::fromImage(TrayIconImage(bits & 7)));
     return icon;
 }
 
 void frmMain::TrayIconAdd() {
     if (mblnTrayIcon)
         return;
-    mintTrayImage = mintLedBits;
+    mintTrayImage = mintLedBits | (portLost_ ? kTrayLostBit : 0);
     if (trayIcon_) {
         trayIcon_->setIcon(trayIconFor(mintTrayImage));
         trayIcon_->setToolTip(windowTitle());
@@ -80,7 +80,7 @@ void frmMain::TrayIconAdd() {
 void frmMain::TrayIconUpdate() {
     if (!mblnTrayIcon)
         return;
-    mintTrayImage = mintLedBits;
+    mintTrayImage = mintLedBits | (portLost_ ? kTrayLostBit : 0);
     if (trayIcon_)
         trayIcon_->setIcon(trayIconFor(mintTrayImage));
 }

@@ -34,8 +34,9 @@ void frmMain::DataTx(const QByteArray& frame) {
         return;
     mstrLastSent = frame;
     if (!port_->write(frame)) {
-        // A failed send closes the port; later sends then log that it is not open.
-        port_->close();
+        // A failed send closes the port (later sends log that it is not open): the line is
+        // lost as if the adapter had been pulled, and is tried again.
+        onPortLost();
         return;
     }
     StartTmrToTx();

@@ -2,6 +2,7 @@
 
 #include "files/file_log.h"
 #include "host/cls_log.h"
+#include "platform/qt_language.h"
 
 std::int16_t gPort = -1;
 std::int16_t gTemperature = 1;
@@ -39,6 +40,7 @@ void ResetHostGlobals() {
     gTemperature = 1;
     gSmoke = 1;
     gLanguage = 0;
+    platform::SetQtLanguage(2); // Qt's own texts follow gLanguage
     gMenuBusy = false;
     gFileLoaded = false;
     gCurrentFile.clear();

@@ -1,9 +1,11 @@
 #include "host/frm_main.h"
 #include "host/mod_main.h"
+#include "platform/file_writes.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::LetFileSizeLimitFailWrites();
     QApplication app(argc, argv);
     auto mainForm = StartTolvad3();
     return app.exec();

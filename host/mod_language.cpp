@@ -7,11 +7,18 @@
 #include "host/globals.h"
 #include "host/mod_settings.h"
 #include "platform/dialogs.h"
+#include "platform/qt_language.h"
 #include "platform/string_table.h"
 
 namespace {
 const platform::StringTable& table() {
     return platform::StringTable::get(QStringLiteral(":/strings/host.txt"));
+}
+
+// Qt's own texts (box buttons, file dialogs) follow the host's language; the plug-ins' boxes
+// are the host's boxes.
+void applyQtLanguage() {
+    platform::SetQtLanguage(EffectiveLanguage(gLanguage));
 }
 } // namespace
 
@@ -80,11 +87,14 @@ void AskLanguage() {
     platform::ExecModal(dialog);
     dialog.Form_Unload();
     SaveLanguageSetting();
+    applyQtLanguage();
 }
 
 void GetLanguageSetting() {
-    if (ReadLanguageSetting())
+    if (ReadLanguageSetting()) {
+        applyQtLanguage();
         return;
+    }
     gLanguage = 0;
     AskLanguage();
 }

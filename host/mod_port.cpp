@@ -38,7 +38,7 @@ void centre(QWidget& dialog, const QWidget* on) {
 }
 } // namespace
 
-bool SelectPort(serial::SerialPort& port, QWidget* centreOn) {
+bool SelectPort(serial::SerialPort& port, QWidget* centreOn, bool* cancelled) {
     bool changed = false;
     const int oldNumber = port.portNumber();
     const bool wasOpen = port.isOpen();
@@ -65,6 +65,8 @@ bool SelectPort(serial::SerialPort& port, QWidget* centreOn) {
         dialog.cboPort->setCurrentIndex(preselected);
         platform::ExecModal(dialog);
 
+        if (cancelled)
+            *cancelled = dialog.cancelled();
         if (!dialog.cancelled()) {
             int index = dialog.cboPort->currentIndex();
             if (index < 0 || index > 16)

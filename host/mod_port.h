@@ -12,5 +12,5 @@ std::int32_t OpenPort(serial::SerialPort& port, std::int16_t number, bool& chang
 
 // Probes the 16 ports, runs the port dialog (centred on centreOn when given) until the user
 // leaves it with a port that opens, "OFF" or Cancel, then stores gPort. True when the port
-// was closed or opened.
-bool SelectPort(serial::SerialPort& port, QWidget* centreOn = nullptr);
+// was closed or opened; cancelled, when given, tells whether the dialog ended with Cancel.
+bool SelectPort(serial::SerialPort& port, QWidget* centreOn = nullptr, bool* cancelled = nullptr);

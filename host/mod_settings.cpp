@@ -21,7 +21,7 @@ std::optional<long long> readNumber(const char* name, long long minValue, long l
     return RegNumber(text, minValue, maxValue);
 }
 
-constexpr int kTextUnreadableSettings = 270;
+constexpr int kTextUnreadableSettings = 280;
 
 constexpr long long kInt16Min = std::numeric_limits<std::int16_t>::min();
 constexpr long long kInt16Max = std::numeric_limits<std::int16_t>::max();

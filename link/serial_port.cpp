@@ -104,7 +104,10 @@ void QtSerialPort::onError(int error) {
     if (lost && serial_->isOpen()) {
         // The device vanished (adapter unplugged, other end of a pseudo-terminal closed), or
         // buffered bytes could not be written: either way the line is no longer usable.
-        setError(error, serial_->errorString());
+        // The system's text of a vanished device is whatever errno held last; say what it is.
+        setError(error, error == QSerialPort::ResourceError
+                            ? QStringLiteral("device no longer available")
+                            : QStringLiteral("write failed: ") + serial_->errorString());
         serial_->clearError();
         serial_->close();
         emit deviceLost();

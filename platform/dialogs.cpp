@@ -61,10 +61,7 @@ int resultFor(int button) {
 }
 } // namespace
 
-int MsgBox(const QString& prompt, int style, const QString& title) {
-    logOpened("message box", title, prompt);
-    if (handlers().msgBox)
-        return handlers().msgBox(prompt, style, title);
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style, const QString& title) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style & 0x70) {
     case vbCritical:
@@ -82,20 +79,27 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     default:
         break;
     }
-    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title, prompt,
-                    buttonsFor(style));
-    const auto buttons = box.standardButtons();
+    auto box = std::make_unique<QMessageBox>(icon, title.isEmpty() ? QApplication::applicationName() : title,
+                                             prompt, buttonsFor(style));
+    const auto buttons = box->standardButtons();
     int wantedDefault = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     int index = 0;
     for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort, QMessageBox::Retry,
                    QMessageBox::Ignore, QMessageBox::Cancel}) {
         if (buttons & b) {
             if (index == wantedDefault)
-                box.setDefaultButton(b);
+                box->setDefaultButton(b);
             ++index;
         }
     }
-    return resultFor(box.exec());
+    return box;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    logOpened("message box", title, prompt);
+    if (handlers().msgBox)
+        return handlers().msgBox(prompt, style, title);
+    return resultFor(BuildMessageBox(prompt, style, title)->exec());
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {

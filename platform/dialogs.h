@@ -3,8 +3,10 @@
 // that tests can answer them without a screen. Each program uses these functions only.
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 // Button and icon flags as the classic message box takes them.
@@ -38,6 +40,9 @@ namespace platform {
 
 // Shows a message box and returns the button pressed (MsgBoxResult).
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// The box MsgBox shows for these arguments, built but not shown: its buttons, icon and default
+// button, with Qt's own texts in the language Qt was given (qt_language.h).
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& prompt, int style, const QString& title);
 
 // Asks for one line of text; returns the text, or an empty text on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(),

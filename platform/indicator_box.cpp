@@ -1,5 +1,7 @@
 #include "platform/indicator_box.h"
 
+#include "platform/program_pictures.h"
+
 #include <QPainter>
 
 IndicatorBox::IndicatorBox(QWidget* parent) : QWidget(parent) {
@@ -17,6 +19,13 @@ void IndicatorBox::setLower(const QColor& c) {
     if (lower_ == c)
         return;
     lower_ = c;
+    repaintUnlessMinimised();
+}
+
+void IndicatorBox::setLost(bool lost) {
+    if (lost_ == lost)
+        return;
+    lost_ = lost;
     repaintUnlessMinimised();
 }
 
@@ -41,4 +50,6 @@ void IndicatorBox::paintEvent(QPaintEvent*) {
     const qreal h = height();
     p.fillRect(QRectF(0, 0, w - 1, h / 2), upperColor());
     p.fillRect(QRectF(0, h / 2, w - 1, h / 2), lowerColor());
+    if (lost_)
+        DrawLostCross(p, QRectF(0, 0, w - 1, h));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The two-half receive/send indicator: each half is one filled rectangle over the drawing
-// area (upper: 0..H/2, lower: H/2..H), in its colour or, when off, the background.
+// area (upper: 0..H/2, lower: H/2..H), in its colour or, when off, the background. A lost
+// line is drawn as a red cross over both halves.
 #include <QColor>
 #include <QWidget>
 
@@ -15,6 +16,9 @@ public:
     // The colour each half shows (the background when off).
     QColor upperColor() const;
     QColor lowerColor() const;
+    // The serial line is lost: the cross stays over the halves until it is back.
+    void setLost(bool lost);
+    bool lost() const { return lost_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,4 +28,5 @@ private:
 
     QColor upper_;
     QColor lower_;
+    bool lost_ = false;
 };

@@ -19,7 +19,24 @@ QImage TrayIconImage(int bits) {
         p.fillRect(2, 2, 28, 14, QColor(0, 255, 0));
     if (bits & 2)
         p.fillRect(2, 16, 28, 14, QColor(255, 0, 0));
+    if (bits & kTrayLostBit)
+        DrawLostCross(p, QRectF(2, 2, 28, 28));
     return img;
+}
+
+void DrawLostCross(QPainter& p, const QRectF& area) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Wide enough to be seen in a 16-pixel tray and on the 18-pixel lamp; the dark rim keeps
+    // it apart from the red send half.
+    const qreal width = qMax<qreal>(2.0, area.width() / 6.0);
+    const QLineF lines[] = {QLineF(area.topLeft(), area.bottomRight()),
+                            QLineF(area.bottomLeft(), area.topRight())};
+    p.setPen(QPen(QColor(64, 0, 0), width + 2.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(lines, 2);
+    p.setPen(QPen(QColor(255, 0, 0), width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(lines, 2);
+    p.restore();
 }
 
 QPixmap ProgramIconPixmap() {

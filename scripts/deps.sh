@@ -2,6 +2,7 @@
 TOLVAD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
+    qt6-translations-l10n  # Qt's own texts (box buttons, file dialogs) in German, French, Dutch
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     socat xvfb xauth x11-utils imagemagick poppler-utils fonts-dejavu-core
     clang-format-14 python3

@@ -11,12 +11,16 @@
 
 namespace testsupport {
 
-// devsim with the given arguments; ready() waits for its "pty ..." line.
+// devsim with the given arguments; ready() waits for its "pty ..." line. Stopping it also
+// removes its --link, as a pulled adapter's device disappears: a program that keeps trying
+// the path must not find another test's pseudo-terminal under the old number.
 class Simulator {
 public:
     explicit Simulator(const QStringList& args) {
         proc.setProgram(QStringLiteral(DEVSIM_PATH));
         proc.setArguments(args);
+        if (const qsizetype at = args.indexOf(QStringLiteral("--link")); at >= 0 && at + 1 < args.size())
+            link_ = args[at + 1];
         proc.start();
     }
     ~Simulator() { stop(); }
@@ -34,8 +38,13 @@ public:
             proc.kill();
             proc.waitForFinished(5000);
         }
+        if (!link_.isEmpty())
+            QFile::remove(link_);
     }
     QProcess proc;
+
+private:
+    QString link_;
 };
 
 // The lines of a text file (CR LF or LF), none when it cannot be read.

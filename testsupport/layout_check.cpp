@@ -1,12 +1,14 @@
 #include "testsupport/layout_check.h"
 
+#include "controls/gauge/ctl_pelgor.h"
+#include "testsupport/layout_text.h"
+
 #include <QTest>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -15,14 +17,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <utility>
 
 namespace testsupport {
 
@@ -77,8 +77,7 @@ QString fitProblem(const QSize& need, const QRect& room) {
 QString labelProblem(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull())
         return QString();
-    QRect room = l->contentsRect();
-    room.adjust(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QRect room = layout::TextRoom(l);
     const QFontMetrics fm(l->font());
     int flags = Qt::TextExpandTabs;
     if (l->wordWrap())
@@ -88,31 +87,16 @@ QString labelProblem(const QLabel* l) {
 }
 
 QString buttonProblem(const QAbstractButton* b) {
-    if (b->text().isEmpty())
+    const QRect room = layout::TextRoom(b);
+    if (b->text().isEmpty() || room.isNull())
         return QString();
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
     QSize need = textSize(QFontMetrics(b->font()), b->text());
-    QRect room;
-    if (auto* push = qobject_cast<const QPushButton*>(b)) {
-        if (push->isDefault())
-            opt.features |= QStyleOptionButton::DefaultButton;
-        if (push->autoDefault())
-            opt.features |= QStyleOptionButton::AutoDefaultButton;
-        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    if (qobject_cast<const QPushButton*>(b)) {
         // The caption keeps the style's margin off the frame.
+        const QStyleOptionButton opt = layout::ButtonOption(b);
         need.rwidth() += b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
         if (!b->icon().isNull())
             need.rwidth() += b->iconSize().width() + 4;
-    } else if (qobject_cast<const QCheckBox*>(b)) {
-        room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
-    } else if (qobject_cast<const QRadioButton*>(b)) {
-        room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
-    } else {
-        return QString();
     }
     return fitProblem(need, room);
 }
@@ -120,17 +104,7 @@ QString buttonProblem(const QAbstractButton* b) {
 QString groupBoxProblem(const QGroupBox* g) {
     if (g->title().isEmpty())
         return QString();
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.lineWidth = 1;
-    opt.midLineWidth = 0;
-    opt.textAlignment = g->alignment();
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (g->isCheckable())
-        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
-    const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QRect title = layout::GroupBoxTitleRoom(g);
     const int need = textSize(QFontMetrics(g->font()), g->title()).width();
     if (g->rect().contains(title) && title.width() >= need)
         return QString();
@@ -199,10 +173,139 @@ private:
                 }
             }
         }
+        if (!qobject_cast<QTabWidget*>(parent))
+            checkTextRoom(parent, shown, where);
+        for (QWidget* w : shown) {
+            if (auto* gauge = qobject_cast<ctlPelgor*>(w))
+                checkGaugeMarks(*gauge, where + QStringLiteral(" > ") + describe(w));
+        }
         for (QWidget* w : shown) {
             if (!isComposite(w))
                 walk(w, where + QStringLiteral(" > ") + QString::fromLatin1(w->metaObject()->className()) +
                             (w->objectName().isEmpty() ? QString() : QLatin1Char(' ') + w->objectName()));
+        }
+    }
+
+    bool designedOver(const QWidget* a, const QWidget* b) const {
+        return check_.mayOverlap && (check_.mayOverlap(a, b) || check_.mayOverlap(b, a));
+    }
+
+    // Texts keep 2 px from their own border, from the border of the frame or picture they sit
+    // in, from every shown sibling and every sibling's text; etched separator lines keep 3 px
+    // from the controls beside them. A text laid over a control by design must lie well inside
+    // it (2 px from its edge or border) or keep clear of it.
+    void checkTextRoom(QWidget* parent, const QList<QWidget*>& shown, const QString& where) {
+        constexpr int kRoom = 2;
+        // A line that separates needs a little more: 2 px from a sunken box reads as its edge.
+        constexpr int kLineRoom = 3;
+        QVector<QVector<QRect>> seen;
+        for (QWidget* w : shown)
+            seen << layout::Footprint(w);
+        const QRect parentInside = layout::BorderAround(parent);
+        // Where a text may lie on control b (in the parent's coordinates): inside its border. A
+        // picture draws its own edge, which the check cannot see: it counts as a border of 2 px,
+        // as a picture box has.
+        const auto insideOf = [](const QWidget* b) {
+            QRect inside = layout::InsideBorder(b);
+            if (inside.isNull())
+                inside = qobject_cast<const QLabel*>(b) ? b->rect() : b->rect().adjusted(2, 2, -2, -2);
+            return inside.translated(b->pos());
+        };
+        std::set<std::pair<const QWidget*, const QWidget*>> reported;
+        const auto near = [&](int a, int b, const QRect& text, const QString& what, int room) {
+            if (reported.count({shown[b], shown[a]}))
+                return;
+            int gap = 1 << 20;
+            for (const QRect& r : seen[b])
+                gap = std::min(gap, layout::Gap(text, r));
+            if (gap >= room)
+                return;
+            if (designedOver(shown[a], shown[b]) && layout::Clearance(text, insideOf(shown[b])) >= kRoom)
+                return;
+            reported.insert({shown[a], shown[b]});
+            problems << where + QStringLiteral(": ") + what + QStringLiteral(" of ") + describe(shown[a]) +
+                            (gap < 0 ? QStringLiteral(" runs into ")
+                                     : QStringLiteral(" comes within %1 px of ").arg(gap)) +
+                            describe(shown[b]);
+        };
+        for (int a = 0; a < shown.size(); ++a) {
+            QWidget* w = shown[a];
+            const QString here = where + QStringLiteral(" > ") + describe(w);
+            if (layout::IsSeparatorLine(w)) {
+                // Against the boxes and controls beside it; texts keep their own 2 px.
+                for (int b = 0; b < shown.size(); ++b)
+                    if (b != a && !designedOver(w, shown[b]) && !layout::ShowsOnlyText(shown[b]))
+                        near(a, b, seen[a].value(0), QStringLiteral("the line"), kLineRoom);
+                continue;
+            }
+            const QRect own = layout::DrawnText(w);
+            QVector<QRect> texts;
+            if (!own.isNull()) {
+                QRect inside = layout::InsideBorder(w);
+                if (inside.isNull() && layout::IsOpaqueBox(w))
+                    inside = w->rect();
+                if (!inside.isNull() && layout::Clearance(own, inside) < kRoom)
+                    problems << here + QStringLiteral(": text comes within %1 px of its own border")
+                                           .arg(std::max(0, layout::Clearance(own, inside)));
+                texts << own;
+            }
+            if (auto* gauge = qobject_cast<const ctlPelgor*>(w))
+                texts << gaugeMarkTexts(*gauge);
+            for (const QRect& ownText : texts) {
+                const QRect text = ownText.translated(w->pos());
+                if (!parentInside.isNull() && layout::Clearance(text, parentInside) < kRoom)
+                    problems << here + QStringLiteral(": text comes within %1 px of the border it sits in")
+                                           .arg(std::max(0, layout::Clearance(text, parentInside)));
+                for (int b = 0; b < shown.size(); ++b)
+                    if (b != a)
+                        near(a, b, text, QStringLiteral("the text"), kRoom);
+            }
+        }
+        const QRect title = layout::GroupBoxTitle(parent);
+        if (!title.isNull()) {
+            for (int b = 0; b < shown.size(); ++b) {
+                int gap = 1 << 20;
+                for (const QRect& r : seen[b])
+                    gap = std::min(gap, layout::Gap(title, r));
+                if (gap < kRoom)
+                    problems
+                        << where +
+                               QStringLiteral(": the title comes within %1 px of ").arg(std::max(0, gap)) +
+                               describe(shown[b]);
+            }
+        }
+    }
+
+    // Where the gauge writes its mark texts now (inside their margin), in its own coordinates.
+    static QVector<QRect> gaugeMarkTexts(const ctlPelgor& gauge) {
+        QVector<QRect> texts;
+        const auto pic = gauge.picture();
+        for (std::size_t i = 0; pic && i < pic->marks.size(); ++i) {
+            const QRect box = PelgorMarkBox(*pic, i, gauge.MarkenTxtFont());
+            if (!box.isNull())
+                texts << box.adjusted(1, 1, -1, -1);
+        }
+        return texts;
+    }
+
+    // The gauge's mark texts as it draws them now, and with the set point on either limit
+    // (where a device's equal limits put it).
+    void checkGaugeMarks(const ctlPelgor& gauge, const QString& here) {
+        const PelgorProperties now = gauge.properties();
+        std::vector<std::pair<QString, PelgorProperties>> variants{{QString(), now}};
+        PelgorProperties onLimit = now;
+        onLimit.AzSollWert = now.AzLimitMax;
+        variants.emplace_back(QStringLiteral(" (set point on the maximum)"), onLimit);
+        onLimit.AzSollWert = now.AzLimitMin;
+        variants.emplace_back(QStringLiteral(" (set point on the minimum)"), onLimit);
+        for (const auto& [which, p] : variants) {
+            PelgorLayout l;
+            ComputePelgorLayout(p, gauge.height(), l);
+            const auto pic = PelgorPictureFor(p, l, gauge.width(), gauge.height());
+            if (!pic)
+                continue;
+            for (const QString& problem : PelgorMarkProblems(*pic, p.MarkenTxtFont))
+                problems << here + QStringLiteral(": ") + problem + which;
         }
     }
 

@@ -3,7 +3,16 @@
 // on every page of every tab widget, and reports:
 //   - a shown control that does not lie wholly inside its shown parent;
 //   - a text that does not fit its control (labels, buttons, check boxes, group-box titles);
-//   - sibling controls that overlap.
+//   - sibling controls that overlap;
+//   - a text (of a label, button, check box, option button, or a group box's title) that comes
+//     closer than 2 px to its own border (a framed or coloured label), to the border of the
+//     frame or group box it sits in, to a shown sibling control or to a sibling's text; a
+//     text laid over a sibling by design (mayOverlap) must lie 2 px inside it or keep 2 px off;
+//   - an etched separator line closer than 3 px to a sibling it does not cross by design;
+//   - a gauge whose mark texts come closer than 2 px to each other or are cut by its edge,
+//     as it draws them now and with the set point on either limit.
+// A text's place is where it is drawn: its advance along the line, the ink of its glyphs
+// across it (layout_text.h).
 // Controls inside Qt's own composite widgets (lists, combo boxes, spin boxes, tab bars) are
 // left to Qt.
 #include <functional>
@@ -20,7 +29,8 @@ struct LayoutCheck {
     std::set<const QWidget*> parked;
     // Whether overlapping siblings are reported at all.
     bool overlaps = true;
-    // Sibling pairs that overlap by design (in either order).
+    // Sibling pairs that overlap by design (in either order); a text on such a sibling may lie
+    // inside it.
     std::function<bool(const QWidget*, const QWidget*)> mayOverlap;
 };
 

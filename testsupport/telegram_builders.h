@@ -4,6 +4,7 @@
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,16 @@ inline Bytes TelegramList(const std::vector<Bytes>& telegrams) {
     for (const Bytes& t : telegrams)
         list.insert(list.end(), t.begin(), t.end());
     return list;
+}
+
+// A data-file line of "&H00 " groups just longer than `length` characters: cut at that length,
+// it would read as a telegram of zeros.
+inline QByteArray ZeroGroupsLongerThan(qsizetype length) {
+    QByteArray line;
+    line.reserve(length + 5);
+    while (line.size() <= length)
+        line += "&H00 ";
+    return line;
 }
 
 } // namespace hosttest

@@ -75,6 +75,23 @@ struct LanguageLayout {
     std::string context;
 };
 
+// The layout problems of windows that take their texts from the language, in every language:
+// `language` brings them into it, `windows` names them; each is shown, checked and hidden.
+// One line per problem, after the language; empty when every window holds.
+inline std::string WindowProblemsInEveryLanguage(const std::function<void(int language)>& language,
+                                                 const std::function<std::vector<QWidget*>()>& windows) {
+    std::string problems;
+    for (int l = 1; l <= 4; ++l) {
+        language(l);
+        for (QWidget* window : windows()) {
+            const std::string found = ShownLayoutProblems(*window);
+            if (!found.empty())
+                problems += "language " + std::to_string(l) + ": " + found + "\n";
+        }
+    }
+    return problems;
+}
+
 template <class Tabs> void CheckEveryLanguage(QWidget& window, Tabs& tabs, const LanguageLayout& how) {
     for (int language : how.languages) {
         const std::string where = how.context + "language " + std::to_string(language);

@@ -1,8 +1,11 @@
 #include "controls/gauge/pelgor_layout.h"
 
 #include "controls/offscreen/half_even.h"
+#include "controls/offscreen/text_extent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 bool fits16(std::int64_t v) {
@@ -16,6 +19,108 @@ bool fits32(std::int64_t v) {
 // A single-precision result that the classic arithmetic would not have refused.
 bool usable(float v) {
     return std::isfinite(v);
+}
+
+// The top of a mark text's box when the text is centred on textRow, as StringOut places it
+// (alignment left-middle, one pixel of margin).
+std::int64_t markBoxTop(std::int64_t textRow, int textHeight) {
+    return RoundLong(double(textRow) - double(textHeight) / 2 - 1).value_or(textRow);
+}
+
+// Moves the mark texts apart where they would come closer than two pixels, and into the
+// control where they would leave it. Texts are taken top to bottom (on one row: maximum, set
+// point, minimum); a run of texts that must stand together is centred on the rows they
+// belong to as closely as the control's height allows, so a lone text stays on its row.
+void placeMarkTexts(std::vector<PelgorMark>& marks, const std::vector<int>& order, const QFont& font,
+                    std::int32_t height) {
+    struct Text {
+        std::size_t mark;
+        int textHeight;
+        double box; // box height: text, margin above and below
+    };
+    std::vector<Text> texts;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        marks[i].textRow = marks[i].row;
+        if (!marks[i].text.isEmpty()) {
+            const int h = TextExtent(font, marks[i].text).height();
+            texts.push_back({i, h, double(h) + 2});
+        }
+    }
+    std::stable_sort(texts.begin(), texts.end(), [&](const Text& a, const Text& b) {
+        if (marks[a.mark].row != marks[b.mark].row)
+            return marks[a.mark].row < marks[b.mark].row;
+        return order[a.mark] < order[b.mark];
+    });
+    if (texts.empty())
+        return;
+
+    // Runs of texts whose boxes touch, each with the centre of its first text. Boxes that
+    // touch keep the texts two pixels apart (one pixel of margin each).
+    struct Run {
+        std::size_t first, last;
+        double centre;
+    };
+    const auto offset = [&](std::size_t first, std::size_t k) { // centre of text k from the first's
+        double o = 0;
+        for (std::size_t j = first; j < k; ++j)
+            o += (texts[j].box + texts[j + 1].box) / 2;
+        return o;
+    };
+    const auto place = [&](Run& run) {
+        double sum = 0;
+        for (std::size_t k = run.first; k <= run.last; ++k)
+            sum += double(marks[texts[k].mark].row) - offset(run.first, k);
+        run.centre = sum / double(run.last - run.first + 1);
+        // Inside the control where it is high enough; the top edge wins otherwise.
+        const double lowest = double(height) - texts[run.last].box / 2 - offset(run.first, run.last);
+        run.centre = std::min(run.centre, lowest);
+        run.centre = std::max(run.centre, texts[run.first].box / 2);
+    };
+    std::vector<Run> runs;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        runs.push_back({k, k, 0});
+        place(runs.back());
+        // Join the run above while the two would overlap.
+        while (runs.size() > 1) {
+            const Run& above = runs[runs.size() - 2];
+            const Run& below = runs.back();
+            const double aboveBottom =
+                above.centre + offset(above.first, above.last) + texts[above.last].box / 2;
+            if (below.centre - texts[below.first].box / 2 >= aboveBottom)
+                break;
+            Run joined{above.first, below.last, 0};
+            runs.pop_back();
+            runs.back() = joined;
+            place(runs.back());
+        }
+    }
+    // Whole rows: the row whose box comes nearest to where the run puts it (StringOut rounds
+    // halves to even, so not every box top can be had), then push a text down where it still
+    // meets the one above and up where it meets the one below or the control's foot.
+    const auto top = [&](std::size_t k) {
+        return markBoxTop(marks[texts[k].mark].textRow, texts[k].textHeight);
+    };
+    for (const Run& run : runs) {
+        for (std::size_t k = run.first; k <= run.last; ++k) {
+            const double want = run.centre + offset(run.first, k) - texts[k].box / 2;
+            std::int32_t& row = marks[texts[k].mark].textRow;
+            row = std::int32_t(std::lround(want + double(texts[k].textHeight) / 2 + 1));
+            const std::int32_t first = row;
+            for (std::int32_t r : {first - 1, first + 1}) {
+                if (std::abs(double(markBoxTop(r, texts[k].textHeight)) - want) <
+                    std::abs(double(markBoxTop(row, texts[k].textHeight)) - want))
+                    row = r;
+            }
+        }
+    }
+    for (std::size_t k = 1; k < texts.size(); ++k)
+        while (top(k) < top(k - 1) + std::int64_t(texts[k - 1].box))
+            ++marks[texts[k].mark].textRow;
+    for (std::size_t k = texts.size(); k-- > 0;) {
+        const std::int64_t below = k + 1 < texts.size() ? top(k + 1) : std::int64_t(height);
+        while (top(k) + std::int64_t(texts[k].box) > below && top(k) > 0)
+            --marks[texts[k].mark].textRow;
+    }
 }
 } // namespace
 
@@ -196,8 +301,50 @@ std::optional<PelgorPicture> PelgorPictureFor(const PelgorProperties& p, const P
     mark(l.MinY, p.MarkenTxtMin);
     if (l.SollY > 0)
         mark(l.SollY, p.MarkenTxtSoll);
+    // On one row the texts stand as the values do: maximum, set point, minimum.
+    placeMarkTexts(pic.marks, {0, 2, 1}, p.MarkenTxtFont, pic.height);
 
     if (!ok)
         return std::nullopt;
     return pic;
+}
+
+QRect PelgorMarkBox(const PelgorPicture& pic, std::size_t mark, const QFont& font) {
+    if (mark >= pic.marks.size() || pic.marks[mark].text.isEmpty())
+        return QRect();
+    const QSize extent = TextExtent(font, pic.marks[mark].text);
+    const std::int64_t top = markBoxTop(pic.marks[mark].textRow, extent.height());
+    return QRect(pic.markTextX, int(top), extent.width() + 2, extent.height() + 2);
+}
+
+QStringList PelgorMarkProblems(const PelgorPicture& pic, const QFont& font) {
+    QStringList problems;
+    const QRect control(0, 0, pic.width, pic.height);
+    std::vector<QRect> texts; // inside the margin of each box
+    for (std::size_t i = 0; i < pic.marks.size(); ++i) {
+        const QRect box = PelgorMarkBox(pic, i, font);
+        texts.push_back(box.isNull() ? QRect() : box.adjusted(1, 1, -1, -1));
+        if (!box.isNull() && !control.contains(box))
+            problems << QStringLiteral("mark text \"%1\" (%2,%3 %4x%5) is cut by the gauge's edge (%6x%7)")
+                            .arg(pic.marks[i].text)
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(pic.width)
+                            .arg(pic.height);
+    }
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            if (texts[a].isNull() || texts[b].isNull() ||
+                !texts[a].adjusted(-2, -2, 2, 2).intersects(texts[b]))
+                continue;
+            problems << QStringLiteral("mark texts \"%1\" (row %2) and \"%3\" (row %4) come closer than 2 px")
+                            .arg(pic.marks[a].text)
+                            .arg(pic.marks[a].textRow)
+                            .arg(pic.marks[b].text)
+                            .arg(pic.marks[b].textRow);
+        }
+    }
+    return problems;
 }

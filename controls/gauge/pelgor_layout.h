@@ -5,7 +5,9 @@
 #include "controls/offscreen/ole_color.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -71,8 +73,11 @@ struct PELGOR_EXPORT PelgorFill {
 };
 
 struct PELGOR_EXPORT PelgorMark {
-    std::int32_t row = 0;
+    std::int32_t row = 0; // the row of the mark's tick
     QString text;
+    // The row the text is centred on: the tick's row, unless the text had to move away from
+    // another mark's text or from the control's edge to stay readable.
+    std::int32_t textRow = 0;
     bool operator==(const PelgorMark&) const = default;
 };
 
@@ -97,6 +102,18 @@ struct PELGOR_EXPORT PelgorPicture {
 
 // Builds the picture for a client area width x height from the properties and the layout.
 // Empty when an arithmetic step fails: the paint is then abandoned. A scale without ticks
-// (tick count below 1) draws no ticks.
+// (tick count below 1) draws no ticks. The mark texts keep two pixels between each other
+// and stay inside the control where it is high enough: texts that would come closer (a set
+// point on a limit) move apart as little as they must, the higher value's text above, while
+// their ticks stay on their rows.
 PELGOR_EXPORT std::optional<PelgorPicture>
 PelgorPictureFor(const PelgorProperties& p, const PelgorLayout& layout, double width, double height);
+
+// The box that mark number `mark` of the picture is written in, in the given font (one pixel
+// of margin round the text, from markTextX, centred on the text row); empty for an empty text.
+PELGOR_EXPORT QRect PelgorMarkBox(const PelgorPicture& pic, std::size_t mark, const QFont& font);
+
+// What keeps the mark texts of a picture from being read: two texts closer than two pixels
+// (or drawn over each other), or a text that the control's edge cuts. One line each; empty
+// when every text reads.
+PELGOR_EXPORT QStringList PelgorMarkProblems(const PelgorPicture& pic, const QFont& font);

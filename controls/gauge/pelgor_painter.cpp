@@ -39,7 +39,7 @@ bool DrawPelgorPicture(OffScreenDC& dc, const PelgorPicture& pic, const QFont& m
             return false;
         const std::int32_t text = colour(pic.markColor);
         const std::int32_t box = colour(pic.background);
-        if (!dc.StringOut(pic.marks[i].text, pic.markTextX, pic.marks[i].row, text, box, 1, 1))
+        if (!dc.StringOut(pic.marks[i].text, pic.markTextX, pic.marks[i].textRow, text, box, 1, 1))
             return false;
     }
     return true;

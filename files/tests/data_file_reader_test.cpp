@@ -1,7 +1,9 @@
 // The data-file reader: only regular files, and never a read past the end of what it is given.
 #include "files/data_files.h"
+#include "link/hex_text.h"
 #include "link/mod_checksum.h"
 #include "testsupport/file_faults.h"
+#include "testsupport/telegram_builders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,22 +109,87 @@ private:
 };
 } // namespace
 
-TEST(DataFileReader, FirstLineTakesRoomAsItGrowsUpToTheBound) {
+TEST(DataFileReader, FirstLineTakesRoomAsItGrowsUpToTheBoundAndRefusesALongerOne) {
     const QByteArray longLine(kMaxDataLineLength + 4096, 'x');
-    const std::pair<QByteArray, QByteArray> cases[] = {
-        {"&H02 &H03 \r\nsecond line\r\n", "&H02 &H03 \r\n"},
-        {"&H02 &H03 \nsecond line\n", "&H02 &H03 \n"},
-        {"&H02 &H03 ", "&H02 &H03 "},
-        {"", ""},
-        {longLine.first(kMaxDataLineLength - 1) + "\n", longLine.first(kMaxDataLineLength - 1) + "\n"},
-        {longLine + "\r\n", longLine.first(kMaxDataLineLength)},
+    const struct {
+        QByteArray content;
+        QByteArray expected;
+        bool whole;
+    } cases[] = {
+        {"&H02 &H03 \r\nsecond line\r\n", "&H02 &H03 \r\n", true},
+        {"&H02 &H03 \nsecond line\n", "&H02 &H03 \n", true},
+        {"&H02 &H03 ", "&H02 &H03 ", true},
+        {"", "", true},
+        {longLine.first(kMaxDataLineLength - 1) + "\n", longLine.first(kMaxDataLineLength - 1) + "\n", true},
+        {longLine.first(kMaxDataLineLength), longLine.first(kMaxDataLineLength), true},
+        // Past the bound: cut there, and said to be cut.
+        {longLine.first(kMaxDataLineLength) + "\n", longLine.first(kMaxDataLineLength), false},
+        {longLine + "\r\n", longLine.first(kMaxDataLineLength), false},
     };
-    for (const auto& [content, expected] : cases) {
-        RoomRecorder device(content);
-        const QByteArray line = ReadDataFileLine(device);
-        EXPECT_EQ(line.size(), expected.size()) << content.left(40).toStdString();
-        EXPECT_TRUE(line == expected) << content.left(40).toStdString();
+    for (const auto& c : cases) {
+        RoomRecorder device(c.content);
+        QByteArray line;
+        EXPECT_EQ(ReadDataFileLine(device, line), c.whole) << c.content.size();
+        EXPECT_EQ(line.size(), c.expected.size()) << c.content.left(40).toStdString();
+        EXPECT_TRUE(line == c.expected) << c.content.left(40).toStdString();
         // Room for a line follows the line, never the bound.
-        EXPECT_LE(device.largestRoom, 64 * 1024) << content.left(40).toStdString();
+        EXPECT_LE(device.largestRoom, 64 * 1024) << c.content.left(40).toStdString();
+    }
+}
+
+namespace {
+void writeText(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+QByteArray dataLine(const Bytes& data) {
+    return (ByteArrayToHexText(data) + QStringLiteral("\r\n")).toLatin1();
+}
+} // namespace
+
+TEST(ReplayableDataFile, EveryTelegramMustBeOneTheLineCouldHaveBroughtAndAFamilyServes) {
+    using namespace hosttest;
+    QTemporaryDir dir;
+    const Bytes drelma = StoredOfDevice(12, 273);
+    const Bytes ostrel = StoredOfDevice(7, 20);
+    const Bytes tenBlock = StoredOfDevice(10, 40);
+    Bytes oneTooMany = drelma;
+    oneTooMany.push_back(0);
+    Bytes renumbered = drelma; // device 6 in a telegram of device 12's size
+    renumbered[4] = 6;
+    renumbered.resize(renumbered.size() - 2);
+    SumAppend(renumbered);
+    Bytes badCrc = tenBlock;
+    badCrc[6] ^= 0x40;
+    badCrc.resize(badCrc.size() - 2);
+    SumAppend(badCrc);
+    const Bytes zeros(54, 0);
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::vector<Bytes> replayed; // empty: refused
+    } cases[] = {
+        {"one telegram", dataLine(drelma), {drelma}},
+        {"a list of two families", dataLine(TelegramList({ostrel, tenBlock})), {ostrel, tenBlock}},
+        {"a block never sent is passed over",
+         dataLine(TelegramList({tenBlock, zeros, tenBlock})),
+         {tenBlock, tenBlock}},
+        {"one byte too long", dataLine(oneTooMany), {}},
+        {"another device number", dataLine(renumbered), {}},
+        {"a device number no family serves", dataLine(StoredOfDevice(13, 40)), {}},
+        {"a bad CRC", dataLine(badCrc), {}},
+        {"a zero telegram", dataLine(Bytes(40, 0)), {}},
+        {"only zero blocks", dataLine(TelegramList({zeros, zeros})), {}},
+        {"one bad record", dataLine(TelegramList({ostrel, oneTooMany})), {}},
+        {"a line past the bound", hosttest::ZeroGroupsLongerThan(kMaxDataLineLength) + "\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("file.tv3"));
+        writeText(path, c.text);
+        std::vector<Bytes> telegrams{Bytes{1}};
+        EXPECT_EQ(ReadReplayableDataFile(path, telegrams), !c.replayed.empty()) << c.name;
+        EXPECT_EQ(telegrams, c.replayed) << c.name;
     }
 }

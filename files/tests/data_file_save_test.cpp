@@ -118,6 +118,34 @@ TEST_F(FullDisk, FailedAutoSaveKeepsTheDaysFileAndMarksTheListLine) {
               (besideList + QStringLiteral("\r\n\r\nERROR 61: Disk full")).toStdString());
 }
 
+TEST_F(FullDisk, AnAutoSaveFailureIsShownOncePerFileAndLoggedEveryTime) {
+    const QDateTime now(QDate(2007, 7, 4), QTime(15, 17, 38));
+    const QString first = data.filePath(QStringLiteral("AutoSave/Mirdan_123_20070704.tv3"));
+    const QString other = data.filePath(QStringLiteral("AutoSave/Mirdan_456_20070704.tv3"));
+    {
+        const testsupport::FileSizeLimit full(kRoomLeft);
+        ASSERT_TRUE(full.active());
+        for (int cycle = 0; cycle < 3; ++cycle)
+            AutoSaveData(newData, 7, 123, QString(), false, now);
+        expectDiskFullReported(first);
+        // Another device's file is another cause.
+        AutoSaveData(newData, 7, 456, QString(), false, now);
+        ASSERT_EQ(dialogs.boxes.size(), 2u);
+        EXPECT_EQ(dialogs.boxes[1].prompt, other + QStringLiteral("\r\n\r\nERROR 61: Disk full"));
+    }
+    EXPECT_EQ(log.filter(QStringLiteral(" -> Error writing [") + first).size(), 3);
+
+    // Written again, the file's next failure is news again.
+    AutoSaveData(oldData, 7, 123, QString(), false, now);
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+    {
+        const testsupport::FileSizeLimit full(kRoomLeft);
+        AutoSaveData(newData, 7, 123, QString(), false, now);
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[2].prompt, first + QStringLiteral("\r\n\r\nERROR 61: Disk full"));
+}
+
 TEST_F(FullDisk, AnAppendThatDoesNotFitLeavesNoPieceOfItsLine) {
     const QString path = data.filePath(QStringLiteral("values.log"));
     ASSERT_TRUE(AppendTextLine(path, QStringLiteral("first")));

@@ -1,5 +1,6 @@
 #include "host/cls_log.h"
 #include "platform/date_text.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"
 
 #include <QFile>
@@ -41,6 +42,26 @@ TEST(HostLog, AppendsLinesAcrossRuns) {
     }
     EXPECT_EQ(readAll(path), QByteArray("7/4/2007 3:17:38 PM -> Log started\r\n"
                                         "7/4/2007 3:17:38 PM -> Log stopped\r\n"));
+}
+
+TEST(HostLog, UnderAFileSizeLimitEveryLineIsWholeOrNotThere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tolvad3.log"));
+    clsLog log;
+    log.Init(path);
+    const QString line = QStringLiteral("7/4/2007 3:17:38 PM -> Out: 02 08 07 01 00 00 00 00 62 10 00 84 ");
+    {
+        // Room for 300 bytes: four lines of 66 bytes fit, the fifth only in part.
+        const testsupport::FileSizeLimit full(300);
+        ASSERT_TRUE(full.active());
+        for (int i = 0; i < 8; ++i)
+            log.Out(line);
+    }
+    const QByteArray text = readAll(path);
+    EXPECT_EQ(text, (line + QStringLiteral("\r\n")).toUtf8().repeated(4));
+    // With room again the log goes on where it stopped.
+    log.Out(line);
+    EXPECT_EQ(readAll(path).count("\r\n"), 5);
 }
 
 TEST(HostLog, FailingInitLeavesTheLogOff) {

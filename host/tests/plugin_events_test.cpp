@@ -1,4 +1,5 @@
 #include "file_helpers.h"
+#include "files/data_files.h"
 #include "host/mod_settings.h"
 #include "host_fixture.h"
 #include "link/mod_checksum.h"
@@ -254,17 +255,38 @@ TEST_F(HostWindow, BadDataFilesAreRefusedBeforeAnythingChanges) {
     inconsistent[1] = 2; // claims two telegrams
     Bytes cut = StoredOfDevice(12, 273);
     cut.resize(200);
-    const std::pair<const char*, QByteArray> files[] = {
+    Bytes oneTooMany = StoredOfDevice(12, 273);
+    oneTooMany.push_back(0x00);
+    Bytes noTime = StoredOfDevice(12, 273);
+    noTime[noTime.size() - 7] = 13; // month 13
+    noTime.resize(noTime.size() - 2);
+    SumAppend(noTime);
+    const struct {
+        const char* name;
+        QByteArray content;
+        qint64 sparseSize = 0; // grown to this size with zeros (a sparse file)
+    } files[] = {
         {"truncated list", hexLine(truncatedList)},
         {"inconsistent list", hexLine(inconsistent)},
         {"cut telegram", hexLine(cut)},
+        {"one byte too long", hexLine(oneTooMany)},
+        {"a device number no family serves", hexLine(StoredOfDevice(13, 273))},
+        {"a size the family never sends", hexLine(StoredOfDevice(12, 200))},
+        {"no moment in its time stamp", hexLine(noTime)},
+        {"a bad record in a list", hexLine(hosttest::TelegramList({a, StoredOfDevice(13, 40)}))},
+        {"a line past the bound", hosttest::ZeroGroupsLongerThan(kMaxDataLineLength) + "\r\n"},
+        {"a zero telegram", hexLine(Bytes(40, 0))},
+        {"100 MB after a good telegram", hexLine(StoredOfDevice(12, 273)).trimmed(), 100 << 20},
         {"not hex", QByteArray("&H02 &HZZ &H03 \r\n")},
         {"empty", QByteArray()},
         {"second byte zero", hexLine(Bytes{0x00, 0x00, 0x05, 0x06})},
     };
-    for (const auto& [name, content] : files) {
+    for (const auto& [name, content, sparseSize] : files) {
         const QString path = data.filePath(QStringLiteral("bad.tv3"));
         WriteFileBytes(path, content);
+        if (sparseSize > 0) {
+            ASSERT_TRUE(QFile::resize(path, sparseSize));
+        }
         dialogs.boxes.clear();
         host->LoadFile(path);
         ASSERT_EQ(dialogs.boxes.size(), 1u) << name;

@@ -6,10 +6,15 @@
 #include "host/mod_language.h"
 #include "host/mod_main.h"
 #include "host/mod_settings.h"
+#include "link/hex_text.h"
 #include "main_window_fixture.h"
 #include "platform/paths.h"
+#include "platform/qt_language.h"
 #include "platform/string_table.h"
 #include "testsupport/fake_serial_port.h"
+#include "testsupport/qt_texts.h"
+#include "testsupport/quoted_texts.h"
+#include "testsupport/telegram_builders.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,6 +61,14 @@ TEST(HostTexts, EveryTextExistsInAllFourLanguages) {
         EXPECT_TRUE(numbers[2].contains(k)) << k;
     EXPECT_EQ(HostText(4003), QStringLiteral("Be\u00ebindigen"));
     EXPECT_EQ(HostText(3024), QStringLiteral("Fichiers TOLVAD  (*.tv2;*.tv3)|*.tv2;*.tv3|"));
+}
+
+// Every text the windows, menus and messages give for a text number, in the languages they
+// give it, is that number's text in the table.
+TEST(HostTexts, TheTableHoldsEveryGivenText) {
+    testsupport::ExpectQuotedTexts(QStringLiteral(QUOTED_TEXTS_DIR "/quoted_texts_host.tsv"),
+                                   QStringLiteral("host"),
+                                   platform::StringTable::get(QStringLiteral(":/strings/host.txt")));
 }
 
 TEST(HostTexts, FormNumbersFiveToEightSetTheMessageAndEveryFormTheFilters) {
@@ -348,6 +361,40 @@ TEST_F(StartUpTest, EmptySettingsAskForLanguageThenPort) {
     EXPECT_TRUE(form->tmrToLeerCmd.isActive());
 }
 
+TEST_F(StartUpTest, QtsOwnTextsFollowTheHostsLanguageFromTheStartAndEveryChange) {
+    ASSERT_TRUE(testsupport::QtTranslationsInstalled());
+    using testsupport::RealMessageBoxButtons;
+    writeSetting("Language", QStringLiteral("3"));
+    writeSetting("Port", QStringLiteral("0"));
+    writeSetting("DataFolder", data.path());
+    auto form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_EQ(RealMessageBoxButtons(vbYesNo | vbQuestion), (QStringList{"Oui", "Non"}));
+    // The language menu, to Dutch and to German.
+    for (const auto& [language, buttons] :
+         {std::pair{4, QStringList{"Ja", "Nee"}}, std::pair{1, QStringList{"Ja", "Nein"}}}) {
+        dialogs.onModal = [language = language](QDialog& d) {
+            auto& dlg = dynamic_cast<frmSprachauswahl&>(d);
+            dlg.optSprache[std::size_t(language)]->setChecked(true);
+            dlg.cmdOK_Click();
+            return dlg.result();
+        };
+        form->ChangeLanguage();
+        EXPECT_EQ(RealMessageBoxButtons(vbYesNo | vbQuestion), buttons) << language;
+    }
+    EXPECT_EQ(RealMessageBoxButtons(vbAbortRetryIgnore),
+              (QStringList{"Abbrechen", "Wiederholen", "Ignorieren"}));
+    form.reset();
+
+    // A stored number the host has no texts for: English, as the host's own texts.
+    ResetHostGlobals();
+    writeSetting("Language", QStringLiteral("7"));
+    platform::SetQtLanguage(1);
+    form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
+    EXPECT_EQ(gLanguage, 7);
+    EXPECT_EQ(RealMessageBoxButtons(vbYesNo), (QStringList{"Yes", "No"}));
+    EXPECT_EQ(dialogs.prompts().back(), UnsupportedLanguageText());
+}
+
 TEST_F(StartUpTest, LogSwitchInAnyCase) {
     writeSetting("Language", QStringLiteral("2"));
     writeSetting("Port", QStringLiteral("0"));
@@ -375,17 +422,18 @@ TEST_F(StartUpTest, ADataFileArgumentIsLoaded) {
     writeSetting("Language", QStringLiteral("2"));
     writeSetting("Port", QStringLiteral("1"));
     writeSetting("DataFolder", data.path());
-    // One stored telegram of an unknown device number: read, dispatched, nothing opens.
+    // One stored telegram of device 12: read and shown.
     const QString path = data.filePath(QStringLiteral("my data.tv3"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("&H02 &H01 &H03 &H14 &H07 &H07 &H04 &H0F &H11 &H26 &H00 &H72 \r\n");
+    f.write((ByteArrayToHexText(hosttest::StoredOfDevice(12, 273)) + QStringLiteral("\r\n")).toLatin1());
     f.close();
     auto fake = std::make_unique<testsupport::FakeSerialPort>();
     auto* port = fake.get();
     auto form = Main({path, QStringLiteral("/LOG")}, std::move(fake));
     EXPECT_TRUE(gFileLoaded);
     EXPECT_EQ(gCurrentFile, path);
+    EXPECT_TRUE(form->manz12);
     EXPECT_FALSE(port->isOpen()) << "loading a file closes the port";
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("Tolvad3.log"))));
 }
@@ -463,7 +511,7 @@ TEST_F(StartUpTest, AnUnreadableSettingsFileIsNamedOnceAndLeftAsItIs) {
     auto form = Main({}, std::make_unique<testsupport::FakeSerialPort>());
     EXPECT_EQ(order, (QStringList{"language", "port"}));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].prompt, HostText(4000 + 270) + QStringLiteral("\r\n\r\n") + registry.path());
+    EXPECT_EQ(dialogs.boxes[0].prompt, HostText(4000 + 280) + QStringLiteral("\r\n\r\n") + registry.path());
     EXPECT_EQ(dialogs.boxes[0].style, vbExclamation | vbOKOnly);
     EXPECT_EQ(form->mnuDatei->title(), QStringLiteral("Bestand"));
     EXPECT_EQ(gTemperature, 1);

@@ -33,6 +33,10 @@ std::optional<float> Byte2Float(std::uint8_t n1, std::uint8_t n2, std::uint8_t n
     return static_cast<float>(negative ? -magnitude : magnitude);
 }
 
+QString NotReadableText() {
+    return QStringLiteral("#");
+}
+
 std::optional<QString> Spannung(float n, float Bereich, float Aufloesung) {
     if (Aufloesung == 0.0f)
         return std::nullopt;

@@ -22,6 +22,10 @@ PLUGIN_COMMON_EXPORT std::uint32_t Byte2ULong(std::uint8_t a, std::uint8_t b, st
 PLUGIN_COMMON_EXPORT std::optional<float> Byte2Float(std::uint8_t n1, std::uint8_t n2, std::uint8_t n3,
                                                      std::uint8_t n4);
 
+// What a window, report or log shows in place of a value the device sent without one (a float
+// with exponent field 255): "#". The rest of the update goes on around it.
+PLUGIN_COMMON_EXPORT QString NotReadableText();
+
 // Text of (Bereich / Aufloesung) * n, computed in single precision, formatted "##0.00" with
 // the locale's decimal separator. No result for Aufloesung 0 (division by zero).
 PLUGIN_COMMON_EXPORT std::optional<QString> Spannung(float n, float Bereich, float Aufloesung);

@@ -151,10 +151,10 @@ std::vector<QString> DecodeDevB(const DevTelegram& telegram, int d, const DevLay
             const auto b1 = r.at(at), b2 = r.at(at + 1), b3 = r.at(at + 2), b4 = r.at(at + 3);
             if (!b1 || !b2 || !b3 || !b4)
                 return values;
+            // A value the device sent without one shows as such; the values after it still do.
             const auto value = Byte2Float(*b1, *b2, *b3, *b4);
-            if (!value)
-                return values; // no finite value: the conversion overflows
-            values.push_back(FormatPattern(*value, u"0", locale) + QStringLiteral(" %"));
+            values.push_back(value ? FormatPattern(*value, u"0", locale) + QStringLiteral(" %")
+                                   : NotReadableText());
             continue;
         }
         const auto hi = r.at(at), lo = r.at(at + 1);

@@ -10,6 +10,8 @@
 #include "plugins/common/frm_protokoll.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 LanguageChoice ChooseLanguageBlock(std::int32_t lngID, std::int32_t lastLanguage, int fallbackBlock) {
@@ -30,8 +32,16 @@ DisplayPluginBase::~DisplayPluginBase() {
     frmDevA::Unload();
     frmDevB::Unload();
     frmHexDump::Unload();
-    frmKommentar::Unload();
-    frmProtokoll::Unload();
+    frmKommentar::Unload(Library());
+    frmProtokoll::Unload(Library());
+}
+
+frmKommentar* DisplayPluginBase::Kommentar() const {
+    return frmKommentar::Default(Library());
+}
+
+frmProtokoll* DisplayPluginBase::Protokoll() const {
+    return frmProtokoll::Default(Library());
 }
 
 QString DisplayPluginBase::TextOf(int block, int k) const {
@@ -51,17 +61,45 @@ int DisplayPluginBase::SelectLanguage(std::int32_t lngID) {
 }
 
 void DisplayPluginBase::CaptionSharedDialogs(int block, const SharedDialogTexts& texts) const {
-    frmKommentar* kommentar = frmKommentar::Default();
+    frmKommentar* kommentar = Kommentar();
     kommentar->setWindowTitle(TextOf(block, texts.kommentarTitle));
     kommentar->fraKommentar->setTitle(TextOf(block, texts.kommentarFrame));
     kommentar->cmdOK->setText(TextOf(block, texts.kommentarOk));
 
-    frmProtokoll* protokoll = frmProtokoll::Default();
+    frmProtokoll* protokoll = Protokoll();
     protokoll->setWindowTitle(TextOf(block, texts.protokollTitle));
     protokoll->cmdSpeichern->setText(TextOf(block, texts.protokollSave));
     protokoll->cmdDrucken->setText(TextOf(block, texts.protokollPrint));
     protokoll->cmdSpeichernDrucken->setText(TextOf(block, texts.protokollSavePrint));
     protokoll->cmdAbbrechen->setText(TextOf(block, texts.protokollCancel));
+}
+
+bool DisplayPluginBase::AskProtocolComments(int width, QString& line1, QString& line2) {
+    line1.clear();
+    line2.clear();
+    frmKommentar* comments = Kommentar();
+    comments->txtKommentar1->setMaxLength(width);
+    comments->txtKommentar2->setMaxLength(width);
+    // The host may release the plug-in while the dialog is open (another device family).
+    const QPointer<DisplayPluginBase> self(this);
+    const QPointer<frmKommentar> dialog(comments);
+    const int result = platform::ExecModal(*comments);
+    if (!self)
+        return false;
+    if (result == QDialog::Accepted && dialog) {
+        line1 = comments->txtKommentar1->text();
+        line2 = comments->txtKommentar2->text();
+    }
+    return true;
+}
+
+void DisplayPluginBase::ShowProtocolPage(const QString& page) const {
+    frmKommentar::Unload(Library());
+    frmProtokoll* viewer = Protokoll();
+    viewer->show();
+    viewer->raise();
+    viewer->setText(QString());
+    viewer->setText(page);
 }
 
 void DisplayPluginBase::ReleaseDeviceWindow(DeviceWindowBase* w) {

@@ -1,7 +1,7 @@
 #pragma once
 // What every display plug-in class of the family shares: its library's instance counter, the
 // language choice with its one-time warning, the string lookup per language block, the
-// captions of the shared comment dialog and report viewer, the release of the family's
+// library's comment dialog and report viewer with their captions, the release of the family's
 // shared windows, and the relays of the device window's plain events to the host.
 #include "plugins/common/plugin_common_export.h"
 #include "plugins/contract/plugin_contract.h"
@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class DeviceWindowBase;
+class frmKommentar;
+class frmProtokoll;
 
 // The instance counter of one plug-in library: 0 when the library is loaded, never given back.
 class PLUGIN_COMMON_EXPORT InstanceCounter {
@@ -42,6 +44,13 @@ public:
     // Text k of a given block.
     QString TextOf(int block, int k) const;
 
+    // The name of the plug-in library, which its comment dialog and report viewer are kept
+    // under: each library has its own pair. It is the library's string table, one per library.
+    QString Library() const { return QString::fromLatin1(languages_.stringTable); }
+    // The library's comment dialog and report viewer, created on first use.
+    frmKommentar* Kommentar() const;
+    frmProtokoll* Protokoll() const;
+
 protected:
     struct Languages {
         const char* stringTable;  // resource path, e.g. ":/strings/drelma.txt"
@@ -62,6 +71,14 @@ protected:
     // Captions the comment dialog and the report viewer in the given block.
     void CaptionSharedDialogs(int block, const SharedDialogTexts& texts) const;
 
+    // Asks for the two comment lines of a report in the library's comment dialog, at most
+    // `width` characters each. Closing the dialog by its close box gives empty lines. False
+    // when the host released this plug-in while the dialog was open: then there is no report.
+    bool AskProtocolComments(int width, QString& line1, QString& line2);
+    // Unloads the comment dialog, so the next report starts with empty lines, and shows the page
+    // in the library's report viewer, replacing whatever text it showed.
+    void ShowProtocolPage(const QString& page) const;
+
     // The device window's events that go to the host unchanged, relayed signal to signal:
     // send, form closed, load, port, language, help, info and the two unit events (the
     // window's Notifyrauchpegel becomes NotifyRauchpegel). The others (store, report, blink,
@@ -76,7 +93,7 @@ protected:
     // 2 degrees Fahrenheit and per cent per foot, anything else Celsius and per cent per metre.
     static void CheckUnitMenus(DeviceWindowBase* window, std::int16_t intTemp, std::int16_t intSmoke);
 
-    // For a family whose release leaves the shared windows alone: a report viewer that is open
+    // For a family whose release leaves the shared windows alone: its report viewer, if open,
     // then stays open with its text.
     void KeepSharedWindowsOnRelease() { releaseSharedWindows_ = false; }
 

@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QWidget>
+
+#include <map>
 
 // The design font of the windows: the default UI font at 8.25 points.
 inline void ApplyDesignFont(QWidget* form) {
@@ -14,26 +17,29 @@ inline void ApplyDesignFont(QWidget* form) {
     form->setFont(font);
 }
 
-// One shared window per form type, created on first use. Closing the window by hand unloads
-// it (the next use creates it again with its design texts); Unload does the same from code.
-// Each form exports its own Default/IsLoaded/Unload on top of it.
+// One shared window per form type and owner, created on first use. Closing the window by hand
+// unloads it (the next use creates it again with its design texts) unless `deleteOnClose` is
+// false; Unload does the same from code. The owner is the plug-in library whose window it is
+// (each library has its own; the empty name is the one all share). Each form exports its own
+// Default/IsLoaded/Unload on top of it.
 
-template <class Form> class SharedForm {
+template <class Form, bool deleteOnClose = true> class SharedForm {
 public:
-    static Form* Default() {
-        QPointer<Form>& p = slot();
+    static Form* Default(const QString& owner = QString()) {
+        QPointer<Form>& p = slot(owner);
         if (!p) {
             p = new Form();
-            p->setAttribute(Qt::WA_DeleteOnClose);
+            if (deleteOnClose)
+                p->setAttribute(Qt::WA_DeleteOnClose);
         }
         return p.data();
     }
-    static bool IsLoaded() { return !slot().isNull(); }
-    static void Unload() { delete slot().data(); }
+    static bool IsLoaded(const QString& owner = QString()) { return !slot(owner).isNull(); }
+    static void Unload(const QString& owner = QString()) { delete slot(owner).data(); }
 
 private:
-    static QPointer<Form>& slot() {
-        static QPointer<Form> p;
-        return p;
+    static QPointer<Form>& slot(const QString& owner) {
+        static std::map<QString, QPointer<Form>> windows;
+        return windows[owner];
     }
 };

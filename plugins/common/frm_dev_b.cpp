@@ -39,11 +39,12 @@ QGroupBox* addSettingsFrame(QWidget* parent, const QString& title, int x, int y,
         *rows[r].second = valueBox(frame, 176, rowY, 50);
         rowY += kRow;
     }
-    (new QLabel(QStringLiteral("Reservebytes"), frame))->setGeometry(8, rowY, 84, 18);
+    (new QLabel(QStringLiteral("Reservebytes"), frame))->setGeometry(8, rowY, 76, 18);
     frmDevB::LabelPair* reserves[5] = {&f.lblReservebyte01, &f.lblReservebyte02, &f.lblReservebyte03,
                                        &f.lblReservebyte04, &f.lblReservebyte05};
+    // Wide enough for three digits inside the border.
     for (int j = 0; j < 5; ++j)
-        (*reserves[j])[std::size_t(i)] = valueBox(frame, 96 + 26 * j, rowY, 24);
+        (*reserves[j])[std::size_t(i)] = valueBox(frame, 86 + 29 * j, rowY, 28);
     return frame;
 }
 

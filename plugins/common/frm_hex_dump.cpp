@@ -61,7 +61,9 @@ frmHexDump::frmHexDump(const Variant& variant, QWidget* parent)
     cmdSpalten[0] = new QPushButton(QStringLiteral("-"), fraHex);
     cmdSpalten[0]->setGeometry(TwipsRect(2640, 6315, 420, 315));
     // Starts where the "-" button ends; at the design's 3045 twips the two touched.
-    lblSpalten = label(fraHex, QStringLiteral("Anzahl Spalten"), 3060, 6375, 1260, 255);
+    // Right-aligned between the two buttons, keeping clear of both.
+    lblSpalten = label(fraHex, QStringLiteral("Anzahl Spalten"), 3060, 6375, 1275, 255);
+    lblSpalten->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSpalten->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdSpalten[1] = new QPushButton(QStringLiteral("+"), fraHex);
     cmdSpalten[1]->setGeometry(TwipsRect(4365, 6330, 420, 315));
@@ -135,7 +137,8 @@ void frmHexDump::buildWatchSlot(int i, int y) {
     cmdByteAdd[i] = new QPushButton(QStringLiteral(">"), fraByte[i]);
     cmdByteAdd[i]->setGeometry(TwipsRect(165, 195, 300, 285));
     lblByte[i] = new QLabel(fraByte[i]);
-    lblByte[i]->setGeometry(TwipsRect(630, 180, 2040, 315));
+    // Wide enough for the widest watch text inside its border.
+    lblByte[i]->setGeometry(TwipsRect(630, 180, 2130, 315));
     lblByte[i]->setFrameShape(QFrame::Box);
     lblByte[i]->setAutoFillBackground(true);
     lblByte[i]->setBackgroundRole(QPalette::Base);

@@ -4,15 +4,11 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-// Not SharedForm: the modal run must not delete the dialog before its lines are read.
-QPointer<frmKommentar>& sharedInstance() {
-    static QPointer<frmKommentar> instance;
-    return instance;
-}
+// Not deleted on close: the modal run must not delete the dialog before its lines are read.
+using SharedKommentar = SharedForm<frmKommentar, false>;
 } // namespace
 
 frmKommentar::frmKommentar(QWidget* parent) : QDialog(parent) {
@@ -47,19 +43,16 @@ frmKommentar::frmKommentar(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, &frmKommentar::cmdOK_Click);
 }
 
-frmKommentar* frmKommentar::Default() {
-    auto& instance = sharedInstance();
-    if (!instance)
-        instance = new frmKommentar();
-    return instance;
+frmKommentar* frmKommentar::Default(const QString& library) {
+    return SharedKommentar::Default(library);
 }
 
-bool frmKommentar::IsLoaded() {
-    return !sharedInstance().isNull();
+bool frmKommentar::IsLoaded(const QString& library) {
+    return SharedKommentar::IsLoaded(library);
 }
 
-void frmKommentar::Unload() {
-    delete sharedInstance().data();
+void frmKommentar::Unload(const QString& library) {
+    SharedKommentar::Unload(library);
 }
 
 void frmKommentar::cmdOK_Click() {

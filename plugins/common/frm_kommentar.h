@@ -1,10 +1,11 @@
 #pragma once
 // The comment dialog of the service report: two comment lines for the head of the page.
-// One shared instance, created on first use; the report procedure shows it modally, reads the
-// two lines and unloads it, so every report starts with empty lines.
+// One instance per plug-in library, created on first use; the report procedure shows it
+// modally, reads the two lines and unloads it, so every report starts with empty lines.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QDialog>
+#include <QString>
 
 class QGroupBox;
 class QLineEdit;
@@ -15,12 +16,13 @@ class PLUGIN_COMMON_EXPORT frmKommentar : public QDialog {
 public:
     explicit frmKommentar(QWidget* parent = nullptr);
 
-    // The shared instance, created (loaded) when there is none.
-    static frmKommentar* Default();
-    // True while the shared instance exists.
-    static bool IsLoaded();
-    // Destroys the shared instance; the next Default() starts with empty lines.
-    static void Unload();
+    // The instance of a plug-in library (DisplayPluginBase::Library()), created (loaded) when
+    // there is none.
+    static frmKommentar* Default(const QString& library);
+    // True while the library's instance exists.
+    static bool IsLoaded(const QString& library);
+    // Destroys the library's instance; the next Default() starts with empty lines.
+    static void Unload(const QString& library);
 
     QGroupBox* fraKommentar;
     QLineEdit* txtKommentar1;

@@ -1,6 +1,7 @@
 #include "plugins/common/frm_protokoll.h"
 
 #include "platform/dialogs.h"
+#include "platform/file_writes.h"
 #include "plugins/common/busy_cursor.h"
 #include "plugins/common/form_support.h"
 
@@ -10,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -67,16 +67,16 @@ frmProtokoll::frmProtokoll(QWidget* parent) : QDialog(parent) {
     connect(cmdAbbrechen, &QPushButton::clicked, this, &frmProtokoll::cmdAbbrechen_Click);
 }
 
-frmProtokoll* frmProtokoll::Default() {
-    return SharedForm<frmProtokoll>::Default();
+frmProtokoll* frmProtokoll::Default(const QString& library) {
+    return SharedForm<frmProtokoll>::Default(library);
 }
 
-bool frmProtokoll::IsLoaded() {
-    return SharedForm<frmProtokoll>::IsLoaded();
+bool frmProtokoll::IsLoaded(const QString& library) {
+    return SharedForm<frmProtokoll>::IsLoaded(library);
 }
 
-void frmProtokoll::Unload() {
-    SharedForm<frmProtokoll>::Unload();
+void frmProtokoll::Unload(const QString& library) {
+    SharedForm<frmProtokoll>::Unload(library);
 }
 
 void frmProtokoll::setText(const QString& page) {
@@ -90,23 +90,22 @@ QString frmProtokoll::text() const {
 }
 
 void frmProtokoll::cmdSpeichern_Click() {
-    // A cancel or a failed write ends the save without a message; nothing half-written stays.
+    // A cancel ends the save without a message; a failed write says so, and nothing
+    // half-written stays.
     const QString file =
         platform::GetSaveFileName(this, QString(), mLastFile, QStringLiteral("*.txt (*.txt)"));
     if (file.isEmpty())
         return;
     mLastFile = file;
-    // The page goes to a temporary file that replaces the old one only once it is complete;
-    // commit() alone would also put a file in place whose last bytes did not fit.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray bytes = text().toUtf8();
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-        out.cancelWriting();
-        return;
-    }
-    out.commit();
+    SaveProtocolText(file, text(), QStringLiteral("TOLVAD 3"));
+}
+
+bool SaveProtocolText(const QString& file, const QString& text, const QString& title) {
+    const int error = platform::WriteWholeFile(file, text.toUtf8());
+    if (error == 0)
+        return true;
+    platform::MsgBox(platform::WriteErrorText(file, error), vbCritical | vbOKOnly, title);
+    return false;
 }
 
 void frmProtokoll::cmdDrucken_Click() {

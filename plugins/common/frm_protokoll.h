@@ -1,7 +1,7 @@
 #pragma once
 // The report viewer: shows a fixed-width report page and saves it as a text file, prints it,
-// or both. One shared instance, created on first use and shown without blocking; a new report
-// replaces the text of an open viewer. Closing it unloads it.
+// or both. One instance per plug-in library, created on first use and shown without blocking; a
+// new report of that library replaces the text of its open viewer. Closing it unloads it.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QDialog>
@@ -18,11 +18,12 @@ class PLUGIN_COMMON_EXPORT frmProtokoll : public QDialog {
 public:
     explicit frmProtokoll(QWidget* parent = nullptr);
 
-    // The shared instance, created (loaded) when there is none.
-    static frmProtokoll* Default();
-    static bool IsLoaded();
-    // Destroys the shared instance (when the plug-in ends).
-    static void Unload();
+    // The instance of a plug-in library (DisplayPluginBase::Library()), created (loaded) when
+    // there is none.
+    static frmProtokoll* Default(const QString& library);
+    static bool IsLoaded(const QString& library);
+    // Destroys the library's instance (when its plug-in ends).
+    static void Unload(const QString& library);
 
     // Sets the text of the report box. Lines may end in CR LF or LF.
     void setText(const QString& page);
@@ -44,6 +45,11 @@ public slots:
 private:
     QString mLastFile; // offered again by the next save dialog
 };
+
+// Saves a report text under `file`, whole or not at all: a failed write leaves an old file as it
+// was and says so once in a critical-stop box titled `title`, naming the file and the reason.
+// False then.
+PLUGIN_COMMON_EXPORT bool SaveProtocolText(const QString& file, const QString& text, const QString& title);
 
 // The fixed-pitch font of reports: DejaVu Sans Mono, 9 points.
 PLUGIN_COMMON_EXPORT QFont ProtocolFont();

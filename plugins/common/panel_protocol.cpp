@@ -1,12 +1,6 @@
-// The service report page of the two-module panels, and the comment and viewer steps around it.
+// The service report page of the two-module panels.
 #include "plugins/common/panel_protocol.h"
 
-#include "platform/dialogs.h"
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
-
-#include <QLineEdit>
-#include <QPointer>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -205,32 +199,4 @@ ProtocolPage BuildPanelProtocolPage(const PanelProtocolTexts& x, std::span<const
             page.clearRow(b + line);
     }
     return page;
-}
-
-bool AskProtocolComments(QObject* plugin, QString& line1, QString& line2) {
-    line1.clear();
-    line2.clear();
-    frmKommentar* comments = frmKommentar::Default();
-    comments->txtKommentar1->setMaxLength(ProtocolPage::kPrintWidth);
-    comments->txtKommentar2->setMaxLength(ProtocolPage::kPrintWidth);
-    // The host may release the plug-in while the dialog is open (another device family).
-    const QPointer<QObject> self(plugin);
-    const QPointer<frmKommentar> dialog(comments);
-    const int result = platform::ExecModal(*comments);
-    if (!self)
-        return false;
-    if (result == QDialog::Accepted && dialog) {
-        line1 = comments->txtKommentar1->text();
-        line2 = comments->txtKommentar2->text();
-    }
-    return true;
-}
-
-void ShowProtocolPage(const QString& page) {
-    frmKommentar::Unload();
-    frmProtokoll* viewer = frmProtokoll::Default();
-    viewer->show();
-    viewer->raise();
-    viewer->setText(QString());
-    viewer->setText(page);
 }

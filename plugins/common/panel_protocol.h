@@ -3,12 +3,11 @@
 // layout, filled from the device window's captions, the class's relay marks and a few telegram
 // bytes. A family says only where its module blocks lie and which relay lines it has.
 //
-// The flow around the page is shared as well: the two comment lines from the shared comment
-// dialog (AskProtocolComments), then the page in the shared report viewer (ShowProtocolPage).
+// The flow around the page is the plug-in base's: the two comment lines from the library's
+// comment dialog (AskProtocolComments), then the page in its report viewer (ShowProtocolPage).
 #include "plugins/common/plugin_common_export.h"
 #include "plugins/common/protocol_page.h"
 
-#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -89,15 +88,6 @@ PLUGIN_COMMON_EXPORT ProtocolPage BuildPanelProtocolPage(const PanelProtocolText
                                                          std::span<const std::uint8_t> telegram,
                                                          const PanelProtocolLayout& layout,
                                                          const QString& boxTitle);
-
-// Asks for the two comment lines in the shared comment dialog (86 characters each). Closing
-// the dialog by its close box gives empty lines. False when `plugin` is gone when the dialog
-// returns (the host released it meanwhile): then there is no report.
-PLUGIN_COMMON_EXPORT bool AskProtocolComments(QObject* plugin, QString& line1, QString& line2);
-
-// Unloads the comment dialog, so the next report starts with empty lines, and shows the page
-// in the shared report viewer, replacing whatever text it showed.
-PLUGIN_COMMON_EXPORT void ShowProtocolPage(const QString& page);
 
 // The window's part of the texts, read from any two-module device window (the family windows
 // share the control names). The class adds the comments, time stamp, title, relay marks and

@@ -3,14 +3,8 @@
 #include "plugins/drelm1/drelm1_protocol.h"
 
 #include "platform/date_text.h"
-#include "platform/dialogs.h"
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/frm_drelm1x.h"
-
-#include <QLineEdit>
-#include <QPointer>
 
 namespace drelm1 {
 
@@ -88,20 +82,9 @@ void clsDrelm1x::BuildProtocol() {
         return;
 
     // The two comment lines; closing the dialog by its close box gives empty lines.
-    frmKommentar* comments = frmKommentar::Default();
-    comments->txtKommentar1->setMaxLength(ProtocolPage::kPrintWidth);
-    comments->txtKommentar2->setMaxLength(ProtocolPage::kPrintWidth);
     drelm1::ProtocolTexts x;
-    // The host may release this plug-in while the dialog is open (another device family).
-    const QPointer<clsDrelm1x> self(this);
-    const QPointer<frmKommentar> dialog(comments);
-    const int result = platform::ExecModal(*comments);
-    if (!self || !mfrmDrelm1x)
+    if (!AskProtocolComments(ProtocolPage::kPrintWidth, x.comment1, x.comment2) || !mfrmDrelm1x)
         return;
-    if (result == QDialog::Accepted && dialog) {
-        x.comment1 = comments->txtKommentar1->text();
-        x.comment2 = comments->txtKommentar2->text();
-    }
 
     // The page shows the window as it is now that the dialog has closed.
     x.timeStamp = platform::GeneralDateText(mdatTelegram);
@@ -143,14 +126,5 @@ void clsDrelm1x::BuildProtocol() {
         x.cErr[std::size_t(k)] = w->lblCErr(k)->text();
     x.meldung = mblnMeldung;
 
-    const QString page = drelm1::BuildProtocolPage(x, mvntTelegram).text();
-
-    // The next report asks for fresh comment lines.
-    frmKommentar::Unload();
-
-    frmProtokoll* viewer = frmProtokoll::Default();
-    viewer->show();
-    viewer->raise();
-    viewer->setText(QString());
-    viewer->setText(page);
+    ShowProtocolPage(drelm1::BuildProtocolPage(x, mvntTelegram).text());
 }

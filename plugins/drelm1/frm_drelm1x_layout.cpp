@@ -27,7 +27,7 @@ constexpr int kFrameHeight = 5175;
 constexpr int kNumberBoxLeft = 6390;
 // Settings rows: names from here, value boxes from kValueLeft to kValueRight.
 constexpr int kNameLeft = 4050;
-constexpr int kValueLeft = 6900;
+constexpr int kValueLeft = 6840;
 constexpr int kValueRight = 7950;
 
 } // namespace
@@ -156,8 +156,9 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraRelais = new FormFrame(page);
     fraRelais->setGeometry(onPage(2280, kFrameTop + 1820, 2355, 1630));
     lblRelais.set(0, headingLabel(fraRelais, 120, 225, 2115, 285, "Relaiszustände"));
+    // Centred under the heading, wide enough for " Dérangement" to keep off the right edge.
     for (int k = 1; k <= 2; ++k) {
-        auto* box = TwipsValueBox(fraRelais, 555, 360 + 450 * k, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = TwipsValueBox(fraRelais, 480, 360 + 450 * k, 1395, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(k == 1 ? QStringLiteral(" Alarm ") : QStringLiteral(" Störung "));
         lblRelais.set(k, box);
     }
@@ -179,9 +180,9 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     lblLuft = TwipsValueBox(fraLuftstrom, 120, 4755, 1335, 270);
 
     fraKammer = new FormFrame(page);
-    fraKammer->setGeometry(onPage(6330, kFrameTop, 1815, kFrameHeight));
+    fraKammer->setGeometry(onPage(6330, kFrameTop, 1845, kFrameHeight));
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer = headingLabel(fraKammer, 45, 225, 1725, 480, "Detektorzustand");
+    lblKammer = headingLabel(fraKammer, 45, 225, 1755, 480, "Detektorzustand");
     ctlKammer = TwipsPlaced<ctlPelgor>(fraKammer, 120, 720, 1575, 3915);
     lblMelderZustand = TwipsValueBox(fraKammer, 120, 4755, 1575, 270);
 
@@ -242,9 +243,10 @@ void frmDrelm1x::buildSettingsTab(QWidget* page) {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     lblInitTaster = TwipsLabel(Frame1, 270, 1605, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right);
     lblDiagLED = TwipsLabel(Frame1, 255, 1815, 2085, 195, QStringLiteral("Diagnose LED"), right);
-    lblAnschluss = TwipsLabel(Frame1, 60, 2520, 1785, 195, QStringLiteral("Elektr. Anschluss"), right);
+    // On the picture, clear of its edge: the French name is nearly as wide as the label.
+    lblAnschluss = TwipsLabel(Frame1, 195, 2520, 1815, 195, QStringLiteral("Elektr. Anschluss"), right);
     // From the name to the terminal strip at the foot of the module.
-    Line3 = TwipsLine(Frame1, 1875, 2610, 330, 15, false);
+    Line3 = TwipsLine(Frame1, 2040, 2610, 165, 15, false);
     Line4 = TwipsLine(Frame1, 2190, 2610, 15, 1335, false);
     for (QWidget* w : {static_cast<QWidget*>(lblInitTaster), static_cast<QWidget*>(lblDiagLED),
                        static_cast<QWidget*>(lblAnschluss)})
@@ -275,15 +277,16 @@ void frmDrelm1x::buildSettingsTab(QWidget* page) {
         const char* design;
         int top;
     };
+    // One row every 450 twips, so that every separator has room on both sides.
     const Row rows[8] = {
         {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", " 0,5 %/m", 1020},
-        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", " 10 s", 1500},
-        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 1995},
-        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", " 30 s", 2475},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2835},
-        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3195},
-        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3840},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4200},
+        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", " 10 s", 1470},
+        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 1920},
+        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", " 30 s", 2370},
+        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2820},
+        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3270},
+        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3720},
+        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4170},
     };
     for (int r = 0; r < 8; ++r) {
         const bool number = r >= 6;

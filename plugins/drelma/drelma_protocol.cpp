@@ -19,7 +19,7 @@ void clsDrelma::BuildProtocol() {
     if (!mfrmDrelma)
         return;
     PanelProtocolTexts x;
-    if (!AskProtocolComments(this, x.comment1, x.comment2) || !mfrmDrelma)
+    if (!AskProtocolComments(ProtocolPage::kPrintWidth, x.comment1, x.comment2) || !mfrmDrelma)
         return;
     const frmDrelma& w = *mfrmDrelma;
 

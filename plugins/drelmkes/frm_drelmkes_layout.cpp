@@ -25,8 +25,8 @@ constexpr int kFrameHeight = 5235;
 constexpr int kInnerHeight = 5190;
 // Settings rows: names from kNameLeft, value boxes from kValueLeft to kValueRight; the number
 // boxes (software and serial numbers) reach further left, from kNumberBoxLeft.
-constexpr int kNameLeft = 4020;
-constexpr int kValueLeft = 6870;
+constexpr int kNameLeft = 4050;
+constexpr int kValueLeft = 6825;
 constexpr int kValueRight = 7950;
 constexpr int kNumberBoxLeft = 6390;
 
@@ -187,16 +187,18 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     lblLuftTemperatur.set(i, tempValue);
 
     // Air flow and detector state: heading, gauge, value.
-    auto* luft = TwipsPlaced<FormFrame>(zustand, 4470, 0, 1740, kInnerHeight);
+    // The air-flow frame gives two pixels to the chamber frame, whose bold heading needs them
+    // to keep off its border.
+    auto* luft = TwipsPlaced<FormFrame>(zustand, 4470, 0, 1710, kInnerHeight);
     fraLuftstrom.set(i, luft);
-    lblLuftstrom.set(i, headingLabel(luft, 60, 180, 1620, 480, "Luftstrom"));
+    lblLuftstrom.set(i, headingLabel(luft, 60, 180, 1590, 480, "Luftstrom"));
     ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 120, 720, 1500, 3900));
     lblLuft.set(i, TwipsValueBox(luft, 240, 4770, 1260, 270));
 
-    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6270, 0, 1815, kInnerHeight);
+    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6240, 0, 1845, kInnerHeight);
     fraKammer.set(i, kammer);
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer.set(i, headingLabel(kammer, 45, 180, 1725, 480, "Detektorzustand"));
+    lblKammer.set(i, headingLabel(kammer, 45, 180, 1755, 480, "Detektorzustand"));
     ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 3900));
     lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4770, 1455, 270));
 
@@ -222,10 +224,11 @@ void frmDrelmKes::buildSettingsTab(int i, QWidget* page) {
     lblInitTaster.set(
         i, TwipsLabel(einstell, 270, 1485, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
     lblDiagLED.set(i, TwipsLabel(einstell, 255, 1695, 2085, 195, QStringLiteral("Diagnose LED"), right));
+    // On the picture, clear of its edge: the French name is nearly as wide as the label.
     lblAnschluss.set(i,
-                     TwipsLabel(einstell, 90, 2400, 1755, 195, QStringLiteral("Elektr. Anschluss"), right));
+                     TwipsLabel(einstell, 195, 2400, 1815, 195, QStringLiteral("Elektr. Anschluss"), right));
     // From the name to the terminal strip at the foot of the module.
-    Line3.set(i, TwipsLine(einstell, 1875, 2490, 330, 15, false));
+    Line3.set(i, TwipsLine(einstell, 2040, 2490, 165, 15, false));
     Line4.set(i, TwipsLine(einstell, 2190, 2490, 15, 1335, false));
 
     // The DIL switches: ten pictures and their numbers, switch k + 1 labelled with its last digit.
@@ -252,15 +255,16 @@ void frmDrelmKes::buildSettingsTab(int i, QWidget* page) {
         const char* design;
         int top;
     };
+    // One row every 450 twips, so that every separator has room on both sides.
     const Row rows[8] = {
         {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", "0,5 %/m", 900},
-        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", "10 s", 1380},
-        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 1875},
-        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", "30 s", 2355},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2715},
-        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3075},
-        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3720},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4080},
+        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", "10 s", 1350},
+        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 1800},
+        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", "30 s", 2250},
+        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2700},
+        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3150},
+        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3600},
+        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4050},
     };
     for (int r = 0; r < 8; ++r) {
         const bool number = r >= 6;

@@ -20,7 +20,7 @@ void clsDrelmKesa::BuildProtocol() {
         return;
     PanelProtocolTexts x;
     // Everything is read after the dialog has closed: the report shows that moment.
-    if (!AskProtocolComments(this, x.comment1, x.comment2) || !mfrmDrelmKesa)
+    if (!AskProtocolComments(ProtocolPage::kPrintWidth, x.comment1, x.comment2) || !mfrmDrelmKesa)
         return;
     const frmDrelmKesa& w = *mfrmDrelmKesa;
 

@@ -135,9 +135,9 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
         r.led->set(i, TwipsLamp(rauch, 960, r.y));
         // The tick runs from the bar graph's edge to the lamp.
         r.tick->set(i, TwipsLine(rauch, 855, r.y + 75, 105, 15, false));
-        // Right-aligned under the lamp, ending where the symbol ends; it reaches left to the
-        // bar graph so that the longer names of other languages fit.
-        r.text->set(i, TwipsLabel(rauch, 855, r.y + 240, 1050, 195, QString::fromUtf8(r.caption),
+        // Right-aligned under the lamp, ending a little right of the symbol; it reaches left to
+        // the bar graph so that the longer names of other languages fit, and keeps them off it.
+        r.text->set(i, TwipsLabel(rauch, 855, r.y + 240, 1095, 195, QString::fromUtf8(r.caption),
                                   Qt::AlignRight | Qt::AlignVCenter));
         auto* symbol = TwipsPlaced<FormImage>(rauch, 1425, r.symbolY, 480, r.symbolHeight);
         symbol->setStretch(false);
@@ -218,13 +218,15 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5295);
     fraLuftstrom.set(i, luft);
     lblLuftstrom.set(i, headingLabel(luft, 120, 225, 1365, 480, "Luftstrom"));
-    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 120, 720, 1335, 4095));
+    // As wide as the frame allows (not 120, 1335 wide): "Consigne" stands right of the scale.
+    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 720, 1455, 4095));
     lblLuft.set(i, TwipsValueBox(luft, 240, 4920, 1095, 270));
 
-    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1815, 5295);
+    // Two pixels wider than designed, so that the bold heading keeps off the frame.
+    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1845, 5295);
     fraKammer.set(i, kammer);
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer.set(i, headingLabel(kammer, 45, 225, 1725, 480, "Detektorzustand"));
+    lblKammer.set(i, headingLabel(kammer, 45, 225, 1755, 480, "Detektorzustand"));
     ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 4095));
     lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4920, 1455, 270));
 
@@ -321,17 +323,19 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
         int top;
         int helpTopic;
     };
-    // DELVARI stands one row step below fault latching (at 3330, not 3195): at 3195 its box
-    // would cover the lower edge of the box above it.
+    // DELVARI stands one row step below fault latching (at 3360, not 3195): at 3195 its box
+    // would cover the lower edge of the box above it. Fault latching (2985, not 2970), DELVARI
+    // and the serial number (4350, not 4335) stand a pixel lower, so that the separator above
+    // each keeps clear of the boxes.
     const Row rows[8] = {
         {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", " 0,5 %/m", 1155, 36},
         {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", " 10 s", 1635, 37},
         {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 2130, 38},
         {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", " 30 s", 2610, 39},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2970, 0},
-        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3330, 0},
+        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2985, 0},
+        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3360, 0},
         {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3975, 0},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4335, 0},
+        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4350, 0},
     };
     for (int r = 0; r < 8; ++r) {
         const bool number = r >= 6;

@@ -53,10 +53,11 @@ void frmDrelmKesa::addMessage(int n, QWidget* parent, int boxX, int textX, int t
 }
 
 void frmDrelmKesa::buildMessagesTab(QWidget* page) {
-    // Left column: box at 240, text at 825 up to the divider; right column: box at 4320,
-    // text at 4905 up to the frame's edge. The divider stands just left of the right boxes
-    // (not at 4080): "Druck außerhalb gültigen Bereichs / Poti" needs the room.
-    auto left = [&](int n, QWidget* frame, int y) { addMessage(n, frame, 240, 825, 3420, y); };
+    // Left column: box at 240, text at 795 (not 825) up to the divider; right column: box at
+    // 4320, text at 4905 up to the frame's edge. The divider stands just left of the right
+    // boxes (not at 4080): "Druck außerhalb gültigen Bereichs / Poti" and the English "Air
+    // pressure out of range / potentiometer" need the room and keep 2 px off the divider.
+    auto left = [&](int n, QWidget* frame, int y) { addMessage(n, frame, 240, 795, 3450, y); };
     auto right = [&](int n, QWidget* frame, int y) { addMessage(n, frame, 4320, 4905, 3090, y); };
 
     fraSammelFehlerAP = new FormFrame(page);

@@ -33,7 +33,7 @@ void clsDrelmKesQVB::BuildProtocol() {
         return;
     PanelProtocolTexts x;
     // Everything is read after the dialog has closed: the report shows that moment.
-    if (!AskProtocolComments(this, x.comment1, x.comment2) || !mfrmDrelmKesQVB)
+    if (!AskProtocolComments(ProtocolPage::kPrintWidth, x.comment1, x.comment2) || !mfrmDrelmKesQVB)
         return;
     const frmDrelmKesQVB& w = *mfrmDrelmKesQVB;
 

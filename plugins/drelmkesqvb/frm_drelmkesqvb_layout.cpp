@@ -207,9 +207,10 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 705, 1470, 4095));
     lblLuft.set(i, TwipsValueBox(luft, 240, 4935, 1095, 255));
 
-    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1815, 5235);
+    // Two pixels wider than the model's, so that the bold heading keeps off the frame.
+    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1845, 5235);
     fraKammer.set(i, kammer);
-    lblKammer.set(i, headingLabel(kammer, 45, 165, 1725, 480, "Detektorzustand"));
+    lblKammer.set(i, headingLabel(kammer, 45, 165, 1755, 480, "Detektorzustand"));
     ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 705, 1575, 4095));
     lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4935, 1455, 255));
 

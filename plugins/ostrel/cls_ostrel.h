@@ -146,9 +146,9 @@ private slots:
 private:
     // Polling (cls_ostrel_decode.cpp).
     void RequestNext(double dblSerialNo, std::int16_t intNr);
-    // The display update (cls_ostrel_display.cpp); false when it ended at a value that is no
-    // number, with the steps before it shown.
-    bool UpdateDisplay(std::int16_t intNr);
+    // The display update (cls_ostrel_display.cpp). A value the device sent without a value
+    // shows as not readable and the update goes on.
+    void UpdateDisplay(std::int16_t intNr);
     void PlaceThresholdMarks();
     void ShowFeatureFrames();
     void SetLEDStates();

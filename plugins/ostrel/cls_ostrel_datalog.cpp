@@ -5,6 +5,7 @@
 
 #include "controls/gauge/ctl_pelgor.h"
 #include "platform/clock.h"
+#include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
@@ -91,9 +92,6 @@ void clsOstrel::DataLogValues(double dblSerialNo) {
     const std::optional<float> flow = v.FL_GetCorrValue();
     const std::optional<float> temperature = v.TEM_GetTemperature();
     if (mLogCycle.due(log->chkFastestIntervall->isChecked())) {
-        // A value that is no number writes no line; the count stays, so the next cycle tries again.
-        if (!flow || !temperature)
-            return;
         // One reading of the clock for the file name and the time column.
         const QDateTime now = platform::Now();
         const QString fileName = DataLogFileName(kProductWord, dblSerialNo, now);
@@ -108,14 +106,20 @@ void clsOstrel::DataLogValues(double dblSerialNo) {
             w->lblSmokeLevelLegend->text(),     w->lblSensitivityLegend->text(),  w->lblChamberLegend->text(),
             w->lblAirFlowLegend->text(),        w->lblAirFlowRangeLegend->text(), w->lblAirFlowLegend->text(),
             w->lblTemperatureLegend(0)->text(), w->lblFireAlarmLegend->text(),    w->lblFaultLegend->text()};
-        // The temperature is always in degrees Celsius, whatever the window shows.
+        // The temperature is always in degrees Celsius, whatever the window shows. A value the
+        // device sent without a value, and the gauge greyed for one, write "#" in their column.
+        const auto number = [](std::optional<float> value, const char16_t* pattern) {
+            return value ? FormatPattern(*value, pattern) : NotReadableText();
+        };
         const QString values[9] = {FormatPattern(smoke, u"#0.000"),
                                    FormatPattern(sensitivity, u"#0.000"),
                                    FormatPattern(w->ctlChamber->AzWert() / 100.0f, u"#0"),
-                                   FormatPattern(w->ctlAirFlow->AzWert() / 100.0f, u"#0"),
+                                   w->ctlAirFlow->Enabled()
+                                       ? FormatPattern(w->ctlAirFlow->AzWert() / 100.0f, u"#0")
+                                       : NotReadableText(),
                                    decimalText(v.GetStaticFlowDevSetPoint()),
-                                   FormatPattern(*flow, u"#0.00"),
-                                   FormatPattern(*temperature, u"#0.0"),
+                                   number(flow, u"#0.00"),
+                                   number(temperature, u"#0.0"),
                                    decimalText(v.io_GetAlarmRelState()),
                                    v.io_GetFailRelState() == 1 ? QStringLiteral("0") : QStringLiteral("1")};
         const QString sensitivityUnit = w->lblSensitivityUnit->text();

@@ -140,8 +140,8 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
     }
     frmOstrel::EnableTimer(w->tmrDataLED);
 
-    // Polling goes on even when a value could not be shown, so one bad value never stops
-    // reading and saving for good.
+    // A value the device sent without one shows as not readable; the update and the polling go
+    // on, so one bad value never stops reading and saving.
     UpdateDisplay(N);
     RequestNext(S, N);
 }

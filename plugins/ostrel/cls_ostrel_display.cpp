@@ -46,9 +46,9 @@ int lastHoleIndex(const QLineEdit* holes) {
 
 } // namespace
 
-bool clsOstrel::UpdateDisplay(std::int16_t) {
+void clsOstrel::UpdateDisplay(std::int16_t) {
     if (!mfrmOstrel || !mclsValues)
-        return true;
+        return;
     frmOstrel* w = mfrmOstrel;
     const DisplayModel m = BuildDisplayModel(*mclsValues, {mintTemp, mintSmoke});
 
@@ -69,8 +69,6 @@ bool clsOstrel::UpdateDisplay(std::int16_t) {
     if (m.smokeText)
         setText(w->lblSmokeLevel, *m.smokeText);
     w->lngSmokeValue10Min = m.smokeValue10Min;
-    if (m.stop == DisplayStop::Temperature)
-        return false;
 
     // 6. Temperature.
     setText(w->lblTemperature, m.temperature);
@@ -83,16 +81,14 @@ bool clsOstrel::UpdateDisplay(std::int16_t) {
     airFlow->SetAzSollWert(0);
     airFlow->SetAzLimitMax(m.airFlowLimitMax);
     airFlow->SetAzLimitMin(m.airFlowLimitMin);
-    if (m.stop == DisplayStop::FlowReference)
-        return false;
-    if (m.noFlowReference) {
-        setText(w->lblAirFlow, m.airFlowText);
-    } else if (m.stop != DisplayStop::FlowCorrection) {
+    if (!m.airFlowReadable) {
+        // No deviation to show: the gauge keeps its place but greys and hides its old value.
+        airFlow->SetEnabled(false);
+    } else if (!m.noFlowReference) {
         airFlow->SetAzWert(m.airFlowValue);
-        setText(w->lblAirFlow, m.airFlowText);
+        airFlow->SetEnabled(true);
     }
-    if (m.stop == DisplayStop::FlowCorrection)
-        return false;
+    setText(w->lblAirFlow, m.airFlowText);
     setText(w->lblAirflowMeterPerSecond, m.airSpeed);
 
     // 8. Chamber gauge.
@@ -166,7 +162,6 @@ bool clsOstrel::UpdateDisplay(std::int16_t) {
     ConfirmSettings();
     ConfirmAirFlow();
     ConfirmLocParameters();
-    return true;
 }
 
 // --- Frames, markers and LEDs -------------------------------------------------------------------

@@ -2,16 +2,11 @@
 #include "plugins/ostrel/cls_ostrel.h"
 
 #include "platform/date_text.h"
-#include "platform/dialogs.h"
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/ostrel_report.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
@@ -29,20 +24,9 @@ void clsOstrel::BuildProtocol() {
         return;
 
     // The two comment lines; closing the dialog by its close box gives empty lines.
-    frmKommentar* comments = frmKommentar::Default();
-    comments->txtKommentar1->setMaxLength(ostrel::kReportWidth);
-    comments->txtKommentar2->setMaxLength(ostrel::kReportWidth);
-    const QPointer<clsOstrel> self(this);
-    const QPointer<frmKommentar> dialog(comments);
-    const int result = platform::ExecModal(*comments);
-    // The host may release this plug-in while the dialog is open.
-    if (!self || !mfrmOstrel)
-        return;
     ostrel::OstrelReportTexts x;
-    if (result == QDialog::Accepted && dialog) {
-        x.comment1 = comments->txtKommentar1->text();
-        x.comment2 = comments->txtKommentar2->text();
-    }
+    if (!AskProtocolComments(ostrel::kReportWidth, x.comment1, x.comment2) || !mfrmOstrel)
+        return;
 
     // The page shows the window as it is now that the dialog has closed.
     const frmOstrel* w = mfrmOstrel;
@@ -118,14 +102,5 @@ void clsOstrel::BuildProtocol() {
         lamp.text = w->lblErr(i)->text();
     }
 
-    const QString page = ostrel::BuildReportPage(x).text();
-
-    // The next report asks for fresh comment lines.
-    frmKommentar::Unload();
-
-    frmProtokoll* viewer = frmProtokoll::Default();
-    viewer->show();
-    viewer->raise();
-    viewer->setText(QString());
-    viewer->setText(page);
+    ShowProtocolPage(ostrel::BuildReportPage(x).text());
 }

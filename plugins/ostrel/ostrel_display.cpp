@@ -129,13 +129,12 @@ DisplayModel BuildDisplayModel(const clsOstrelValues& v, DisplayUnits units) {
     m.smokeValue10Min = whole(v.GetSmokeValue10Min());
 
     const std::optional<float> T = v.TEM_GetTemperature();
-    if (!T) {
-        m.stop = DisplayStop::Temperature;
-        return m;
-    }
-    m.temperature = units.temp == 2
-                        ? FormatPattern(9.0 / 5.0 * double(*T) + 32, u"#0.0") + QStringLiteral(" °F")
-                        : FormatPattern(*T, u"#0.0") + QStringLiteral(" °C");
+    if (!T)
+        m.temperature = NotReadableText();
+    else
+        m.temperature = units.temp == 2
+                            ? FormatPattern(9.0 / 5.0 * double(*T) + 32, u"#0.0") + QStringLiteral(" °F")
+                            : FormatPattern(*T, u"#0.0") + QStringLiteral(" °C");
 
     // The airflow gauge works in hundredths of a per cent of the range R.
     const int R = v.GetStaticFlowDevSetPoint();
@@ -144,23 +143,18 @@ DisplayModel BuildDisplayModel(const clsOstrelValues& v, DisplayUnits units) {
     m.airFlowLimitMax = float(R * 100);
     m.airFlowLimitMin = float(-R * 100);
     const std::optional<float> F = v.GetFlowRefValue();
-    if (!F) {
-        m.stop = DisplayStop::FlowReference;
-        return m;
-    }
-    m.noFlowReference = *F == 0;
-    if (m.noFlowReference)
-        m.airFlowText = QStringLiteral("???");
     const std::optional<float> C = v.FL_GetCorrValue();
-    if (!C) {
-        m.stop = DisplayStop::FlowCorrection;
-        return m;
-    }
-    if (!m.noFlowReference) {
+    m.noFlowReference = F && *F == 0;
+    m.airFlowReadable = F && (m.noFlowReference || C);
+    if (!m.airFlowReadable) {
+        m.airFlowText = NotReadableText();
+    } else if (m.noFlowReference) {
+        m.airFlowText = QStringLiteral("???");
+    } else {
         m.airFlowValue = float(double(*C - *F) / double(*F / 100.0f) * 100.0);
         m.airFlowText = FormatPattern(m.airFlowValue / 100.0f, u"#0") + QStringLiteral(" %");
     }
-    m.airSpeed = FormatPattern(*C, u"#0.00") + QStringLiteral(" m/s");
+    m.airSpeed = C ? FormatPattern(*C, u"#0.00") + QStringLiteral(" m/s") : NotReadableText();
 
     m.chamberValue = v.SM_GetChamberValueRatio() * 100.0f;
     m.chamberText = FormatPattern(m.chamberValue / 100.0f, u"#0") + QStringLiteral(" %");

@@ -95,18 +95,9 @@ OSTREL_EXPORT std::array<LampState, 10> LampStatesOf(const clsOstrelValues& v);
 
 // --- The display update -----------------------------------------------------------------------
 
-// Where a display update stopped: a temperature, airflow reference or corrected airflow that
-// is no number ends it at that value; the steps before it still show.
-enum class DisplayStop {
-    None,
-    Temperature,    // before the temperature
-    FlowReference,  // after the airflow gauge's marks and limits
-    FlowCorrection, // after "???" (no reference) or before the airflow value (with one)
-};
-
+// A temperature or airflow value the device sent without a value (a float with exponent field
+// 255) shows NotReadableText() in place of its text, and the update goes on with the next value.
 struct DisplayModel {
-    DisplayStop stop = DisplayStop::None;
-
     // Relays: the getter is 1.
     bool alarmRelay = false;
     bool faultRelay = false;
@@ -120,12 +111,15 @@ struct DisplayModel {
     QString temperature;
 
     // Airflow gauge in hundredths of a per cent; "???" without a reference, which leaves the
-    // gauge's value alone.
+    // gauge's value alone. A reference, or with one the corrected airflow, that the device sent
+    // without a value leaves no deviation to show: "#", and the gauge is greyed with its value
+    // hidden until a readable one comes.
     QString airFlowMarkMax;
     QString airFlowMarkMin;
     float airFlowLimitMax = 0;
     float airFlowLimitMin = 0;
     bool noFlowReference = false;
+    bool airFlowReadable = true;
     float airFlowValue = 0;
     QString airFlowText;
     QString airSpeed;

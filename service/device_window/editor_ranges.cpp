@@ -41,12 +41,15 @@ QString FaultDelayToolTip(std::int32_t minSeconds, std::int32_t maxSeconds, cons
 }
 
 bool TakeDeviceRanges(EditorLimits& limits, const DeviceRanges& device) {
-    return Convert(device.alarmDelayMin, limits.AlarmDelayMin) &&
-           Convert(device.alarmDelayMax, limits.AlarmDelayMax) &&
-           Convert(device.faultDelayMin, limits.FaultDelayMin) &&
-           Convert(device.faultDelayMax, limits.FaultDelayMax) &&
-           Convert(device.airFlowRangeMin, limits.AirFlowRangeMin) &&
-           Convert(device.airFlowRangeMax, limits.AirFlowRangeMax) &&
-           Convert(device.fanVoltageMin, limits.FanVoltageMin) &&
-           Convert(device.fanVoltageMax, limits.FanVoltageMax);
+    // Each on its own: one that does not fit must not keep the others from being taken.
+    bool all = true;
+    all &= Convert(device.alarmDelayMin, limits.AlarmDelayMin);
+    all &= Convert(device.alarmDelayMax, limits.AlarmDelayMax);
+    all &= Convert(device.faultDelayMin, limits.FaultDelayMin);
+    all &= Convert(device.faultDelayMax, limits.FaultDelayMax);
+    all &= Convert(device.airFlowRangeMin, limits.AirFlowRangeMin);
+    all &= Convert(device.airFlowRangeMax, limits.AirFlowRangeMax);
+    all &= Convert(device.fanVoltageMin, limits.FanVoltageMin);
+    all &= Convert(device.fanVoltageMax, limits.FanVoltageMax);
+    return all;
 }

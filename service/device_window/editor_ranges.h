@@ -31,6 +31,6 @@ struct DeviceRanges {
 
 // Takes the device's ranges as reported (a minimum above its maximum included), rounded to
 // whole numbers the way the classic conversions round (halves to even). A value that does not
-// fit its member's width ends the update there: the members before it keep their new values,
-// the rest their old ones, and false is returned.
+// fit its member's width (or is no number) leaves that member as it was, the others are still
+// taken, and false is returned.
 bool TakeDeviceRanges(EditorLimits& limits, const DeviceRanges& device);

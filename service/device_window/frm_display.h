@@ -458,6 +458,8 @@ public:
     // ---- relay: relay and sensor-alarm editors (frm_display_relay_editor.cpp) ----
     // The relay matrix is being edited: its boxes are enabled.
     bool RelayEditMode() const;
+    // Relay n's OR and AND options as the device's bits 14 and 15 say, neither and both included.
+    void ShowRelayCombineMode(int relay, bool orBit, bool andBit);
     // The alarm temperatures show their text boxes for editing.
     bool SensorTempAlarmEditMode() const;
     void cmdRelaySet_Click();
@@ -511,13 +513,12 @@ private:
     void buildModulesTab(QWidget* page, int firstModule);
     void SetHelpCursors();
     void createCycle();
-    // The display update's parts (frm_display_update*.cpp); false where a value could not be
-    // read, which ends the update there.
-    bool ShowLocalizationValues();
+    // The display update's parts (frm_display_update*.cpp).
+    void ShowLocalizationValues();
     void ShowDeviceFeatures();
     void PlaceAlarmThresholdMarks();
     void ShowFaults();
-    bool UpdateValues();
+    void UpdateValues();
     void setupIndicators();
 
     // Registers a control under its design name for the caption pass and the help clicks.
@@ -556,6 +557,9 @@ private:
     // ---- private members by helper: cmd ----
     void setupCompareTimers();
     void connectButtons();
+    // The device has what the control stands for: no frame around it is hidden for a missing
+    // feature (the control's own flag is its editor's mode).
+    bool DeviceHas(const QWidget* control) const;
     // The conditions of the compare timers.
     bool SettingsReported() const;
     bool AirFlowReported() const;
@@ -567,6 +571,8 @@ private:
 
     // ---- relay ----
     void setRelayMatrixEnabled(bool enabled);
+    // A click on an option button of relay n: it alone of the relay's two is selected.
+    void relayOptionClicked(int relay, int index);
     void connectRelayEditors();
 
     // ---- learn ----

@@ -56,39 +56,59 @@ void frmDisplay::StartCompareTimer(CompareTimer timer) {
     }
 }
 
+bool frmDisplay::DeviceHas(const QWidget* control) const {
+    // A frame hidden for a missing feature, up to the tab page; the control's own flag is its
+    // editor's mode and does not count.
+    for (const QWidget* w = control ? control->parentWidget() : nullptr;
+         w && w != this && tabDisplay->indexOf(const_cast<QWidget*>(w)) < 0; w = w->parentWidget()) {
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+
+// The compares look only at what the device has: a box hidden for a missing feature (the
+// second detector module of a one-module device, say) may hold a standard value the device
+// never reports back.
 bool frmDisplay::SettingsReported() const {
     for (auto [text, label] :
          {std::pair{txtAlarmDelay, lblAlarmDelay}, std::pair{txtExtinguishDelay, lblExtinguishDelay},
           std::pair{txtAirFlowRange, lblAirFlowRange}, std::pair{txtFaultDelayMinutes, lblFaultDelayMinutes},
           std::pair{txtFaultDelaySeconds, lblFaultDelaySeconds}}) {
-        if (!sameText(text, label))
+        if (DeviceHas(text) && !sameText(text, label))
             return false;
     }
     for (int i = 0; i < 2; ++i) {
-        if (!sameText(txtSensitivity(i), lblSensitivity(i)) ||
-            !sameText(txtPreAlarmThreshold(i), lblPreAlarmThreshold(i)))
+        if ((DeviceHas(txtSensitivity(i)) && !sameText(txtSensitivity(i), lblSensitivity(i))) ||
+            (DeviceHas(txtPreAlarmThreshold(i)) &&
+             !sameText(txtPreAlarmThreshold(i), lblPreAlarmThreshold(i))))
             return false;
     }
     for (const ControlArray<QCheckBox>* pair :
          {&chkBuzzer, &chkFaultStore, &chkDynamicAirflow, &chkLocalization, &chkAlarmAfterLoc}) {
-        if (CheckBoxValue((*pair)(1)) != CheckBoxValue((*pair)(0)))
+        if (DeviceHas((*pair)(1)) && CheckBoxValue((*pair)(1)) != CheckBoxValue((*pair)(0)))
             return false;
     }
     for (int i = 0; i < 2; ++i) {
-        if (CheckBoxValue(chkDelvari(2 * i + 1)) != CheckBoxValue(chkDelvari(2 * i)))
+        if (DeviceHas(chkDelvari(2 * i + 1)) &&
+            CheckBoxValue(chkDelvari(2 * i + 1)) != CheckBoxValue(chkDelvari(2 * i)))
             return false;
     }
     return true;
 }
 
 bool frmDisplay::AirFlowReported() const {
-    return sameText(txtAltitude, lblAltitude) && sameText(txtAirPressure, lblAirPressure) &&
-           sameText(txtFanVoltageNormal, lblFanVoltageNormal);
+    for (auto [text, label] : {std::pair{txtAltitude, lblAltitude}, std::pair{txtAirPressure, lblAirPressure},
+                               std::pair{txtFanVoltageNormal, lblFanVoltageNormal}}) {
+        if (DeviceHas(text) && !sameText(text, label))
+            return false;
+    }
+    return true;
 }
 
 bool frmDisplay::SensorTempAlarmsReported() const {
     for (int i = 0; i < 5; ++i) {
-        if (!sameText(txtSensorTempAlarm(i), lblSensorTempAlarm(i)))
+        if (DeviceHas(txtSensorTempAlarm(i)) && !sameText(txtSensorTempAlarm(i), lblSensorTempAlarm(i)))
             return false;
     }
     return true;
@@ -101,6 +121,9 @@ bool frmDisplay::RelaysReported() {
         return false;
     for (int r = 1; r <= 5; ++r) {
         for (int i = 0; i <= 13; ++i) {
+            // A row hidden for a missing feature went out as 0, whatever the device keeps.
+            if (chkRelay(r)(i)->isHidden())
+                continue;
             if (CheckBoxValue(chkRelay(r)(i)) !=
                 values->GetRelayCombineMask(std::int16_t(r - 1), std::int16_t(i)))
                 return false;

@@ -379,17 +379,19 @@ void frmDisplay::buildModulesTab(QWidget* page, int firstModule) {
                        QStringLiteral("Online"));
         lampWithLegend(picExtIgnition, "picExtIgnition", lblExtIgnitionLegend, "lblExtIgnitionLegend", 226,
                        50, QStringLiteral("Zündleitung aktiviert"));
-        lampWithLegend(picExtCutOff, "picExtCutOff", lblExtCutOffLegend, "lblExtCutOffLegend", 416, 50,
+        // The third column stands 10 px right of the others' step: the Dutch legend of the
+        // ignition line fills its 170 pixels.
+        lampWithLegend(picExtCutOff, "picExtCutOff", lblExtCutOffLegend, "lblExtCutOffLegend", 426, 50,
                        QStringLiteral("Abschaltung aktiviert"));
         lblExtSerialNoLegend.set(m, named(PlacedLabel(frame, 36, 78, 90, 18, QStringLiteral("Serien-Nr.")),
                                           "lblExtSerialNoLegend", m));
         lblExtSerialNo.set(m, named(PlacedValueBox(frame, 130, 77, 96, 20), "lblExtSerialNo", m));
-        picManAct.set(m, named(PlacedLamp(frame, 416, 8), "picManAct", m));
-        ctlManAct.set(m, named(PlacedControl<ctlRelais>(frame, 436, 5, 36, 20), "ctlManAct", m));
-        lblManActLegend.set(m, named(PlacedLabel(frame, 478, 6, 150, 18, QStringLiteral("Handauslösung")),
+        picManAct.set(m, named(PlacedLamp(frame, 426, 8), "picManAct", m));
+        ctlManAct.set(m, named(PlacedControl<ctlRelais>(frame, 446, 5, 36, 20), "ctlManAct", m));
+        lblManActLegend.set(m, named(PlacedLabel(frame, 488, 6, 144, 18, QStringLiteral("Handauslösung")),
                                      "lblManActLegend", m));
-        ctlEnable.set(m, named(PlacedControl<ctlRelais>(frame, 436, 27, 36, 20), "ctlEnable", m));
-        lblEnableLegend.set(m, named(PlacedLabel(frame, 478, 28, 150, 18, QStringLiteral("Türkontakt")),
+        ctlEnable.set(m, named(PlacedControl<ctlRelais>(frame, 446, 27, 36, 20), "ctlEnable", m));
+        lblEnableLegend.set(m, named(PlacedLabel(frame, 488, 28, 144, 18, QStringLiteral("Türkontakt")),
                                      "lblEnableLegend", m));
         cmdExtinguisherMessages.set(
             m, named(Button(frame, 636, 6, 130, QStringLiteral("Ereignisse")), "cmdExtinguisherMessages", m));

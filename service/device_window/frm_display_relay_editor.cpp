@@ -2,8 +2,10 @@
 //
 // The relay editor has no mode of its own: the matrix is being edited exactly while its boxes
 // are enabled, and the display update leaves an enabled matrix alone, so the technician's ticks
-// survive the polling. The alarm temperatures are edited and sent in °C whatever unit the
-// window shows its temperatures in; the spinners count tenths of a degree.
+// survive the polling. A relay's OR and AND show the device's bits as they are, neither or both
+// set as well, so a relay nobody touched goes back as it came; a click selects one of the two. The alarm
+// temperatures are edited and sent in °C whatever unit the window shows its temperatures in; the spinners
+// count tenths of a degree.
 #include "service/device_window/frm_display.h"
 
 #include "plugins/common/form_text_box.h"
@@ -40,6 +42,17 @@ void frmDisplay::setRelayMatrixEnabled(bool enabled) {
         for (int n = 1; n <= 5; ++n)
             optRelay(n)(j)->setEnabled(enabled);
     }
+}
+
+void frmDisplay::ShowRelayCombineMode(int relay, bool orBit, bool andBit) {
+    optRelay(relay)(0)->setChecked(orBit);
+    optRelay(relay)(1)->setChecked(andBit);
+}
+
+void frmDisplay::relayOptionClicked(int relay, int index) {
+    // A click on the selected option would clear it: the buttons are not exclusive by themselves.
+    optRelay(relay)(index)->setChecked(true);
+    optRelay(relay)(1 - index)->setChecked(false);
 }
 
 void frmDisplay::cmdRelaySet_Click() {
@@ -140,4 +153,11 @@ void frmDisplay::connectRelayEditors() {
     for (int s = 0; s < 5; ++s)
         connect(ctrSensorTempAlarm(s), &FormUpDown::Change, this,
                 [this, s] { ctrSensorTempAlarm_Change(s); });
+    // Exclusive by the click alone, so that the device's "neither" and "both" can be shown.
+    for (int n = 1; n <= 5; ++n) {
+        for (int k = 0; k <= 1; ++k) {
+            optRelay(n)(k)->setAutoExclusive(false);
+            connect(optRelay(n)(k), &QRadioButton::clicked, this, [this, n, k] { relayOptionClicked(n, k); });
+        }
+    }
 }

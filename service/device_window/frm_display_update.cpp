@@ -1,13 +1,14 @@
 // frmDisplay: the display update. It copies the value model into every display element in a
 // fixed order; the decisions (texts, colours, contact states) are in display_values.h, the
 // state kept between refreshes in display_states.h. A float the device sent without a value
-// ends the update at that value, as any failing statement does: what is written stays, the rest
-// keeps the previous refresh, and the next telegram starts again from the top.
+// shows "#" (NotReadableText) in its label and the update goes on, so nothing after it keeps an
+// older value that looks current.
 #include "service/device_window/frm_display.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
 #include "service/device_window/display_values.h"
 #include "service/device_window/editor_ranges.h"
@@ -20,11 +21,9 @@ using namespace display;
 
 namespace {
 
-bool take(std::optional<float> value, float& out) {
-    if (!value)
-        return false;
-    out = *value;
-    return true;
+// A temperature label's text, or the mark of a value the device sent without one.
+QString temperatureText(std::optional<float> celsius) {
+    return celsius ? TemperatureText(*celsius, gTempUnit) : NotReadableText();
 }
 
 void setRange(FormUpDown* spin, std::int32_t min, std::int32_t max, std::int32_t increment) {
@@ -39,14 +38,13 @@ void frmDisplay::UpdateDisplay() {
     // Before the first telegram of a device there is no value model: nothing is written.
     if (!ValueModelOrNull())
         return;
-    if (!ShowLocalizationValues())
-        return;
+    ShowLocalizationValues();
     ShowDeviceFeatures();
     PlaceAlarmThresholdMarks();
     UpdateValues();
 }
 
-bool frmDisplay::UpdateValues() {
+void frmDisplay::UpdateValues() {
     clsQuendValues& v = *ValueModelOrNull();
 
     // 2, 3: the smoke levels, mirrored into the localisation dialog.
@@ -60,13 +58,10 @@ bool frmDisplay::UpdateValues() {
         frmLocalizeLearn().setSmokeLevel(d, ctlSmokeLevel(d)->AzWert());
 
     // 4, 5: air temperature and air-flow speed.
-    float value = 0;
-    if (!take(v.DET_GetAirTemperature(), value))
-        return false;
-    lblTemperature->setText(TemperatureText(value, gTempUnit));
-    if (!take(v.DET_GetFlowValue(), value))
-        return false;
-    lblAirflowMeterPerSecond->setText(FormatPattern(value, u"#0.00") + QStringLiteral(" m/s"));
+    lblTemperature->setText(temperatureText(v.DET_GetAirTemperature()));
+    const std::optional<float> speed = v.DET_GetFlowValue();
+    lblAirflowMeterPerSecond->setText(speed ? FormatPattern(*speed, u"#0.00") + QStringLiteral(" m/s")
+                                            : NotReadableText());
 
     // 6: the air-flow gauge in hundredths of a percent; the maximum before the minimum, since
     // the gauge refuses a limit that would cross the other.
@@ -76,17 +71,21 @@ bool frmDisplay::UpdateValues() {
     ctlAirFlow->SetAzSollWert(0);
     ctlAirFlow->SetAzLimitMax(v.DET_GetStaticFlowDevSetPoint() * 100);
     ctlAirFlow->SetAzLimitMin(v.DET_GetStaticFlowDevSetPoint() * -1 * 100);
-    float reference = 0;
-    if (!take(v.DET_GetFlowRefValue(), reference))
-        return false;
-    if (reference != 0) {
-        float flow = 0, ref = 0;
-        if (!take(v.DET_GetFlowValue(), flow) || !take(v.DET_GetFlowRefValue(), ref))
-            return false;
-        ctlAirFlow->SetAzWert(*FlowDeviation(flow, ref));
-        lblAirFlow->setText(FormatPattern(ctlAirFlow->AzWert() / 100, u"#0") + QStringLiteral(" %"));
-    } else {
+    const std::optional<float> reference = v.DET_GetFlowRefValue();
+    if (reference && *reference == 0) {
         lblAirFlow->setText(QStringLiteral("?"));
+    } else {
+        const std::optional<float> flow = v.DET_GetFlowValue();
+        const std::optional<float> ref = v.DET_GetFlowRefValue();
+        if (reference && flow && ref) {
+            ctlAirFlow->SetAzWert(*FlowDeviation(*flow, *ref));
+            ctlAirFlow->SetEnabled(true);
+            lblAirFlow->setText(FormatPattern(ctlAirFlow->AzWert() / 100, u"#0") + QStringLiteral(" %"));
+        } else {
+            // No deviation to show: the gauge keeps its place but greys and hides its old value.
+            ctlAirFlow->SetEnabled(false);
+            lblAirFlow->setText(NotReadableText());
+        }
     }
 
     // 7: the chambers, ±100 % of the limit value.
@@ -102,11 +101,8 @@ bool frmDisplay::UpdateValues() {
     ReadDeviceLedStates(v, LedStateTable);
 
     // 9: temperature sensors.
-    for (int s = 0; s < 5; ++s) {
-        if (!take(v.TEM_GetNTCTemperature(std::int16_t(s)), value))
-            return false;
-        lblSensorTemp(s)->setText(TemperatureText(value, gTempUnit));
-    }
+    for (int s = 0; s < 5; ++s)
+        lblSensorTemp(s)->setText(temperatureText(v.TEM_GetNTCTemperature(std::int16_t(s))));
     for (int s = 0; s < 5; ++s) {
         const LabelColours colours = SensorColours(v.TEM_GetNTCState(std::int16_t(s)));
         lblSensorTemp(s)->setBackColor(colours.back);
@@ -153,8 +149,8 @@ bool frmDisplay::UpdateValues() {
     device.airFlowRangeMax = v.DET_GetStaticFlowDevMax();
     device.fanVoltageMin = v.DET_GetUFanMin();
     device.fanVoltageMax = v.DET_GetUFanMax();
-    if (!TakeDeviceRanges(limits_, device))
-        return false;
+    // A range that does not fit its member keeps the one it had; the rest is taken.
+    TakeDeviceRanges(limits_, device);
     const EditorLimits& l = limits_;
     setRange(ctrAlarmDelay, l.AlarmDelayMin, l.AlarmDelayMax, 1);
     setRange(ctrAirFlowRange, l.AirFlowRangeMin, l.AirFlowRangeMax, 1);
@@ -205,18 +201,14 @@ bool frmDisplay::UpdateValues() {
             const auto r = std::int16_t(n - 1);
             for (int b = 0; b <= 13; ++b)
                 chkRelay(n)(b)->setChecked(v.GetRelayCombineMask(r, std::int16_t(b)) != 0);
-            // Equal bits 14 and 15 select the first option (two options cannot both be set).
-            const bool orBit = v.GetRelayCombineMask(r, 14) != 0;
-            const bool andBit = v.GetRelayCombineMask(r, 15) != 0;
-            optRelay(n)(orBit == andBit || orBit ? 0 : 1)->setChecked(true);
+            ShowRelayCombineMode(n, v.GetRelayCombineMask(r, 14) != 0, v.GetRelayCombineMask(r, 15) != 0);
         }
     }
 
     // 17: the sensors' alarm temperatures, always °C and without a unit.
     for (int s = 0; s < 5; ++s) {
-        if (!take(v.GetNTCAlarmValue(std::int16_t(s)), value))
-            return false;
-        lblSensorTempAlarm(s)->setText(FormatPattern(value, u"#0.0"));
+        const std::optional<float> alarm = v.GetNTCAlarmValue(std::int16_t(s));
+        lblSensorTempAlarm(s)->setText(alarm ? FormatPattern(*alarm, u"#0.0") : NotReadableText());
     }
 
     // 18: the extinguishing modules.
@@ -233,5 +225,4 @@ bool frmDisplay::UpdateValues() {
         }
         ctlEnable(m)->SetValue(v.EXT_GetEnableInputState(i));
     }
-    return true;
 }

@@ -39,7 +39,7 @@ void setTabOn(FormTabs* tabs, int index, bool enabled) {
 
 } // namespace
 
-bool frmDisplay::ShowLocalizationValues() {
+void frmDisplay::ShowLocalizationValues() {
     clsQuendValues& v = valueModel();
     LocalizationState& loc = Localization;
     // 1, 2: the flags and the learn indicators.
@@ -69,7 +69,6 @@ bool frmDisplay::ShowLocalizationValues() {
     lblBlowFanVoltage->setText(FormatPattern(v.DET_GetBlowFanVoltage() / 1000, u"#0.0"));
     // 8: a learning run, in the dialog. What it cannot read ends this part only.
     SuperviseLearning(loc, v.DET_GetFirePlaceSuckTime(), frmLocalizeLearn());
-    return true;
 }
 
 void frmDisplay::ShowDeviceFeatures() {

@@ -1,5 +1,6 @@
 #include "service/dialogs/dialog_values.h"
 
+#include "plugins/common/byte_conversions.h"
 #include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "service/values/quend_numbers.h"
@@ -32,7 +33,7 @@ QString SingleText(float value) {
 }
 
 QString SingleText(const std::optional<float>& value) {
-    return value ? SingleText(*value) : QString();
+    return value ? SingleText(*value) : NotReadableText();
 }
 
 std::array<display::FaultLamp, kModuleFailureBits> ReadModuleFailureLamps(clsQuendValues& values, int m) {
@@ -47,26 +48,16 @@ std::array<display::FaultLamp, kModuleFailureBits> ReadModuleFailureLamps(clsQue
     return lamps;
 }
 
-namespace {
-
-std::optional<QString> TextOf(const std::optional<float>& value) {
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return SingleText(*value);
-}
-
-} // namespace
-
-std::array<std::optional<QString>, 3> ReadModuleResistors(clsQuendValues& values, int m) {
+std::array<QString, 3> ReadModuleResistors(clsQuendValues& values, int m) {
     const auto module = std::int16_t(m);
-    return {TextOf(values.EXT_GetAlarmResistorValue(module)),
-            TextOf(values.EXT_GetNormalResistorValue(module)),
-            TextOf(values.EXT_GetResistorValueTolerance(module))};
+    return {SingleText(values.EXT_GetAlarmResistorValue(module)),
+            SingleText(values.EXT_GetNormalResistorValue(module)),
+            SingleText(values.EXT_GetResistorValueTolerance(module))};
 }
 
-std::array<std::optional<QString>, 3> ReadDeviceResistors(clsQuendValues& values) {
-    return {TextOf(values.GetAlarmResistorValue()), TextOf(values.GetNormalResistorValue()),
-            TextOf(values.GetResistorValueTolerance())};
+std::array<QString, 3> ReadDeviceResistors(clsQuendValues& values) {
+    return {SingleText(values.GetAlarmResistorValue()), SingleText(values.GetNormalResistorValue()),
+            SingleText(values.GetResistorValueTolerance())};
 }
 
 } // namespace dialogvalues

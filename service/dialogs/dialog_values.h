@@ -29,16 +29,17 @@ QString SerialEntryText(const QString& entry, double serial);
 // digits (50000000, not 5E+07), so that the compare after a send can match what the validator
 // left in its box; other values with up to seven significant digits in the user's format.
 QString SingleText(float value);
+// A value the device sent without one (a float with exponent field 255) gives "#".
 QString SingleText(const std::optional<float>& value);
 
 // Module m's failure bits 0..7: active, stored and valid.
 std::array<display::FaultLamp, kModuleFailureBits> ReadModuleFailureLamps(clsQuendValues& values, int m);
 
 // The three manual-release values of module m as the dialog shows them: alarm resistor, normal
-// resistor, tolerance. A value the device sent without a number has no text (the label keeps
-// what it showed).
-std::array<std::optional<QString>, 3> ReadModuleResistors(clsQuendValues& values, int m);
+// resistor, tolerance. A value the device sent without a number shows "#", so the label never
+// keeps an older value that looks current.
+std::array<QString, 3> ReadModuleResistors(clsQuendValues& values, int m);
 // The same of the device itself.
-std::array<std::optional<QString>, 3> ReadDeviceResistors(clsQuendValues& values);
+std::array<QString, 3> ReadDeviceResistors(clsQuendValues& values);
 
 } // namespace dialogvalues

@@ -232,15 +232,13 @@ void frmDeviceSettings::AssumeBetaSettings() {
 }
 
 void frmDeviceSettings::RefreshDeviceSettings() {
-    // A value that cannot be read is skipped; the others are still written.
+    // A value the device sent without one shows "#"; the others are still written.
     clsQuendValues* values = ValueModelOrNull();
     if (!values)
         return;
     const auto texts = dialogvalues::ReadDeviceResistors(*values);
-    for (int i = 0; i < 3; ++i) {
-        if (texts[std::size_t(i)])
-            lblParameterValue(i)->setText(*texts[std::size_t(i)]);
-    }
+    for (int i = 0; i < 3; ++i)
+        lblParameterValue(i)->setText(texts[std::size_t(i)]);
     for (int s = 0; s < kSensors; ++s)
         lblBetaFactor(s)->setText(dialogvalues::SingleText(values->GetNTCbeta(std::int16_t(s))));
 }

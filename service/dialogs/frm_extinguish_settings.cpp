@@ -188,10 +188,8 @@ void frmExtinguishSettings::RefreshExtSettings() {
     if (!features.ExtIsInternal[std::size_t(m)] && features.ExtHasManualActivationLine[std::size_t(m)]) {
         if (values) {
             const auto texts = dialogvalues::ReadModuleResistors(*values, m);
-            for (int i = 0; i < 3; ++i) {
-                if (texts[std::size_t(i)])
-                    lblParameterValue(i)->setText(*texts[std::size_t(i)]);
-            }
+            for (int i = 0; i < 3; ++i)
+                lblParameterValue(i)->setText(texts[std::size_t(i)]);
         }
         fraButtons(0)->setVisible(true);
         fraButtons(1)->setVisible(false);

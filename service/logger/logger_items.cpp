@@ -1,6 +1,7 @@
 #include "service/logger/logger_items.h"
 
 #include "link/bytes.h"
+#include "plugins/common/byte_conversions.h"
 #include "service/values/cls_quend_values.h"
 #include "service/values/quend_numbers.h"
 
@@ -29,7 +30,7 @@ QString LoggerValueText(const LoggerValue& value, const QLocale& locale) {
         return locale.toString(*d, 'g', kDoubleDigits);
     if (const auto* s = std::get_if<QString>(&value))
         return *s;
-    return QStringLiteral("#");
+    return NotReadableText();
 }
 
 QString LoggerValueText(const LoggerValue& value) {

@@ -19,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QTextEdit>
 
@@ -189,22 +188,14 @@ void frmProtocol::BuildProtocolExtinguisherPart(frmDisplay& display) {
 }
 
 void frmProtocol::cmdSave_Click() {
-    // Cancel writes nothing; a failed write leaves any earlier file as it was.
+    // Cancel writes nothing; a failed write says so and leaves any earlier file as it was.
     const QString file =
         platform::GetSaveFileName(this, QString(), QString(), QStringLiteral("*.txt (*.txt)"), true);
     if (file.isEmpty())
         return;
     const QString report = mSection1 + mSection2;
     rtxtProtocol(0)->setPlainText(QString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray bytes = report.toUtf8();
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-        out.cancelWriting();
-        return;
-    }
-    out.commit();
+    SaveProtocolText(file, report, gTitle);
 }
 
 void frmProtocol::cmdPrint_Click() {

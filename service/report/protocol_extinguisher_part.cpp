@@ -1,5 +1,6 @@
 #include "service/report/protocol_extinguisher_part.h"
 
+#include "plugins/common/byte_conversions.h"
 #include "service/report/protocol_report.h"
 #include "service/values/quend_numbers.h"
 
@@ -31,6 +32,11 @@ constexpr std::array<Block, 4> kBlocks{
 
 QString markOf(bool on) {
     return on ? QStringLiteral("X") : QStringLiteral("-");
+}
+
+// A resistor value's number, or the mark of a value the device sent without one.
+QString numberOf(std::optional<float> value) {
+    return value ? SingleText(*value) : NotReadableText();
 }
 
 } // namespace
@@ -96,10 +102,8 @@ std::optional<QString> BuildProtocolExtinguisherPart(const ProtocolSource& w, co
               kRelease)});
     const std::array<std::optional<float>, 3> device{v.alarmResistor, v.normalResistor, v.tolerance};
     for (int k = 0; k < 3; ++k) {
-        if (!device[std::size_t(k)])
-            return std::nullopt;
         line({Col(w.dialogCaption(kDeviceSettings, QStringLiteral("lblParameterName"), k), kLegend),
-              Col(SingleText(*device[std::size_t(k)]) + QLatin1Char(' ') +
+              Col(numberOf(device[std::size_t(k)]) + QLatin1Char(' ') +
                       w.dialogCaption(kDeviceSettings, QStringLiteral("lblParameterUnit"), k),
                   kResistor)});
     }
@@ -149,18 +153,13 @@ std::optional<QString> BuildProtocolExtinguisherPart(const ProtocolSource& w, co
             }
             ++row;
         };
-        bool missingValue = false;
         auto resistor = [&](int k) {
             return [&, k](const ModuleValues& e, int m) {
                 if (f.ExtIsInternal[std::size_t(m)] || !f.ExtHasManualActivationLine[std::size_t(m)])
                     return QStringLiteral(" ");
                 const std::array<std::optional<float>, 3> values{e.alarmResistor, e.normalResistor,
                                                                  e.tolerance};
-                if (!values[std::size_t(k)]) {
-                    missingValue = true;
-                    return QString();
-                }
-                return SingleText(*values[std::size_t(k)]) + QLatin1Char(' ') +
+                return numberOf(values[std::size_t(k)]) + QLatin1Char(' ') +
                        w.dialogCaption(kExtinguishSettings, QStringLiteral("lblParameterUnit"), k);
             };
         };
@@ -185,8 +184,6 @@ std::optional<QString> BuildProtocolExtinguisherPart(const ProtocolSource& w, co
         for (int k = 0; k < 3; ++k)
             moduleRow(w.dialogCaption(kExtinguishSettings, QStringLiteral("lblParameterName"), k),
                       resistor(k));
-        if (missingValue)
-            return std::nullopt;
         row += 2;
     }
 

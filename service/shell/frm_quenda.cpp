@@ -74,8 +74,8 @@ frmQuenda::frmQuenda(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     connect(&tmrReceiveLED, &QTimer::timeout, this, &frmQuenda::tmrReceiveLED_Timer);
     connect(&tmrSendLED, &QTimer::timeout, this, &frmQuenda::tmrSendLED_Timer);
     connect(port_.get(), &serial::SerialPort::dataReceived, this, &frmQuenda::comMSComm1_OnComm);
-    // The port has closed itself (the adapter was pulled): forget what was half read.
-    connect(port_.get(), &serial::SerialPort::deviceLost, this, &frmQuenda::ClosePort);
+    // The port has closed itself (the adapter was pulled): shown, and tried again.
+    connect(port_.get(), &serial::SerialPort::deviceLost, this, &frmQuenda::onPortLost);
 }
 
 frmQuenda::~frmQuenda() {
@@ -330,7 +330,7 @@ void frmQuenda::AddTrayIcon() {
     if (mblnTrayIcon)
         return;
     if (trayIcon_) {
-        trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(mintLedState))));
+        trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(trayImage()))));
         trayIcon_->setToolTip(windowTitle().left(63));
         trayIcon_->show();
     }
@@ -340,7 +340,7 @@ void frmQuenda::AddTrayIcon() {
 void frmQuenda::UpdateTrayIcon() {
     if (!mblnTrayIcon || !trayIcon_)
         return;
-    trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(mintLedState))));
+    trayIcon_->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(trayImage()))));
 }
 
 void frmQuenda::RemoveTrayIcon() {

@@ -8,6 +8,7 @@
 //   frm_quenda_files.cpp     data files, AutoSave and the PDF help
 #include "link/bytes.h"
 #include "link/serial_port.h"
+#include "platform/port_note.h"
 #include "service/shell/caption_pass.h"
 
 #include <QByteArray>
@@ -99,7 +100,14 @@ public:
     void MakeSendString(const Bytes& data, bool withCRC);
     void SendString(const QByteArray& s);
     void RestartSearchTimer();
+    // Opens the port again when it was lost; the search tick tries it while the port is closed.
     void tmrZeroCommand_Timer();
+    // ---- a lost port (frm_quenda_port_loss.cpp) ----
+    // The port closed itself (device gone, a send failed): shown on the LEDs, the captions and
+    // the tray, said once in a box, and tried again by every search tick until it is back.
+    bool portLost() const { return portLost_; }
+    // The technician chose a port or a data file: the lost port is not waited for any more.
+    void EndPortLoss();
     std::int16_t searchTick() const { return mintZeroCommandTick; }
     // Starts Tolvad3 beside the program (with the data file when one was shown) and ends.
     void StartHostProgram(const QString& file);
@@ -108,18 +116,20 @@ public:
     // Displays a data file's telegrams (the file's path as given; an empty path asks for one).
     // A file that cannot be read whole is refused with a message before anything changes.
     void LoadFile(const QString& path);
-    // Reads a data file (an empty path asks for one); false when cancelled or unreadable, with
-    // the refusal shown unless cancelled.
-    bool ReadDataFile(const QString& filter, Bytes& bytes, QString path);
+    // Reads a data file (an empty path asks for one) into the telegrams to replay; false when
+    // cancelled, unreadable or holding a telegram the dispatcher would drop, with the refusal
+    // shown unless cancelled.
+    bool ReadDataFile(const QString& filter, std::vector<Bytes>& telegrams, QString path);
     // Where a save request comes from: the device window's data cycle (AutoSave) or its Save
     // menu (the save dialog).
     enum class SaveCall { DataCycle, SaveMenu };
     // Saves the device window's content: from a data cycle the day's AutoSave file of the
     // serial number (nothing for serial 0 or while a loaded file is shown), from the menu a
-    // file the user names.
+    // file the user names. A failed write is said with the file and the reason, an AutoSave's
+    // once per file.
     void MakeSaveString(const Bytes& data, double serial, SaveCall from);
-    // Writes the data-file line whole or not at all; false when it could not.
-    bool WriteDataFile(const QString& path, const Bytes& data);
+    // Writes the data-file line whole or not at all; 0, or the error number of the failure.
+    int WriteDataFile(const QString& path, const Bytes& data);
     // Mode 1 opens help file fileNo at the topic in the PDF viewer, mode 2 names file, topic
     // and remark in a box; other modes do nothing.
     void ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target, const QString& remark);
@@ -191,6 +201,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Keeps the note of a lost port behind a caption the caption pass writes anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWindow();
@@ -199,6 +211,13 @@ private:
     frmAbout& loadAbout();
     frmConnect& loadConnect();
     void takePending();
+    void onPortLost();
+    void showPortLostBox();
+    bool tryReopenPort();
+    void endPortLoss(bool back);
+    enum class PortNote { None, Lost, Back };
+    void showPortNote(PortNote note);
+    int trayImage() const;
     bool askBeforeClosing();
     void finishClosing();
     void unloadAbout();
@@ -216,6 +235,11 @@ private:
     CaptionTargets captions_;
     std::int16_t mintZeroCommandTick = 0;
     QByteArray rxBuffer_;
+    bool portLost_ = false;
+    bool portLostBoxOpen_ = false;
+    int lostPortNumber_ = 0;
+    PortNote portNote_ = PortNote::None;
+    platform::PortCaptionNote portCaptions_;
 
     std::unique_ptr<DeviceWindow> display_;
     std::vector<std::unique_ptr<DeviceWindow>> unloaded_;

@@ -23,6 +23,9 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
     const Bytes tel = telegram;
     if (gClosing)
         return;
+    // A data file shown instead of the device: a lost port is not tried any more.
+    if (mblnFromFile)
+        EndPortLoss();
     TelegramHeader header;
     if (!ReadTelegramHeader(tel, header)) {
         qCDebug(lcQuendaDispatch) << "dropped: sum or header," << tel.size() << "bytes";

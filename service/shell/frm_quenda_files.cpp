@@ -2,6 +2,7 @@
 #include "files/data_files.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/file_writes.h"
 #include "platform/help_opener.h"
 #include "platform/paths.h"
 #include "service/shell/frm_quenda.h"
@@ -38,11 +39,8 @@ QString frmQuenda::ProgramFolder() const {
 }
 
 void frmQuenda::LoadFile(const QString& path) {
-    Bytes data;
-    if (!ReadDataFile(gFileFilter + gFileFilterAll, data, path))
-        return;
     std::vector<Bytes> telegrams;
-    if (!SplitDataFile(data, telegrams))
+    if (!ReadDataFile(gFileFilter + gFileFilterAll, telegrams, path))
         return;
     // The port stays closed after the load; the search tick then shows that it is off.
     ClosePort();
@@ -66,21 +64,19 @@ void frmQuenda::LoadFile(const QString& path) {
     }
 }
 
-bool frmQuenda::ReadDataFile(const QString& filter, Bytes& bytes, QString path) {
+bool frmQuenda::ReadDataFile(const QString& filter, std::vector<Bytes>& telegrams, QString path) {
     if (path.isEmpty()) {
         path = platform::GetOpenFileName(this, QString(), QString(), DialogFilter(filter));
         if (path.isEmpty())
             return false;
     }
-    // Read and checked whole before anything changes: a file that is no data file, or a list
-    // whose lengths do not fit its content, is refused.
-    Bytes data;
-    std::vector<Bytes> telegrams;
-    if (!ReadHexDataFile(path, data) || !SplitDataFile(data, telegrams)) {
+    // Read and checked whole before anything changes, as Tolvad3 checks its files: a file
+    // that is no data file, a list whose lengths do not fit, or a telegram the dispatcher
+    // would drop is refused.
+    if (!ReadReplayableDataFile(path, telegrams)) {
         platform::MsgBox(gMsgBadDataFile + kCrLf + kCrLf + path, vbExclamation | vbOKOnly, gTitle);
         return false;
     }
-    bytes = std::move(data);
     mstrLoadedFile = path;
     return true;
 }
@@ -92,8 +88,9 @@ void frmQuenda::MakeSaveString(const Bytes& data, double serial, SaveCall from) 
         if (serial == 0 || mblnFromFile)
             return;
         const QString name = AutoSaveName(kDeviceNumber, serial, platform::Now().date());
-        // A failed AutoSave is lost without a word; the device window goes on.
-        WriteDataFile(platform::JoinPath(AutoSaveFolder(), name), content);
+        // Every cycle saves the same file again: its failure is said once, and the device
+        // window goes on.
+        AutoSaveAsTextHex(platform::JoinPath(AutoSaveFolder(), name), content, gTitle);
         return;
     }
     const QString path = platform::GetSaveFileName(this, QString(), DeviceWord(kDeviceNumber),
@@ -105,15 +102,18 @@ void frmQuenda::MakeSaveString(const Bytes& data, double serial, SaveCall from) 
     if (existing.exists() && existing.size() > 0 &&
         platform::MsgBox(gSaveMessages[0], vbYesNo | vbQuestion, gTitle) == vbNo)
         return;
-    if (WriteDataFile(path, content))
-        platform::MsgBox(gSaveMessages[1] + kCrLf + kCrLf + path, vbInformation | vbOKOnly, gTitle);
+    if (const int error = WriteDataFile(path, content); error != 0) {
+        platform::MsgBox(platform::WriteErrorText(path, error), vbCritical | vbOKOnly, gTitle);
+        return;
+    }
+    platform::MsgBox(gSaveMessages[1] + kCrLf + kCrLf + path, vbInformation | vbOKOnly, gTitle);
 }
 
-bool frmQuenda::WriteDataFile(const QString& path, const Bytes& data) {
+int frmQuenda::WriteDataFile(const QString& path, const Bytes& data) {
     // A name without a folder is never written.
     if (!path.contains(QLatin1Char('/')))
-        return false;
-    return WriteHexDataFile(path, data) == 0;
+        return kErrPathNotFound;
+    return WriteHexDataFile(path, data);
 }
 
 void frmQuenda::ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target, const QString& remark) {

@@ -85,6 +85,9 @@ void frmQuenda::ReadPort() {
         break;
     }
     mblnFromFile = false;
+    // The device speaks again: the note that the port is back has done its work.
+    if (portNote_ == PortNote::Back)
+        showPortNote(PortNote::None);
     emit telegramStored(stored);
     DispatchTelegram(stored);
 }
@@ -152,8 +155,9 @@ void frmQuenda::SendString(const QByteArray& s) {
     mstrLastSent = s;
     if (chkSendEnable->isChecked()) {
         if (!port_->write(s)) {
-            // The port refused the bytes: it is closed, and the search tick reports it.
-            ClosePort();
+            // The port refused the bytes: it is closed and lost, as if the adapter had been
+            // pulled; the search tick reports it and tries it again.
+            onPortLost();
             return;
         }
         SendLedOn();
@@ -169,7 +173,7 @@ void frmQuenda::RestartSearchTimer() {
 }
 
 void frmQuenda::tmrZeroCommand_Timer() {
-    if (!port_->isOpen()) {
+    if (!port_->isOpen() && !tryReopenPort()) {
         lblDevice->setText(QStringLiteral("COM port OFF"));
         return;
     }

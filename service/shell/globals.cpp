@@ -1,5 +1,6 @@
 #include "service/shell/globals.h"
 
+#include "platform/qt_language.h"
 #include "service/shell/value_model.h"
 
 std::int16_t gCurLanguage = 0;
@@ -28,6 +29,7 @@ std::unique_ptr<ValueModel> gQuendValues;
 
 void ResetQuendaGlobals() {
     gCurLanguage = 0;
+    platform::SetQtLanguage(2); // as a program starts, before its first SetLanguage
     gTempUnit = 1;
     gSmokeUnit = 1;
     gVersionSuffix.clear();

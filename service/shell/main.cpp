@@ -1,3 +1,4 @@
+#include "platform/file_writes.h"
 #include "service/device_window/frm_display.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/start_quenda.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::LetFileSizeLimitFailWrites();
     QApplication app(argc, argv);
     // The shell knows the value model and the device window only by their interfaces; the
     // program brings the real ones.

@@ -1,5 +1,6 @@
 #include "service/shell/mod_global.h"
 
+#include "platform/qt_language.h"
 #include "platform/string_table.h"
 #include "service/shell/caption_pass.h"
 #include "service/shell/frm_quenda.h"
@@ -83,6 +84,8 @@ void SetLanguage(int lang) {
     for (const QString& name : CaptionFormOrder())
         ApplyCaptionRows(name, form ? form->CaptionTargetsOf(name) : nullptr, context);
 
+    // Qt's own texts (box buttons, file dialogs) in the same language.
+    platform::SetQtLanguage(L);
     if (RegGetLanguage() != L)
         RegSaveLanguage(std::int16_t(L));
     gCurLanguage = std::int16_t(L);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace devsim {
 
@@ -139,6 +140,25 @@ bool ParseFieldNumber(const QString& text, qint64 low, qint64 high, qint64& out)
         return false;
     out = v;
     return true;
+}
+
+std::optional<Bytes> ParseFieldFloat(const QString& text) {
+    std::uint32_t word = 0;
+    const QString t = text.trimmed();
+    if (t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)) {
+        qint64 raw = 0;
+        if (!ParseFieldNumber(t, 0, 0xFFFFFFFFLL, raw))
+            return std::nullopt;
+        word = std::uint32_t(raw);
+    } else {
+        bool ok = false;
+        const float f = t.toFloat(&ok);
+        if (!ok)
+            return std::nullopt;
+        std::memcpy(&word, &f, 4);
+    }
+    return Bytes{std::uint8_t(word >> 24), std::uint8_t(word >> 16), std::uint8_t(word >> 8),
+                 std::uint8_t(word)};
 }
 
 } // namespace devsim

@@ -39,5 +39,8 @@ std::vector<Bytes> TakeFrames(Bytes& buffer, Bytes& junk);
 bool SplitFieldPairs(const QString& text, std::vector<std::pair<QString, QString>>& pairs, QString& error);
 // A whole number of a field, decimal or 0x hex, within [low, high].
 bool ParseFieldNumber(const QString& text, qint64 low, qint64 high, qint64& out);
+// The four bytes of a float field, first byte first: the IEEE single of a decimal ("21.5"), or
+// the raw word of "0x" and up to eight hex digits ("0x7FC00000", a value sent without a value).
+std::optional<Bytes> ParseFieldFloat(const QString& text);
 
 } // namespace devsim

@@ -50,6 +50,8 @@ struct Options {
 // Devices on one line answer the search probe one after another, each in a burst of its own
 // (the service program takes the last frame of a burst, and a burst ends after 321 ms quiet).
 constexpr int kProbeAnswerSpacingMs = 450;
+// How long `vanish` keeps the device away unless told.
+constexpr int kDefaultVanishMs = 3000;
 
 class Simulator : public QObject {
 public:
@@ -88,8 +90,13 @@ private:
     }
 
     void log(const QString& kind, const Bytes& bytes) {
-        const QString line = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")) +
-                             QLatin1Char(' ') + kind + QStringLiteral(": ") + StringToHex(bytes).trimmed();
+        note(kind + QStringLiteral(": ") + StringToHex(bytes).trimmed());
+    }
+
+    // One line of the record, after the time.
+    void note(const QString& what) {
+        const QString line =
+            QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(' ') + what;
         if (record_.isOpen()) {
             record_.write(line.toUtf8() + '\n');
             record_.flush();
@@ -100,7 +107,8 @@ private:
     }
 
     void send(const Bytes& bytes, const char* why) {
-        if (bytes.empty())
+        // A vanished device sends nothing.
+        if (bytes.empty() || vanished_)
             return;
         if (!pty_.write(bytes)) {
             std::fprintf(stderr, "devsim: write failed\n");
@@ -153,6 +161,37 @@ private:
         if (!junk.empty())
             log(QStringLiteral("in (no frame)"), junk);
         quiet_.start();
+    }
+
+    // The device goes away: the pseudo-terminal closes (the program on the other end sees its
+    // port fail, as when an adapter is pulled) and after ms a new one appears behind the same
+    // --link path.
+    void vanish(int ms) {
+        if (vanished_)
+            return;
+        vanished_ = true;
+        delete rx_;
+        rx_ = nullptr;
+        quiet_.stop();
+        buffer_.clear();
+        pty_.close();
+        note(QStringLiteral("vanished"));
+        QTimer::singleShot(ms, this, [this] { comeBack(); });
+    }
+
+    void comeBack() {
+        QString error;
+        if (!pty_.open(o_.linkPath, error)) {
+            std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+            QCoreApplication::exit(1);
+            return;
+        }
+        vanished_ = false;
+        rx_ = new QSocketNotifier(pty_.masterFd(), QSocketNotifier::Read, this);
+        connect(rx_, &QSocketNotifier::activated, this, [this] { onReadable(); });
+        std::printf("pty %s\n", qPrintable(pty_.slavePath()));
+        std::fflush(stdout);
+        note(QStringLiteral("back on ") + pty_.slavePath());
     }
 
     void flushIncomplete() {
@@ -210,13 +249,21 @@ private:
                 send(*data, "raw");
             else
                 std::fprintf(stderr, "devsim: bad hex\n");
+        } else if (cmd == QStringLiteral("vanish") || cmd.startsWith(QStringLiteral("vanish "))) {
+            bool ok = true;
+            const QString arg = cmd.mid(6).trimmed();
+            const int ms = arg.isEmpty() ? kDefaultVanishMs : arg.toInt(&ok);
+            if (ok && ms >= 0)
+                vanish(ms);
+            else
+                std::fprintf(stderr, "devsim: vanish [MS]\n");
         } else if (cmd == QStringLiteral("mute") || cmd == QStringLiteral("unmute")) {
             o_.answerProbes = cmd == QStringLiteral("unmute");
         } else if (cmd == QStringLiteral("quit") || cmd == QStringLiteral("close")) {
             QCoreApplication::quit();
         } else if (!cmd.isEmpty()) {
             std::fprintf(stderr, "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | "
-                                 "mute | unmute | quit\n");
+                                 "mute | unmute | vanish [MS] | quit\n");
         }
     }
 
@@ -229,6 +276,7 @@ private:
     QFile record_;
     Bytes buffer_;
     QByteArray input_;
+    bool vanished_ = false;
 };
 
 } // namespace
@@ -241,7 +289,7 @@ int main(int argc, char** argv) {
         "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
         "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 5, 8, 9, 7, 1, 2 and 10) | "
         "hex XX "
-        "XX ... | mute | unmute | quit"));
+        "XX ... | mute | unmute | vanish [MS] | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),

@@ -2,10 +2,10 @@
 
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
+#include "tools/devsim/device_telegrams.h"
 
 #include <QStringList>
 #include <array>
-#include <cstring>
 #include <utility>
 
 namespace devsim {
@@ -94,15 +94,8 @@ const NamedField kFields[] = {
 
 // The bytes of one field's value, or nothing when it does not fit.
 std::optional<Bytes> encode(Kind kind, const QString& text) {
-    if (kind == Kind::F32) {
-        bool ok = false;
-        const float f = text.toFloat(&ok);
-        if (!ok)
-            return std::nullopt;
-        std::uint32_t u = 0;
-        std::memcpy(&u, &f, 4);
-        return Bytes{std::uint8_t(u >> 24), std::uint8_t(u >> 16), std::uint8_t(u >> 8), std::uint8_t(u)};
-    }
+    if (kind == Kind::F32)
+        return ParseFieldFloat(text);
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok, 0);
     if (!ok)

@@ -6,7 +6,8 @@
 //
 // Named fields change what its blocks carry, for the command line (--set) and the "set"
 // command: "smoke=120 failures=0x4800 temperature=21.5". Numbers are decimal or 0x hex; the
-// airflow and temperature fields take decimals. The names:
+// airflow and temperature fields take decimals, or "0x" and the raw IEEE word
+// ("temperature=0x7FC00000", a value sent without a value). The names:
 //   features (block 2, 16 bits: byte 355 airflow 0x01, dynamic 0x02, DELVARI 0x20, pre-alarm
 //   0x80; byte 356 localise on pre-alarm 0x80), features3 (block 3: single hole 0x01, fan supply
 //   0x04), range, faultdelay, altitude, pressure, sensitivity, alarmdelay, threshold, prealarm,

@@ -3,11 +3,11 @@
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 #include "service/values/quend_fields.h"
+#include "tools/devsim/device_telegrams.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <cstring>
 
 namespace devsim {
 
@@ -73,16 +73,8 @@ void putBig(Bytes& out, std::uint64_t v, int bytes) {
 std::optional<Bytes> encode(quend::FieldKind kind, const QString& text) {
     using K = quend::FieldKind;
     Bytes out;
-    if (kind == K::Float) {
-        bool ok = false;
-        const float f = text.toFloat(&ok);
-        if (!ok)
-            return std::nullopt;
-        std::uint32_t u = 0;
-        std::memcpy(&u, &f, 4);
-        putBig(out, u, 4);
-        return out;
-    }
+    if (kind == K::Float)
+        return ParseFieldFloat(text);
     if (kind == K::SoftwareNum || kind == K::ParameterNum) {
         const QStringList parts = text.split(QLatin1Char('.'));
         if (parts.size() != 3)

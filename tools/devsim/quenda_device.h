@@ -2,8 +2,9 @@
 // A device of number 10 whose five data blocks carry named values: the names are the value
 // model's getters (service/values/quend_fields.h), with their index in brackets where they
 // take one: "DET_GetFlowValue=2.5 GetBuzzerShouldBeOff=1 REL_GetRelState(2)=1
-// CTRL_GetFailures(4)=1 EXT_GetActualFailures(0,3)=1". Floats take decimals, the rest whole numbers
-// (decimal or 0x hex); software and parameter numbers take their dotted text ("1234.05.007").
+// CTRL_GetFailures(4)=1 EXT_GetActualFailures(0,3)=1". Floats take decimals, or "0x" and the raw
+// IEEE word ("DET_GetAirTemperature=0x7FC00000", a value sent without a value); the rest whole
+// numbers (decimal or 0x hex); software and parameter numbers take their dotted text ("1234.05.007").
 // A new device carries plausible settings (airflow, fan voltage, alarm delay, supply) so that
 // a window shows something; everything else is zero.
 //

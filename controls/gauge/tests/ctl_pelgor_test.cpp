@@ -246,6 +246,33 @@ TEST(ctlPelgor, RendersScaleColumnBandBarAndMarks) {
     EXPECT_GT(dark, 5);
 }
 
+TEST(ctlPelgor, EqualLimitsFromADeviceDrawTheSetPointTextApartFromTheMaximum) {
+    // A host writes the maximum, the set point and the minimum; equal values leave the band
+    // from the new maximum to the old minimum and the set point on the maximum's row.
+    Gauge g;
+    g.gauge.SetMarkenTxtMax(QStringLiteral("Max."));
+    g.gauge.SetMarkenTxtSoll(QStringLiteral("Soll"));
+    g.gauge.SetAzLimitMax(40.0f);
+    g.gauge.SetAzSollWert(40.0f);
+    g.gauge.SetAzLimitMin(40.0f); // refused: not below the maximum
+    ASSERT_EQ(g.gauge.layout().SollY, g.gauge.layout().MaxY);
+    const auto pic = g.gauge.picture();
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(PelgorMarkProblems(*pic, g.gauge.MarkenTxtFont()), QStringList());
+    // Both texts are drawn: ink above and below the shared tick.
+    const QImage image = render(g.gauge);
+    const int row = g.gauge.layout().MaxY;
+    const auto inkRows = [&](int from, int to) {
+        int dark = 0;
+        for (int y = std::max(0, from); y <= std::min(image.height() - 1, to); ++y)
+            for (int x = pic->markTextX + 1; x < image.width(); ++x)
+                dark += at(image, x, y).lightness() < 100;
+        return dark;
+    };
+    EXPECT_GT(inkRows(row - 16, row - 2), 5);
+    EXPECT_GT(inkRows(row + 2, row + 16), 5);
+}
+
 TEST(ctlPelgor, RendersLineOnFlatFrameAndDiamond) {
     Gauge g;
     g.gauge.SetAzWert(50.0f);

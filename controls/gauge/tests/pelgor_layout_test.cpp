@@ -171,9 +171,9 @@ TEST(PelgorLayout, FrameColumnAndMarks) {
     ASSERT_EQ(pic->column.size(), 2u);
     EXPECT_EQ(pic->column[0], (PelgorFill{13, 3, 12, 194, vbWindowBackground}));
     EXPECT_EQ(pic->column[1], (PelgorFill{13, 38, 12, 123, vbInfoBackground}));
-    EXPECT_EQ(pic->marks,
-              (std::vector<PelgorMark>{
-                  {38, QStringLiteral("Max")}, {160, QStringLiteral("Min")}, {99, QStringLiteral("Soll")}}));
+    EXPECT_EQ(pic->marks, (std::vector<PelgorMark>{{38, QStringLiteral("Max"), 38},
+                                                   {160, QStringLiteral("Min"), 160},
+                                                   {99, QStringLiteral("Soll"), 99}}));
     EXPECT_EQ(pic->markTicks[2], (PelgorFill{28, 99, 10, 1, vbWindowText}));
     EXPECT_EQ(pic->markTextX, 38);
 
@@ -202,4 +202,78 @@ TEST(PelgorLayout, HalfTickWidthRoundsToEven) {
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->ticks[1], (PelgorFill{2, 13, 2, 1, vbWindowText}));
     EXPECT_EQ(pic->ticks[0], (PelgorFill{0, 3, 5, 1, vbWindowText}));
+}
+
+namespace {
+QFont markFont() {
+    QFont f;
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+// The mark texts of a gauge 200 pixels high with the given set point and texts.
+PelgorPicture marksWith(float soll, const QString& max, const QString& sollText, const QString& min,
+                        float bereich = 1.6f) {
+    PelgorProperties p;
+    p.AzSollWert = soll;
+    p.AzBereich = bereich;
+    p.MarkenTxtMax = max;
+    p.MarkenTxtSoll = sollText;
+    p.MarkenTxtMin = min;
+    p.MarkenTxtFont = markFont();
+    return *PelgorPictureFor(p, layoutFor(p), 100, 200);
+}
+} // namespace
+
+TEST(PelgorMarkTexts, ASetPointOnALimitPutsTheTextsEitherSideOfTheSharedTick) {
+    // Equal limits from a device leave the set point on the maximum (or the minimum): both
+    // ticks stay on the row, the higher value's text above it, the other below, 2 px apart.
+    struct Case {
+        float soll;
+        std::size_t above, below; // indices in the picture: maximum 0, minimum 1, set point 2
+    } cases[] = {{100.0f, 0, 2}, {-100.0f, 2, 1}};
+    for (const Case& c : cases) {
+        const PelgorPicture pic =
+            marksWith(c.soll, QStringLiteral("Max."), QStringLiteral("Soll"), QStringLiteral("Min."));
+        ASSERT_EQ(pic.marks.size(), 3u);
+        EXPECT_EQ(pic.marks[c.above].row, pic.marks[c.below].row) << c.soll;
+        EXPECT_EQ(pic.markTicks[c.above].top, pic.markTicks[c.below].top) << c.soll;
+        const QRect up = PelgorMarkBox(pic, c.above, markFont());
+        const QRect down = PelgorMarkBox(pic, c.below, markFont());
+        // The boxes meet or keep a row between them (box tops fall on every other row): the
+        // texts are 2 or 3 px apart.
+        EXPECT_GE(down.top(), up.bottom() + 1) << c.soll;
+        EXPECT_LE(down.top(), up.bottom() + 2) << c.soll;
+        EXPECT_LT(up.center().y(), pic.marks[c.above].row) << c.soll;
+        EXPECT_GT(down.center().y(), pic.marks[c.below].row) << c.soll;
+        EXPECT_EQ(PelgorMarkProblems(pic, markFont()), QStringList()) << c.soll;
+    }
+}
+
+TEST(PelgorMarkTexts, TextsApartStayOnTheirRowsAndTextsAtTheEdgeMoveIn) {
+    PelgorPicture pic =
+        marksWith(30.0f, QStringLiteral("Max."), QStringLiteral("Soll"), QStringLiteral("Min."));
+    for (const PelgorMark& m : pic.marks)
+        EXPECT_EQ(m.textRow, m.row) << m.text.toStdString();
+    // A range factor of 1 puts the maximum on row 2: its text moves down into the gauge.
+    pic = marksWith(0.0f, QStringLiteral("Max."), QStringLiteral("Soll"), QStringLiteral("Min."), 1.0f);
+    EXPECT_EQ(pic.marks[0].row, 2);
+    EXPECT_EQ(PelgorMarkBox(pic, 0, markFont()).top(), 0);
+    EXPECT_EQ(PelgorMarkProblems(pic, markFont()), QStringList());
+}
+
+TEST(PelgorMarkTexts, ProblemsNameTextsOverEachOtherAndCutTexts) {
+    PelgorPicture pic =
+        marksWith(0.0f, QStringLiteral("Max."), QStringLiteral("Soll"), QStringLiteral("Min."));
+    pic.marks[2].textRow = pic.marks[0].textRow + 3; // as the classic drawing lays them over
+    pic.width = pic.markTextX + 10;                  // and a gauge too narrow for the texts
+    const QStringList problems = PelgorMarkProblems(pic, markFont());
+    EXPECT_EQ(problems.filter(QStringLiteral("is cut")).size(), 3);
+    ASSERT_EQ(problems.filter(QStringLiteral("closer than 2 px")).size(), 1);
+    EXPECT_TRUE(problems.filter(QStringLiteral("closer than 2 px"))[0].contains(QStringLiteral("\"Soll\"")));
+    // Empty texts draw nothing and meet nothing.
+    pic = marksWith(100.0f, QString(), QStringLiteral("Soll"), QString());
+    EXPECT_EQ(PelgorMarkBox(pic, 0, markFont()), QRect());
+    EXPECT_EQ(pic.marks[2].textRow, pic.marks[2].row);
+    EXPECT_EQ(PelgorMarkProblems(pic, markFont()), QStringList());
 }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -124,6 +125,7 @@ struct HostOnDevsim {
         }
         sim.kill();
         sim.waitForFinished(5000);
+        QFile::remove(link);
     }
 };
 
@@ -150,9 +152,13 @@ template <class Window> void SaveAndPrintReport(HostOnDevsim& host, Window& live
     };
     host.dialogs.fileChoices.push_back(text);
     live.mnuProtokollErstellen->trigger();
-    ASSERT_TRUE(frmProtokoll::IsLoaded());
-    frmProtokoll* viewer = frmProtokoll::Default();
-    EXPECT_TRUE(viewer->isVisible());
+    // The viewer of the shown family's library.
+    QPointer<frmProtokoll> viewer;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<frmProtokoll*>(w); shown && shown->isVisible())
+            viewer = shown;
+    }
+    ASSERT_TRUE(viewer);
     viewer->cmdSpeichernDrucken->click();
 
     QFile saved(text);
@@ -171,5 +177,5 @@ template <class Window> void SaveAndPrintReport(HostOnDevsim& host, Window& live
     } else {
         EXPECT_GT(DarkPixelsOfFirstPage(pdf, host.dir.path()), 500) << "the first page is blank";
     }
-    frmProtokoll::Unload();
+    delete viewer.data();
 }

@@ -249,3 +249,33 @@ TEST(OstrelEndToEnd, EditorsWriteTheDeviceAndALearnRunShowsItsHole) {
     TOLVAD_WAIT_TRUE(!w->blnLocLearningIsOn, 5000);
     host.stop();
 }
+
+TEST(OstrelEndToEnd, ATemperatureSentWithoutAValueShowsAsNotReadableAndANewFailureStillAppears) {
+    HostOnDevsim host;
+    ASSERT_NO_FATAL_FAILURE(
+        host.start({QStringLiteral("--device"), QStringLiteral("7"), QStringLiteral("--set"),
+                    kAlarmDevice + QStringLiteral(" failures.valid=0xFFFF")}));
+    TOLVAD_WAIT_TRUE(ShownWindow<frmOstrel>() != nullptr, 10000);
+    frmOstrel* w = ShownWindow<frmOstrel>();
+    TOLVAD_WAIT_TRUE(w->lblTemperature->text() == QStringLiteral("21.5 °C"), 5000);
+    ASSERT_EQ(w->picErr(8)->BackColor(), vbWindowBackground);
+    ASSERT_EQ(w->lblChamber->text(), QStringLiteral("12 %"));
+
+    // The device sends its temperature as 7F C0 00 00 and reports a new failure (central
+    // interface, bit 6), a new chamber value and more air flow.
+    host.sim.write("set temperature=0x7FC00000 failures=0x4840 chamber=40 flow=3.6\n");
+    TOLVAD_WAIT_TRUE(w->picErr(8)->BackColor() == vbYellow, 8000);
+    EXPECT_FALSE(w->picErr(8)->isHidden());
+    EXPECT_EQ(w->lblTemperature->text(), QStringLiteral("#"));
+    EXPECT_EQ(w->lblChamber->text(), QStringLiteral("40 %"));
+    EXPECT_EQ(w->lblAirFlow->text(), QStringLiteral("20 %"));
+    EXPECT_EQ(w->lblAirflowMeterPerSecond->text(), QStringLiteral("3.60 m/s"));
+    EXPECT_EQ(w->picErr(0)->BackColor(), vbYellow);
+    EXPECT_TRUE(w->ctlAirFlow->Enabled());
+    SaveTabs(w, QStringLiteral("unreadable"));
+
+    // A readable temperature again replaces the mark.
+    host.sim.write("set temperature=19.5\n");
+    TOLVAD_WAIT_TRUE(w->lblTemperature->text() == QStringLiteral("19.5 °C"), 8000);
+    host.stop();
+}

@@ -193,11 +193,16 @@ TEST(DecodeDevB, ValuesOfOneBlock) {
     EXPECT_EQ(values, expected);
 }
 
-TEST(DecodeDevB, StopsAtAValueItCannotRead) {
+TEST(DecodeDevB, AValueItCannotReadShowsAsSuchAndTheRestGoesOn) {
     DevTelegram t(kTelegramSize, 0);
     t[43 + 61] = 0x7F; // exponent field 255: no value
     t[43 + 62] = 0x80;
-    EXPECT_EQ(DecodeDevB(t, 43, kModelDevLayout, kEnglish).size(), 6u);
+    t[43 + 58] = 7; // the raw air flow after it
+    const std::vector<QString> values = DecodeDevB(t, 43, kModelDevLayout, kEnglish);
+    ASSERT_EQ(values.size(), 16u);
+    EXPECT_EQ(values[std::size_t(DevBValue::LuftDyn)], QStringLiteral("#"));
+    EXPECT_EQ(values[std::size_t(DevBValue::LuftRohwert)], QStringLiteral("7"));
+    // A telegram too short for a value still ends the list there.
     EXPECT_EQ(DecodeDevB(DevTelegram(43 + 40, 0), 43, kModelDevLayout, kEnglish).size(), 2u);
     EXPECT_EQ(DecodeDevB(t, 160, kModelDevLayout, kEnglish).size(), 16u);
     EXPECT_EQ(DecodeDevB(DevTelegram(160 + 100, 0), 160, kModelDevLayout, kEnglish).size(),

@@ -24,8 +24,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
+
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral("Test");
 
 // A page of the report's shape: margin, columns, umlauts, and no line end at the end.
 QString samplePage() {
@@ -114,8 +118,8 @@ std::vector<Word> pageWords(const QString& page) {
 class ReportViewer : public ::testing::Test {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
     QTemporaryDir dir;
     testsupport::DialogRecorder dialogs;
@@ -124,8 +128,8 @@ protected:
 } // namespace
 
 TEST_F(ReportViewer, ShowsThePageInAFixedPitchFontWithoutWrapping) {
-    frmProtokoll* viewer = frmProtokoll::Default();
-    EXPECT_EQ(viewer, frmProtokoll::Default()); // one shared instance
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
+    EXPECT_EQ(viewer, frmProtokoll::Default(kReportLibrary)); // one shared instance
     viewer->setText(QString());
     viewer->setText(samplePage());
     EXPECT_EQ(viewer->text(), samplePage());
@@ -137,7 +141,7 @@ TEST_F(ReportViewer, ShowsThePageInAFixedPitchFontWithoutWrapping) {
 }
 
 TEST_F(ReportViewer, SavesThePageAsItStandsUnderTheChosenName) {
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     const QString file = dir.filePath(QStringLiteral("report")); // no extension: none is added
     QFile old(file);
@@ -165,7 +169,7 @@ TEST_F(ReportViewer, SaveDialogOffersTheLastNameEveryTime) {
         return file;
     };
     const auto previous = platform::SetDialogHandlers(handlers);
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(QStringLiteral("one"));
     viewer->cmdSpeichern->click();
     viewer->setText(QStringLiteral("two"));
@@ -179,18 +183,39 @@ TEST_F(ReportViewer, SaveDialogOffersTheLastNameEveryTime) {
     EXPECT_EQ(readFile(file), QByteArray("two"));
 }
 
-TEST_F(ReportViewer, CancelledOrFailedSaveEndsSilently) {
-    frmProtokoll* viewer = frmProtokoll::Default();
+TEST_F(ReportViewer, ACancelledSaveIsSilentAndAFailedOneIsSaidOnceWithTheFileAndTheReason) {
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     viewer->cmdSpeichern->click(); // no file chosen: cancel
-    dialogs.fileChoices.push_back(dir.filePath(QStringLiteral("missing/folder/r.txt")));
-    viewer->cmdSpeichern->click();
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/folder/r.txt"))));
+
+    // A folder that is not there.
+    const QString missing = dir.filePath(QStringLiteral("missing/folder/r.txt"));
+    dialogs.fileChoices = {missing};
+    viewer->cmdSpeichern->click();
+    EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, missing + QStringLiteral("\r\n\r\nERROR 76: Path not found"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
+
+    // A read-only folder (root may write anywhere, so only for anyone else).
+    if (::geteuid() == 0)
+        return;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString locked = folder + QStringLiteral("/r.txt");
+    dialogs.fileChoices = {locked};
+    viewer->cmdSpeichern->click();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].prompt, locked + QStringLiteral("\r\n\r\nERROR 70: Permission denied"));
 }
 
-TEST_F(ReportViewer, SaveOnAFullDiskKeepsTheOldReportAndLeavesNoNewOne) {
-    frmProtokoll* viewer = frmProtokoll::Default();
+TEST_F(ReportViewer, SaveOnAFullDiskSaysSoAndKeepsTheOldReportAndLeavesNoNewOne) {
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     const QString old = dir.filePath(QStringLiteral("old.txt"));
     {
@@ -210,13 +235,14 @@ TEST_F(ReportViewer, SaveOnAFullDiskKeepsTheOldReportAndLeavesNoNewOne) {
     }
     EXPECT_EQ(readFile(old).toStdString(), "an older report\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "old.txt");
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(dialogs.prompts(), (QStringList{old + QStringLiteral("\r\n\r\nERROR 61: Disk full"),
+                                              fresh + QStringLiteral("\r\n\r\nERROR 61: Disk full")}));
 }
 
 TEST_F(ReportViewer, PrintsThePageToPdfInColumns) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "poppler-utils missing";
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     dialogs.onModal = printToPdf(pdf);
@@ -267,7 +293,7 @@ TEST_F(ReportViewer, PrintsThePageToPdfInColumns) {
 }
 
 TEST_F(ReportViewer, PrintsOnlyTheSelection) {
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     QTextCursor cursor = viewer->rtxtProtokoll->textCursor();
     cursor.movePosition(QTextCursor::Start);
@@ -290,7 +316,7 @@ TEST_F(ReportViewer, PrintsOnlyTheSelection) {
 }
 
 TEST_F(ReportViewer, CancelledPrintPrintsNothingAndSaveAndPrintStillPrints) {
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     int printDialogs = 0;
     dialogs.onModal = [&](QDialog&) {
@@ -320,17 +346,17 @@ TEST_F(ReportViewer, CancelledPrintPrintsNothingAndSaveAndPrintStillPrints) {
 }
 
 TEST_F(ReportViewer, CloseUnloadsTheViewer) {
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     viewer->show();
     viewer->cmdAbbrechen->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(frmProtokoll::IsLoaded());
-    EXPECT_TRUE(frmProtokoll::Default()->text().isEmpty()); // the next report builds it again
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary));
+    EXPECT_TRUE(frmProtokoll::Default(kReportLibrary)->text().isEmpty()); // the next report builds it again
 }
 
 TEST_F(ReportViewer, CommentDialogHidesOnOkAndStartsEmptyAfterAnUnload) {
-    frmKommentar* comments = frmKommentar::Default();
+    frmKommentar* comments = frmKommentar::Default(kReportLibrary);
     EXPECT_EQ(comments->txtKommentar1->maxLength(), 70);
     EXPECT_EQ(comments->windowTitle(), QStringLiteral("Protokoll erstellen"));
     EXPECT_EQ(comments->fraKommentar->title(), QStringLiteral("Kommentarzeilen zum Protokoll"));
@@ -344,10 +370,10 @@ TEST_F(ReportViewer, CommentDialogHidesOnOkAndStartsEmptyAfterAnUnload) {
     EXPECT_EQ(platform::ExecModal(*comments), int(QDialog::Accepted));
     EXPECT_FALSE(comments->isVisible());
     EXPECT_EQ(comments->txtKommentar1->text(), QStringLiteral("first")); // still readable
-    EXPECT_TRUE(frmKommentar::IsLoaded());
-    frmKommentar::Unload();
-    EXPECT_FALSE(frmKommentar::IsLoaded());
-    EXPECT_TRUE(frmKommentar::Default()->txtKommentar1->text().isEmpty());
+    EXPECT_TRUE(frmKommentar::IsLoaded(kReportLibrary));
+    frmKommentar::Unload(kReportLibrary);
+    EXPECT_FALSE(frmKommentar::IsLoaded(kReportLibrary));
+    EXPECT_TRUE(frmKommentar::Default(kReportLibrary)->txtKommentar1->text().isEmpty());
 }
 
 namespace {

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelm1.txt");
+
 const platform::StringTable& table() {
     return platform::StringTable::get(QString::fromLatin1(drelm1::kStringTable));
 }
@@ -116,8 +119,9 @@ TEST(Drelm1Language, CaptionsOfTheWindowAndTheCommonDialogs) {
     EXPECT_EQ(w->ctlLuft->MarkenTxtSoll(), QStringLiteral("setpoint"));
     EXPECT_EQ(w->ctlKammer->MarkenTxtMax(), QStringLiteral("max."));
     EXPECT_EQ(w->lblTemperatur(1)->text(), QStringLiteral("air flow"));
-    EXPECT_EQ(frmKommentar::Default()->fraKommentar->title(), QStringLiteral("Comment"));
-    EXPECT_EQ(frmProtokoll::Default()->cmdSpeichernDrucken->text(), QStringLiteral("Save and print"));
+    EXPECT_EQ(frmKommentar::Default(kReportLibrary)->fraKommentar->title(), QStringLiteral("Comment"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->cmdSpeichernDrucken->text(),
+              QStringLiteral("Save and print"));
     // The unit entries and the logger keep their design captions.
     EXPECT_EQ(w->mnuCelsius->text(), QStringLiteral("°C"));
     EXPECT_EQ(w->mnuProzentFuss->text(), QStringLiteral("%/ft"));
@@ -129,13 +133,13 @@ TEST(Drelm1Language, CaptionsOfTheWindowAndTheCommonDialogs) {
     EXPECT_EQ(w->mnuShowDetector02->text(), QStringLiteral("Cellule de détection II"));
     plugin.FormLanguage(4);
     EXPECT_EQ(w->mnuBeenden->text(), QStringLiteral("Beeindigen"));
-    EXPECT_EQ(frmProtokoll::Default()->windowTitle(), QStringLiteral("Protocol"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protocol"));
     plugin.FormLanguage(1);
     EXPECT_EQ(w->lblRelais(1)->text(), QStringLiteral(" Hauptalarm"));
     EXPECT_EQ(w->SSTab1->tabText(2), QStringLiteral("Einstellungen"));
     EXPECT_EQ(w->mnuPDFHilfe->text(), QStringLiteral("Hilfe"));
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }
 
 TEST(Drelm1Units, OnlyTheFirstSettingsCallSetsTheCheckMarks) {

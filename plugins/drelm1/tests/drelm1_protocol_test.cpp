@@ -16,6 +16,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelm1.txt");
+
 using drelm1_test::Telegram;
 
 // The expected page, byte for byte. With TOLVAD_WRITE_GOLDEN set the page is written instead
@@ -46,8 +49,8 @@ QString runReport(clsDrelm1x& plugin, const QString& line1, const QString& line2
         return comments->result();
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded());
-    return frmProtokoll::IsLoaded() ? frmProtokoll::Default()->text() : QString();
+    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
 }
 
 // A detector with a fault: group 1 stored only, group 3 active and stored, the fault relay
@@ -78,8 +81,8 @@ struct GoldenCase {
 class Drelm1Report : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 
@@ -142,16 +145,16 @@ TEST(Drelm1ReportRows, TheRowsTheDeviceExamplesName) {
               QString(13, QLatin1Char(' ')) + QStringLiteral("01  ") + QString(4, QLatin1Char(' ')) +
                   QStringLiteral("  00  05  10  FF  01  02  03  04") + QString(28, QLatin1Char(' ')));
     EXPECT_EQ(lines[39], QString(13, QLatin1Char(' ')) + QStringLiteral("00  "));
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 
     // Only stored: "-", three blanks, "X", three blanks and the caption padded to 50.
     plugin.DataDisp(Telegram().set(22, 0x41));
     const QStringList stored = linesOf(runReport(plugin, QString(), QString(), true));
     EXPECT_EQ(stored[31], QStringLiteral("     -   X   ") + QStringLiteral("Detektormodul defekt") +
                               QString(30, QLatin1Char(' ')));
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }
 
 TEST(Drelm1ReportRows, CommentLinesOfEightySixCharactersAndFreshBoxesEveryTime) {
@@ -171,12 +174,12 @@ TEST(Drelm1ReportRows, CommentLinesOfEightySixCharactersAndFreshBoxesEveryTime) 
         return comments.result();
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    const QStringList lines = linesOf(frmProtokoll::Default()->text());
+    const QStringList lines = linesOf(frmProtokoll::Default(kReportLibrary)->text());
     EXPECT_EQ(lines[0], QStringLiteral("     ") + full);
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
     EXPECT_EQ(seen, (QStringList{QString(), QString()}));
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }
 
 TEST(Drelm1ReportRows, TheReportIsInTheLanguageOfTheLastCall) {
@@ -188,6 +191,6 @@ TEST(Drelm1ReportRows, TheReportIsInTheLanguageOfTheLastCall) {
     const QStringList lines = linesOf(runReport(plugin, QString(), QString(), true));
     EXPECT_TRUE(lines[20].startsWith(QStringLiteral("     Zustände:")));
     EXPECT_TRUE(dialogs.boxes.empty());
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }

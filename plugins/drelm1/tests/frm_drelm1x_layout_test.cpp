@@ -2,9 +2,8 @@
 // inside its parent, every visible text fits its control, no two visible controls overlap
 // except where the design lays them over each other, and the tab captions fit the tab row.
 // With DRELM1_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
-#include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_log_data.h"
-#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/frm_drelm1x.h"
 #include "plugins/drelm1/tests/drelm1_telegram_fixture.h"
@@ -99,12 +98,7 @@ TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
 TEST(FrmDrelm1xLayout, CommonDialogsAndTheLoggingWindowFitInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelm1x plugin;
-    for (int language = 1; language <= 4; ++language) {
-        plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
-    }
-    EXPECT_EQ(testsupport::ShownLayoutProblems(*plugin.LogDataWindow()), "");
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    EXPECT_EQ(plugintest::ReportDialogProblemsInEveryLanguage(
+                  plugin, [&] { return std::vector<QWidget*>{plugin.LogDataWindow()}; }),
+              "");
 }

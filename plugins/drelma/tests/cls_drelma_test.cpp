@@ -26,6 +26,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelma.txt");
+
 using Command = std::vector<std::uint8_t>;
 
 // A stored telegram of the Drelma layout with a valid time stamp, two modules.
@@ -367,11 +370,11 @@ TEST(ClsDrelma, FirstTelegramShowsTheWindowWithItsTimeStamp) {
 TEST(ClsDrelma, LanguageCaptionsTheCommonDialogs) {
     clsDrelma plugin;
     plugin.FormLanguage(2);
-    frmKommentar* kommentar = frmKommentar::Default();
+    frmKommentar* kommentar = frmKommentar::Default(kReportLibrary);
     EXPECT_EQ(kommentar->windowTitle(), QStringLiteral("Create record"));
     EXPECT_EQ(kommentar->fraKommentar->title(), QStringLiteral("Comment"));
     EXPECT_EQ(kommentar->cmdOK->text(), QStringLiteral("OK"));
-    frmProtokoll* protokoll = frmProtokoll::Default();
+    frmProtokoll* protokoll = frmProtokoll::Default(kReportLibrary);
     EXPECT_EQ(protokoll->windowTitle(), QStringLiteral("Record"));
     EXPECT_EQ(protokoll->cmdSpeichernDrucken->text(), QStringLiteral("Save and print"));
     EXPECT_EQ(protokoll->cmdAbbrechen->text(), QStringLiteral("Close"));
@@ -386,7 +389,7 @@ TEST(ClsDrelma, LanguageCaptionsTheCommonDialogs) {
     EXPECT_EQ(editor->lblMessageString[5]->text().right(1), QStringLiteral(" "));
 
     plugin.FormLanguage(1);
-    EXPECT_EQ(frmProtokoll::Default()->cmdAbbrechen->text(), QStringLiteral("Schließen"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->cmdAbbrechen->text(), QStringLiteral("Schließen"));
     EXPECT_EQ(editor->lblMessageString[4]->text(),
               QStringLiteral("Wertebereich überschritten!  Erlaubter Bereich: "));
 }
@@ -435,11 +438,11 @@ TEST(ClsDrelma, ReleaseUnloadsTheSharedWindowsToo) {
     frmHexDump::Default();
     QPointer<frmLogData> log = plugin->LogDataWindow();
     QPointer<frmSetAlarm> editor = plugin->AlarmLevelEditor();
-    EXPECT_TRUE(frmKommentar::IsLoaded());
-    EXPECT_TRUE(frmProtokoll::IsLoaded());
+    EXPECT_TRUE(frmKommentar::IsLoaded(kReportLibrary));
+    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
     plugin.reset();
-    EXPECT_FALSE(frmKommentar::IsLoaded());
-    EXPECT_FALSE(frmProtokoll::IsLoaded());
+    EXPECT_FALSE(frmKommentar::IsLoaded(kReportLibrary));
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary));
     EXPECT_FALSE(frmDevA::IsLoaded());
     EXPECT_FALSE(frmHexDump::IsLoaded());
     EXPECT_TRUE(log.isNull());

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelma.txt");
+
 using drelma_test::Telegram;
 
 QString goldenPath(const QString& name) {
@@ -44,8 +47,8 @@ QString runReport(clsDrelma& plugin, const QString& line1, const QString& line2,
         return comments->result();
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded());
-    return frmProtokoll::IsLoaded() ? frmProtokoll::Default()->text() : QString();
+    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
 }
 
 struct GoldenCase {
@@ -60,8 +63,8 @@ struct GoldenCase {
 class DrelmaReport : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 
@@ -125,18 +128,18 @@ TEST(DrelmaReportFlow, CommentBoxesTakeEightySixCharactersAndStartEmptyEveryTime
         return comments.result();
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    const QString first = frmProtokoll::Default()->text();
+    const QString first = frmProtokoll::Default(kReportLibrary)->text();
     EXPECT_TRUE(
         first.startsWith(QStringLiteral("     ") + QString(86, QLatin1Char('x')) + QStringLiteral("\r\n")));
-    EXPECT_FALSE(frmKommentar::IsLoaded());
+    EXPECT_FALSE(frmKommentar::IsLoaded(kReportLibrary));
 
     // A second report replaces the text of the open viewer and asks for fresh lines.
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[1].isEmpty());
-    EXPECT_TRUE(frmProtokoll::Default()->isVisible());
-    EXPECT_EQ(frmProtokoll::Default()->text(), first);
-    frmProtokoll::Unload();
+    EXPECT_TRUE(frmProtokoll::Default(kReportLibrary)->isVisible());
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->text(), first);
+    frmProtokoll::Unload(kReportLibrary);
 }
 
 // Row 3 is the telegram's time stamp in the general date form: at exactly midnight the date
@@ -159,7 +162,7 @@ TEST(DrelmaReportRows, TimeStampAtMidnightIsTheDateAlone) {
         const QStringList lines = runReport(plugin, QString(), QString()).split(QStringLiteral("\r\n"));
         ASSERT_GT(lines.size(), 3);
         EXPECT_EQ(lines[3].toStdString(), c.row);
-        frmProtokoll::Unload();
+        frmProtokoll::Unload(kReportLibrary);
     }
 }
 
@@ -274,6 +277,7 @@ TEST(DrelmaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport) {
     frmDrelma* w = plugin->DeviceWindow();
     emit w->NotifyProtokoll();
     EXPECT_TRUE(watch.isNull());
-    EXPECT_FALSE(frmProtokoll::IsLoaded() && frmProtokoll::Default()->isVisible());
-    frmProtokoll::Unload();
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary) &&
+                 frmProtokoll::Default(kReportLibrary)->isVisible());
+    frmProtokoll::Unload(kReportLibrary);
 }

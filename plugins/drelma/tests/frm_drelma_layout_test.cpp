@@ -27,6 +27,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelma.txt");
+
 // The widest values the decoders can write, so the check covers real readings.
 void FillWidestValues(frmDrelma& w, clsDrelma& plugin) {
     for (int i = 0; i < 2; ++i) {
@@ -146,8 +149,10 @@ TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(2, 2);
         plugin.DataDisp(LiveTelegram());
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default(kReportLibrary)), "")
+            << "language " << language;
+        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default(kReportLibrary)), "")
+            << "language " << language;
         ASSERT_NE(plugin.AlarmLevelEditor(), nullptr);
         plugin.AlarmLevelEditor()->SetDetector(12, 1, 100, 50, 30);
         EXPECT_EQ(testsupport::ShownLayoutProblems(*plugin.AlarmLevelEditor()), "")
@@ -176,6 +181,6 @@ TEST(FrmDrelmaLayout, CommonDialogsFitInEveryLanguage) {
         EXPECT_EQ(testsupport::ShownLayoutProblems(*log), "") << "language " << language;
         log->close();
     }
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }

@@ -15,6 +15,11 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace {
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmkesa.txt");
+} // namespace
+
 using drelmkesa::ChooseLanguage;
 
 namespace {
@@ -218,8 +223,8 @@ TEST(DrelmKesaFormLanguage, CaptionsTheCommonDialogs) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesa plugin;
     plugin.FormLanguage(1);
-    frmKommentar* kommentar = frmKommentar::Default();
-    frmProtokoll* protokoll = frmProtokoll::Default();
+    frmKommentar* kommentar = frmKommentar::Default(kReportLibrary);
+    frmProtokoll* protokoll = frmProtokoll::Default(kReportLibrary);
     EXPECT_EQ(kommentar->windowTitle(), QStringLiteral("Protokoll erstellen"));
     EXPECT_EQ(kommentar->fraKommentar->title(), QStringLiteral("Kommentarzeilen zum Protokoll"));
     EXPECT_EQ(protokoll->cmdSpeichernDrucken->text(), QStringLiteral("Speichern und Drucken"));

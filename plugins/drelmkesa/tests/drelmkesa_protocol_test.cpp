@@ -19,6 +19,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmkesa.txt");
+
 using drelmkesa_test::kModule1;
 using drelmkesa_test::kModule2;
 using drelmkesa_test::Telegram;
@@ -44,8 +47,8 @@ QString runReport(clsDrelmKesa& plugin, const QString& line1, const QString& lin
         return comments->result();
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded());
-    return frmProtokoll::IsLoaded() ? frmProtokoll::Default()->text() : QString();
+    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
 }
 
 struct GoldenCase {
@@ -60,8 +63,8 @@ struct GoldenCase {
 class DrelmKesaReport : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 
@@ -245,7 +248,7 @@ TEST(DrelmKesaReportFlow, ASecondReportReplacesTheOpenViewersText) {
     plugin.DLLSettings(1, 1);
     plugin.DataDisp(drelmkesa_test::TwoModuleTelegram());
     const QString first = runReport(plugin, QStringLiteral("first"), QString());
-    frmProtokoll* viewer = frmProtokoll::Default();
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     EXPECT_TRUE(first.startsWith(line("first") + kCrLf));
 
     // The device changes meanwhile: the next report reads the window as it is then.
@@ -253,12 +256,12 @@ TEST(DrelmKesaReportFlow, ASecondReportReplacesTheOpenViewersText) {
     t.set(18, 0x88);
     plugin.DataDisp(t.sum());
     const QString second = runReport(plugin, QStringLiteral("second"), QString());
-    EXPECT_EQ(frmProtokoll::Default(), viewer);
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary), viewer);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->text(), second);
     EXPECT_TRUE(second.startsWith(line("second") + kCrLf));
     EXPECT_NE(second.mid(10), first.mid(10));
-    frmProtokoll::Unload();
+    frmProtokoll::Unload(kReportLibrary);
 }
 
 TEST(DrelmKesaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport) {
@@ -279,6 +282,7 @@ TEST(DrelmKesaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport
     };
     emit plugin->DeviceWindow()->NotifyProtokoll();
     EXPECT_TRUE(watch.isNull());
-    EXPECT_FALSE(frmProtokoll::IsLoaded() && frmProtokoll::Default()->isVisible());
-    frmProtokoll::Unload();
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary) &&
+                 frmProtokoll::Default(kReportLibrary)->isVisible());
+    frmProtokoll::Unload(kReportLibrary);
 }

@@ -2,8 +2,7 @@
 // inside its parent, every visible text fits its control, no two visible controls overlap
 // except where the design lays them over each other, and the tab captions fit the tab row.
 // With DRELMKESA_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 #include "plugins/drelmkesa/tests/drelmkesa_telegram_fixture.h"
@@ -124,11 +123,5 @@ TEST(FrmDrelmKesaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
 TEST(FrmDrelmKesaLayout, CommonDialogsFitInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesa plugin;
-    for (int language = 1; language <= 4; ++language) {
-        plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
-    }
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    EXPECT_EQ(plugintest::ReportDialogProblemsInEveryLanguage(plugin), "");
 }

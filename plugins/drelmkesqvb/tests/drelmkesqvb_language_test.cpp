@@ -21,6 +21,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmkesqvb.txt");
+
 const platform::StringTable& table() {
     return platform::StringTable::get(QString::fromLatin1(drelmkesqvb::kStringTable));
 }
@@ -241,8 +244,8 @@ TEST(DrelmKesQVBFormLanguage, CaptionsTheDialogs) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesQVB plugin;
     plugin.FormLanguage(1);
-    frmKommentar* kommentar = frmKommentar::Default();
-    frmProtokoll* protokoll = frmProtokoll::Default();
+    frmKommentar* kommentar = frmKommentar::Default(kReportLibrary);
+    frmProtokoll* protokoll = frmProtokoll::Default(kReportLibrary);
     drelmkesqvb::frmSetAlarm* editor = plugin.SetAlarmWindow();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(kommentar->windowTitle(), QStringLiteral("Protokoll erstellen"));
@@ -265,6 +268,6 @@ TEST(DrelmKesQVBFormLanguage, CaptionsTheDialogs) {
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(editor->lblMessageString[std::size_t(k)]->text(), messages[k]) << k;
     EXPECT_EQ(editor->lblSetAlarmLegend[0]->text(), QStringLiteral("% bargraph level"));
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmkesqvb.txt");
+
 using drelmkesqvb_test::kModule1;
 using drelmkesqvb_test::kModule2;
 using drelmkesqvb_test::Telegram;
@@ -45,8 +48,8 @@ QString runReport(clsDrelmKesQVB& plugin, const QString& line1 = QString(), cons
         return comments->result();
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded());
-    return frmProtokoll::IsLoaded() ? frmProtokoll::Default()->text() : QString();
+    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
 }
 
 // The page of a telegram in a language (1 German, 2 English), comments confirmed empty.
@@ -70,16 +73,16 @@ struct GoldenCase {
 class DrelmKesQvbReport : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 
 class DrelmKesQvbReportLines : public ::testing::Test {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 

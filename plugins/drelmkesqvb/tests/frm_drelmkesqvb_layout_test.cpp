@@ -3,8 +3,7 @@
 // controls overlap except where the design lays them over each other, and the tab captions fit.
 // With DRELMKESQVB_SCREENSHOT_DIR set, the test also saves a picture of every tab.
 #include "controls/bar_graph/ctl_stavik.h"
-#include "plugins/common/frm_kommentar.h"
-#include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_telegram_fixture.h"
@@ -124,11 +123,5 @@ TEST(FrmDrelmKesQVBLayout, ADecodedTelegramStaysReadableForBothDevicesInEveryLan
 TEST(FrmDrelmKesQVBLayout, DialogsFitInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesQVB plugin;
-    for (int language = 1; language <= 4; ++language) {
-        plugin.FormLanguage(language);
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmKommentar::Default()), "") << "language " << language;
-        EXPECT_EQ(testsupport::ShownLayoutProblems(*frmProtokoll::Default()), "") << "language " << language;
-    }
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    EXPECT_EQ(plugintest::ReportDialogProblemsInEveryLanguage(plugin), "");
 }

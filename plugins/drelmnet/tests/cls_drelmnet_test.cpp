@@ -22,6 +22,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace {
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmnet.txt");
+} // namespace
+
 using drelmnet_test::kModule1;
 using drelmnet_test::kModule2;
 using drelmnet_test::Telegram;
@@ -250,21 +255,33 @@ TEST(ClsDrelmNetRelease, AnOpenReportViewerOutlivesTheObject) {
         clsDrelmNet plugin;
         plugin.FormLanguage(1);
         window = plugin.DeviceWindow();
-        frmProtokoll::Default()->rtxtProtokoll->setPlainText(QStringLiteral("Bericht"));
-        frmProtokoll::Default()->show();
-        ASSERT_TRUE(frmProtokoll::IsLoaded());
+        frmProtokoll::Default(kReportLibrary)->rtxtProtokoll->setPlainText(QStringLiteral("Bericht"));
+        frmProtokoll::Default(kReportLibrary)->show();
+        ASSERT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
     }
     EXPECT_TRUE(window.isNull());
-    ASSERT_TRUE(frmProtokoll::IsLoaded());
-    EXPECT_TRUE(frmProtokoll::Default()->isVisible());
-    EXPECT_EQ(frmProtokoll::Default()->rtxtProtokoll->toPlainText(), QStringLiteral("Bericht"));
-    EXPECT_EQ(frmProtokoll::Default()->windowTitle(), QStringLiteral("Protokoll"));
-    EXPECT_TRUE(frmKommentar::IsLoaded());
+    ASSERT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    EXPECT_TRUE(frmProtokoll::Default(kReportLibrary)->isVisible());
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->rtxtProtokoll->toPlainText(), QStringLiteral("Bericht"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll"));
+    EXPECT_TRUE(frmKommentar::IsLoaded(kReportLibrary));
 
-    // DrelmKesa's release, by contrast, takes the shared windows with it.
-    { clsDrelmKesa kesa; }
-    EXPECT_FALSE(frmProtokoll::IsLoaded());
-    EXPECT_FALSE(frmKommentar::IsLoaded());
+    // DrelmKesa's release takes its own viewer with it, never DrelmNet's.
+    const QString kesaLibrary = QStringLiteral(":/strings/drelmkesa.txt");
+    {
+        clsDrelmKesa kesa;
+        kesa.FormLanguage(2);
+        ASSERT_TRUE(frmProtokoll::IsLoaded(kesaLibrary));
+        EXPECT_NE(frmProtokoll::Default(kesaLibrary), frmProtokoll::Default(kReportLibrary));
+    }
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kesaLibrary));
+    EXPECT_FALSE(frmKommentar::IsLoaded(kesaLibrary));
+    ASSERT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    EXPECT_TRUE(frmProtokoll::Default(kReportLibrary)->isVisible());
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->rtxtProtokoll->toPlainText(), QStringLiteral("Bericht"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll"));
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }
 
 TEST(ClsDrelmNetStart, TheEarlierHostsLanguageChangesNoCaption) {

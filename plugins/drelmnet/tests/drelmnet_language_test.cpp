@@ -13,6 +13,9 @@
 
 namespace {
 
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmnet.txt");
+
 const platform::StringTable& table(const char* path) {
     return platform::StringTable::get(QString::fromLatin1(path));
 }
@@ -64,9 +67,9 @@ TEST(DrelmNetFormLanguage, FrenchMainAlarmAndTheTitleInEveryLanguage) {
     }
     EXPECT_EQ(w->lblHA(0)->text(), QStringLiteral("Hoofdalarm"));
     plugin.FormLanguage(1);
-    EXPECT_EQ(frmProtokoll::Default()->windowTitle(), QStringLiteral("Protokoll"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll"));
     EXPECT_TRUE(dialogs.boxes.empty());
-    frmProtokoll::Unload();
+    frmProtokoll::Unload(kReportLibrary);
 }
 
 TEST(DrelmNetFormLanguage, AnUnsupportedNumberIsEnglishWithTheWarningOnce) {

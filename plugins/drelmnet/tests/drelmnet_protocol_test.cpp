@@ -9,10 +9,14 @@
 #include "testsupport/test_support.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/drelmnet.txt");
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMargin = QStringLiteral("     ");
@@ -25,7 +29,7 @@ Bytes NetTelegram() {
 
 // Runs the report entry of the window with the two comment lines (OK pressed) and returns the
 // viewer's page.
-QString runReport(frmDrelmKesa* w, const QString& line1, const QString& line2) {
+QString runReport(const QString& library, frmDrelmKesa* w, const QString& line1, const QString& line2) {
     testsupport::DialogRecorder dialogs;
     dialogs.onModal = [&](QDialog& d) {
         auto* comments = dynamic_cast<frmKommentar*>(&d);
@@ -37,15 +41,16 @@ QString runReport(frmDrelmKesa* w, const QString& line1, const QString& line2) {
         return comments->result();
     };
     w->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded());
-    return frmProtokoll::IsLoaded() ? frmProtokoll::Default()->text() : QString();
+    EXPECT_TRUE(frmProtokoll::IsLoaded(library));
+    return frmProtokoll::IsLoaded(library) ? frmProtokoll::Default(library)->text() : QString();
 }
 
 template <class Plugin> QString report(Plugin& plugin, int language, const Bytes& t) {
     plugin.FormLanguage(language);
     plugin.DLLSettings(1, 1);
     plugin.DataDisp(t);
-    return runReport(plugin.DeviceWindow(), QStringLiteral("Annual service"), QStringLiteral("J. Berg"));
+    return runReport(plugin.Library(), plugin.DeviceWindow(), QStringLiteral("Annual service"),
+                     QStringLiteral("J. Berg"));
 }
 
 // A value line's half: the label in 30 characters, a blank, the value in 10.
@@ -56,8 +61,8 @@ QString half(const QString& label, const QString& value) {
 class DrelmNetReport : public ::testing::Test {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
     testsupport::DialogRecorder dialogs;
 };
@@ -119,7 +124,7 @@ TEST_F(DrelmNetReport, DrelmKesasPageButTheTitleAndTwoRelayLines) {
     for (int language : {1, 2, 4}) {
         clsDrelmNet net;
         const QStringList netLines = report(net, language, NetTelegram()).split(kCrLf);
-        frmProtokoll::Unload();
+        frmProtokoll::Unload(kReportLibrary);
         clsDrelmKesa kesa;
         drelmkesa_test::Telegram six = drelmkesa_test::TwoModuleTelegram();
         QStringList kesaLines = report(kesa, language, six.set(18, 0xFF).b).split(kCrLf);
@@ -132,6 +137,36 @@ TEST_F(DrelmNetReport, DrelmKesasPageButTheTitleAndTwoRelayLines) {
         kesaLines.remove(va, 2); // the pre- and info-alarm relay lines
         EXPECT_EQ(netLines, kesaLines) << language;
     }
+}
+
+// Each library has its own viewer: DrelmKesa's report neither replaces the text of DrelmNet's
+// open viewer nor closes it with its own release.
+TEST_F(DrelmNetReport, ADrelmKesaReportLeavesDrelmNetsOpenViewerAsItWas) {
+    QString netPage;
+    {
+        clsDrelmNet net;
+        netPage = report(net, 2, NetTelegram());
+    }
+    ASSERT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    const QPointer<frmProtokoll> netViewer = frmProtokoll::Default(kReportLibrary);
+    QString kesaPage;
+    QPointer<frmProtokoll> kesaViewer;
+    {
+        clsDrelmKesa kesa;
+        drelmkesa_test::Telegram six = drelmkesa_test::TwoModuleTelegram();
+        kesaPage = report(kesa, 2, six.set(18, 0xFF).b);
+        kesaViewer = frmProtokoll::Default(kesa.Library());
+        EXPECT_NE(kesaViewer, netViewer);
+        EXPECT_TRUE(kesaViewer->isVisible());
+        EXPECT_NE(kesaPage, netPage);
+        ASSERT_TRUE(netViewer);
+        EXPECT_TRUE(netViewer->isVisible());
+        EXPECT_EQ(netViewer->text(), netPage);
+    }
+    EXPECT_TRUE(kesaViewer.isNull()) << "DrelmKesa's viewer goes with DrelmKesa";
+    ASSERT_TRUE(netViewer);
+    EXPECT_TRUE(netViewer->isVisible());
+    EXPECT_EQ(netViewer->text(), netPage);
 }
 
 TEST_F(DrelmNetReport, OneModuleKeepsModuleOnesMainAlarmAndFault) {
@@ -155,18 +190,18 @@ TEST_F(DrelmNetReport, TheViewerOutlivesTheObjectAndTheNextReportReplacesItsText
     {
         clsDrelmNet plugin;
         first = report(plugin, 2, NetTelegram());
-        viewer = frmProtokoll::Default();
+        viewer = frmProtokoll::Default(kReportLibrary);
         ASSERT_TRUE(viewer->isVisible());
     }
-    ASSERT_TRUE(frmProtokoll::IsLoaded());
-    EXPECT_EQ(frmProtokoll::Default(), viewer);
+    ASSERT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary), viewer);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->text(), first);
 
     clsDrelmNet next;
     drelmkesa_test::Telegram t = drelmkesa_test::TwoModuleTelegram();
     const QString second = report(next, 1, t.set(4, 5).set(18, 0x88).b);
-    EXPECT_EQ(frmProtokoll::Default(), viewer);
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary), viewer);
     EXPECT_EQ(viewer->text(), second);
     EXPECT_NE(second, first);
 }

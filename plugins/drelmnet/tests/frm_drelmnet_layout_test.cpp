@@ -1,6 +1,8 @@
 // The DrelmNet window's layout in all four languages, on every tab, empty and with a decoded
 // telegram: every shown control inside its parent, every visible text fitting its control, no
-// unintended overlaps. With DRELMNET_SCREENSHOT_DIR set, a picture of every tab per language.
+// unintended overlaps; and the report viewer and comment dialog. With DRELMNET_SCREENSHOT_DIR
+// set, a picture of every tab per language.
+#include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelmnet/cls_drelmnet.h"
 #include "plugins/drelmnet/tests/drelmnet_telegram_fixture.h"
 #include "testsupport/layout_check.h"
@@ -68,4 +70,10 @@ TEST(FrmDrelmNetLayout, EveryLanguageFitsWithoutOverlaps) {
     how.pictureFolderVariable = "DRELMNET_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelmnet_lang%1");
     testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+}
+
+TEST(FrmDrelmNetLayout, CommonDialogsFitInEveryLanguage) {
+    testsupport::DialogRecorder dialogs;
+    clsDrelmNet plugin;
+    EXPECT_EQ(plugintest::ReportDialogProblemsInEveryLanguage(plugin), "");
 }

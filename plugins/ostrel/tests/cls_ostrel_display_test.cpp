@@ -20,6 +20,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace {
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/ostrel.txt");
+} // namespace
+
 using ostreltest::Block;
 using ostreltest::Put;
 
@@ -148,15 +153,44 @@ TEST_F(ClsOstrelDisplay, EveryBlockRefreshesTheWholeWindow) {
     EXPECT_EQ(w()->lblFirePlace->text(), QStringLiteral("Off"));
 }
 
-TEST_F(ClsOstrelDisplay, ATemperatureThatIsNoNumberStopsTheUpdateButNotThePolling) {
-    hand(settings(5, 90, 150, 10, 50));
-    w()->lblTemperature->setText(QStringLiteral("before"));
-    w()->lblAirFlow->setText(QStringLiteral("before"));
-    hand(5, {{8, {0x7F, 0xC0, 0, 0}}, {33, floatBytes(3)}, {29, floatBytes(3)}});
-    EXPECT_EQ(w()->lblTemperature->text(), QStringLiteral("before"));
-    EXPECT_EQ(w()->lblAirFlow->text(), QStringLiteral("before")); // never reached
-    EXPECT_EQ(w()->strAccessTitle, QStringLiteral("VESTRA MIRDAN"));
+TEST_F(ClsOstrelDisplay, AValueSentWithoutAValueShowsAsNotReadableAndTheUpdateGoesOn) {
+    firstPass();
+    hand(settings(10, 90, 150, 10, 50));
+    hand(5, {{8, floatBytes(20)}, {29, floatBytes(3.3f)}, {33, floatBytes(3.0f)}});
+    hand(6, {{19, word(12)}});
+    hand(8);
+    ASSERT_EQ(w()->lblTemperature->text(), QStringLiteral("20.0 °C"));
+    ASSERT_EQ(w()->lblAirFlow->text(), QStringLiteral("10 %"));
+    ASSERT_TRUE(w()->picErr(5)->isHidden());
+
+    // The temperature comes without a value, the air flow and chamber move, and block 8 brings
+    // a new failure (chamber dusty): everything after the temperature is the new state.
+    hand(5, {{8, {0x7F, 0xC0, 0, 0}}, {29, floatBytes(3.6f)}, {33, floatBytes(3.0f)}});
+    EXPECT_EQ(w()->lblTemperature->text(), QStringLiteral("#"));
+    EXPECT_EQ(w()->lblAirFlow->text(), QStringLiteral("20 %"));
+    EXPECT_EQ(w()->lblAirflowMeterPerSecond->text(), QStringLiteral("3.60 m/s"));
+    EXPECT_TRUE(w()->ctlAirFlow->Enabled());
     EXPECT_EQ(tick(), 6);
+    hand(6, {{19, word(40)}});
+    EXPECT_EQ(w()->lblChamber->text(), QStringLiteral("40 %"));
+    hand(8, {{39, word(0x4000)}, {43, word(0xFFFF)}});
+    EXPECT_EQ(w()->lblTemperature->text(), QStringLiteral("#"));
+    EXPECT_FALSE(w()->picErr(5)->isHidden());
+    EXPECT_EQ(w()->picErr(5)->BackColor(), vbYellow);
+    EXPECT_EQ(w()->lblSensitivity->text(), QStringLiteral("0.150"));
+    EXPECT_EQ(tick(), 4) << "polling goes on";
+
+    // A reference without a value leaves no deviation: "#" and a greyed gauge that hides its
+    // old value; the speed is still shown. A readable one brings the gauge back.
+    hand(5, {{8, floatBytes(21)}, {29, floatBytes(3.3f)}, {33, {0xFF, 0x80, 0, 0}}});
+    EXPECT_EQ(w()->lblTemperature->text(), QStringLiteral("21.0 °C"));
+    EXPECT_EQ(w()->lblAirFlow->text(), QStringLiteral("#"));
+    EXPECT_FALSE(w()->ctlAirFlow->Enabled());
+    EXPECT_EQ(w()->lblAirflowMeterPerSecond->text(), QStringLiteral("3.30 m/s"));
+    hand(5, {{8, floatBytes(21)}, {29, floatBytes(3.3f)}, {33, floatBytes(3.0f)}});
+    EXPECT_EQ(w()->lblAirFlow->text(), QStringLiteral("10 %"));
+    EXPECT_TRUE(w()->ctlAirFlow->Enabled());
+    EXPECT_NEAR(w()->ctlAirFlow->AzWert(), 1000.0f, 0.01f);
 }
 
 TEST_F(ClsOstrelDisplay, SettingsEditModeEndsWhenTheDeviceReportsTheTypedValues) {
@@ -416,15 +450,15 @@ TEST_F(ClsOstrelDisplay, LanguagesCaptionTheWindowOnlyWhenTheNumberChanges) {
     frmOstrel* f = w();
     plugin->FormLanguage(2);
     EXPECT_EQ(f->tabDisplay->tabText(0), QStringLiteral("Status"));
-    EXPECT_EQ(frmProtokoll::Default()->cmdDrucken->text(), QStringLiteral("Print"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->cmdDrucken->text(), QStringLiteral("Print"));
     // The second and third call with 2 leave the window alone but reload the rest.
     f->tabDisplay->setTabText(0, QStringLiteral("touched"));
-    frmProtokoll::Default()->cmdDrucken->setText(QStringLiteral("touched"));
+    frmProtokoll::Default(kReportLibrary)->cmdDrucken->setText(QStringLiteral("touched"));
     plugin->FormLanguage(2);
     plugin->FormLanguage(2);
     EXPECT_EQ(f->tabDisplay->tabText(0), QStringLiteral("touched"));
-    EXPECT_EQ(frmProtokoll::Default()->cmdDrucken->text(), QStringLiteral("Print"));
-    EXPECT_EQ(frmKommentar::Default()->windowTitle(), QStringLiteral("Create record"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->cmdDrucken->text(), QStringLiteral("Print"));
+    EXPECT_EQ(frmKommentar::Default(kReportLibrary)->windowTitle(), QStringLiteral("Create record"));
     EXPECT_EQ(plugin->OffText(), QStringLiteral("Off"));
 
     plugin->FormLanguage(1);

@@ -261,3 +261,37 @@ TEST_F(OstrelLogTest, TemperatureIsLoggedInCelsiusWhateverTheWindowShows) {
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0].line.split(QLatin1Char('\t'))[7], QStringLiteral("21.5"));
 }
+
+TEST_F(OstrelLogTest, AValueSentWithoutAValueIsLoggedAsNotReadableAndTheLineStillGoesOut) {
+    plugin.ShowLogData();
+    plugin.LogDataWindow()->chkFastestIntervall->setChecked(true);
+    // The air flow at its reference of 2.5 m/s: the gauge shows 0 %.
+    const Bytes readable =
+        Block(5, 258, {{8, {0x41, 0xAC, 0, 0}}, {29, {0x40, 0x20, 0, 0}}, {33, {0x40, 0x20, 0, 0}}});
+    hand(readable);
+    cycle();
+    QStringList columns = only(take(), "_Data.log").at(0).line.split(QLatin1Char('\t'));
+    ASSERT_EQ(columns.size(), 10);
+    EXPECT_EQ(columns[4], QStringLiteral("0"));
+    EXPECT_EQ(columns[7], QStringLiteral("21.5"));
+
+    // Temperature and reference without a value: "#" in their columns and in the air flow the
+    // greyed gauge cannot give; the speed and everything else as before.
+    hand(Block(5, 258, {{8, {0x7F, 0xC0, 0, 0}}, {29, {0x40, 0x20, 0, 0}}, {33, {0xFF, 0x80, 0, 0}}}));
+    cycle();
+    const std::vector<LogLine> data = only(take(), "_Data.log");
+    ASSERT_EQ(data.size(), 1u);
+    columns = data[0].line.split(QLatin1Char('\t'));
+    ASSERT_EQ(columns.size(), 10);
+    EXPECT_EQ(columns[2], QStringLiteral("0.075"));
+    EXPECT_EQ(columns[4], QStringLiteral("#"));
+    EXPECT_EQ(columns[6], QStringLiteral("2.50"));
+    EXPECT_EQ(columns[7], QStringLiteral("#"));
+    EXPECT_EQ(plugin.LogDataWindow()->lblValue[6]->text(), QStringLiteral("#"));
+
+    hand(readable);
+    cycle();
+    columns = only(take(), "_Data.log").at(0).line.split(QLatin1Char('\t'));
+    EXPECT_EQ(columns[4], QStringLiteral("0"));
+    EXPECT_EQ(columns[7], QStringLiteral("21.5"));
+}

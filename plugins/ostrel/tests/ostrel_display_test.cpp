@@ -60,7 +60,7 @@ TEST(OstrelDisplay, TemperatureAirFlowChamberAndFaultDelay) {
                {5, {{8, floatBytes(20)}, {29, floatBytes(3.3f)}, {33, floatBytes(3.0f)}}},
                {6, {{19, word(0xFFF6)}}}});
     const DisplayModel f = BuildDisplayModel(v, {2, 1});
-    EXPECT_EQ(f.stop, DisplayStop::None);
+    EXPECT_TRUE(f.airFlowReadable);
     EXPECT_EQ(f.temperature, QStringLiteral("68.0 °F"));
     EXPECT_EQ(BuildDisplayModel(v, {1, 1}).temperature, QStringLiteral("20.0 °C"));
     EXPECT_NEAR(f.airFlowValue, 1000.0f, 0.01f);
@@ -78,7 +78,7 @@ TEST(OstrelDisplay, TemperatureAirFlowChamberAndFaultDelay) {
 
 TEST(OstrelDisplay, NoAirFlowReferenceBeforeBlockFive) {
     const DisplayModel m = BuildDisplayModel(model({{4, {{14, {10}}}}}), {1, 1});
-    EXPECT_EQ(m.stop, DisplayStop::None);
+    EXPECT_TRUE(m.airFlowReadable);
     EXPECT_TRUE(m.noFlowReference);
     EXPECT_EQ(m.airFlowText, QStringLiteral("???"));
     EXPECT_EQ(m.airSpeed, QStringLiteral("0.00 m/s"));
@@ -87,32 +87,62 @@ TEST(OstrelDisplay, NoAirFlowReferenceBeforeBlockFive) {
     EXPECT_TRUE(BuildDisplayModel(model({{2, {{372, {0, 1, 0, 2, 3}}}}}), {1, 1}).showParameterNo);
 }
 
-TEST(OstrelDisplay, AValueThatIsNoNumberEndsTheUpdateThere) {
+TEST(OstrelDisplay, AValueSentWithoutAValueShowsAsNotReadableAndTheRestGoesOn) {
     struct Case {
         const char* what;
         std::initializer_list<Put> block5;
-        DisplayStop stop;
+        const char* temperature;
         const char* airFlowText;
+        bool gaugeReadable;
+        const char* airSpeed;
     };
     const Case cases[] = {
-        {"temperature", {{8, kNotANumber}}, DisplayStop::Temperature, ""},
-        {"reference", {{33, kNotANumber}}, DisplayStop::FlowReference, ""},
-        {"correction without reference", {{29, kNotANumber}}, DisplayStop::FlowCorrection, "???"},
+        {"temperature",
+         {{8, kNotANumber}, {29, floatBytes(3.3f)}, {33, floatBytes(3)}},
+         "#",
+         "10 %",
+         true,
+         "3.30 m/s"},
+        {"reference",
+         {{8, floatBytes(20)}, {29, floatBytes(3.3f)}, {33, kNotANumber}},
+         "20.0 °C",
+         "#",
+         false,
+         "3.30 m/s"},
+        {"correction without reference",
+         {{8, floatBytes(20)}, {29, kNotANumber}},
+         "20.0 °C",
+         "???",
+         true,
+         "#"},
         {"correction with reference",
-         {{29, kNotANumber}, {33, floatBytes(3)}},
-         DisplayStop::FlowCorrection,
-         ""},
+         {{8, floatBytes(20)}, {29, kNotANumber}, {33, floatBytes(3)}},
+         "20.0 °C",
+         "#",
+         false,
+         "#"},
+        {"infinity",
+         {{8, {0xFF, 0x80, 0, 0}}, {29, floatBytes(3.3f)}, {33, floatBytes(3)}},
+         "#",
+         "10 %",
+         true,
+         "3.30 m/s"},
     };
     for (const Case& c : cases) {
         clsOstrelValues v;
-        v.SetDataArray(Block(6, kSerial, {{35, {50}}}), 6);
+        v.SetDataArray(Block(4, kSerial, {{14, {10}}, {21, word(150)}}), 4);
+        v.SetDataArray(Block(6, kSerial, {{35, {50}}, {19, word(0xFFF6)}}), 6);
         v.SetDataArray(Block(5, kSerial, c.block5), 5);
         const DisplayModel m = BuildDisplayModel(v, {1, 1});
-        EXPECT_EQ(m.stop, c.stop) << c.what;
+        EXPECT_EQ(m.temperature, QString::fromUtf8(c.temperature)) << c.what;
         EXPECT_EQ(m.airFlowText, QString::fromUtf8(c.airFlowText)) << c.what;
-        // What comes before the value still shows.
+        EXPECT_EQ(m.airFlowReadable, c.gaugeReadable) << c.what;
+        EXPECT_EQ(m.airSpeed, QString::fromUtf8(c.airSpeed)) << c.what;
+        // What comes before and after the value still shows.
         EXPECT_FLOAT_EQ(m.smokeBar, 5.0f) << c.what;
-        EXPECT_TRUE(m.sensitivity.isEmpty()) << c.what;
+        EXPECT_EQ(m.airFlowMarkMax, QStringLiteral("10 %")) << c.what;
+        EXPECT_EQ(m.chamberText, QStringLiteral("-10 %")) << c.what;
+        EXPECT_EQ(m.sensitivity, QStringLiteral("0.150")) << c.what;
     }
 }
 

@@ -11,9 +11,15 @@
 #include "testsupport/golden.h"
 #include "testsupport/test_support.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+namespace {
+// The name the library's report viewer and comment dialog are kept under.
+const QString kReportLibrary = QStringLiteral(":/strings/ostrel.txt");
+} // namespace
 
 using ostrel::OstrelReportTexts;
 using ostreltest::Block;
@@ -231,8 +237,8 @@ struct GoldenCase {
 class OstrelReport : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void TearDown() override {
-        frmProtokoll::Unload();
-        frmKommentar::Unload();
+        frmProtokoll::Unload(kReportLibrary);
+        frmKommentar::Unload(kReportLibrary);
     }
 };
 
@@ -247,7 +253,7 @@ QString runReport(clsOstrel& plugin, testsupport::DialogRecorder& dialogs, const
         return int(QDialog::Accepted);
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    return frmProtokoll::Default()->text();
+    return frmProtokoll::Default(kReportLibrary)->text();
 }
 
 } // namespace
@@ -282,6 +288,41 @@ INSTANTIATE_TEST_SUITE_P(GoldenPages, OstrelReport,
                              return name.substr(0, name.find('.'));
                          });
 
+TEST(OstrelReportPage, ValuesSentWithoutAValueShowAsNotReadableAndTheRestIsTheGoldenPage) {
+    testsupport::DialogRecorder dialogs;
+    clsOstrel plugin;
+    std::vector<Bytes> blocks = ReportBlocks(258);
+    // Block 5: temperature and air-flow reference without a value, the speed readable.
+    blocks[4] = Block(
+        5, 258,
+        {{8, {0x7F, 0xC0, 0x00, 0x00}}, {29, {0x40, 0x20, 0x00, 0x00}}, {33, {0xFF, 0xC0, 0x00, 0x01}}});
+    for (const Bytes& block : blocks) {
+        plugin.FormLanguage(2);
+        plugin.DLLSettings(1, 1);
+        plugin.DataDecoder(block);
+    }
+    const QStringList got =
+        linesOf(runReport(plugin, dialogs, QStringLiteral("Annual service, filter changed"),
+                          QStringLiteral("Technician: J. Berg")));
+    QFile golden(QStringLiteral(OSTREL_GOLDEN_DIR "/report_en.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QStringList want = linesOf(QString::fromUtf8(golden.readAll()));
+    ASSERT_EQ(got.size(), want.size());
+    const QString temperature = kMargin + QStringLiteral("Temperature                    #         ");
+    const QString airFlow =
+        kMargin + QStringLiteral("Air flow                       #  (2.50 m/s)            ");
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        if (want[i].startsWith(kMargin + QStringLiteral("Temperature ")))
+            EXPECT_EQ(got[i], temperature);
+        else if (want[i].startsWith(kMargin + QStringLiteral("Air flow  ")))
+            EXPECT_EQ(got[i], airFlow);
+        else
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
+    }
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
+}
+
 TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
     testsupport::DialogRecorder dialogs;
     clsOstrel plugin;
@@ -298,7 +339,7 @@ TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
     };
     plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
     EXPECT_EQ(maxLength, 82);
-    const QStringList lines = linesOf(frmProtokoll::Default()->text());
+    const QStringList lines = linesOf(frmProtokoll::Default(kReportLibrary)->text());
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines[0], kMargin);
     EXPECT_EQ(lines[1], kMargin);
@@ -306,6 +347,6 @@ TEST(OstrelReportDialog, CommentBoxesTake82AndAClosedDialogGivesEmptyLines) {
     const QString full(82, QLatin1Char('k'));
     const QString page = runReport(plugin, dialogs, full, QString());
     EXPECT_EQ(linesOf(page)[0], kMargin + full);
-    frmProtokoll::Unload();
-    frmKommentar::Unload();
+    frmProtokoll::Unload(kReportLibrary);
+    frmKommentar::Unload(kReportLibrary);
 }

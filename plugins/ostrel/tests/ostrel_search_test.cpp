@@ -9,6 +9,7 @@
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
 #include "plugins/ostrel/window/frm_ostrel_list.h"
+#include "testsupport/layout_check.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 
@@ -336,6 +337,27 @@ TEST_F(OstrelSearch, EndingTheScanShowsTheCollectingWindowAndWaitsForTheNextProb
         window()->mnuDeviceAutoScan->trigger();
         EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("0"));
         EXPECT_EQ(scan()->lstOstrelAutoScanList[0]->count(), 0);
+        scan()->cmdCancel->click();
+        answer(1, 258);
+    }
+}
+
+TEST_F(OstrelSearch, SearchListAndScanWindowFitInEveryLanguage) {
+    for (int language = 1; language <= 4; ++language) {
+        firstPass();
+        plugin->FormLanguage(language);
+        window()->mnuDeviceSearch->trigger();
+        ASSERT_TRUE(list()->isVisible());
+        EXPECT_EQ(testsupport::LayoutProblems(list()), "") << "search list, language " << language;
+        list()->cmdCancel->click();
+        answer(1, 258);
+
+        firstPass();
+        plugin->FormLanguage(language);
+        dialogs.fileChoices.push_back(QStringLiteral("/tmp/List.txt"));
+        window()->mnuDeviceAutoScan->trigger();
+        ASSERT_TRUE(scan()->isVisible());
+        EXPECT_EQ(testsupport::LayoutProblems(scan()), "") << "scan, language " << language;
         scan()->cmdCancel->click();
         answer(1, 258);
     }

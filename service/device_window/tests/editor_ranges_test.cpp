@@ -54,19 +54,21 @@ TEST(EditorRanges, ADeviceRangeIsTakenAsReported) {
     }
 }
 
-TEST(EditorRanges, AValueTooWideEndsTheUpdateThere) {
+TEST(EditorRanges, AValueTooWideKeepsItsOldRangeAndTheRestIsTaken) {
     EditorLimits limits;
-    // The alarm-delay maximum does not fit 16 bits: the minimum is taken, nothing after it.
+    // The alarm-delay maximum does not fit 16 bits: it keeps its value, everything else is taken.
     DeviceRanges device{7, 40000, 60, 1800, 20, 80, 10000, 12500};
     EXPECT_FALSE(TakeDeviceRanges(limits, device));
     EXPECT_EQ(limits.AlarmDelayMin, 7);
     EXPECT_EQ(limits.AlarmDelayMax, 60);
-    EXPECT_EQ(limits.FaultDelayMin, 30);
-    EXPECT_EQ(limits.FanVoltageMax, 13500);
+    EXPECT_EQ(limits.FaultDelayMin, 60);
+    EXPECT_EQ(limits.FanVoltageMax, 12500);
     // Fan voltages are 32 bits wide: 40000 mV fits there.
     DeviceRanges wide{0, 60, 30, 3600, 10, 95, 9000, 40000};
     EXPECT_TRUE(TakeDeviceRanges(limits, wide));
     EXPECT_EQ(limits.FanVoltageMax, 40000);
     DeviceRanges nan{0, 60, 30, 3600, 10, 95, std::numeric_limits<float>::quiet_NaN(), 13500};
     EXPECT_FALSE(TakeDeviceRanges(limits, nan));
+    EXPECT_EQ(limits.FanVoltageMin, 9000);
+    EXPECT_EQ(limits.FanVoltageMax, 13500);
 }

@@ -104,6 +104,25 @@ TEST_F(DisplayHelp, ClicksOnTheHelpControlsOpenTheirTopics) {
     w.hide();
 }
 
+TEST_F(DisplayHelp, InGermanTheLegendsMenusAndHelpRemarkAreTheTableTexts) {
+    frmDisplay& w = window();
+    SetLanguage(1);
+    EXPECT_EQ(w.tabDisplay->tabText(1), QStringLiteral("Rauchmessung"));
+    EXPECT_EQ(w.mnuAdvancedSettings->text(), QStringLiteral("Erweitert"));
+    EXPECT_EQ(w.mnuDeviceSearch->text(), QStringLiteral("Nach Geräten suchen"));
+    EXPECT_EQ(w.lblErr(1)->text(), QStringLiteral("Akkustörung"));
+    EXPECT_EQ(w.lblErr(4)->text(), QStringLiteral("Anlage blockiert"));
+    EXPECT_EQ(w.lblErr(15)->text(), QStringLiteral("Störung Kommunikation Detektor 2"));
+    EXPECT_EQ(w.lblErr(33)->text(), QStringLiteral("Detektormodul gestört"));
+    // The help box of a Shift-click names the lamp's legend as it stands on the window.
+    w.show();
+    w.tabDisplay->setCurrentIndex(2);
+    QTest::mouseClick(w.picErr(5), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(box(0).endsWith(QStringLiteral("Remark :                 Anlage isoliert")));
+    w.hide();
+}
+
 TEST_F(DisplayHelp, TheHelpControlsShowTheQuestionPointer) {
     frmDisplay& w = window();
     std::vector<QWidget*> help{w.lblAirFlowLegend, w.lblAirFlow};

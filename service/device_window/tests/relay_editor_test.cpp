@@ -114,24 +114,68 @@ TEST_F(RelayEditorTest, TelegramsLeaveAnOpenMatrixAloneAndCancelRedrawsItAtOnce)
 }
 
 TEST_F(RelayEditorTest, TheAndOptionOfOneRelayClearsOnlyItsOwnOr) {
-    update(QString());
+    update(
+        QStringLiteral("GetRelayCombineMask(0,14)=1 GetRelayCombineMask(1,14)=1 GetRelayCombineMask(2,14)=1 "
+                       "GetRelayCombineMask(3,14)=1 GetRelayCombineMask(4,14)=1"));
     w().cmdRelaySet->click();
-    for (int n = 1; n <= 5; ++n)
-        ASSERT_TRUE(w().optRelay(n)(0)->isChecked()) << "bits 14 and 15 equal select the first";
     w().optRelay3(1)->click();
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(w().optRelay(n)(0)->isChecked(), n != 3) << n;
         EXPECT_EQ(w().optRelay(n)(1)->isChecked(), n == 3) << n;
     }
+    // A click on the selected one keeps it.
+    w().optRelay3(1)->click();
+    EXPECT_TRUE(w().optRelay3(1)->isChecked());
+    EXPECT_FALSE(w().optRelay3(0)->isChecked());
     w().cmdRelayAssume->click();
     EXPECT_EQ(sentMask(3), 0x8000);
     for (int n : {1, 2, 4, 5})
         EXPECT_EQ(sentMask(n), 0x4000) << n;
 }
 
+TEST_F(RelayEditorTest, ARelayWithNeitherOrNorAndIsShownSoAndGoesBackAsItCame) {
+    // Relay 1 ORs, 2 has neither, 3 neither with an event, 4 both, 5 ANDs.
+    update(
+        QStringLiteral("GetRelayCombineMask(0,14)=1 GetRelayCombineMask(2,0)=1 GetRelayCombineMask(3,14)=1 "
+                       "GetRelayCombineMask(3,15)=1 GetRelayCombineMask(4,15)=1"));
+    const bool shown[5][2] = {{true, false}, {false, false}, {false, false}, {true, true}, {false, true}};
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(w().optRelay(n)(0)->isChecked(), shown[n - 1][0]) << n;
+        EXPECT_EQ(w().optRelay(n)(1)->isChecked(), shown[n - 1][1]) << n;
+    }
+    // Another relay changed: the untouched ones go back with their bits 14 and 15 as they came.
+    w().cmdRelaySet->click();
+    w().chkRelay1(2)->click();
+    w().cmdRelayAssume->click();
+    EXPECT_EQ(sentMask(1), 0x4000 | 0x0004);
+    EXPECT_EQ(sentMask(2), 0x0000);
+    EXPECT_EQ(sentMask(3), 0x0001);
+    EXPECT_EQ(sentMask(4), 0xC000);
+    EXPECT_EQ(sentMask(5), 0x8000);
+    // The bytes of the stored telegram, relay by relay, low byte first.
+    const Bytes payload = values().GetRelayParameter();
+    ASSERT_EQ(payload.size(), 26u);
+    EXPECT_EQ(Bytes(payload.begin() + 6, payload.begin() + 16),
+              (Bytes{0x04, 0x40, 0x00, 0x00, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x80}));
+
+    // A click chooses one of the two, from neither and from both.
+    w().optRelay2(1)->click();
+    w().optRelay4(0)->click();
+    EXPECT_FALSE(w().optRelay2(0)->isChecked());
+    EXPECT_TRUE(w().optRelay2(1)->isChecked());
+    EXPECT_TRUE(w().optRelay4(0)->isChecked());
+    EXPECT_FALSE(w().optRelay4(1)->isChecked());
+    w().cmdRelayAssume->click();
+    EXPECT_EQ(sentMask(2), 0x8000);
+    EXPECT_EQ(sentMask(4), 0x4000);
+}
+
 TEST_F(RelayEditorTest, ARowHiddenForAMissingFeatureGoesOutAsZeroAndUnticked) {
-    // One detector module: rows 1 and 3 hidden; no learned holes: rows 4..8 hidden.
-    update(QStringLiteral("GetHasTwoDetectors=0"));
+    // One detector module: rows 1 and 3 hidden; no learned holes: rows 4..8 hidden. Every
+    // relay ORs.
+    update(QStringLiteral(
+        "GetHasTwoDetectors=0 GetRelayCombineMask(0,14)=1 GetRelayCombineMask(1,14)=1 "
+        "GetRelayCombineMask(2,14)=1 GetRelayCombineMask(3,14)=1 GetRelayCombineMask(4,14)=1"));
     ASSERT_TRUE(w().chkRelay2(1)->isHidden());
     ASSERT_TRUE(w().chkRelay2(5)->isHidden());
     ASSERT_FALSE(w().chkRelay2(0)->isHidden());

@@ -12,6 +12,7 @@
 #include "testsupport/manual_timer_clock.h"
 
 #include <QRandomGenerator>
+#include <functional>
 
 namespace {
 
@@ -93,24 +94,45 @@ TEST_F(UpdateDisplayTest, TheAirFlowGaugeAndItsRange) {
     EXPECT_FLOAT_EQ(gauge->AzLimitMin(), -2000.0f);
 }
 
-TEST_F(UpdateDisplayTest, AFloatWithoutAValueEndsTheUpdateThere) {
-    update(QStringLiteral("DET_GetFlowValue=2.5 DET_GetAirTemperature=20"));
-    ASSERT_EQ(window().lblAirflowMeterPerSecond->text(), QStringLiteral("2.50 m/s"));
-    // Exponent field 255: the conversion refuses the air temperature.
-    auto model = displaytest::ModelWith(QStringLiteral("DET_GetFlowValue=7.5 DET_GetSmokeValueRatio(0)=30 "
-                                                       "DET_GetSmokeValue10SetPoint(0)=1000"));
-    Bytes block2;
-    model->GetDataArray(block2, 2);
-    block2[16] = 0x7F;
-    block2[17] = 0x80;
-    ASSERT_EQ(model->SetDataArray(block2, 2), 0);
-    gQuendValues = std::move(model);
-    window().UpdateDisplay();
-    EXPECT_EQ(window().lblSmokeLevel(0)->text(), QStringLiteral("0.300 %/m")) << "written before";
-    EXPECT_EQ(window().lblAirflowMeterPerSecond->text(), QStringLiteral("2.50 m/s")) << "kept after";
+TEST_F(UpdateDisplayTest, AFloatSentWithoutAValueShowsAsNotReadableAndTheUpdateGoesOn) {
+    struct Case {
+        const char* field; // exponent field 255: a not-a-number or an infinity
+        std::function<QString(frmDisplay&)> shown;
+        bool gaugeReadable;
+    };
+    const Case cases[] = {
+        {"DET_GetAirTemperature=0x7FC00000", [](frmDisplay& w) { return w.lblTemperature->text(); }, true},
+        {"DET_GetFlowValue=0x7FC00000", [](frmDisplay& w) { return w.lblAirflowMeterPerSecond->text(); },
+         false},
+        {"DET_GetFlowRefValue=0xFF800000", [](frmDisplay& w) { return w.lblAirFlow->text(); }, false},
+        {"TEM_GetNTCTemperature(1)=0x7F800001", [](frmDisplay& w) { return w.lblSensorTemp(1)->text(); },
+         true},
+        {"GetNTCAlarmValue(1)=0x7FC00000", [](frmDisplay& w) { return w.lblSensorTempAlarm(1)->text(); },
+         true},
+    };
+    for (const Case& c : cases) {
+        update(
+            QStringLiteral("DET_GetAlarmDelaySetPoint=12 GetNTCAlarmValue(2)=40 TEM_GetNTCTemperature(1)=20 "
+                           "GetNTCAlarmValue(1)=60"));
+        ASSERT_TRUE(window().ctlAirFlow->Enabled());
+        ASSERT_EQ(window().picErr(10)->BackColor(), vbWindowBackground);
+        // The bad value with a new fault, new settings and a module behind it.
+        update(QString::fromLatin1(c.field) +
+               QStringLiteral(" DET_GetSmokeValueRatio(0)=30 DET_GetSmokeValue10SetPoint(0)=1000 "
+                              "CTRL_GetFailures(10)=1 CTRL_GetValidFailureMask(10)=1 DISP_GetLedFailure=3 "
+                              "DET_GetAlarmDelaySetPoint=33 GetNTCAlarmValue(2)=55 EXT_GetSerialNum(4)=777"));
+        EXPECT_EQ(c.shown(window()), QStringLiteral("#")) << c.field;
+        EXPECT_EQ(window().ctlAirFlow->Enabled(), c.gaugeReadable) << c.field;
+        EXPECT_EQ(window().lblSmokeLevel(0)->text(), QStringLiteral("0.300 %/m")) << c.field;
+        EXPECT_EQ(window().picErr(10)->BackColor(), vbYellow) << c.field;
+        EXPECT_EQ(window().LedStateTable.FailureLedState, LED_ON) << c.field;
+        EXPECT_EQ(window().lblAlarmDelay->text(), QStringLiteral("33")) << c.field;
+        EXPECT_EQ(window().lblSensorTempAlarm(2)->text(), QStringLiteral("55.0")) << c.field;
+        EXPECT_EQ(window().lblExtSerialNo(4)->text(), QStringLiteral("777")) << c.field;
+    }
 }
 
-TEST_F(UpdateDisplayTest, AfterAnUpdateEndedByAFloatWithoutValueTheNextRequestStillGoesOut) {
+TEST_F(UpdateDisplayTest, AfterAFloatWithoutValueTheNextRequestStillGoesOut) {
     devsim::QuendaDevice device(12345678);
     QString error;
     // An air temperature with exponent field 255 (0x7F800000): no value.
@@ -125,7 +147,8 @@ TEST_F(UpdateDisplayTest, AfterAnUpdateEndedByAFloatWithoutValueTheNextRequestSt
     stored[16] = 0x7F;
     stored[17] = 0x80;
     window().DataDecoder(stored);
-    EXPECT_EQ(window().lblAirflowMeterPerSecond->text(), QString()) << "the update ended before it";
+    EXPECT_EQ(window().lblTemperature->text(), QStringLiteral("#"));
+    EXPECT_EQ(window().lblAirflowMeterPerSecond->text(), QStringLiteral("4.25 m/s")) << "shown after it";
     port->takeWritten();
     timers.advanceMs(99);
     const QByteArray sent = port->takeWritten();
@@ -182,9 +205,12 @@ TEST_F(UpdateDisplayTest, TheRelayMatrixOutsideEditModeOnly) {
                        "GetRelayCombineMask(2,15)=1"));
     EXPECT_TRUE(window().chkRelay1(3)->isChecked());
     EXPECT_FALSE(window().chkRelay1(2)->isChecked());
-    EXPECT_TRUE(window().optRelay1(0)->isChecked()) << "bits 14 and 15 both 0";
-    EXPECT_TRUE(window().optRelay2(0)->isChecked()) << "bits 14 and 15 both 1";
-    EXPECT_TRUE(window().optRelay3(1)->isChecked());
+    // OR and AND as bits 14 and 15 are: neither, both, AND alone.
+    const bool options[3][2] = {{false, false}, {true, true}, {false, true}};
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(window().optRelay(n)(0)->isChecked(), options[n - 1][0]) << n;
+        EXPECT_EQ(window().optRelay(n)(1)->isChecked(), options[n - 1][1]) << n;
+    }
 
     // In edit mode the matrix keeps what is ticked; the rest is still refreshed.
     for (int n = 1; n <= 5; ++n) {

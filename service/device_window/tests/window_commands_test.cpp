@@ -239,7 +239,40 @@ TEST_F(WindowCommands, DialogCommandsStartNoCompareOfAnEditorInDisplayMode) {
     EXPECT_FLOAT_EQ(*model().GetAlarmResistorValue(), 12000.f) << "the device took them all the same";
 }
 
-TEST_F(WindowCommands, TheSettingsCompareWaitsForEveryBoxAndEveryTick) {
+TEST_F(WindowCommands, StandardThenAssumeOnAOneModuleDeviceEndsEditModeOnceTheDeviceReports) {
+    // devsim's device has one detector module: the second module's boxes are hidden, and
+    // "Standard" fills them with values that the device never reports for an absent module.
+    ASSERT_NO_FATAL_FAILURE(connect());
+    frmDisplay& w = window();
+    ASSERT_EQ(model().GetHasTwoDetectors(), 0);
+    ASSERT_TRUE(w.fraDetectorSettings(1)->isHidden());
+    w.cmdSettings->click();
+    dialogs.answers.push_back(vbOK);
+    w.cmdSettingsStandard->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    ASSERT_EQ(w.txtSensitivity(0)->text(), QStringLiteral("0.1"));
+    ASSERT_NE(w.txtPreAlarmThreshold(1)->text(), w.lblPreAlarmThreshold(1)->text());
+    w.cmdSettingsAssume->click();
+    runLine(320);
+    ASSERT_EQ(commands().size(), 1u);
+    EXPECT_EQ(commands()[0][3], 0x81);
+    EXPECT_TRUE(w.SettingsEditMode()) << "the device has not reported yet";
+    EXPECT_TRUE(w.tmrCompareSettings.isEnabled());
+    // No answer to the command: the next reads show the standard values.
+    runLine(1500);
+    EXPECT_EQ(w.lblSensitivity(0)->text(), QStringLiteral("0.100"));
+    EXPECT_FALSE(w.tmrCompareSettings.isEnabled());
+    EXPECT_FALSE(w.SettingsEditMode()) << "cmdSettingsCancel_Click ended edit mode";
+    EXPECT_EQ(commands().size(), 1u);
+}
+
+TEST_F(WindowCommands, TheSettingsCompareWaitsForEveryBoxTheDeviceHasAndEveryTick) {
+    // Two modules and every feature, so that every box of the editor is shown.
+    QString error;
+    ASSERT_TRUE(
+        device.set(QStringLiteral("GetHasTwoDetectors=1 DET_GetHasDelvari(0)=1 DET_GetHasDelvari(1)=1 "
+                                  "DET_GetHasDynFlow=1 DET_GetHasSingleHoleDetection=1"),
+                   error));
     ASSERT_NO_FATAL_FAILURE(connect());
     frmDisplay& w = window();
     // The editors holding exactly what the device shows.
@@ -261,41 +294,63 @@ TEST_F(WindowCommands, TheSettingsCompareWaitsForEveryBoxAndEveryTick) {
     };
     const auto toggle = [](QCheckBox* box) { box->setChecked(!box->isChecked()); };
     const auto append = [](QLineEdit* box) { box->setText(box->text() + QStringLiteral("0")); };
-    const std::pair<const char*, std::function<void()>> differences[] = {
-        {"alarm delay", [&] { append(w.txtAlarmDelay); }},
-        {"pre-warning delay", [&] { append(w.txtExtinguishDelay); }},
-        {"air-flow range", [&] { append(w.txtAirFlowRange); }},
-        {"fault delay minutes", [&] { append(w.txtFaultDelayMinutes); }},
-        {"fault delay seconds", [&] { append(w.txtFaultDelaySeconds); }},
-        {"sensitivity 2", [&] { append(w.txtSensitivity(1)); }},
-        {"pre-alarm 1", [&] { append(w.txtPreAlarmThreshold(0)); }},
-        {"buzzer", [&] { toggle(w.chkBuzzer(1)); }},
-        {"fault store", [&] { toggle(w.chkFaultStore(1)); }},
-        {"dynamic air flow", [&] { toggle(w.chkDynamicAirflow(1)); }},
-        {"localisation", [&] { toggle(w.chkLocalization(1)); }},
-        {"alarm after localisation", [&] { toggle(w.chkAlarmAfterLoc(1)); }},
-        {"Delvari 2", [&] { toggle(w.chkDelvari(3)); }},
+    // Each difference, and whether a missing feature hides its box.
+    struct Difference {
+        const char* what;
+        std::function<void()> change;
+        bool hiddenWithoutFeatures;
     };
-    for (const auto& [what, change] : differences) {
+    const Difference differences[] = {
+        {"alarm delay", [&] { append(w.txtAlarmDelay); }, false},
+        {"pre-warning delay", [&] { append(w.txtExtinguishDelay); }, false},
+        {"air-flow range", [&] { append(w.txtAirFlowRange); }, false},
+        {"fault delay minutes", [&] { append(w.txtFaultDelayMinutes); }, false},
+        {"fault delay seconds", [&] { append(w.txtFaultDelaySeconds); }, false},
+        {"sensitivity 2", [&] { append(w.txtSensitivity(1)); }, true},
+        {"pre-alarm 1", [&] { append(w.txtPreAlarmThreshold(0)); }, false},
+        {"pre-alarm 2", [&] { append(w.txtPreAlarmThreshold(1)); }, true},
+        {"buzzer", [&] { toggle(w.chkBuzzer(1)); }, false},
+        {"fault store", [&] { toggle(w.chkFaultStore(1)); }, false},
+        {"dynamic air flow", [&] { toggle(w.chkDynamicAirflow(1)); }, true},
+        {"localisation", [&] { toggle(w.chkLocalization(1)); }, true},
+        {"alarm after localisation", [&] { toggle(w.chkAlarmAfterLoc(1)); }, true},
+        {"Delvari 1", [&] { toggle(w.chkDelvari(1)); }, true},
+        {"Delvari 2", [&] { toggle(w.chkDelvari(3)); }, true},
+    };
+    // With every feature each difference holds the timer; without them (one module, no
+    // Delvari, dynamic air flow or localisation) only those whose boxes are still shown.
+    for (bool features : {true, false}) {
+        if (!features) {
+            ASSERT_TRUE(device.set(QStringLiteral("GetHasTwoDetectors=0 DET_GetHasDynFlow=0 "
+                                                  "DET_GetHasSingleHoleDetection=0 DET_GetHasDelvari(0)=0"),
+                                   error));
+            runLine(1000);
+            ASSERT_TRUE(w.fraDetectorSettings(1)->isHidden());
+        }
+        for (const Difference& d : differences) {
+            same();
+            d.change();
+            w.tmrCompareSettings.setEnabled(true);
+            runLine(300);
+            EXPECT_EQ(w.tmrCompareSettings.isEnabled(), features || !d.hiddenWithoutFeatures)
+                << d.what << (features ? "" : " without features");
+            w.tmrCompareSettings.setEnabled(false);
+        }
         same();
-        change();
         w.tmrCompareSettings.setEnabled(true);
-        runLine(300);
-        EXPECT_TRUE(w.tmrCompareSettings.isEnabled()) << what;
+        runLine(100);
+        EXPECT_FALSE(w.tmrCompareSettings.isEnabled());
     }
-    same();
-    runLine(100);
-    EXPECT_FALSE(w.tmrCompareSettings.isEnabled());
 }
 
 TEST_F(WindowCommands, TheSensorAlarmAndRelayComparesReadTheirLabelsAndTheDevicesMasks) {
     QString error;
-    // Relay 3 ANDs rows 0 and 9, the others OR nothing; one of OR and AND is always set once the
-    // editor has sent the matrix.
-    ASSERT_TRUE(device.set(QStringLiteral("GetNTCAlarmValue(2)=60 GetRelayCombineMask(2,0)=1 "
+    // Relay 3 ANDs rows 0 and 9, relays 1, 2 and 4 OR nothing, relay 5 has neither OR nor AND.
+    ASSERT_TRUE(device.set(QStringLiteral("GetHasTemperatureSensors=1 TEM_GetHasNTC(0)=1 TEM_GetHasNTC(2)=1 "
+                                          "GetNTCAlarmValue(2)=60 GetRelayCombineMask(2,0)=1 "
                                           "GetRelayCombineMask(2,9)=1 GetRelayCombineMask(2,15)=1 "
                                           "GetRelayCombineMask(0,14)=1 GetRelayCombineMask(1,14)=1 "
-                                          "GetRelayCombineMask(3,14)=1 GetRelayCombineMask(4,14)=1"),
+                                          "GetRelayCombineMask(3,14)=1"),
                            error));
     ASSERT_NO_FATAL_FAILURE(connect());
     frmDisplay& w = window();
@@ -309,18 +364,14 @@ TEST_F(WindowCommands, TheSensorAlarmAndRelayComparesReadTheirLabelsAndTheDevice
     runLine(100);
     EXPECT_FALSE(w.tmrCompareSensorTempAlarmSet.isEnabled());
 
-    // The matrix in edit mode, so that the refresh leaves it alone, set as the device has it
-    // but for one box.
-    for (int r = 1; r <= 5; ++r) {
-        for (const auto& [row, box] : w.chkRelay(r)) {
-            box->setEnabled(true);
-            box->setChecked(r == 3 && (row == 0 || row == 9));
-        }
-        for (const auto& [k, option] : w.optRelay(r))
-            option->setEnabled(true);
-        w.optRelay(r)(r == 3 ? 1 : 0)->setChecked(true);
-    }
+    // The matrix in edit mode, so that the refresh leaves it alone, as the device has it but
+    // for one box; a row hidden for the absent second module does not count.
+    ASSERT_FALSE(w.optRelay(5)(0)->isChecked());
+    ASSERT_FALSE(w.optRelay(5)(1)->isChecked());
+    w.cmdRelaySet_Click();
     w.chkRelay(3)(9)->setChecked(false);
+    ASSERT_TRUE(w.chkRelay(2)(1)->isHidden());
+    w.chkRelay(2)(1)->setChecked(true);
     w.tmrCompareRelaySet.setEnabled(true);
     runLine(300);
     EXPECT_TRUE(w.tmrCompareRelaySet.isEnabled());

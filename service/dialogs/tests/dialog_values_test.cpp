@@ -38,7 +38,7 @@ TEST(SingleText, WholeValuesKeepEveryDigitOthersSevenSignificant) {
     EXPECT_EQ(SingleText(3400.0f), QStringLiteral("3400"));
     EXPECT_EQ(SingleText(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(SingleText(1234.5678f), QStringLiteral("1234.568"));
-    EXPECT_EQ(SingleText(std::optional<float>()), QString());
+    EXPECT_EQ(SingleText(std::optional<float>()), QStringLiteral("#")) << "sent without a value";
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(SingleText(22.5f), QStringLiteral("22,5"));
     EXPECT_EQ(SingleText(1000000.0f), QStringLiteral("1000000")) << "no group separators";

@@ -178,6 +178,18 @@ TEST_F(ExtinguisherPartTest, AModuleWithoutManualLinePrintsBlanksAndOnlyModuleTe
     EXPECT_EQ(lines[24], Row({{U("Widerstandstoleranz"), 33}, {U(" "), 17}}));
 }
 
+TEST_F(ExtinguisherPartTest, AResistorSentWithoutAValueShowsAsNotReadableAndTheRestFollows) {
+    present({0, 1});
+    values.normalResistor.reset();
+    values.modules[1].alarmResistor.reset();
+    const QStringList lines = build();
+    EXPECT_EQ(lines[8], Row({{U("Alarmwiderstand"), 33}, {U("1500,5 Ohm"), 20}}));
+    EXPECT_EQ(lines[9], Row({{U("Normalwiderstand"), 33}, {U("# Ohm"), 20}}));
+    EXPECT_EQ(lines[10], Row({{U("Widerstandstoleranz"), 33}, {U("10 %"), 20}}));
+    EXPECT_EQ(lines[22], Row({{U("Alarmwiderstand"), 33}, {U("820 Ohm"), 17}, {U("# Ohm"), 17}}));
+    EXPECT_EQ(lines[23], Row({{U("Normalwiderstand"), 33}, {U("2200,25 Ohm"), 17}, {U("2200,25 Ohm"), 17}}));
+}
+
 TEST_F(ExtinguisherPartTest, ASerialThatIsNoNumberEndsTheBuildAndAnEmptyOneIsZero) {
     window.set("lblExtSerialNo", 4, QString());
     EXPECT_EQ(find(build(), U("Buselemente")), -1) << "not shown yet: no module";

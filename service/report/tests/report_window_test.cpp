@@ -5,6 +5,7 @@
 #include "service/dialogs/frm_extinguish_settings.h"
 #include "service/dialogs/service_dialogs.h"
 #include "service/report/tests/report_fixture.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/golden.h"
 #include "testsupport/layout_check.h"
 
@@ -237,6 +238,30 @@ TEST_F(ReportWindowTest, SavingWritesTheSectionsAsBuiltNotTheEditedBox) {
     report.cmdSave->click();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.txt")});
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(ReportWindowTest, AFailedSaveIsSaidOnceWithTheFileAndKeepsTheOldOne) {
+    showDevice(QString::fromLatin1(kModulesOneAndThree), 1);
+    frmProtocol& report = createReport();
+    const QString old = path("old.txt");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older report\r\n");
+    }
+    {
+        // A disk with room for 1 kB a file: the 160 lines do not fit.
+        const testsupport::FileSizeLimit full(1024);
+        ASSERT_TRUE(full.active());
+        dialogs.fileChoices.push_back(old);
+        report.cmdSave->click();
+    }
+    EXPECT_EQ(readFile(old), QStringLiteral("an older report\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.txt")});
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, old + QStringLiteral("\r\n\r\nERROR 61: Disk full"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("VESTRA TARVEN"));
 }
 
 TEST_F(ReportWindowTest, PrintingGivesTwoJobsTheSecondOnANewSheet) {

@@ -1,11 +1,14 @@
 // Data files: saving the device window's content (menu and AutoSave), loading and replaying
 // files, refusing bad ones before anything changes; and the PDF help.
+#include "files/data_files.h"
 #include "link/hex_text.h"
+#include "link/mod_checksum.h"
 #include "link/stored_telegram.h"
 #include "platform/paths.h"
 #include "quenda_fixture.h"
 #include "service/shell/mod_global.h"
 #include "testsupport/file_faults.h"
+#include "testsupport/telegram_builders.h"
 
 #include <QDir>
 #include <QLabel>
@@ -53,6 +56,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 QByteArray dataLine(const Bytes& data) {
     return (ByteArrayToHexText(data) + QStringLiteral("\r\n")).toLatin1();
+}
+
+// A cycle as a live device leaves it: block 4 is never asked for, so it is saved as zeros.
+Bytes withZeroBlock4() {
+    Bytes content = cycleContent(true);
+    const std::size_t at = 12 + 19 + 202 + 211;
+    std::fill(content.begin() + std::ptrdiff_t(at), content.begin() + std::ptrdiff_t(at + 54), 0);
+    return content;
 }
 
 } // namespace
@@ -136,14 +147,37 @@ TEST_F(QuendaFiles, AutoSaveWritesTheDaysFileOnlyForALiveDeviceThatToldItsSerial
     EXPECT_EQ(dialogs.boxes.size(), 1u); // "Data saved"
 }
 
-TEST_F(QuendaFiles, AFailedAutoSaveIsSilentAndTheNextCycleTriesAgain) {
-    // AutoSave/ cannot be made: a file stands in its place.
-    writeFile(data.filePath(QStringLiteral("AutoSave")), "not a folder");
+TEST_F(QuendaFiles, AFailedAutoSaveIsSaidOncePerFileAndTheNextCycleTriesAgain) {
+    const QString folder = data.filePath(QStringLiteral("AutoSave"));
+    const QString autoSave = data.filePath(QStringLiteral("AutoSave/Tarven_1234567_20070704.tv3"));
+    // AutoSave/ cannot be made: a file stands in its place. Three cycles, one box.
+    writeFile(folder, "not a folder");
+    for (int cycle = 0; cycle < 3; ++cycle)
+        form->MakeSaveString(cycleContent(false), kSerial, frmQuenda::SaveCall::DataCycle);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, autoSave + QStringLiteral("\r\n\r\nERROR 76: Path not found"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("VESTRA TARVEN"));
+
+    // The way is free again: the next cycle saves, silently.
+    ASSERT_TRUE(QFile::remove(folder));
     form->MakeSaveString(cycleContent(false), kSerial, frmQuenda::SaveCall::DataCycle);
-    EXPECT_TRUE(dialogs.boxes.empty());
-    ASSERT_TRUE(QFile::remove(data.filePath(QStringLiteral("AutoSave"))));
-    form->MakeSaveString(cycleContent(false), kSerial, frmQuenda::SaveCall::DataCycle);
-    EXPECT_EQ(QDir(data.filePath(QStringLiteral("AutoSave"))).entryList(QDir::Files),
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList{QStringLiteral("Tarven_1234567_20070704.tv3")});
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+
+    // The disk fills up: said once again, and the day's file stays whole.
+    const QByteArray saved = readAll(autoSave);
+    {
+        testsupport::FileSizeLimit full(1024);
+        ASSERT_TRUE(full.active());
+        for (int cycle = 0; cycle < 3; ++cycle)
+            form->MakeSaveString(cycleContent(false), kSerial, frmQuenda::SaveCall::DataCycle);
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].prompt, autoSave + QStringLiteral("\r\n\r\nERROR 61: Disk full"));
+    EXPECT_EQ(readAll(autoSave), saved);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Tarven_1234567_20070704.tv3")});
 }
 
@@ -167,7 +201,7 @@ TEST_F(QuendaFiles, OverwriteAnsweredNoLeavesTheFileAndCreatesNothing) {
                                               QStringLiteral("Data saved\r\n\r\n") + path}));
 }
 
-TEST_F(QuendaFiles, AFailedSaveLeavesNoFileAndConfirmsNothing) {
+TEST_F(QuendaFiles, AFailedSaveIsSaidWithTheFileAndLeavesNoFile) {
     // Only the last folder level is made.
     const QString deep = file(QStringLiteral("missing/level/x.tv3"));
     dialogs.fileChoices.push_back(deep);
@@ -187,7 +221,12 @@ TEST_F(QuendaFiles, AFailedSaveLeavesNoFileAndConfirmsNothing) {
     }
     EXPECT_EQ(readAll(old), QByteArray("&H01 &H02 &H03 \r\n"));
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("old.tv3")});
-    EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("File already exists. Overwrite?")});
+    EXPECT_EQ(dialogs.prompts(),
+              (QStringList{deep + QStringLiteral("\r\n\r\nERROR 76: Path not found"),
+                           QStringLiteral("File already exists. Overwrite?"),
+                           old + QStringLiteral("\r\n\r\nERROR 61: Disk full"),
+                           file(QStringLiteral("new.tv3")) + QStringLiteral("\r\n\r\nERROR 61: Disk full")}));
+    EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
 }
 
 TEST_F(QuendaFiles, LoadingReplaysWhatTheFileHolds) {
@@ -214,8 +253,8 @@ TEST_F(QuendaFiles, LoadingReplaysWhatTheFileHolds) {
         bool handsOver;
     } const cases[] = {
         {"stored telegram", block1, {19}, false},
-        {"00 00 is one telegram", Bytes{0, 0, 2, 9, 10}, {}, false},
         {"five-record list", cycleContent(true), {19, 202, 211, 54, 421}, false},
+        {"block 4 never sent", withZeroBlock4(), {19, 202, 211, 421}, false},
         {"device 7 first", list({device7, block1, block2}, true), {}, true},
         {"device 7 after a block", list({block2, device7, block1}, false), {202}, true},
     };
@@ -258,21 +297,20 @@ TEST_F(QuendaFiles, AMissingTolvad3StopsTheReplayAfterOneMessage) {
 }
 
 TEST_F(QuendaFiles, TheReaderTakesGroupsWithoutTheLastBlankAndLfLineEnds) {
-    const struct {
-        const char* line;
-        Bytes bytes;
-    } cases[] = {
-        {"&H02 &H00", {2, 0}},
-        {"&H02 &H00 \r\n", {2, 0}},
-        {"&H02 &H00 \n&HFF more lines are not read\n", {2, 0}},
-        {"&Hff", {255}},
+    const Bytes block1 = stamped(quendaFrame(1, kSerial));
+    const QByteArray groups = dataLine(block1).chopped(2);
+    const QByteArray cases[] = {
+        groups.chopped(1),
+        groups + "\r\n",
+        groups + "\n&HFF more lines are not read\n",
+        groups.toLower(),
     };
-    for (const auto& c : cases) {
+    for (const QByteArray& text : cases) {
         const QString path = file(QStringLiteral("short.tv3"));
-        writeFile(path, c.line);
-        Bytes bytes;
-        ASSERT_TRUE(form->ReadDataFile(QString(), bytes, path)) << c.line;
-        EXPECT_EQ(bytes, c.bytes) << c.line;
+        writeFile(path, text);
+        std::vector<Bytes> telegrams;
+        ASSERT_TRUE(form->ReadDataFile(QString(), telegrams, path)) << text.right(40).toStdString();
+        EXPECT_EQ(telegrams, std::vector<Bytes>{block1}) << text.right(40).toStdString();
     }
 }
 
@@ -291,18 +329,44 @@ TEST_F(QuendaFiles, ABadFileIsRefusedByNameBeforeAnythingChanges) {
     pastTheEnd.insert(pastTheEnd.end(), block1.begin(), block1.end());
     Bytes negative{0, 1, 0x80, 0x13};
     negative.insert(negative.end(), block1.begin(), block1.end());
+    Bytes oneTooMany = block1;
+    oneTooMany.push_back(0);
+    // Block 1 under another device number: a size that family never sends.
+    Bytes otherDevice = block1;
+    otherDevice[2] = 12;
+    otherDevice.resize(otherDevice.size() - 2);
+    SumAppend(otherDevice);
+    Bytes badCrc = stamped(quendaFrame(1, kSerial));
+    badCrc[6] ^= 0x01;
+    badCrc.resize(badCrc.size() - 2);
+    SumAppend(badCrc);
     const struct {
         const char* name;
         QByteArray text;
+        qint64 sparseSize = 0; // grown to this size with zeros (a sparse file)
     } cases[] = {
-        {"truncated list", dataLine(truncated)}, {"length past the end", dataLine(pastTheEnd)},
-        {"negative length", dataLine(negative)}, {"not hex", "&H02 &HXY &H00\r\n"},
-        {"text", "This is no data file\r\n"},    {"empty", ""},
+        {"truncated list", dataLine(truncated)},
+        {"length past the end", dataLine(pastTheEnd)},
+        {"negative length", dataLine(negative)},
+        {"one byte too long", dataLine(oneTooMany)},
+        {"another device number", dataLine(otherDevice)},
+        {"a device number no family serves", dataLine(stamped(familyFrame(13, 20)))},
+        {"a bad CRC", dataLine(badCrc)},
+        {"a zero telegram", dataLine(Bytes{0, 0, 2, 9, 10})},
+        {"a list of zero blocks", dataLine(Bytes{0, 2, 0, 3, 0, 3, 0, 0, 0, 0, 0, 0})},
+        {"a line past the bound", hosttest::ZeroGroupsLongerThan(kMaxDataLineLength) + "\r\n"},
+        {"100 MB after a good block", dataLine(block1).chopped(2), 100 << 20},
+        {"not hex", "&H02 &HXY &H00\r\n"},
+        {"text", "This is no data file\r\n"},
+        {"empty", ""},
         {"no groups", "\r\n&H02 &H00 \r\n"},
     };
     for (const auto& c : cases) {
         const QString path = file(QString::fromLatin1(c.name) + QStringLiteral(".tv3"));
         writeFile(path, c.text);
+        if (c.sparseSize > 0) {
+            ASSERT_TRUE(QFile::resize(path, c.sparseSize));
+        }
         dialogs.boxes.clear();
         form->LoadFile(path);
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.name;
@@ -358,8 +422,8 @@ TEST_F(QuendaFiles, RandomFileContentsAreRefusedOrLoaded) {
         }
         writeFile(path, text);
         dialogs.boxes.clear();
-        Bytes bytes;
-        const bool readable = form->ReadDataFile(QString(), bytes, path);
+        std::vector<Bytes> telegrams;
+        const bool readable = form->ReadDataFile(QString(), telegrams, path);
         form->LoadFile(path);
         EXPECT_EQ(dialogs.boxes.size(), readable ? 0u : 2u) << round;
         form->OpenPort();

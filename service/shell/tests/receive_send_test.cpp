@@ -138,6 +138,8 @@ TEST_F(QuendaTest, AWriteErrorClosesThePort) {
     port->failWrite = true;
     form->MakeSendString({0x0A, 0x02, 0, 0, 0, 1}, true);
     EXPECT_FALSE(port->isOpen());
+    // While the port will not open again, the search tick reports it off.
+    port->openablePorts.clear();
     form->tmrZeroCommand_Timer();
     EXPECT_EQ(form->lblDevice->text(), QStringLiteral("COM port OFF"));
 }
@@ -188,6 +190,8 @@ TEST_F(QuendaTest, AVanishingPortClosesWithoutACrash) {
     port->vanish();
     EXPECT_FALSE(port->isOpen());
     EXPECT_EQ(form->bufferedBytes(), 0);
+    // The device stays away.
+    port->openablePorts.clear();
     form->tmrToRx_Timer();
     form->tmrZeroCommand_Timer();
     EXPECT_EQ(form->lblDevice->text(), QStringLiteral("COM port OFF"));

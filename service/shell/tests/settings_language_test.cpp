@@ -5,8 +5,11 @@
 #include "service/shell/frm_language.h"
 #include "service/shell/mod_global.h"
 #include "service/shell/mod_reg_settings.h"
+#include "testsupport/qt_texts.h"
+#include "testsupport/quoted_texts.h"
 
 #include <QMenu>
+#include <QRadioButton>
 #include <algorithm>
 #include <set>
 
@@ -106,6 +109,14 @@ TEST_F(QuendaTest, StringTableHasEveryTextNumberInFourLanguages) {
     EXPECT_FALSE(QuendaText(2017));
 }
 
+// Every text the forms, menus, lamp tables and messages give for a text number, in the
+// languages they give it, is that number's text in the table.
+TEST(QuendaTexts, TheTableHoldsEveryGivenText) {
+    testsupport::ExpectQuotedTexts(QStringLiteral(QUOTED_TEXTS_DIR "/quoted_texts_quenda.tsv"),
+                                   QStringLiteral("quenda"),
+                                   platform::StringTable::get(QStringLiteral(":/strings/quenda.txt")));
+}
+
 TEST_F(QuendaTest, SetLanguageTakesGermanForOtherNumbersAndStoresOnlyChanges) {
     for (int lang : {0, 5, -1}) {
         ResetQuendaGlobals();
@@ -161,6 +172,30 @@ TEST_F(QuendaTest, SetLanguageCaptionsEveryLoadedWindow) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Captions"), calls.end());
     SetLanguage(9);
     EXPECT_EQ(form->mnuFile->title(), QStringLiteral("Datei"));
+}
+
+TEST_F(QuendaTest, QtsOwnTextsFollowTheLanguageFromTheStartAndEveryChange) {
+    ASSERT_TRUE(testsupport::QtTranslationsInstalled());
+    using testsupport::RealMessageBoxButtons;
+    // The start in the stored language.
+    writeSetting("Language", QStringLiteral("3"));
+    makeForm();
+    form->Form_Load({});
+    EXPECT_EQ(RealMessageBoxButtons(vbYesNo | vbQuestion), (QStringList{"Oui", "Non"}));
+    // The language dialog's OK.
+    ASSERT_NE(form->languageWindow(), nullptr);
+    form->languageWindow()->optLanguage[4]->setChecked(true);
+    form->languageWindow()->cmdOK_Click();
+    EXPECT_EQ(RealMessageBoxButtons(vbYesNo | vbQuestion), (QStringList{"Ja", "Nee"}));
+    // Every other number is German here.
+    for (const auto& [language, buttons] :
+         {std::pair{2, QStringList{"Yes", "No"}}, std::pair{0, QStringList{"Ja", "Nein"}},
+          std::pair{2, QStringList{"Yes", "No"}}, std::pair{7, QStringList{"Ja", "Nein"}}}) {
+        SetLanguage(language);
+        EXPECT_EQ(RealMessageBoxButtons(vbYesNo), buttons) << language;
+    }
+    EXPECT_EQ(RealMessageBoxButtons(vbAbortRetryIgnore),
+              (QStringList{"Abbrechen", "Wiederholen", "Ignorieren"}));
 }
 
 TEST(QuendaStart, VersionSuffixAndCommandLine) {

@@ -89,7 +89,15 @@ TEST(DevsimOstrel, NamedFieldsChangeLaterBlocks) {
     // Still frames the host takes.
     EXPECT_EQ(CrcCheck(b8, 2, int(b8.size()) - 3), 0);
 
-    for (const char* bad : {"nosuch=1", "smoke=256", "altitude=40000", "smoke", "flow=abc"}) {
+    // A float field also takes its raw word: a temperature without a value.
+    ASSERT_TRUE(device.set(QStringLiteral("temperature=0x7FC00000 flow.ref=0x3f800000"), error));
+    const Bytes raw = device.BlockFrame(5);
+    EXPECT_EQ(Bytes(raw.begin() + 8, raw.begin() + 12), (Bytes{0x7F, 0xC0, 0x00, 0x00}));
+    EXPECT_EQ(Bytes(raw.begin() + 33, raw.begin() + 37), (Bytes{0x3F, 0x80, 0x00, 0x00}));
+    ASSERT_TRUE(device.set(QStringLiteral("temperature=21.5"), error));
+
+    for (const char* bad :
+         {"nosuch=1", "smoke=256", "altitude=40000", "smoke", "flow=abc", "flow=0x100000000", "flow=0xZZ"}) {
         EXPECT_FALSE(device.set(QString::fromLatin1(bad), error)) << bad;
         EXPECT_FALSE(error.isEmpty());
     }

@@ -55,6 +55,13 @@ TEST(QuendaNamedValues, TheValueModelReadsBackWhatWasSet) {
     EXPECT_EQ(model.EXT_GetSerialNum(3), 777);
     EXPECT_EQ(model.EXT_GetActualFailures(1, 6), 1);
     EXPECT_EQ(model.DET_GetAlarmThreshold(1), 80);
+    // A float field also takes its raw word: 7F C0 00 00 is a value sent without a value.
+    ASSERT_TRUE(
+        device.set(QStringLiteral("DET_GetAirTemperature=0x7FC00000 DET_GetFlowRefValue=0x40200000"), error));
+    clsQuendValues raw;
+    ASSERT_NO_FATAL_FAILURE(load(device, raw));
+    EXPECT_FALSE(raw.DET_GetAirTemperature().has_value());
+    EXPECT_FLOAT_EQ(*raw.DET_GetFlowRefValue(), 2.5f);
     // The plausible settings of a new device.
     EXPECT_EQ(model.DET_GetAlarmDelayMax(), 60);
     EXPECT_EQ(model.DET_GetUFanMin(), 9000);

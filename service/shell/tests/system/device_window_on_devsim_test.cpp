@@ -1,6 +1,6 @@
 // The real device window against devsim's device 10: the cycle through Tolvad3's hand-over, a
-// saved file shown without a line, the close question, and the device search on a line with
-// three devices.
+// saved file shown without a line, the close question, the device search on a line with three
+// devices, and a device that vanishes and comes back.
 #include "platform/settings_store.h"
 #include "plugins/common/form_text_box.h"
 #include "quenda_on_devsim.h"
@@ -14,6 +14,7 @@
 #include "testsupport/wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSet>
@@ -321,11 +322,12 @@ TEST(DeviceWindowOnDevsim, ARelayMaskAndAnAlarmTemperatureReachTheDeviceAndTheir
     EXPECT_TRUE(w.chkRelay4(0)->isChecked());
     EXPECT_TRUE(w.optRelay4(1)->isChecked());
     EXPECT_TRUE(w.chkRelay1(0)->isChecked());
-    // Masks low byte first: relay 1 row 0 with OR, relay 4 row 0 with AND, the others OR alone.
+    // Masks low byte first: relay 4 row 0 with AND; the others as the device reported them,
+    // relay 1 row 0, all with neither OR nor AND.
     const auto relays =
         testsupport::ReceivedFramesStartingWith(record, QStringLiteral("02 1C 0A 8A 00 01 87 8A"));
     ASSERT_EQ(relays.size(), 1u);
-    EXPECT_EQ(relays[0].hex.mid(24, 29), QStringLiteral("01 40 00 40 00 40 01 80 00 40"));
+    EXPECT_EQ(relays[0].hex.mid(24, 29), QStringLiteral("01 00 00 00 00 00 01 80 00 00"));
 
     // Sensor 1 one tenth up: 60.1 °C goes out as a single, the device's beta with it.
     w.cmdSensorTempAlarmSet->click();
@@ -339,4 +341,76 @@ TEST(DeviceWindowOnDevsim, ARelayMaskAndAnAlarmTemperatureReachTheDeviceAndTheir
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms[0].hex.mid(24, 11), QStringLiteral("42 70 66 66"));
     EXPECT_EQ(alarms[0].hex.mid(84, 5), QStringLiteral("0F 6E"));
+}
+
+TEST(DeviceWindowOnDevsim, AnAirTemperatureSentWithoutAValueShowsAsNotReadableAndANewFaultStillAppears) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start(
+        {QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--set"),
+         QStringLiteral("CTRL_GetValidFailureMask(10)=1 GetHasTemperatureSensors=1 TEM_GetHasNTC(0)=1 "
+                        "TEM_GetNTCTemperature(0)=20 GetNTCAlarmValue(0)=60")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    frmDisplay& w = *t.display;
+    TOLVAD_WAIT_TRUE(w.lblTemperature->text() == QStringLiteral("21.5 °C"), 5000);
+    TOLVAD_WAIT_TRUE(w.lblSensorTempAlarm(0)->text() == QStringLiteral("60.0"), 5000);
+    ASSERT_EQ(w.picErr(10)->BackColor(), vbWindowBackground);
+
+    // The air temperature comes as 7F C0 00 00; a new fault, a new air flow and a new sensor
+    // temperature come with it and after it.
+    t.sim->proc.write("set DET_GetAirTemperature=0x7FC00000 CTRL_GetFailures(10)=1 DET_GetFlowValue=2.75 "
+                      "TEM_GetNTCTemperature(0)=23.5 GetNTCAlarmValue(0)=65\n");
+    TOLVAD_WAIT_TRUE(w.picErr(10)->BackColor() == vbYellow, 8000);
+    EXPECT_EQ(w.lblTemperature->text(), QStringLiteral("#"));
+    EXPECT_EQ(w.lblAirflowMeterPerSecond->text(), QStringLiteral("2.75 m/s"));
+    EXPECT_EQ(w.lblAirFlow->text(), QStringLiteral("10 %"));
+    EXPECT_EQ(w.lblSensorTemp(0)->text(), QStringLiteral("23.5 °C"));
+    EXPECT_EQ(w.lblSensorTempAlarm(0)->text(), QStringLiteral("65.0"));
+    const QString shots = qEnvironmentVariable("QUENDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        w.tabDisplay->setCurrentIndex(0);
+        QTest::qWait(600);
+        w.grab().save(shots + QStringLiteral("/unreadable_tab0.png"));
+    }
+
+    // Readable again: the mark goes.
+    t.sim->proc.write("set DET_GetAirTemperature=19.5\n");
+    TOLVAD_WAIT_TRUE(w.lblTemperature->text() == QStringLiteral("19.5 °C"), 8000);
+    EXPECT_TRUE(t.dialogs.boxes.empty());
+}
+
+TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    QByteArray out;
+    auto ptyLines = [&] {
+        out += t.sim->proc.readAllStandardOutput();
+        return int(out.count("pty /dev/"));
+    };
+
+    // The pseudo-terminal closes under the live window: one box naming the port, the window
+    // marked, within 3 s.
+    t.sim->proc.write("vanish 4000\n");
+    QElapsedTimer since;
+    since.start();
+    TOLVAD_WAIT_TRUE(!t.dialogs.boxes.empty(), 3000);
+    EXPECT_LE(since.elapsed(), 3000);
+    const QString link = t.dir.filePath(QStringLiteral("port1"));
+    EXPECT_TRUE(
+        t.dialogs.boxes[0].prompt.endsWith(QStringLiteral("\r\n\r\nCOM1 (") + link + QStringLiteral(")")))
+        << t.dialogs.boxes[0].prompt.toStdString();
+    EXPECT_TRUE(t.display->windowTitle().endsWith(QStringLiteral(" - COM1: connection lost")))
+        << t.display->windowTitle().toStdString();
+    EXPECT_TRUE(t.form->portLost());
+
+    // Back at the same path: answers again within 5 s, without a click.
+    TOLVAD_WAIT_TRUE(ptyLines() == 1, 6000);
+    since.restart();
+    TOLVAD_WAIT_TRUE(!t.display->windowTitle().contains(QStringLiteral("COM1:")), 5000);
+    EXPECT_LE(since.elapsed(), 5000);
+    EXPECT_FALSE(t.form->portLost());
+    EXPECT_TRUE(t.form->comMSComm1().isOpen());
+    EXPECT_TRUE(t.display->windowTitle().startsWith(QStringLiteral("VESTRA TARVEN - [")));
+    EXPECT_EQ(t.dialogs.boxes.size(), 1u);
 }

@@ -1,0 +1,113 @@
+// frmMain: a port that closed itself. The device vanished (adapter pulled, the other end of a
+// pseudo-terminal closed) or a send failed: the technician must not take the last values for
+// live ones, and the line comes back by itself when the device does.
+#include "host/cls_log.h"
+#include "host/frm_main.h"
+#include "host/globals.h"
+#include "host/mod_language.h"
+#include "host/mod_port.h"
+#include "platform/dialogs.h"
+#include "platform/indicator_box.h"
+#include "plugins/common/device_window_base.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+
+namespace {
+constexpr int kTextPortLost = 270;
+constexpr int kTextLostNote = 271;
+constexpr int kTextBackNote = 272;
+
+QString hostText(int k) {
+    return HostText(EffectiveLanguage(gLanguage) * 1000 + k);
+}
+
+// The windows of the plug-ins that show the device's values.
+std::vector<QWidget*> deviceWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // An empty caption is a window the plug-in keeps hidden for now (Ostrel reads it).
+        if (qobject_cast<DeviceWindowBase*>(w) && w->isVisible() && !w->windowTitle().isEmpty())
+            windows.push_back(w);
+    }
+    return windows;
+}
+} // namespace
+
+void frmMain::onPortLost() {
+    if (port_->isOpen())
+        port_->close();
+    if (portLost_ || !loaded_)
+        return;
+    portLost_ = true;
+    lostPortNumber_ = port_->portNumber();
+    PortReset();
+    // Nothing goes out any more: the send half must not stay lit from the last send.
+    TxLedOff();
+    const QString reason = port_->errorText();
+    gLog().Out(LogTimePrefix() + QStringLiteral(" -> Error: Port ") +
+               platform::PortWithDevice(lostPortNumber_) + QStringLiteral(" lost") +
+               (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    showPortNote(PortNote::Lost);
+    reopenTimer.start();
+    // Not inside the port's own call: the box runs the event loop.
+    if (!portLostBoxOpen_)
+        QTimer::singleShot(0, this, &frmMain::showPortLostBox);
+}
+
+void frmMain::showPortLostBox() {
+    // One box for a loss; while it is open the line is tried again, and a loss that follows
+    // a quick return is shown by the marks alone.
+    if (!portLost_ || portLostBoxOpen_)
+        return;
+    portLostBoxOpen_ = true;
+    platform::MsgBox(hostText(kTextPortLost) + QStringLiteral("\r\n\r\n") +
+                         platform::PortWithDevice(lostPortNumber_),
+                     vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
+    portLostBoxOpen_ = false;
+}
+
+void frmMain::tryReopenPort() {
+    if (!portLost_) {
+        reopenTimer.stop();
+        return;
+    }
+    // A dialog of the host decides the port now.
+    if (gMenuBusy || mblnExeStarted)
+        return;
+    bool changed = false;
+    if (OpenPort(*port_, std::int16_t(lostPortNumber_), changed) != 0 || !port_->isOpen())
+        return;
+    gLog().Out(LogTimePrefix() + QStringLiteral(" -> Port ") + platform::PortWithDevice(lostPortNumber_) +
+               QStringLiteral(" open again"));
+    endPortLoss(true);
+    // The idle poll again; the first burst after the reset is thrown away as after any open.
+    PortReset();
+}
+
+void frmMain::endPortLoss(bool back) {
+    if (!portLost_)
+        return;
+    portLost_ = false;
+    reopenTimer.stop();
+    showPortNote(back ? PortNote::Back : PortNote::None);
+}
+
+void frmMain::showPortNote(PortNote note) {
+    const int k = note == PortNote::Lost ? kTextLostNote : note == PortNote::Back ? kTextBackNote : 0;
+    const QString text = k ? hostText(k) : QString();
+    portCaptions_.show(*this, deviceWindows(), lostPortNumber_, text);
+    portNote_ = note;
+    if (trayIcon_)
+        trayIcon_->setToolTip(windowTitle());
+    picEmpfang_->setLost(note == PortNote::Lost);
+    TrayIconUpdate();
+}
+
+void frmMain::keepPortNote() {
+    if (!portCaptions_.shown())
+        return;
+    portCaptions_.keep(*this);
+    if (trayIcon_)
+        trayIcon_->setToolTip(windowTitle());
+}

@@ -1,0 +1,100 @@
+// frmQuenda: a port that closed itself. The device vanished (adapter pulled, the other end of a
+// pseudo-terminal closed) or a send failed: the technician must not take the last values for
+// live ones, and the line comes back by itself when the device does.
+#include "platform/dialogs.h"
+#include "platform/indicator_box.h"
+#include "platform/program_pictures.h"
+#include "service/shell/device_window.h"
+#include "service/shell/frm_quenda.h"
+#include "service/shell/globals.h"
+#include "service/shell/mod_global.h"
+
+#include <QEvent>
+#include <QSystemTrayIcon>
+
+namespace {
+constexpr int kTextPortLost = 510;
+constexpr int kTextLostNote = 511;
+constexpr int kTextBackNote = 512;
+
+QString quendaText(int k) {
+    return QuendaText(EffectiveLanguage(gCurLanguage) * 1000 + k).value_or(QString());
+}
+} // namespace
+
+void frmQuenda::onPortLost() {
+    ClosePort();
+    if (portLost_ || gClosing)
+        return;
+    portLost_ = true;
+    lostPortNumber_ = port_->portNumber();
+    // Nothing goes out any more: the send LED must not stay lit from the last send.
+    tmrSendLED.stop();
+    SendLedOff();
+    showPortNote(PortNote::Lost);
+    // Not inside the port's own call: the box runs the event loop.
+    if (!portLostBoxOpen_)
+        QTimer::singleShot(0, this, &frmQuenda::showPortLostBox);
+}
+
+void frmQuenda::showPortLostBox() {
+    // One box for a loss; while it is open the search tick tries the port again, and a loss
+    // that follows a quick return is shown by the marks alone.
+    if (!portLost_ || portLostBoxOpen_ || gClosing)
+        return;
+    portLostBoxOpen_ = true;
+    platform::MsgBox(quendaText(kTextPortLost) + QStringLiteral("\r\n\r\n") +
+                         platform::PortWithDevice(lostPortNumber_),
+                     vbExclamation | vbOKOnly, gTitle);
+    portLostBoxOpen_ = false;
+}
+
+bool frmQuenda::tryReopenPort() {
+    if (!portLost_)
+        return false;
+    port_->setPortNumber(lostPortNumber_);
+    if (!OpenPort())
+        return false;
+    endPortLoss(true);
+    return true;
+}
+
+void frmQuenda::EndPortLoss() {
+    endPortLoss(port_->isOpen() && port_->portNumber() == lostPortNumber_);
+}
+
+void frmQuenda::endPortLoss(bool back) {
+    if (!portLost_)
+        return;
+    portLost_ = false;
+    showPortNote(back ? PortNote::Back : PortNote::None);
+}
+
+int frmQuenda::trayImage() const {
+    return mintLedState | (portLost_ ? kTrayLostBit : 0);
+}
+
+void frmQuenda::showPortNote(PortNote note) {
+    const int k = note == PortNote::Lost ? kTextLostNote : note == PortNote::Back ? kTextBackNote : 0;
+    const QString text = k ? quendaText(k) : QString();
+    // Only a device window on screen with a caption shows values to mark.
+    std::vector<QWidget*> windows;
+    QWidget* display = display_ ? display_->window() : nullptr;
+    if (display && display->isVisible() && !display->windowTitle().isEmpty())
+        windows.push_back(display);
+    portCaptions_.show(*this, windows, lostPortNumber_, text);
+    portNote_ = note;
+    if (trayIcon_ && mblnTrayIcon)
+        trayIcon_->setToolTip(windowTitle().left(63));
+    picReceive->setLost(note == PortNote::Lost);
+    UpdateTrayIcon();
+}
+
+void frmQuenda::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange || !portCaptions_.shown())
+        return;
+    portCaptions_.keep(*this);
+    if (trayIcon_ && mblnTrayIcon)
+        trayIcon_->setToolTip(windowTitle().left(63));
+}
