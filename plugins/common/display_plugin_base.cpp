@@ -48,6 +48,16 @@ QString DisplayPluginBase::TextOf(int block, int k) const {
     return platform::StringTable::get(QString::fromLatin1(languages_.stringTable)).text(block + k);
 }
 
+captions::Lookup DisplayPluginBase::CaptionLookup(int block) const {
+    const platform::StringTable& table =
+        platform::StringTable::get(QString::fromLatin1(languages_.stringTable));
+    return [&table, block](int k) -> std::optional<QString> {
+        if (!table.contains(block + k))
+            return std::nullopt;
+        return table.text(block + k);
+    };
+}
+
 int DisplayPluginBase::SelectLanguage(std::int32_t lngID) {
     mintLanguage = lngID;
     const LanguageChoice choice = ChooseLanguageBlock(lngID, mintLastLanguage, languages_.fallbackBlock);

@@ -3,6 +3,7 @@
 // language choice with its one-time warning, the string lookup per language block, the
 // library's comment dialog and report viewer with their captions, the release of the family's
 // shared windows, and the relays of the device window's plain events to the host.
+#include "plugins/common/caption_table.h"
 #include "plugins/common/plugin_common_export.h"
 #include "plugins/contract/plugin_contract.h"
 
@@ -43,6 +44,8 @@ public:
     QString LanguageText(int k) const { return TextOf(mintTextBlock, k); }
     // Text k of a given block.
     QString TextOf(int block, int k) const;
+    // The texts of a block for the caption pass: nothing for a number the table lacks.
+    captions::Lookup CaptionLookup(int block) const;
 
     // The name of the plug-in library, which its comment dialog and report viewer are kept
     // under: each library has its own pair. It is the library's string table, one per library.
