@@ -8,7 +8,7 @@
 // of its port, which is how the connection chooses detector module I or II.
 //
 // The class is split over several files: lifecycle, relays, units and lamp painter
-// (cls_drelm1x.cpp), the languages (cls_drelm1x_language.cpp), the telegram (cls_drelm1x_decode.cpp
+// (cls_drelm1x.cpp), the languages (cls_drelm1x_captions.cpp), the telegram (cls_drelm1x_decode.cpp
 // with the widget-free decoder in drelm1_decoder.*), the report (drelm1_protocol.*) and the logs
 // (drelm1_datalog.cpp).
 #include "plugins/common/data_log.h"
@@ -71,7 +71,7 @@ private slots:
 private:
     // The language texts and units the decoder uses (cls_drelm1x_decode.cpp).
     PanelSettings decodeSettings() const;
-    // Languages (cls_drelm1x_language.cpp).
+    // Languages (cls_drelm1x_captions.cpp).
     void captionDeviceWindow(int block);
 
     // The service report (drelm1_protocol.cpp).

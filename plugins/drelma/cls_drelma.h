@@ -5,7 +5,7 @@
 // display units. The host calls FormLanguage, DLLSettings and DataDisp per telegram.
 //
 // The class is split over several files: this class's lifecycle, relays, units, display
-// switches and lamp painter (cls_drelma.cpp), the languages (cls_drelma_language.cpp) and
+// switches and lamp painter (cls_drelma.cpp), the languages (cls_drelma_captions.cpp) and
 // the telegram decoding (cls_drelma_decode.cpp and the decoder files beside it).
 #include "plugins/common/display_plugin_base.h"
 #include "plugins/common/panel_data_log.h"

@@ -6,7 +6,7 @@
 // settings member, no report and no logging.
 //
 // The class is split over several files: lifecycle, relays and lamp painter (cls_drelmkes.cpp),
-// the languages (cls_drelmkes_language.cpp) and the telegram (cls_drelmkes_decode.cpp, with the
+// the languages (cls_drelmkes_captions.cpp) and the telegram (cls_drelmkes_decode.cpp, with the
 // widget-free decoder in drelmkes_decoder.*).
 #include "link/bytes.h"
 #include "plugins/common/display_plugin_base.h"
@@ -68,7 +68,7 @@ private slots:
 private:
     // The texts the module decoder takes from the language (cls_drelmkes_decode.cpp).
     PanelSettings decodeSettings() const;
-    // The window's captions in a block (cls_drelmkes_language.cpp).
+    // The window's captions in a block (cls_drelmkes_captions.cpp).
     void captionDeviceWindow(int block);
 
     QPointer<frmDrelmKes> mfrmDrelmKes;

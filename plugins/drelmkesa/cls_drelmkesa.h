@@ -5,7 +5,7 @@
 // display units. The host calls FormLanguage, DLLSettings and DataDisp per telegram.
 //
 // The class is split over several files: lifecycle, relays, units, display switches and lamp
-// painter (cls_drelmkesa.cpp), the languages (cls_drelmkesa_language.cpp) and the telegram
+// painter (cls_drelmkesa.cpp), the languages (cls_drelmkesa_captions.cpp) and the telegram
 // decoding (cls_drelmkesa_decode.cpp with the widget-free decoder in drelmkesa_decoder.*).
 //
 // DrelmNet (device 5) is this class configured by its variant (drelmkesa_variant.h): the
@@ -101,7 +101,7 @@ private:
     void paintLeds(bool blnPhase);
     // The language texts and units the decoders use (cls_drelmkesa_decode.cpp).
     PanelSettings decodeSettings() const;
-    // Languages (cls_drelmkesa_language.cpp).
+    // Languages (cls_drelmkesa_captions.cpp).
     void captionDeviceWindow(int block);
     void captionCommonDialogs(int block);
     // The data logger (drelmkesa_datalog.cpp): the per-telegram bookkeeping after module 2 is

@@ -7,7 +7,7 @@
 // window's events to the host and paints the status lamps in their blink rhythm.
 //
 // The class is split over several files: lifecycle, relays, units, display switches and lamp
-// painter (cls_drelmkesqvb.cpp), the languages (cls_drelmkesqvb_language.cpp) and the telegram
+// painter (cls_drelmkesqvb.cpp), the languages (cls_drelmkesqvb_captions.cpp) and the telegram
 // decoding (cls_drelmkesqvb_decode.cpp with the widget-free decoder in drelmkesqvb_decoder.*).
 #include "plugins/common/display_plugin_base.h"
 #include "plugins/common/panel_data_log.h"
@@ -118,7 +118,7 @@ private:
     // The detail windows (cls_drelmkesqvb_detail.cpp), filled from a stored telegram.
     void DevAForm(const Telegram& vaData);
     void DevBForm(const Telegram& vaData, std::int16_t Index, std::int16_t offs);
-    // Languages (cls_drelmkesqvb_language.cpp).
+    // Languages (cls_drelmkesqvb_captions.cpp).
     void captionDeviceWindow(int block);
     void captionDialogs(int block);
 
