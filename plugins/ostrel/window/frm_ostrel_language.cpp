@@ -1,136 +1,169 @@
-// frmOstrel: the window's texts in the chosen language, in the order the language routine
-// writes them. Unit captions and the message title are the same in every language.
+// frmOstrel: the window's texts in the chosen language, as a table in the order the language
+// routine writes them. Unit captions and the message title are the same in every language.
 #include "plugins/ostrel/window/frm_ostrel.h"
 
 #include "controls/gauge/ctl_pelgor.h"
+#include "plugins/common/caption_pass.h"
 
-void frmOstrel::SetLanguageTexts(const std::function<QString(int)>& text) {
-    const QString crlf = QStringLiteral("\r\n");
+namespace {
+
+using namespace captions;
+using W = frmOstrel;
+
+CaptionTable<W> languageCaptions() {
+    CaptionTable<W> f;
+    const Piece crlf = L("\r\n");
 
     // Menus.
-    const std::vector<std::pair<QAction*, int>> menus = {
-        {mnuDatei, 1},         {mnuSpeichern, 2},           {mnuLaden, 3},         {mnuBeenden, 4},
-        {mnuProtokoll, 66},    {mnuProtokollErstellen, 67}, {mnuEinstellungen, 5}, {mnuSchnittstelle, 6},
-        {mnuSprache, 7},       {mnuTemperatur, 26},         {mnuRauchpegel, 14},   {mnuDeviceSelect, 12},
-        {mnuDeviceSearch, 13}, {mnuDeviceAutoScan, 65},     {mnuHilfe, 8},         {mnuPDFHilfe, 68},
-        {mnuInfo, 9}};
-    for (const auto& [menu, n] : menus)
-        menu->setText(text(n));
+    f.t(&W::mnuDatei, 1);
+    f.t(&W::mnuSpeichern, 2);
+    f.t(&W::mnuLaden, 3);
+    f.t(&W::mnuBeenden, 4);
+    f.t(&W::mnuProtokoll, 66);
+    f.t(&W::mnuProtokollErstellen, 67);
+    f.t(&W::mnuEinstellungen, 5);
+    f.t(&W::mnuSchnittstelle, 6);
+    f.t(&W::mnuSprache, 7);
+    f.t(&W::mnuTemperatur, 26);
+    f.t(&W::mnuRauchpegel, 14);
+    f.t(&W::mnuDeviceSelect, 12);
+    f.t(&W::mnuDeviceSearch, 13);
+    f.t(&W::mnuDeviceAutoScan, 65);
+    f.t(&W::mnuHilfe, 8);
+    f.t(&W::mnuPDFHilfe, 68);
+    f.t(&W::mnuInfo, 9);
 
     // Tabs.
-    static const int tabTexts[4] = {10, 58, 11, 24};
-    for (int t = 0; t < 4; ++t)
-        tabDisplay->setTabText(t, text(tabTexts[t]));
+    f.tab(&W::tabDisplay, 0, 10);
+    f.tab(&W::tabDisplay, 1, 58);
+    f.tab(&W::tabDisplay, 2, 11);
+    f.tab(&W::tabDisplay, 3, 24);
 
     // States tab and the strip every tab repeats.
-    for (int t = 0; t < 4; ++t)
-        lblDataLEDLegend(t)->setText(text(54));
-    const std::vector<std::pair<FormLabel*, int>> states = {
-        {lblSmokeLevelLegend, 14},     {lblFireAlarmLegend, 15},      {lblActionAlarmLegend, 16},
-        {lblStatusLegend, 18},         {lblOperatingLegend, 19},      {lblFaultLegend, 20},
-        {lblRelayLegend, 21},          {lblRelayFireAlarm, 22},       {lblRelayFault, 25},
-        {lblTemperatureLegend(0), 26}, {lblTemperatureLegend(1), 28}, {lblAirFlowLegend, 28}};
-    for (const auto& [label, n] : states)
-        label->setText(text(n));
-    ctlChamber->SetMarkenTxtSoll(text(35));
-    ctlChamber->SetMarkenTxtMax(text(33));
-    ctlChamber->SetMarkenTxtMin(text(34));
-    lblChamberLegend->setText(text(32));
-    lblFirePlaceLegend(5)->setText(text(24));
-    lblResetAlarmLegend->setText(text(23));
-    cmdAlarmReset->setText(text(60));
-    lblSoftwareNoLegend(0)->setText(text(46));
-    lblSoftwareNoLegend(1)->setText(text(96));
-    for (int t = 0; t < 4; ++t)
-        lblSerialNoLegend(t)->setText(text(47));
+    f.t(&W::lblDataLEDLegend, {0, 1, 2, 3}, 54);
+    f.t(&W::lblSmokeLevelLegend, 14);
+    f.t(&W::lblFireAlarmLegend, 15);
+    f.t(&W::lblActionAlarmLegend, 16);
+    f.t(&W::lblStatusLegend, 18);
+    f.t(&W::lblOperatingLegend, 19);
+    f.t(&W::lblFaultLegend, 20);
+    f.t(&W::lblRelayLegend, 21);
+    f.t(&W::lblRelayFireAlarm, 22);
+    f.t(&W::lblRelayFault, 25);
+    f.t(&W::lblTemperatureLegend, 0, 26);
+    f.t(&W::lblTemperatureLegend, 1, 28);
+    f.t(&W::lblAirFlowLegend, 28);
+    f.set(&W::ctlChamber, &ctlPelgor::SetMarkenTxtSoll, 35);
+    f.set(&W::ctlChamber, &ctlPelgor::SetMarkenTxtMax, 33);
+    f.set(&W::ctlChamber, &ctlPelgor::SetMarkenTxtMin, 34);
+    f.t(&W::lblChamberLegend, 32);
+    f.t(&W::lblFirePlaceLegend, 5, 24);
+    f.t(&W::lblResetAlarmLegend, 23);
+    f.t(&W::cmdAlarmReset, 60);
+    f.t(&W::lblSoftwareNoLegend, 0, 46);
+    f.t(&W::lblSoftwareNoLegend, 1, 96);
+    f.t(&W::lblSerialNoLegend, {0, 1, 2, 3}, 47);
 
-    // Messages tab.
-    static const int lampTexts[10] = {250, 253, 255, 262, 263, 332, 333, 334, 335, 265};
-    for (int i = 0; i < 10; ++i)
-        lblErr(i)->setText(text(lampTexts[i]));
-    lblLegend(0)->setText(text(62));
-    lblLegend(1)->setText(text(63));
-    cmdErrReset->setText(text(336));
+    // Messages tab: the ten lamps.
+    f.t(&W::lblErr, 0, 250);
+    f.t(&W::lblErr, 1, 253);
+    f.t(&W::lblErr, 2, 255);
+    f.t(&W::lblErr, 3, 262);
+    f.t(&W::lblErr, 4, 263);
+    f.t(&W::lblErr, 5, 332);
+    f.t(&W::lblErr, 6, 333);
+    f.t(&W::lblErr, 7, 334);
+    f.t(&W::lblErr, 8, 335);
+    f.t(&W::lblErr, 9, 265);
+    f.t(&W::lblLegend, 0, 62);
+    f.t(&W::lblLegend, 1, 63);
+    f.t(&W::cmdErrReset, 336);
 
     // Settings tab.
-    lblSensitivityLegend->setText(text(40));
-    lblSensitivityUnit->setText(QStringLiteral("%/m"));
-    lblPreAlarmThresholdLegend->setText(text(95));
-    lblPreAlarmThresholdUnit->setText(QStringLiteral("%"));
-    lblAlarmDelayLegend->setText(text(41));
-    lblAlarmDelayUnit->setText(QStringLiteral("s"));
-    lblAirFlowRangeLegend->setText(text(42));
-    lblAirFlowRangeUnit->setText(QStringLiteral("%"));
-    lblFaultDelayLegend->setText(text(43));
-    lblFaultDelayMinutesUnit->setText(QStringLiteral("min"));
-    lblFaultDelaySecondsUnit->setText(QStringLiteral("s"));
-    lblFaultStoreLegend->setText(text(44));
-    lblDynamicAirflowLegend->setText(text(36));
-    lblLocalizationLegend->setText(text(24));
-    lblDelvariLegend->setText(text(45));
-    lblAlarmAfterLocLegend->setText(text(97) + QLatin1Char(' ') + text(24));
-    cmdSettings->setText(text(48));
-    cmdSettingsCancel->setText(text(49));
-    cmdSettingsStandard->setText(text(50));
-    cmdSettingsAssume->setText(text(51));
-    lblAltitudeLegend->setText(text(37));
-    lblAltitudeUnit->setText(QStringLiteral("m"));
-    lblAirPressureLegend->setText(text(38));
-    lblAirPressureUnit->setText(QStringLiteral("hPa"));
-    lblFanVoltageNormalLegend->setText(text(39));
-    lblFanVoltageNormalUnit->setText(QStringLiteral("V"));
-    lblAirFlowInitLEDLegend->setText(text(55));
-    cmdAirFlowSet->setText(text(48));
-    cmdAirFlowCancel->setText(text(49));
-    cmdAirFlowStandard->setText(text(50));
-    cmdAirFlowInit->setText(text(56));
+    f.t(&W::lblSensitivityLegend, 40);
+    f.c(&W::lblSensitivityUnit, {L("%/m")});
+    f.t(&W::lblPreAlarmThresholdLegend, 95);
+    f.c(&W::lblPreAlarmThresholdUnit, {L("%")});
+    f.t(&W::lblAlarmDelayLegend, 41);
+    f.c(&W::lblAlarmDelayUnit, {L("s")});
+    f.t(&W::lblAirFlowRangeLegend, 42);
+    f.c(&W::lblAirFlowRangeUnit, {L("%")});
+    f.t(&W::lblFaultDelayLegend, 43);
+    f.c(&W::lblFaultDelayMinutesUnit, {L("min")});
+    f.c(&W::lblFaultDelaySecondsUnit, {L("s")});
+    f.t(&W::lblFaultStoreLegend, 44);
+    f.t(&W::lblDynamicAirflowLegend, 36);
+    f.t(&W::lblLocalizationLegend, 24);
+    f.t(&W::lblDelvariLegend, 45);
+    f.c(&W::lblAlarmAfterLocLegend, {T(97), L(" "), T(24)});
+    f.t(&W::cmdSettings, 48);
+    f.t(&W::cmdSettingsCancel, 49);
+    f.t(&W::cmdSettingsStandard, 50);
+    f.t(&W::cmdSettingsAssume, 51);
+    f.t(&W::lblAltitudeLegend, 37);
+    f.c(&W::lblAltitudeUnit, {L("m")});
+    f.t(&W::lblAirPressureLegend, 38);
+    f.c(&W::lblAirPressureUnit, {L("hPa")});
+    f.t(&W::lblFanVoltageNormalLegend, 39);
+    f.c(&W::lblFanVoltageNormalUnit, {L("V")});
+    f.t(&W::lblAirFlowInitLEDLegend, 55);
+    f.t(&W::cmdAirFlowSet, 48);
+    f.t(&W::cmdAirFlowCancel, 49);
+    f.t(&W::cmdAirFlowStandard, 50);
+    f.t(&W::cmdAirFlowInit, 56);
 
     // Localisation tab.
-    lblLocSmokeLevelLegend->setText(text(14));
-    lblLocNumberOfHolesLegend->setText(text(77));
-    lblBlowTimeLegend->setText(text(78));
-    lblBlowTimeUnit->setText(QStringLiteral("s"));
-    lblSuckFanVoltageLegend->setText(text(79));
-    lblSuckFanVoltageUnit->setText(QStringLiteral("V"));
-    lblBlowFanVoltageLegend->setText(text(94));
-    lblBlowFanVoltageUnit->setText(QStringLiteral("V"));
-    lblLocTemporaryBlowTimeLegend->setText(text(59));
-    lblLocTemporaryBlowTimeMinutesUnit->setText(QStringLiteral("min"));
-    lblLocTemporaryBlowTimeSecondsUnit->setText(QStringLiteral("s"));
-    lblLocSingleHoleLearningLegend->setText(text(80));
-    lblLocSingleHoleTestLegend->setText(text(81));
-    cmdLocSingleHoleLearningStart->setText(text(57));
-    cmdLocSingleHoleLearningAbort->setText(text(49));
-    lblLocLearnModeLEDLegend->setText(text(82));
-    lblLocTestModeLEDLegend->setText(text(83));
-    lblLocLearnActivLEDLegend->setText(text(84));
-    for (int i = 0; i < 5; ++i)
-        lblLocTimeUnit(i)->setText(QStringLiteral("s"));
-    cmdLocParameterAssume->setText(text(51));
-    cmdLocParameterAbort->setText(text(49));
-    cmdShowLocLearnMode->setText(text(61));
-    cmdLocShowTestMode->setText(text(64));
-    picLocLearnMode(0)->setBackColor(vbWindowBackground);
-    lblLocLearnModeLegend(0)->setText(text(85));
-    picLocLearnMode(1)->setBackColor(vbGreen);
-    lblLocLearnModeLegend(1)->setText(text(86));
-    picLocLearnMode(2)->setBackColor(vbYellow);
-    lblLocLearnModeLegend(2)->setText(text(87));
-    picLocTestMode(0)->setBackColor(vbWindowBackground);
-    lblLocTestModeLegend(0)->setText(text(88));
-    picLocTestMode(1)->setBackColor(vbRed);
-    lblLocTestModeLegend(1)->setText(text(89));
+    f.t(&W::lblLocSmokeLevelLegend, 14);
+    f.t(&W::lblLocNumberOfHolesLegend, 77);
+    f.t(&W::lblBlowTimeLegend, 78);
+    f.c(&W::lblBlowTimeUnit, {L("s")});
+    f.t(&W::lblSuckFanVoltageLegend, 79);
+    f.c(&W::lblSuckFanVoltageUnit, {L("V")});
+    f.t(&W::lblBlowFanVoltageLegend, 94);
+    f.c(&W::lblBlowFanVoltageUnit, {L("V")});
+    f.t(&W::lblLocTemporaryBlowTimeLegend, 59);
+    f.c(&W::lblLocTemporaryBlowTimeMinutesUnit, {L("min")});
+    f.c(&W::lblLocTemporaryBlowTimeSecondsUnit, {L("s")});
+    f.t(&W::lblLocSingleHoleLearningLegend, 80);
+    f.t(&W::lblLocSingleHoleTestLegend, 81);
+    f.t(&W::cmdLocSingleHoleLearningStart, 57);
+    f.t(&W::cmdLocSingleHoleLearningAbort, 49);
+    f.t(&W::lblLocLearnModeLEDLegend, 82);
+    f.t(&W::lblLocTestModeLEDLegend, 83);
+    f.t(&W::lblLocLearnActivLEDLegend, 84);
+    f.c(&W::lblLocTimeUnit, {0, 1, 2, 3, 4}, {L("s")});
+    f.t(&W::cmdLocParameterAssume, 51);
+    f.t(&W::cmdLocParameterAbort, 49);
+    f.t(&W::cmdShowLocLearnMode, 61);
+    f.t(&W::cmdLocShowTestMode, 64);
+    f.backColor(&W::picLocLearnMode, 0, vbWindowBackground);
+    f.t(&W::lblLocLearnModeLegend, 0, 85);
+    f.backColor(&W::picLocLearnMode, 1, vbGreen);
+    f.t(&W::lblLocLearnModeLegend, 1, 86);
+    f.backColor(&W::picLocLearnMode, 2, vbYellow);
+    f.t(&W::lblLocLearnModeLegend, 2, 87);
+    f.backColor(&W::picLocTestMode, 0, vbWindowBackground);
+    f.t(&W::lblLocTestModeLegend, 0, 88);
+    f.backColor(&W::picLocTestMode, 1, vbRed);
+    f.t(&W::lblLocTestModeLegend, 1, 89);
 
     // The message texts of the editors.
-    strMsgTitle = QStringLiteral("VESTRA MIRDAN");
-    strMsgLeaveLearnMode =
-        QStringLiteral("VESTRA MIRDAN ") + text(350) + crlf + text(351) + crlf + crlf + text(352);
-    strMsgCheckStandard = text(355) + crlf + text(356);
-    strMsgLocNotPossible = text(360) + crlf + text(361);
+    f.c(&W::strMsgTitle, {L("VESTRA MIRDAN")});
+    f.c(&W::strMsgLeaveLearnMode, {L("VESTRA MIRDAN "), T(350), crlf, T(351), crlf, crlf, T(352)});
+    f.c(&W::strMsgCheckStandard, {T(355), crlf, T(356)});
+    f.c(&W::strMsgLocNotPossible, {T(360), crlf, T(361)});
 
     // The indicator test.
-    lblIndicatorTest->setText(text(90));
-    lblIndicatorTestLegend->setText(text(91) + QLatin1Char(':'));
-    lblIndicatorStateLegend->setText(text(93) + QLatin1Char(':'));
-    strIndicatorOff = text(53);
+    f.t(&W::lblIndicatorTest, 90);
+    f.c(&W::lblIndicatorTestLegend, {T(91), L(":")});
+    f.c(&W::lblIndicatorStateLegend, {T(93), L(":")});
+    f.t(&W::strIndicatorOff, 53);
+    return f;
+}
+
+} // namespace
+
+void frmOstrel::SetLanguageTexts(const std::function<QString(int)>& text) {
+    static const CaptionTable<W> table = languageCaptions();
+    ApplyCaptions(this, table, [&text](int n) -> std::optional<QString> { return text(n); });
 }
