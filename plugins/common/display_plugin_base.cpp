@@ -22,6 +22,14 @@ LanguageChoice ChooseLanguageBlock(std::int32_t lngID, std::int32_t lastLanguage
     return {fallbackBlock, lngID != lastLanguage};
 }
 
+QString UnsupportedLanguageWarning() {
+    return QStringLiteral("Selected language in diagnosis module not supported!\n ");
+}
+
+QString PluginText(const char* stringTable, int id) {
+    return platform::StringTable::get(QString::fromLatin1(stringTable)).text(id);
+}
+
 DisplayPluginBase::DisplayPluginBase(std::int32_t debugId, Languages languages)
     : DisplayPlugin(debugId), mintTextBlock(languages.fallbackBlock), languages_(std::move(languages)) {}
 
@@ -45,7 +53,7 @@ frmProtokoll* DisplayPluginBase::Protokoll() const {
 }
 
 QString DisplayPluginBase::TextOf(int block, int k) const {
-    return platform::StringTable::get(QString::fromLatin1(languages_.stringTable)).text(block + k);
+    return PluginText(languages_.stringTable, block + k);
 }
 
 captions::Lookup DisplayPluginBase::CaptionLookup(int block) const {

@@ -35,6 +35,14 @@ struct LanguageChoice {
 PLUGIN_COMMON_EXPORT LanguageChoice ChooseLanguageBlock(std::int32_t lngID, std::int32_t lastLanguage,
                                                         int fallbackBlock);
 
+// The warning of an unsupported language number, the same in every module family: the
+// sentence, a line break and one blank.
+PLUGIN_COMMON_EXPORT QString UnsupportedLanguageWarning();
+
+// Text `id` (block + text number) of a plug-in's string table, a resource path such as
+// ":/strings/drelma.txt"; empty when the table lacks it.
+PLUGIN_COMMON_EXPORT QString PluginText(const char* stringTable, int id);
+
 class PLUGIN_COMMON_EXPORT DisplayPluginBase : public DisplayPlugin {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 // of the device window and of the common dialogs, as a table in the order of the string
 // table's numbers.
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/caption_pass.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/drelm1_language.h"
@@ -15,11 +14,11 @@ LanguageChoice ChooseLanguage(std::int32_t lngID, std::int32_t lastLanguage) {
 }
 
 QString UnsupportedLanguageText() {
-    return QStringLiteral("Selected language in diagnosis module not supported!\n ");
+    return UnsupportedLanguageWarning();
 }
 
 QString Text(int block, int k) {
-    return platform::StringTable::get(QString::fromLatin1(kStringTable)).text(block + k);
+    return PluginText(kStringTable, block + k);
 }
 
 } // namespace drelm1

@@ -4,7 +4,6 @@
 #include "plugins/drelma/cls_drelma.h"
 
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/caption_pass.h"
 #include "plugins/common/frm_set_alarm.h"
 #include "plugins/common/set_alarm_captions.h"
@@ -18,11 +17,11 @@ LanguageChoice ChooseLanguage(std::int32_t lngID, std::int32_t lastLanguage) {
 }
 
 QString UnsupportedLanguageText() {
-    return QStringLiteral("Selected language in diagnosis module not supported!\n ");
+    return UnsupportedLanguageWarning();
 }
 
 QString Text(int block, int k) {
-    return platform::StringTable::get(QString::fromLatin1(kStringTable)).text(block + k);
+    return PluginText(kStringTable, block + k);
 }
 
 } // namespace drelma

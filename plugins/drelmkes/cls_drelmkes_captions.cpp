@@ -1,7 +1,6 @@
 // clsDrelmKes: the language block, the texts the module decoder keeps and the captions of the
 // device window, as a table in the order of the string table's numbers.
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/caption_pass.h"
 #include "plugins/drelmkes/cls_drelmkes.h"
 #include "plugins/drelmkes/drelmkes_language.h"
@@ -10,11 +9,11 @@
 namespace drelmkes {
 
 QString UnsupportedLanguageText() {
-    return QStringLiteral("Selected language in diagnosis module not supported!\n ");
+    return UnsupportedLanguageWarning();
 }
 
 QString Text(int block, int k) {
-    return platform::StringTable::get(QString::fromLatin1(kStringTable)).text(block + k);
+    return PluginText(kStringTable, block + k);
 }
 
 } // namespace drelmkes

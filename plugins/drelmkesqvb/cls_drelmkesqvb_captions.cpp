@@ -1,7 +1,6 @@
 // clsDrelmKesQVB: the language block, the words the decoders keep, and the captions of the
 // device window and of the dialogs, as a table in the order of the string table's numbers.
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/caption_pass.h"
 #include "plugins/common/set_alarm_captions.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
@@ -17,11 +16,11 @@ LanguageChoice ChooseLanguage(std::int32_t lngID, std::int32_t lastLanguage) {
 }
 
 QString UnsupportedLanguageText() {
-    return QStringLiteral("Selected language in diagnosis module not supported!\n ");
+    return UnsupportedLanguageWarning();
 }
 
 QString Text(int block, int k) {
-    return platform::StringTable::get(QString::fromLatin1(kStringTable)).text(block + k);
+    return PluginText(kStringTable, block + k);
 }
 
 } // namespace drelmkesqvb
