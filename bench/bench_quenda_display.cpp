@@ -3,9 +3,9 @@
 // (211 bytes) takes 110 ms on the line at 19200 baud (10 bits a byte); the goal is under 1 % of
 // that, 1.1 ms.
 #include "link/stored_telegram.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "tools/devsim/quenda_device.h"
 

@@ -3,11 +3,11 @@
 
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display_inputs.h"
 #include "service/dialogs/service_dialogs.h"
 #include "service/localize_learn/localize_learn_host.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 
 #include <QCloseEvent>
 

@@ -1,11 +1,11 @@
 // frmDisplay: the polling cycle. PollCycle decides; this file is what it does to the windows.
 #include "service/device_window/frm_display.h"
 
+#include "service/base/globals.h"
 #include "service/device_window/poll_cycle.h"
 #include "service/device_window/save_content.h"
 #include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 
 // The windows as the cycle sees them, and the cycle itself.

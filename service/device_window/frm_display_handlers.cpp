@@ -4,6 +4,9 @@
 
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/base/mod_reg_settings.h"
 #include "service/device_window/editor_ranges.h"
 #include "service/device_window/help_topics.h"
 #include "service/dialogs/frm_device_settings.h"
@@ -13,9 +16,7 @@
 #include "service/report/frm_protocol.h"
 #include "service/shell/frm_device_search.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
-#include "service/shell/mod_reg_settings.h"
+#include "service/shell/set_com_port.h"
 
 #include <QLabel>
 #include <QMouseEvent>

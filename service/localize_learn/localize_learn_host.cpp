@@ -1,12 +1,11 @@
 #include "service/localize_learn/localize_learn_host.h"
 
 #include "platform/dialogs.h"
+#include "service/base/caption_pass.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/device_window/frm_display.h"
 #include "service/localize_learn/frm_localize_learn.h"
-#include "service/shell/caption_pass.h"
-#include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 
 #include <QRadioButton>
 
@@ -39,8 +38,8 @@ void takeOver(const display::LocalizeLearnState& kept, display::LocalizeLearnVie
 
 LocalizeLearnHost::LocalizeLearnHost(frmDisplay& display) : display_(display) {
     // The caption pass reaches the dialog only while it is loaded; loading captions it itself.
-    SetCaptionFormLoader(kFormName, [](frmQuenda& startForm) -> CaptionTargets* {
-        auto* window = dynamic_cast<frmDisplay*>(&startForm.frmDisplay());
+    SetCaptionFormLoader(kFormName, [](const DeviceWindowAccess& deviceWindow) -> CaptionTargets* {
+        auto* window = dynamic_cast<frmDisplay*>(&deviceWindow());
         frmLocalizeLearn* form = window ? window->localizeLearn().Loaded() : nullptr;
         return form ? &form->captions : nullptr;
     });

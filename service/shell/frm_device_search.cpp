@@ -1,7 +1,7 @@
 #include "service/shell/frm_device_search.h"
 
 #include "plugins/common/device_list.h"
-#include "service/shell/device_window.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
 
 #include <QCloseEvent>

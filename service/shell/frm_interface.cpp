@@ -1,7 +1,8 @@
 #include "service/shell/frm_interface.h"
 
+#include "service/base/mod_global.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/mod_global.h"
+#include "service/shell/set_com_port.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

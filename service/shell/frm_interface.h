@@ -1,7 +1,7 @@
 #pragma once
 // frmInterface, the port dialog: "Off" and the ports 1..16, each "--" when it would not open
 // in the probe. Modeless; OK applies the port, Cancel or the close box changes nothing.
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QDialog>
 

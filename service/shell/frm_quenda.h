@@ -9,7 +9,7 @@
 #include "link/bytes.h"
 #include "link/serial_port.h"
 #include "platform/port_note.h"
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QByteArray>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 #include "platform/file_writes.h"
+#include "service/base/value_model.h"
 #include "service/device_window/frm_display.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/start_quenda.h"
-#include "service/shell/value_model.h"
 #include "service/values/cls_quend_values.h"
 
 #include <QApplication>

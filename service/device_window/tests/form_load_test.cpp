@@ -2,7 +2,7 @@
 #include "controls/relay/ctl_relais.h"
 #include "display_fixture.h"
 #include "plugins/common/twips.h"
-#include "service/shell/mod_global.h"
+#include "service/base/mod_global.h"
 
 #include <QToolTip>
 

@@ -3,11 +3,11 @@
 // leaving the learn mode closes the dialog once the device reports it off.
 #include "platform/settings_store.h"
 #include "plugins/common/form_text_box.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/localize_learn/frm_localize_learn.h"
 #include "service/localize_learn/localize_learn_host.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 #include "service/shell/tests/system/quenda_on_devsim.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/test_support.h"

@@ -1,11 +1,11 @@
 // The protocol report through the real menu of the device window polling devsim's device 10:
 // the comment lines, then saved and printed through the dialogs' seams.
 #include "platform/settings_store.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/report/frm_protocol.h"
 #include "service/report/frm_protocol_comment.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/devsim_line.h"
 #include "testsupport/test_support.h"
