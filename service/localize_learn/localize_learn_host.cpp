@@ -8,6 +8,7 @@
 #include "service/localize_learn/frm_localize_learn.h"
 
 #include <QRadioButton>
+#include <map>
 
 namespace {
 
@@ -34,18 +35,28 @@ void takeOver(const display::LocalizeLearnState& kept, display::LocalizeLearnVie
     view.setLearnActivLedColor(kept.learnActivLed);
 }
 
+// The host of each device window, for the caption pass and the tests.
+std::map<const frmDisplay*, LocalizeLearnHost*>& hosts() {
+    static std::map<const frmDisplay*, LocalizeLearnHost*> all;
+    return all;
+}
+
 } // namespace
 
 LocalizeLearnHost::LocalizeLearnHost(frmDisplay& display) : display_(display) {
+    hosts()[&display] = this;
     // The caption pass reaches the dialog only while it is loaded; loading captions it itself.
     SetCaptionFormLoader(kFormName, [](const DeviceWindowAccess& deviceWindow) -> CaptionTargets* {
         auto* window = dynamic_cast<frmDisplay*>(&deviceWindow());
-        frmLocalizeLearn* form = window ? window->localizeLearn().Loaded() : nullptr;
+        LocalizeLearnHost* host = window ? LocalizeLearnHostOf(*window) : nullptr;
+        frmLocalizeLearn* form = host ? host->Loaded() : nullptr;
         return form ? &form->captions : nullptr;
     });
 }
 
 LocalizeLearnHost::~LocalizeLearnHost() {
+    if (const auto it = hosts().find(&display_); it != hosts().end() && it->second == this)
+        hosts().erase(it);
     alive_.reset();
     // The window is going: the dialog goes with it, and a modal run then returns at once.
     if (frmLocalizeLearn* form = dialog_.data()) {
@@ -127,16 +138,7 @@ void LocalizeLearnHost::release() {
     form->deleteLater();
 }
 
-void frmDisplay::setupLocalizeLearn() {
-    localizeLearn_ = std::make_unique<LocalizeLearnHost>(*this);
-    showLocalizeLearn = [this](int mode, const QString& caption) {
-        localizeLearn().Open(std::int16_t(mode), caption);
-    };
-    unloadLocalizeLearn = [this] { localizeLearn().Unload(); };
-}
-
-LocalizeLearnHost& frmDisplay::localizeLearn() {
-    if (!localizeLearn_)
-        localizeLearn_ = std::make_unique<LocalizeLearnHost>(*this);
-    return *localizeLearn_;
+LocalizeLearnHost* LocalizeLearnHostOf(const frmDisplay& display) {
+    const auto it = hosts().find(&display);
+    return it == hosts().end() ? nullptr : it->second;
 }

@@ -9,10 +9,10 @@
 #include "service/base/mod_global.h"
 #include "service/base/mod_reg_settings.h"
 #include "service/base/value_model.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/shell/device_window_factory.h"
 #include "service/shell/frm_about.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_device_search.h"
 #include "service/shell/frm_interface.h"
 #include "service/shell/frm_language.h"
 #include "service/shell/set_com_port.h"
@@ -311,6 +311,10 @@ void frmQuenda::mnuInfo_Click() {
     unloadAbout();
 }
 
+void frmQuenda::SetComPort(int port) {
+    ::SetComPort(port);
+}
+
 // ---- captions ----
 
 CaptionTargets* frmQuenda::CaptionTargetsOf(const QString& form) {
@@ -417,8 +421,18 @@ frmConnect* frmQuenda::connectWindow() const {
 }
 
 frmDeviceSearch& frmQuenda::DeviceSearchWindow() {
-    if (!deviceSearch_)
+    if (!deviceSearch_) {
         deviceSearch_ = new frmDeviceSearch(this);
+        deviceSearch_->chosen = [search = deviceSearch_.data()](const QString& serial) {
+            frmQuenda* form = QuendaForm();
+            if (!form) {
+                search->hide();
+                return;
+            }
+            form->frmDisplay().DeviceSelection(serial);
+            form->UnloadDeviceSearch();
+        };
+    }
     return *deviceSearch_;
 }
 

@@ -111,7 +111,8 @@ TEST_F(DisplayTest, TheUnitMenusCarryExactlyOneTickEach) {
         SCOPED_TRACE(std::to_string(c.temp) + "/" + std::to_string(c.smoke));
         gTempUnit = c.temp;
         gSmokeUnit = c.smoke;
-        frmDisplay w(*form);
+        const std::unique_ptr<frmDisplay> shown = NewQuendaDisplay(*form);
+        frmDisplay& w = *shown;
         EXPECT_EQ(w.mnuFahrenheit->isChecked(), c.fahrenheit);
         EXPECT_EQ(w.mnuCelsius->isChecked(), !c.fahrenheit);
         EXPECT_EQ(w.mnuPercentFeet->isChecked(), c.feet);

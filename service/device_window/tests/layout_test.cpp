@@ -4,8 +4,8 @@
 #include "display_fixture.h"
 #include "service/base/globals.h"
 #include "service/base/mod_global.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/tests/block_fixture.h"
-#include "service/shell/frm_device_search.h"
 #include "testsupport/layout_check.h"
 
 using namespace displaytest;
