@@ -3,9 +3,10 @@
 // (211 bytes) takes 110 ms on the line at 19200 baud (10 bits a byte); the goal is under 1 % of
 // that, 1.1 ms.
 #include "link/stored_telegram.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
+#include "service/shell/quenda_display.h"
 #include "service/values/cls_quend_values.h"
 #include "tools/devsim/quenda_device.h"
 
@@ -33,7 +34,8 @@ void Run(benchmark::State& state, bool paint) {
                error);
     gQuendValues = std::make_unique<clsQuendValues>();
     frmQuenda start;
-    frmDisplay window(start);
+    const std::unique_ptr<frmDisplay> shown = NewQuendaDisplay(start);
+    frmDisplay& window = *shown;
     window.lblSerialNo(0)->setText(QString::number(kSerial));
     for (int block : {1, 2, 3, 5})
         window.DataDecoder(Stored(device, block, block));

@@ -4,26 +4,10 @@
 #include "host/mod_language.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-dlgSchnittstelle::dlgSchnittstelle(QWidget* parent) : QDialog(parent) {
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(250, 130);
-    Frame1 = new QGroupBox(this);
-    Frame1->setGeometry(10, 6, 230, 70);
-    lblCOMPort = new QLabel(QStringLiteral("COM"), Frame1);
-    lblCOMPort->setGeometry(16, 28, 50, 22);
-    cboPort = new QComboBox(Frame1);
-    cboPort->setGeometry(80, 26, 130, 24);
-    for (int k = 0; k <= 16; ++k)
-        cboPort->addItem(k == 0 ? QStringLiteral("OFF") : QString::number(k));
-    cmdOKButton = new QPushButton(QStringLiteral("OK"), this);
-    cmdOKButton->setGeometry(30, 90, 85, 28);
-    cmdOKButton->setDefault(true);
-    cmdCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancelButton->setGeometry(135, 90, 85, 28);
+dlgSchnittstelle::dlgSchnittstelle(QWidget* parent) : PortDialog(QStringLiteral("OFF"), parent) {
     connect(cmdOKButton, &QPushButton::clicked, this, &dlgSchnittstelle::cmdOKButton_Click);
     connect(cmdCancelButton, &QPushButton::clicked, this, &dlgSchnittstelle::cmdCancelButton_Click);
 }
@@ -49,7 +33,7 @@ void dlgSchnittstelle::Form_Load() {
 void dlgSchnittstelle::cmdOKButton_Click() {
     gMenuBusy = false;
     // A port that failed in the probe cannot be chosen.
-    if (cboPort->currentText() == QStringLiteral("--"))
+    if (ChosenPortFailed())
         return;
     accept();
 }

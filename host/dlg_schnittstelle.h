@@ -1,13 +1,9 @@
 #pragma once
 // The port dialog: "OFF" and the ports 1..16, each "--" when it failed to open in the probe.
-#include <QDialog>
+// Its controls are the ones both programs share (platform/port_dialog.h).
+#include "platform/port_dialog.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
-class dlgSchnittstelle : public QDialog {
+class dlgSchnittstelle : public PortDialog {
     Q_OBJECT
 public:
     explicit dlgSchnittstelle(QWidget* parent = nullptr);
@@ -20,12 +16,6 @@ public:
 
     // Set by Cancel (and by closing the dialog any other way than OK).
     bool cancelled() const { return mblnCancel; }
-
-    QGroupBox* Frame1 = nullptr;
-    QLabel* lblCOMPort = nullptr;
-    QComboBox* cboPort = nullptr;
-    QPushButton* cmdOKButton = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
 
 protected:
     void reject() override;

@@ -3,11 +3,8 @@
 
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display_inputs.h"
-#include "service/dialogs/service_dialogs.h"
-#include "service/localize_learn/localize_learn_host.h"
-#include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 
 #include <QCloseEvent>
 
@@ -19,7 +16,7 @@ constexpr int kDecorationHeight = 31;
 
 } // namespace
 
-frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
+frmDisplay::frmDisplay(StartForm& startForm, const DisplayDialogsFactory& dialogs, QWidget* parent)
     : QMainWindow(parent), startForm_(startForm), captions_(this),
       inputs_(std::make_unique<DisplayWindowInputs>(*this)) {
     createCycle();
@@ -28,11 +25,11 @@ frmDisplay::frmDisplay(frmQuenda& startForm, QWidget* parent)
     setupCompareTimers();
     buildWindow();
     connectButtons();
-    setupLocalizeLearn();
     setupIndicators();
     connectSettingsEditors();
-    // The module and device dialogs: loaded by the language pass, the details by their buttons.
-    InstallServiceDialogs(*this);
+    // The dialogs, the report, the logger and the learning dialog plug themselves in.
+    if (dialogs)
+        dialogs_ = dialogs(*this);
     connectRelayEditors();
     Form_Load();
 }

@@ -11,13 +11,14 @@
 #include "link/bytes.h"
 #include "platform/form_timer.h"
 #include "plugins/common/form_controls.h"
-#include "service/shell/caption_pass.h"
-#include "service/shell/device_window.h"
-#include "service/shell/frm_quenda.h"
+#include "service/base/caption_pass.h"
+#include "service/base/device_window.h"
+#include "service/device_window/start_form.h"
 #include "service/values/command_inputs.h"
 #include "service/values/editor_limits.h"
 
 #include "plugins/common/form_up_down.h"
+#include "service/device_window/display_dialogs.h"
 #include "service/device_window/display_states.h"
 #include "service/device_window/poll_cycle.h"
 
@@ -40,9 +41,7 @@ class ctlPelgor;
 class ctlRelais;
 class ctlStavik;
 class DisplayCycle;
-class frmLogdataDev;
 class DisplayWindowInputs;
-class LocalizeLearnHost;
 class PollCycle;
 
 class frmDisplay : public QMainWindow, public DeviceWindow {
@@ -53,7 +52,8 @@ public:
     static constexpr int kClientHeightTwips = 9600;
     static constexpr int kTabCount = 8;
 
-    explicit frmDisplay(frmQuenda& startForm, QWidget* parent = nullptr);
+    // The dialogs, the report, the logger and the learning dialog come from the factory.
+    frmDisplay(StartForm& startForm, const DisplayDialogsFactory& dialogs, QWidget* parent = nullptr);
     ~frmDisplay() override;
 
     // ---- DeviceWindow ----
@@ -100,7 +100,7 @@ public:
     // serial 0: the save dialog (the Save menu); another: the day's AutoSave file.
     void SaveData(double serial);
     // A data cycle never opens the save dialog, whatever serial number its device reports.
-    void SaveData(double serial, frmQuenda::SaveCall from);
+    void SaveData(double serial, StartForm::SaveCall from);
     // Cancel of the close box: true keeps the window (the user declined to end the program).
     bool Form_QueryUnload();
     QTimer tmrReceiveLED;
@@ -356,7 +356,7 @@ public:
     // The place a display control is shown and hidden through.
     static QWidget* PlaceOf(QWidget* control) { return control ? control->parentWidget() : nullptr; }
 
-    frmQuenda& startForm() const { return startForm_; }
+    StartForm& startForm() const { return startForm_; }
 
     // ---- menus (frm_display_handlers.cpp) ----
     void mnuLoad_Click();
@@ -471,9 +471,7 @@ public:
     // (end of relay)
 
     // ---- learn: the localisation dialog (service/localize_learn) ----
-    // The localisation dialog's life beside this window: loaded on first use, run modally,
-    // released when it is unloaded (localize_learn_host.h).
-    LocalizeLearnHost& localizeLearn();
+    // Its life beside this window is localize_learn_host.h's; it plugs itself into the hooks above.
 
     // (end of learn)
 
@@ -486,9 +484,6 @@ public:
     // (end of report)
 
     // ---- logger: the data logger (service/logger) ----
-    // The data logger while it is loaded; null before the first complete read cycle and after
-    // it was closed.
-    frmLogdataDev* LogdataDev() const;
     // The block-5 step of the read cycle: loads the logger hidden when it is not loaded; while
     // it is shown, the complete cycle is one of its passes.
     void LoggerCycleComplete();
@@ -540,7 +535,7 @@ private:
     };
     EditorRow editorRow(QWidget* parent, int y, int legendWidth, const char* stem, int index = -1);
 
-    frmQuenda& startForm_;
+    StartForm& startForm_;
     CaptionTargets captions_;
     EditorLimits limits_;
     // Shared only so that the window need not see the cycle's class to be destroyed.
@@ -575,17 +570,10 @@ private:
     void relayOptionClicked(int relay, int index);
     void connectRelayEditors();
 
-    // ---- learn ----
-    // Makes the host and plugs the dialog's way in and out into the window's hooks.
-    void setupLocalizeLearn();
-    std::unique_ptr<LocalizeLearnHost> localizeLearn_;
+    // ---- learn, ext, report, logger: what the window opens above itself ----
+    std::unique_ptr<DisplayDialogs> dialogs_;
 
     // ---- ext ----
 
     // ---- report ----
-
-    // ---- logger ----
-    // Owned as a child window; closing it deletes it, which clears the pointer.
-    QPointer<frmLogdataDev> logdataDev_;
-    frmLogdataDev& loadLogdataDev();
 };

@@ -4,8 +4,8 @@
 #include "service/device_window/frm_display.h"
 
 #include "platform/dialogs.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/values/mod_comands.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "service/device_window/command_adapters.h"
 
+#include "service/base/globals.h"
 #include "service/device_window/poll_cycle.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 
 namespace {

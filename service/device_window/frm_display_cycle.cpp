@@ -1,11 +1,10 @@
 // frmDisplay: the polling cycle. PollCycle decides; this file is what it does to the windows.
 #include "service/device_window/frm_display.h"
 
+#include "service/base/globals.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/poll_cycle.h"
 #include "service/device_window/save_content.h"
-#include "service/shell/frm_device_search.h"
-#include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 
 // The windows as the cycle sees them, and the cycle itself.
@@ -34,11 +33,11 @@ public:
         form_.startForm().MakeSendString(payload, withCRC);
     }
     void HideStartForm() override {
-        if (form_.startForm().isVisible())
-            form_.startForm().hide();
+        if (form_.startForm().form().isVisible())
+            form_.startForm().form().hide();
     }
     void UnloadConnect() override { form_.startForm().UnloadConnect(); }
-    void SaveData(double serial) override { form_.SaveData(serial, frmQuenda::SaveCall::DataCycle); }
+    void SaveData(double serial) override { form_.SaveData(serial, StartForm::SaveCall::DataCycle); }
     // The data logger is loaded hidden; once shown, each complete cycle is one of its passes.
     void LoadLoggerHidden() override { form_.LoggerCycleComplete(); }
     void UpdateDisplay() override { form_.UpdateDisplay(); }
@@ -88,15 +87,20 @@ void frmDisplay::StopRequests() {
 }
 
 void frmDisplay::SaveData(double serial) {
-    SaveData(serial, serial == 0 ? frmQuenda::SaveCall::SaveMenu : frmQuenda::SaveCall::DataCycle);
+    SaveData(serial, serial == 0 ? StartForm::SaveCall::SaveMenu : StartForm::SaveCall::DataCycle);
 }
 
-void frmDisplay::SaveData(double serial, frmQuenda::SaveCall from) {
+void frmDisplay::SaveData(double serial, StartForm::SaveCall from) {
     // Before the first telegram of a device there is no value model and nothing to save.
     const auto* values = dynamic_cast<const clsQuendValues*>(gQuendValues.get());
     if (!values)
         return;
     startForm().MakeSaveString(SaveContent(*values), serial, from);
+}
+
+void frmDisplay::LoggerCycleComplete() {
+    if (dialogs_)
+        dialogs_->LoggerCycleComplete();
 }
 
 bool frmDisplay::Form_QueryUnload() {

@@ -4,18 +4,12 @@
 
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/base/mod_reg_settings.h"
 #include "service/device_window/editor_ranges.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/help_topics.h"
-#include "service/dialogs/frm_device_settings.h"
-#include "service/dialogs/frm_extinguish_settings.h"
-#include "service/dialogs/service_dialogs.h"
-#include "service/logger/frm_logdata_dev.h"
-#include "service/report/frm_protocol.h"
-#include "service/shell/frm_device_search.h"
-#include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
-#include "service/shell/mod_reg_settings.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,7 +60,8 @@ void frmDisplay::mnuExit_Click() {
 void frmDisplay::mnuProtocolCreate_Click() {
     // The report copies the captions as shown: in the current language first.
     SetLanguage(gCurLanguage);
-    frmProtocol::Default()->Protocol_Create(*this);
+    if (dialogs_)
+        dialogs_->ProtocolCreate();
 }
 
 void frmDisplay::mnuInterface_Click() {
@@ -105,7 +100,7 @@ void frmDisplay::mnuDeviceSearch_Click() {
     tmrTimeout().stop();
     tmrAutoSend().stop();
     if (!startForm().comMSComm1().isOpen())
-        SetComPort(RegGetPort());
+        startForm().SetComPort(RegGetPort());
 
     frmDeviceSearch& search = startForm().DeviceSearchWindow();
     search.setWindowTitle(gTitle + QStringLiteral(" - ") + mnuDeviceSelect->text());
@@ -130,27 +125,19 @@ void frmDisplay::mnuDeviceSearch_Click() {
 }
 
 void frmDisplay::mnuExtinguishSettings_Click() {
-    frmExtinguishSettings& form = ExtinguishSettingsOf(*this);
-    form.ShowExtSettings(0);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    if (dialogs_)
+        dialogs_->ShowExtinguishSettings();
 }
 
 void frmDisplay::mnuDeviceSettings_Click() {
-    frmDeviceSettings& form = DeviceSettingsOf(*this);
-    form.ShowDeviceSettings();
-    form.show();
-    form.raise();
-    form.activateWindow();
+    if (dialogs_)
+        dialogs_->ShowDeviceSettings();
 }
 
 void frmDisplay::mnuLogDataDev_Click() {
     // The entry stays hidden; this is the one way the logger is shown.
-    frmLogdataDev& logger = loadLogdataDev();
-    logger.setWindowState(logger.windowState() & ~Qt::WindowMinimized);
-    logger.show();
-    logger.raise();
+    if (dialogs_)
+        dialogs_->ShowLogdataDev();
 }
 
 void frmDisplay::mnuPDFHelp_Click() {

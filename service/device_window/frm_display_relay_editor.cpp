@@ -10,8 +10,8 @@
 
 #include "plugins/common/form_text_box.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
 #include "service/device_window/editor_ranges.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "service/values/mod_comands.h"
 #include "service/values/quend_numbers.h"

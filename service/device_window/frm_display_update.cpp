@@ -10,9 +10,9 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
+#include "service/base/globals.h"
 #include "service/device_window/display_values.h"
 #include "service/device_window/editor_ranges.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 
 #include <cmath>

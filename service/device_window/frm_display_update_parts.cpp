@@ -5,8 +5,8 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
 #include "service/device_window/display_values.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 
 #include <QLocale>

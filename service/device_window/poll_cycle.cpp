@@ -1,7 +1,7 @@
 #include "service/device_window/poll_cycle.h"
 
 #include "platform/date_text.h"
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 #include "service/values/cls_quend_values.h"
 
 #include <QLoggingCategory>

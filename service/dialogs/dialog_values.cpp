@@ -1,7 +1,7 @@
 #include "service/dialogs/dialog_values.h"
 
 #include "plugins/common/byte_conversions.h"
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "service/values/quend_numbers.h"
 

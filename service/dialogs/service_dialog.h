@@ -3,7 +3,7 @@
 // their controls registered for the caption pass under their design names, closing through
 // their Close button (hidden, still loaded, refresh off) and the module list of serial numbers.
 // Positions are pixels of the design (15 twips per pixel).
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QComboBox>
 #include <QDialog>

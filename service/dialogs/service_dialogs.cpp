@@ -14,8 +14,8 @@ template <class Form> Form& InstanceOf(frmDisplay& display) {
 }
 
 // The device window of the start form, when it is ours.
-template <class Form> CaptionTargets* CaptionsOf(frmQuenda& startForm) {
-    auto* display = dynamic_cast<frmDisplay*>(&startForm.frmDisplay());
+template <class Form> CaptionTargets* CaptionsOf(const DeviceWindowAccess& deviceWindow) {
+    auto* display = dynamic_cast<frmDisplay*>(&deviceWindow());
     return display ? &InstanceOf<Form>(*display).captions : nullptr;
 }
 

@@ -6,11 +6,11 @@
 #include "platform/dialogs.h"
 #include "plugins/common/form_text_box.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
 #include "service/device_window/command_adapters.h"
 #include "service/device_window/frm_display.h"
 #include "service/localize_learn/localize_learn_host.h"
 #include "service/localize_learn/localize_learn_rules.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "service/values/mod_comands.h"
 

@@ -12,8 +12,8 @@
 //   frm_localize_learn_layout.cpp  the controls at their design places
 #include "platform/form_timer.h"
 #include "plugins/common/form_controls.h"
+#include "service/base/caption_pass.h"
 #include "service/device_window/display_states.h"
-#include "service/shell/caption_pass.h"
 #include "service/values/command_inputs.h"
 
 #include <QDialog>

@@ -1,14 +1,14 @@
 #include "service/localize_learn/localize_learn_host.h"
 
 #include "platform/dialogs.h"
+#include "service/base/caption_pass.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/device_window/frm_display.h"
 #include "service/localize_learn/frm_localize_learn.h"
-#include "service/shell/caption_pass.h"
-#include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 
 #include <QRadioButton>
+#include <map>
 
 namespace {
 
@@ -35,18 +35,28 @@ void takeOver(const display::LocalizeLearnState& kept, display::LocalizeLearnVie
     view.setLearnActivLedColor(kept.learnActivLed);
 }
 
+// The host of each device window, for the caption pass and the tests.
+std::map<const frmDisplay*, LocalizeLearnHost*>& hosts() {
+    static std::map<const frmDisplay*, LocalizeLearnHost*> all;
+    return all;
+}
+
 } // namespace
 
 LocalizeLearnHost::LocalizeLearnHost(frmDisplay& display) : display_(display) {
+    hosts()[&display] = this;
     // The caption pass reaches the dialog only while it is loaded; loading captions it itself.
-    SetCaptionFormLoader(kFormName, [](frmQuenda& startForm) -> CaptionTargets* {
-        auto* window = dynamic_cast<frmDisplay*>(&startForm.frmDisplay());
-        frmLocalizeLearn* form = window ? window->localizeLearn().Loaded() : nullptr;
+    SetCaptionFormLoader(kFormName, [](const DeviceWindowAccess& deviceWindow) -> CaptionTargets* {
+        auto* window = dynamic_cast<frmDisplay*>(&deviceWindow());
+        LocalizeLearnHost* host = window ? LocalizeLearnHostOf(*window) : nullptr;
+        frmLocalizeLearn* form = host ? host->Loaded() : nullptr;
         return form ? &form->captions : nullptr;
     });
 }
 
 LocalizeLearnHost::~LocalizeLearnHost() {
+    if (const auto it = hosts().find(&display_); it != hosts().end() && it->second == this)
+        hosts().erase(it);
     alive_.reset();
     // The window is going: the dialog goes with it, and a modal run then returns at once.
     if (frmLocalizeLearn* form = dialog_.data()) {
@@ -128,16 +138,7 @@ void LocalizeLearnHost::release() {
     form->deleteLater();
 }
 
-void frmDisplay::setupLocalizeLearn() {
-    localizeLearn_ = std::make_unique<LocalizeLearnHost>(*this);
-    showLocalizeLearn = [this](int mode, const QString& caption) {
-        localizeLearn().Open(std::int16_t(mode), caption);
-    };
-    unloadLocalizeLearn = [this] { localizeLearn().Unload(); };
-}
-
-LocalizeLearnHost& frmDisplay::localizeLearn() {
-    if (!localizeLearn_)
-        localizeLearn_ = std::make_unique<LocalizeLearnHost>(*this);
-    return *localizeLearn_;
+LocalizeLearnHost* LocalizeLearnHostOf(const frmDisplay& display) {
+    const auto it = hosts().find(&display);
+    return it == hosts().end() ? nullptr : it->second;
 }

@@ -49,3 +49,6 @@ private:
     // Expires with the host, so a modal call can tell that the window went meanwhile.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// The host of a device window (the shell makes one with each window); null when it has none.
+LocalizeLearnHost* LocalizeLearnHostOf(const frmDisplay& display);

@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/dialogs.h"
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 #include "service/values/cls_quend_values.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "service/report/display_protocol_source.h"
 
+#include "service/base/caption_table.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/device_window/command_adapters.h"
 #include "service/device_window/frm_display.h"
-#include "service/shell/caption_table.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,8 +38,7 @@ int DisplayProtocolSource::value(const QString& control, int index) const {
 
 QString DisplayProtocolSource::dialogCaption(const QString& form, const QString& control, int index) const {
     // Reading the dialog loads it hidden, as the language pass does.
-    frmQuenda* start = QuendaForm();
-    if (const CaptionTargets* targets = start ? start->CaptionTargetsOf(form) : nullptr) {
+    if (const CaptionTargets* targets = CaptionFormTargets(form)) {
         if (const QObject* target = targets->find(control, index))
             return CaptionOf(target).value_or(QString());
     }

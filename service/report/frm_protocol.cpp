@@ -4,13 +4,13 @@
 #include "plugins/common/busy_cursor.h"
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/device_window/frm_display.h"
 #include "service/report/display_protocol_source.h"
 #include "service/report/frm_protocol_comment.h"
 #include "service/report/protocol_device_part.h"
 #include "service/report/protocol_extinguisher_part.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 #include "service/values/cls_quend_values.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ void registerCaptionLoader() {
     if (registered)
         return;
     registered = true;
-    SetCaptionFormLoader(QStringLiteral("frmProtocol"), [](frmQuenda&) -> CaptionTargets* {
+    SetCaptionFormLoader(QStringLiteral("frmProtocol"), [](const DeviceWindowAccess&) -> CaptionTargets* {
         return frmProtocol::IsLoaded() ? &frmProtocol::Default()->captions : nullptr;
     });
 }

@@ -5,7 +5,7 @@
 // sections as built to a text file; printing prints them as two jobs, so section 2 starts on
 // a sheet of its own. What is typed into the shown box reaches neither.
 #include "plugins/common/form_controls.h"
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // frmProtocolComment: the two comment lines that head section 1 of the protocol report. The
 // report loads it fresh for every report, shows it modally and unloads it after reading.
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QDialog>
 

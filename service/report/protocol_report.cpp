@@ -1,7 +1,7 @@
 #include "service/report/protocol_report.h"
 
 #include "plugins/common/protocol_page.h"
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 // frmAbout: the host program with its stored version, this program with its own, and the two
 // ownership lines. Shown modal; OK closes it.
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QDialog>
 #include <array>

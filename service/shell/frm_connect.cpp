@@ -1,6 +1,6 @@
 #include "service/shell/frm_connect.h"
 
-#include "service/shell/device_window.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
 
 #include <QCloseEvent>

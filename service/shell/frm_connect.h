@@ -1,7 +1,7 @@
 #pragma once
 // frmConnect, the connect box: a blinking "Connecting…" from the moment a device is chosen
 // until its first complete data cycle. Cancel pauses the connection.
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QDialog>
 #include <QTimer>

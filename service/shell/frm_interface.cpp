@@ -1,30 +1,15 @@
 #include "service/shell/frm_interface.h"
 
+#include "service/base/mod_global.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/mod_global.h"
+#include "service/shell/set_com_port.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-frmInterface::frmInterface(QWidget* parent) : QDialog(parent) {
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(250, 130);
-    Frame1 = new QGroupBox(this);
-    Frame1->setGeometry(10, 6, 230, 70);
-    lblCOMPort = new QLabel(QStringLiteral("COM"), Frame1);
-    lblCOMPort->setGeometry(16, 28, 50, 22);
-    cboPort = new QComboBox(Frame1);
-    cboPort->setGeometry(80, 26, 130, 24);
-    for (int k = 0; k <= 16; ++k)
-        cboPort->addItem(k == 0 ? QStringLiteral("Off") : QString::number(k));
-    cmdOKButton = new QPushButton(QStringLiteral("OK"), this);
-    cmdOKButton->setGeometry(30, 90, 85, 28);
-    cmdOKButton->setDefault(true);
-    cmdCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancelButton->setGeometry(135, 90, 85, 28);
+frmInterface::frmInterface(QWidget* parent) : PortDialog(QStringLiteral("Off"), parent) {
     connect(cmdOKButton, &QPushButton::clicked, this, &frmInterface::cmdOKButton_Click);
     connect(cmdCancelButton, &QPushButton::clicked, this, &frmInterface::cmdCancelButton_Click);
 
@@ -59,7 +44,7 @@ void frmInterface::ShowCOMPort() {
 
 void frmInterface::cmdOKButton_Click() {
     // A port that failed in the probe cannot be chosen.
-    if (cboPort->currentText() == QStringLiteral("--"))
+    if (ChosenPortFailed())
         return;
     SetComPort(cboPort->currentIndex());
     if (frmQuenda* form = QuendaForm()) {

@@ -1,16 +1,11 @@
 #pragma once
 // frmInterface, the port dialog: "Off" and the ports 1..16, each "--" when it would not open
 // in the probe. Modeless; OK applies the port, Cancel or the close box changes nothing.
-#include "service/shell/caption_pass.h"
+// Its controls are the ones both programs share (platform/port_dialog.h).
+#include "platform/port_dialog.h"
+#include "service/base/caption_pass.h"
 
-#include <QDialog>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
-class frmInterface : public QDialog {
+class frmInterface : public PortDialog {
     Q_OBJECT
 public:
     explicit frmInterface(QWidget* parent = nullptr);
@@ -20,11 +15,6 @@ public:
     void cmdOKButton_Click();
     void cmdCancelButton_Click();
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* lblCOMPort = nullptr;
-    QComboBox* cboPort = nullptr;
-    QPushButton* cmdOKButton = nullptr;
-    QPushButton* cmdCancelButton = nullptr;
     // What the caption pass writes.
     CaptionTargets captions;
 

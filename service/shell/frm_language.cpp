@@ -1,9 +1,9 @@
 #include "service/shell/frm_language.h"
 
 #include "platform/program_pictures.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

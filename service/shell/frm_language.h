@@ -1,7 +1,7 @@
 #pragma once
 // frmLanguage, the language dialog: one option per language, each captioned in its own
 // language; the hidden option 0 stands for "none chosen". Only OK applies a language.
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include <QDialog>
 #include <array>

@@ -5,16 +5,17 @@
 #include "platform/process_start.h"
 #include "platform/program_pictures.h"
 #include "platform/serial_device.h"
-#include "service/shell/device_window.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/base/mod_reg_settings.h"
+#include "service/base/value_model.h"
+#include "service/device_window/frm_device_search.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_about.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_device_search.h"
 #include "service/shell/frm_interface.h"
 #include "service/shell/frm_language.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
-#include "service/shell/mod_reg_settings.h"
-#include "service/shell/value_model.h"
+#include "service/shell/set_com_port.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -64,8 +65,10 @@ frmQuenda::frmQuenda(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     : QMainWindow(parent),
       port_(port ? std::move(port) : std::make_unique<serial::QtSerialPort>(platform::SerialDevicePath)),
       captions_(this) {
-    if (!startForm())
+    if (!startForm()) {
         startForm() = this;
+        SetCaptionFormLookup([this](const QString& form) { return CaptionTargetsOf(form); });
+    }
     buildWindow();
     for (QTimer* t : {&tmrToRx, &tmrZeroCommand, &tmrReceiveLED, &tmrSendLED})
         t->setTimerType(Qt::PreciseTimer);
@@ -86,8 +89,10 @@ frmQuenda::~frmQuenda() {
         trayIcon_->hide();
     display_.reset();
     unloaded_.clear();
-    if (startForm() == this)
+    if (startForm() == this) {
         startForm() = nullptr;
+        SetCaptionFormLookup({});
+    }
 }
 
 void frmQuenda::buildWindow() {
@@ -306,6 +311,10 @@ void frmQuenda::mnuInfo_Click() {
     unloadAbout();
 }
 
+void frmQuenda::SetComPort(int port) {
+    ::SetComPort(port);
+}
+
 // ---- captions ----
 
 CaptionTargets* frmQuenda::CaptionTargetsOf(const QString& form) {
@@ -321,7 +330,7 @@ CaptionTargets* frmQuenda::CaptionTargetsOf(const QString& form) {
         return &loadAbout().captions;
     if (form == QStringLiteral("frmConnect"))
         return &loadConnect().captions;
-    return LoadCaptionForm(form, *this);
+    return LoadCaptionForm(form, [this]() -> DeviceWindow& { return frmDisplay(); });
 }
 
 // ---- tray icon ----
@@ -412,8 +421,18 @@ frmConnect* frmQuenda::connectWindow() const {
 }
 
 frmDeviceSearch& frmQuenda::DeviceSearchWindow() {
-    if (!deviceSearch_)
+    if (!deviceSearch_) {
         deviceSearch_ = new frmDeviceSearch(this);
+        deviceSearch_->chosen = [search = deviceSearch_.data()](const QString& serial) {
+            frmQuenda* form = QuendaForm();
+            if (!form) {
+                search->hide();
+                return;
+            }
+            form->frmDisplay().DeviceSelection(serial);
+            form->UnloadDeviceSearch();
+        };
+    }
     return *deviceSearch_;
 }
 

@@ -9,7 +9,8 @@
 #include "link/bytes.h"
 #include "link/serial_port.h"
 #include "platform/port_note.h"
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
+#include "service/device_window/start_form.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -37,7 +38,7 @@ class frmDeviceSearch;
 class frmInterface;
 class frmLanguage;
 
-class frmQuenda : public QMainWindow {
+class frmQuenda : public QMainWindow, public StartForm {
     Q_OBJECT
     std::unique_ptr<serial::SerialPort> port_;
 
@@ -51,7 +52,7 @@ public:
     void Form_Load(const QStringList& arguments = {});
     // Asks first when the device reports its buzzer off; then stops the timers, closes the port
     // and unloads everything. False when the user said No.
-    bool CloseApplication();
+    bool CloseApplication() override;
     // Removes the tray icon and unloads the other windows.
     void Form_Unload();
     void mnuLoad_Click();
@@ -60,10 +61,11 @@ public:
     void mnuLanguage_Click();
     void mnuInfo_Click();
     // What the device window's menus call.
-    void ShowInterface() { mnuInterface_Click(); }
-    void ShowLoadFile() { mnuLoad_Click(); }
-    void ShowLanguage() { mnuLanguage_Click(); }
-    void ShowInfo() { mnuInfo_Click(); }
+    void ShowInterface() override { mnuInterface_Click(); }
+    void ShowLoadFile() override { mnuLoad_Click(); }
+    void ShowLanguage() override { mnuLanguage_Click(); }
+    void ShowInfo() override { mnuInfo_Click(); }
+    QWidget& form() override { return *this; }
 
     // ---- tray icon ----
     void AddTrayIcon();
@@ -80,7 +82,8 @@ public:
     CaptionTargets* CaptionTargetsOf(const QString& form);
 
     // ---- serial line ----
-    serial::SerialPort& comMSComm1() { return *port_; }
+    serial::SerialPort& comMSComm1() override { return *port_; }
+    void SetComPort(int port) override;
     // Opens the port with its number; false when it will not open.
     bool OpenPort();
     void ClosePort();
@@ -97,7 +100,7 @@ public:
     void tmrSendLED_Timer();
     void DispatchTelegram(const Bytes& telegram);
     // Frames the payload (with the CRC-16 trailer when asked) and sends it.
-    void MakeSendString(const Bytes& data, bool withCRC);
+    void MakeSendString(const Bytes& data, bool withCRC) override;
     void SendString(const QByteArray& s);
     void RestartSearchTimer();
     // Opens the port again when it was lost; the search tick tries it while the port is closed.
@@ -120,31 +123,29 @@ public:
     // cancelled, unreadable or holding a telegram the dispatcher would drop, with the refusal
     // shown unless cancelled.
     bool ReadDataFile(const QString& filter, std::vector<Bytes>& telegrams, QString path);
-    // Where a save request comes from: the device window's data cycle (AutoSave) or its Save
-    // menu (the save dialog).
-    enum class SaveCall { DataCycle, SaveMenu };
     // Saves the device window's content: from a data cycle the day's AutoSave file of the
     // serial number (nothing for serial 0 or while a loaded file is shown), from the menu a
     // file the user names. A failed write is said with the file and the reason, an AutoSave's
     // once per file.
-    void MakeSaveString(const Bytes& data, double serial, SaveCall from);
+    void MakeSaveString(const Bytes& data, double serial, SaveCall from) override;
     // Writes the data-file line whole or not at all; 0, or the error number of the failure.
     int WriteDataFile(const QString& path, const Bytes& data);
     // Mode 1 opens help file fileNo at the topic in the PDF viewer, mode 2 names file, topic
     // and remark in a box; other modes do nothing.
-    void ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target, const QString& remark);
+    void ShowHelp(std::int16_t fileNo, std::int16_t mode, std::int16_t target,
+                  const QString& remark) override;
 
     // ---- the other windows ----
     DeviceWindow& frmDisplay();
-    frmDeviceSearch& DeviceSearchWindow();
+    frmDeviceSearch& DeviceSearchWindow() override;
     frmInterface* interfaceWindow() const;
     frmLanguage* languageWindow() const;
     frmConnect* connectWindow() const;
     // Captions, centres and shows the connect box for a device that announced itself.
-    void ShowConnectBox(const QString& serial);
+    void ShowConnectBox(const QString& serial) override;
     void UnloadInterface();
     void UnloadLanguage();
-    void UnloadConnect();
+    void UnloadConnect() override;
     void UnloadDeviceSearch();
 
     // ---- controls ----

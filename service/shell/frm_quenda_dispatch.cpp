@@ -6,12 +6,12 @@
 #include "platform/paths.h"
 #include "platform/process_start.h"
 #include "plugins/common/byte_conversions.h"
-#include "service/shell/device_window.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/base/value_model.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 #include "service/shell/recognized_text.h"
-#include "service/shell/value_model.h"
 
 #include <QLabel>
 #include <QLoggingCategory>

@@ -5,8 +5,8 @@
 #include "platform/file_writes.h"
 #include "platform/help_opener.h"
 #include "platform/paths.h"
+#include "service/base/globals.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
 
 #include <QFileInfo>
 

@@ -4,10 +4,10 @@
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
 #include "platform/program_pictures.h"
-#include "service/shell/device_window.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 
 #include <QEvent>
 #include <QSystemTrayIcon>

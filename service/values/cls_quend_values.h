@@ -11,7 +11,7 @@
 // An index out of range sets "ERROR: Index out of range!" and "#" and gives 0 ("#" for a text)
 // without reading anything.
 #include "link/bytes.h"
-#include "service/shell/value_model.h"
+#include "service/base/value_model.h"
 #include "service/values/quend_fields.h"
 
 #include <QString>

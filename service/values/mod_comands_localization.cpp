@@ -1,7 +1,7 @@
 // The localisation commands: 0x85 with the suck-time windows, blow time and fan voltages, and
 // 0x86, which starts or stops the learn mode of one hole.
 #include "platform/dialogs.h"
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 #include "service/values/command_steps.h"
 #include "service/values/mod_comands.h"
 

@@ -3,8 +3,8 @@
 // device-10 telegrams in their stored form.
 #include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
+#include "service/base/globals.h"
 #include "service/device_window/poll_cycle.h"
-#include "service/shell/globals.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/manual_timer_clock.h"
 #include "tools/devsim/quenda_telegrams.h"

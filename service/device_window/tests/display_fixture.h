@@ -1,6 +1,7 @@
 #pragma once
 // The start form on an in-memory line with the real device window frmDisplay.
 #include "service/device_window/frm_display.h"
+#include "service/shell/quenda_display.h"
 #include "service/shell/tests/quenda_fixture.h"
 
 namespace displaytest {
@@ -9,7 +10,7 @@ class DisplayTest : public quendatest::QuendaTest {
 protected:
     void SetUp() override {
         QuendaTest::SetUp();
-        SetDeviceWindowFactory([](frmQuenda& startForm) { return std::make_unique<frmDisplay>(startForm); });
+        SetDeviceWindowFactory([](frmQuenda& startForm) { return NewQuendaDisplay(startForm); });
     }
     // The start-up in English; the language pass makes the device window.
     void loadDisplay() {

@@ -2,7 +2,7 @@
 #include "controls/relay/ctl_relais.h"
 #include "display_fixture.h"
 #include "plugins/common/twips.h"
-#include "service/shell/mod_global.h"
+#include "service/base/mod_global.h"
 
 #include <QToolTip>
 
@@ -111,7 +111,8 @@ TEST_F(DisplayTest, TheUnitMenusCarryExactlyOneTickEach) {
         SCOPED_TRACE(std::to_string(c.temp) + "/" + std::to_string(c.smoke));
         gTempUnit = c.temp;
         gSmokeUnit = c.smoke;
-        frmDisplay w(*form);
+        const std::unique_ptr<frmDisplay> shown = NewQuendaDisplay(*form);
+        frmDisplay& w = *shown;
         EXPECT_EQ(w.mnuFahrenheit->isChecked(), c.fahrenheit);
         EXPECT_EQ(w.mnuCelsius->isChecked(), !c.fahrenheit);
         EXPECT_EQ(w.mnuPercentFeet->isChecked(), c.feet);

@@ -6,11 +6,13 @@
 #include "link/telegram_frame.h"
 #include "platform/date_text.h"
 #include "platform/settings_store.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/device_window/poll_cycle.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_connect.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
+#include "service/shell/quenda_display.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/manual_timer_clock.h"
@@ -32,7 +34,7 @@ protected:
         ResetQuendaGlobals();
         SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
         SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = std::make_unique<frmDisplay>(startForm);
+            auto w = NewQuendaDisplay(startForm);
             display = w.get();
             return std::unique_ptr<DeviceWindow>(std::move(w));
         });

@@ -1,9 +1,9 @@
 // Context help, the device selection from the search and the device search itself.
 #include "display_fixture.h"
+#include "service/base/mod_global.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/help_topics.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_device_search.h"
-#include "service/shell/mod_global.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -2,10 +2,10 @@
 // its control and clear of its neighbours, no two siblings on top of each other; as designed,
 // with a device that has every feature, and with each editor open.
 #include "display_fixture.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/tests/block_fixture.h"
-#include "service/shell/frm_device_search.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/layout_check.h"
 
 using namespace displaytest;

@@ -3,10 +3,10 @@
 // way back.
 #include "plugins/common/form_text_box.h"
 #include "plugins/common/twips.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "service/device_window/tests/block_fixture.h"
 #include "service/device_window/tests/display_fixture.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/manual_timer_clock.h"
 
 #include <QToolButton>

@@ -5,10 +5,10 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
+#include "service/base/mod_global.h"
 #include "service/device_window/display_values.h"
 #include "service/device_window/tests/block_fixture.h"
 #include "service/device_window/tests/display_fixture.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/manual_timer_clock.h"
 
 #include <QRandomGenerator>

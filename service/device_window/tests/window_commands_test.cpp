@@ -1,9 +1,9 @@
 // The device window's write commands on an in-memory line with devsim's device 10 at the other
 // end: the one-click buttons' frames, the localisation and module buttons, and the compare
 // timers ending an edit mode once the device reports what was typed.
+#include "service/base/mod_global.h"
 #include "service/device_window/poll_cycle.h"
 #include "service/device_window/tests/display_fixture.h"
-#include "service/shell/mod_global.h"
 #include "service/values/cls_quend_values.h"
 #include "service/values/mod_comands.h"
 #include "service/values/tests/fake_inputs.h"

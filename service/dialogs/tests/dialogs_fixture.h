@@ -1,9 +1,9 @@
 #pragma once
 // The device window on the start form's in-memory line, in German, with a value model made
 // from named block values and the form timers on virtual time.
+#include "service/base/mod_global.h"
 #include "service/device_window/tests/block_fixture.h"
 #include "service/device_window/tests/display_fixture.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/manual_timer_clock.h"
 #include "tools/devsim/quenda_device.h"
 

@@ -4,8 +4,8 @@
 #include "service/localize_learn/tests/localize_learn_fixture.h"
 
 #include "plugins/common/form_text_box.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 
 #include <QTest>
 

@@ -49,7 +49,7 @@ protected:
     }
     clsQuendValues& values() { return *dynamic_cast<clsQuendValues*>(gQuendValues.get()); }
 
-    LocalizeLearnHost& host() { return window().localizeLearn(); }
+    LocalizeLearnHost& host() { return *LocalizeLearnHostOf(window()); }
     // Runs the dialog modally in this mode; the script is what the technician does meanwhile.
     void open(std::int16_t mode, const std::function<void(frmLocalizeLearn&)>& script) {
         ended = 0;

@@ -5,8 +5,8 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "plugins/common/form_text_box.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 #include "testsupport/layout_check.h"
 
 #include <QTimer>

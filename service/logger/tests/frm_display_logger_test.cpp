@@ -2,6 +2,7 @@
 // first complete read cycle, shown only through mnuLogDataDev_Click, and given one pass per
 // complete cycle while it is shown.
 #include "service/device_window/tests/display_fixture.h"
+#include "service/logger/display_logger.h"
 #include "service/logger/frm_logdata_dev.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/manual_timer_clock.h"
@@ -39,22 +40,22 @@ protected:
 
 TEST_F(LoggerInTheDeviceWindow, TheFirstCycleLoadsTheLoggerHiddenAndItsMenuStaysHidden) {
     answer(1);
-    EXPECT_EQ(window().LogdataDev(), nullptr);
+    EXPECT_EQ(LogdataDevOf(window()), nullptr);
     cycle();
-    ASSERT_NE(window().LogdataDev(), nullptr);
-    EXPECT_FALSE(window().LogdataDev()->isVisible());
+    ASSERT_NE(LogdataDevOf(window()), nullptr);
+    EXPECT_FALSE(LogdataDevOf(window())->isVisible());
     // Loaded only: no pass has run.
-    EXPECT_EQ(window().LogdataDev()->lstDisplay(0)->count(), 0);
+    EXPECT_EQ(LogdataDevOf(window())->lstDisplay(0)->count(), 0);
     EXPECT_FALSE(window().mnuLogger->isVisible());
     EXPECT_FALSE(window().mnuLogDataDev->isVisible());
     cycle();
-    EXPECT_EQ(window().LogdataDev()->lstDisplay(0)->count(), 0);
+    EXPECT_EQ(LogdataDevOf(window())->lstDisplay(0)->count(), 0);
 }
 
 TEST_F(LoggerInTheDeviceWindow, WhileShownEveryCompleteCycleIsAPassThatRecords) {
     cycle({1, 2, 3, 5});
     window().mnuLogDataDev_Click();
-    frmLogdataDev* logger = window().LogdataDev();
+    frmLogdataDev* logger = LogdataDevOf(window());
     ASSERT_NE(logger, nullptr);
     EXPECT_TRUE(logger->isVisible());
     EXPECT_EQ(logger->windowTitle(), QStringLiteral("Datenlogger - Warte auf komplettes Gerätetelegramm..."));
@@ -95,17 +96,17 @@ TEST_F(LoggerInTheDeviceWindow, WhileShownEveryCompleteCycleIsAPassThatRecords) 
 TEST_F(LoggerInTheDeviceWindow, ClosingUnloadsItAndTheNextCycleLoadsItAfresh) {
     cycle({1, 2, 3, 5});
     window().mnuLogDataDev_Click();
-    QPointer<frmLogdataDev> logger = window().LogdataDev();
+    QPointer<frmLogdataDev> logger = LogdataDevOf(window());
     cycle();
     logger->chkSaveAsExcel->click();
     logger->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(logger.isNull());
-    EXPECT_EQ(window().LogdataDev(), nullptr);
+    EXPECT_EQ(LogdataDevOf(window()), nullptr);
     cycle();
-    ASSERT_NE(window().LogdataDev(), nullptr);
-    EXPECT_FALSE(window().LogdataDev()->isVisible());
-    EXPECT_FALSE(window().LogdataDev()->chkSaveAsExcel->isChecked());
+    ASSERT_NE(LogdataDevOf(window()), nullptr);
+    EXPECT_FALSE(LogdataDevOf(window())->isVisible());
+    EXPECT_FALSE(LogdataDevOf(window())->chkSaveAsExcel->isChecked());
 }
 
 } // namespace

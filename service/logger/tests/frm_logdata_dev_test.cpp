@@ -1,9 +1,9 @@
 // The data logger window driven through its members: the lists over passes, the start button,
 // a recording with both files on a fixed clock, the write flash, and a file that fails.
 #include "platform/date_text.h"
+#include "service/base/globals.h"
 #include "service/device_window/tests/block_fixture.h"
 #include "service/logger/frm_logdata_dev.h"
-#include "service/shell/globals.h"
 #include "testsupport/file_faults.h"
 #include "testsupport/layout_check.h"
 #include "testsupport/manual_timer_clock.h"

@@ -1,7 +1,7 @@
 // Section 1 of the protocol report on a device window given as tables.
+#include "service/base/globals.h"
 #include "service/report/protocol_device_part.h"
 #include "service/report/tests/window_tables.h"
-#include "service/shell/globals.h"
 #include "testsupport/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // FormatColumn and the page grid of both report sections.
+#include "service/base/globals.h"
 #include "service/report/protocol_report.h"
-#include "service/shell/globals.h"
 #include "testsupport/test_support.h"
 
 #include <QStringList>

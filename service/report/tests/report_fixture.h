@@ -1,11 +1,11 @@
 #pragma once
 // The report window on the real device window: a value model from devsim's device 10 with named
 // values, one display update in the chosen language, and the comment dialog answered.
+#include "service/base/mod_global.h"
 #include "service/device_window/tests/block_fixture.h"
 #include "service/device_window/tests/display_fixture.h"
 #include "service/report/frm_protocol.h"
 #include "service/report/frm_protocol_comment.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/manual_timer_clock.h"
 
 #include <QCoreApplication>

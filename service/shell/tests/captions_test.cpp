@@ -3,9 +3,9 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/form_controls.h"
 #include "quenda_fixture.h"
-#include "service/shell/caption_pass.h"
-#include "service/shell/caption_table.h"
-#include "service/shell/mod_global.h"
+#include "service/base/caption_pass.h"
+#include "service/base/caption_table.h"
+#include "service/base/mod_global.h"
 
 #include <QAction>
 #include <QDialog>
@@ -256,11 +256,11 @@ protected:
         for (int i = 0; i <= 4; ++i)
             settings_.targets.add(QStringLiteral("lblBetaFactorName"), i,
                                   betaNames_[i] = new QLabel(&settings_.form));
-        SetCaptionFormLoader(QStringLiteral("frmLocalizeLearn"), [this](frmQuenda&) {
+        SetCaptionFormLoader(QStringLiteral("frmLocalizeLearn"), [this](const DeviceWindowAccess&) {
             ++learn_.loads;
             return &learn_.targets;
         });
-        SetCaptionFormLoader(QStringLiteral("frmDeviceSettings"), [this](frmQuenda&) {
+        SetCaptionFormLoader(QStringLiteral("frmDeviceSettings"), [this](const DeviceWindowAccess&) {
             ++settings_.loads;
             return &settings_.targets;
         });

@@ -6,7 +6,7 @@
 #include "link/stored_telegram.h"
 #include "platform/paths.h"
 #include "quenda_fixture.h"
-#include "service/shell/mod_global.h"
+#include "service/base/mod_global.h"
 #include "testsupport/file_faults.h"
 #include "testsupport/telegram_builders.h"
 

@@ -3,8 +3,8 @@
 #include "link/hex_text.h"
 #include "link/stored_telegram.h"
 #include "quenda_fixture.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_device_search.h"
 
 #include <QDir>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "platform/indicator_box.h"
 #include "platform/program_pictures.h"
 #include "quenda_fixture.h"
+#include "service/base/mod_global.h"
 #include "service/shell/frm_interface.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/port_loss.h"
 
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "link/telegram_frame.h"
 #include "platform/process_start.h"
 #include "platform/settings_store.h"
-#include "service/shell/device_window.h"
+#include "service/base/globals.h"
+#include "service/base/value_model.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/value_model.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/test_support.h"
 

@@ -1,10 +1,11 @@
 // Settings over the shared store, the units, the port, the string table and SetLanguage.
 #include "platform/string_table.h"
 #include "quenda_fixture.h"
+#include "service/base/mod_global.h"
+#include "service/base/mod_reg_settings.h"
 #include "service/shell/frm_interface.h"
 #include "service/shell/frm_language.h"
-#include "service/shell/mod_global.h"
-#include "service/shell/mod_reg_settings.h"
+#include "service/shell/set_com_port.h"
 #include "testsupport/qt_texts.h"
 #include "testsupport/quoted_texts.h"
 

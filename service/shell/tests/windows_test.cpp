@@ -1,11 +1,11 @@
 // The port dialog, the About box and every window of the shell in the four languages.
 #include "quenda_fixture.h"
+#include "service/base/mod_global.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/shell/frm_about.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_device_search.h"
 #include "service/shell/frm_interface.h"
 #include "service/shell/frm_language.h"
-#include "service/shell/mod_global.h"
 #include "testsupport/layout_check.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The builders with typed input: 0x81 (window and dialog), 0x89 (window and dialog), 0x8A,
 // 0x82, 0x85, 0x86 and 0x88, against fakes of the windows with the limits they have at load.
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 #include "service/values/mod_comands.h"
 #include "service/values/tests/fake_inputs.h"
 #include "testsupport/test_support.h"

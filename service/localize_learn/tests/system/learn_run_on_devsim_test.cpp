@@ -3,11 +3,13 @@
 // leaving the learn mode closes the dialog once the device reports it off.
 #include "platform/settings_store.h"
 #include "plugins/common/form_text_box.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/localize_learn/frm_localize_learn.h"
 #include "service/localize_learn/localize_learn_host.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
+#include "service/shell/quenda_display.h"
 #include "service/shell/tests/system/quenda_on_devsim.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/test_support.h"
@@ -40,7 +42,7 @@ struct WindowOnDevsim {
         ResetQuendaGlobals();
         SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
         SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = std::make_unique<frmDisplay>(startForm);
+            auto w = NewQuendaDisplay(startForm);
             display = w.get();
             return std::unique_ptr<DeviceWindow>(std::move(w));
         });
@@ -117,11 +119,11 @@ TEST(LocalizeLearnOnDevsim, ALearnRunFromTheDialogMarksTheMeasuredHole) {
         closedByItself = true;
         return result;
     };
-    t.display->localizeLearn().ShowModal(0);
+    LocalizeLearnHostOf(*t.display)->ShowModal(0);
     t.dialogs.onModal = {};
     EXPECT_TRUE(learned);
     EXPECT_TRUE(closedByItself);
-    EXPECT_EQ(t.display->localizeLearn().Loaded(), nullptr);
+    EXPECT_EQ(LocalizeLearnHostOf(*t.display)->Loaded(), nullptr);
     EXPECT_FALSE(t.display->Localization.LearningActive);
     ASSERT_EQ(t.dialogs.boxes.size(), 1u);
     EXPECT_TRUE(t.dialogs.boxes[0].prompt.contains(QStringLiteral("Betriebsmodus")));

@@ -1,11 +1,13 @@
 // The protocol report through the real menu of the device window polling devsim's device 10:
 // the comment lines, then saved and printed through the dialogs' seams.
 #include "platform/settings_store.h"
+#include "service/base/globals.h"
 #include "service/device_window/frm_display.h"
 #include "service/report/frm_protocol.h"
 #include "service/report/frm_protocol_comment.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
+#include "service/shell/quenda_display.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/devsim_line.h"
 #include "testsupport/test_support.h"
@@ -48,7 +50,7 @@ TEST(ReportOnDevsim, TheMenuBuildsSavesAndPrintsTheReportOfThePolledDevice) {
     SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
     frmDisplay* display = nullptr;
     SetDeviceWindowFactory([&display](frmQuenda& startForm) {
-        auto w = std::make_unique<frmDisplay>(startForm);
+        auto w = NewQuendaDisplay(startForm);
         display = w.get();
         return std::unique_ptr<DeviceWindow>(std::move(w));
     });

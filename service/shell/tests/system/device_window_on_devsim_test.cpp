@@ -4,11 +4,13 @@
 #include "platform/settings_store.h"
 #include "plugins/common/form_text_box.h"
 #include "quenda_on_devsim.h"
+#include "service/base/globals.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/frm_display.h"
 #include "service/device_window/poll_cycle.h"
-#include "service/shell/frm_device_search.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
+#include "service/shell/quenda_display.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
@@ -102,7 +104,7 @@ struct WindowOnDevsim {
         ResetQuendaGlobals();
         SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
         SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = std::make_unique<frmDisplay>(startForm);
+            auto w = NewQuendaDisplay(startForm);
             display = w.get();
             return std::unique_ptr<DeviceWindow>(std::move(w));
         });

@@ -1,7 +1,8 @@
 #pragma once
-// modGlobal of the service program: applying a port, a unit or a language and storing it,
-// and the texts of the string table (resources/quenda.txt).
-#include "service/shell/caption_table.h"
+// modGlobal of the service program: applying a unit or a language and storing it, and the
+// texts of the string table (resources/quenda.txt). SetComPort, which drives the start form's
+// port, is the shell's (shell/set_com_port.h).
+#include "service/base/caption_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,6 @@ constexpr int kTextUnreadableSettings = 520; // the settings file cannot be read
 // The language whose texts are shown: 1..4 as given, every other number German (1).
 int EffectiveLanguage(int lang);
 
-// Closes the start form's port, opens port 1..16 (any other number leaves it closed as 0) and
-// stores the number when it differs from the stored one. A port that will not open leaves it
-// closed and the stored number as it was.
-void SetComPort(int port);
 // Store the unit as given; the global takes it when it is 1 or 2, else 1.
 void SetTemperatureUnit(int unit);
 void SetSmokeUnit(int unit);

@@ -1,10 +1,10 @@
-#include "service/shell/mod_reg_settings.h"
+#include "service/base/mod_reg_settings.h"
 
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // table names (its own title included) in a CaptionTargets when it is built; SetLanguage
 // then visits the windows in the table's order and writes every row whose control is there.
 // A control that is not there, or does not take the value, is skipped alone.
-#include "service/shell/caption_table.h"
+#include "service/base/caption_table.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +13,7 @@
 #include <map>
 #include <utility>
 
-class frmQuenda;
+class DeviceWindow;
 
 class CaptionTargets {
 public:
@@ -40,9 +40,19 @@ int ApplyCaptionRows(const QString& form, const CaptionTargets* targets, const C
 // The caption a control shows (label, button, menu entry, frame, window title).
 std::optional<QString> CaptionOf(const QObject* control);
 
-// The windows of the service dialogs live outside the shell. Each registers how it is loaded
-// (hidden) for the pass: the loader returns the window's controls, or null when it cannot.
-using CaptionFormLoader = std::function<CaptionTargets*(frmQuenda& startForm)>;
+// The windows of the pass as the start form holds them: the controls of a window, loading it
+// (hidden) when it is not loaded; null for a window that is not there. The start form
+// registers it while it exists; without it every window is missing.
+using CaptionFormLookup = std::function<CaptionTargets*(const QString& form)>;
+// Returns the previous lookup; {} removes it.
+CaptionFormLookup SetCaptionFormLookup(CaptionFormLookup lookup);
+CaptionTargets* CaptionFormTargets(const QString& form);
+
+// The windows of the service dialogs live above the device window. Each registers how it is
+// loaded (hidden) for the pass: the loader, given the way to the device window (made on first
+// use), returns the window's controls, or null when it cannot.
+using DeviceWindowAccess = std::function<DeviceWindow&()>;
+using CaptionFormLoader = std::function<CaptionTargets*(const DeviceWindowAccess& deviceWindow)>;
 // Returns the previous loader of that window; {} removes it.
 CaptionFormLoader SetCaptionFormLoader(const QString& form, CaptionFormLoader loader);
-CaptionTargets* LoadCaptionForm(const QString& form, frmQuenda& startForm);
+CaptionTargets* LoadCaptionForm(const QString& form, const DeviceWindowAccess& deviceWindow);

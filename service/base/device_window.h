@@ -1,17 +1,13 @@
 #pragma once
-// What the shell uses of the device window frmDisplay (it lives in service/device_window/ and
-// calls back into frmQuenda). The start form creates it through the factory set here the
-// first time the language is applied; until a device window is registered a stand-in takes
-// the telegrams and shows nothing.
+// What the shell and the caption pass use of the device window frmDisplay (it lives in
+// service/device_window/). The shell makes it through its factory (shell/device_window_factory.h);
+// until a device window is registered a stand-in takes the telegrams and shows nothing.
 #include "link/bytes.h"
 
 #include <QString>
-#include <functional>
-#include <memory>
 
 class CaptionTargets;
 class QWidget;
-class frmQuenda;
 
 class DeviceWindow {
 public:
@@ -30,10 +26,3 @@ public:
     // table (caption_table.cpp, the frmDisplay rows); null when there are none.
     virtual CaptionTargets* Captions() = 0;
 };
-
-using DeviceWindowFactory = std::function<std::unique_ptr<DeviceWindow>(frmQuenda& startForm)>;
-
-// Registers how frmDisplay is made; returns the previous factory. {} restores the stand-in.
-DeviceWindowFactory SetDeviceWindowFactory(DeviceWindowFactory factory);
-
-std::unique_ptr<DeviceWindow> NewDeviceWindow(frmQuenda& startForm);

@@ -1,9 +1,12 @@
 #pragma once
 // frmDeviceSearch: while the device window's search runs, the serial numbers of the devices of
 // number 10 that answered, and the one the user takes over. Its texts stay German in every
-// language; its caption is set by the device window when it opens it.
+// language; its caption is set by the device window when it opens it. The start form owns it
+// and says what a choice does.
 #include <QDialog>
+#include <QString>
 #include <QTimer>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -31,6 +34,8 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QTimer tmrDataLED;
+    // Hands the chosen serial number on (to the device window) and unloads this window.
+    std::function<void(const QString& serial)> chosen;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,7 @@
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 
 #include "platform/qt_language.h"
-#include "service/shell/value_model.h"
+#include "service/base/value_model.h"
 
 std::int16_t gCurLanguage = 0;
 std::int16_t gTempUnit = 1;

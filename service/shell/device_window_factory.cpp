@@ -1,4 +1,4 @@
-#include "service/shell/device_window.h"
+#include "service/shell/device_window_factory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "service/shell/caption_table.h"
+#include "service/base/caption_table.h"
 
-#include "service/shell/mod_global.h"
+#include "service/base/mod_global.h"
 
 #include <initializer_list>
 

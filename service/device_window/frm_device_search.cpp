@@ -1,8 +1,6 @@
-#include "service/shell/frm_device_search.h"
+#include "service/device_window/frm_device_search.h"
 
 #include "plugins/common/device_list.h"
-#include "service/shell/device_window.h"
-#include "service/shell/frm_quenda.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -63,13 +61,11 @@ void frmDeviceSearch::tmrDataLED_Timer() {
 }
 
 void frmDeviceSearch::choose(const QString& serial) {
-    frmQuenda* form = QuendaForm();
-    if (!form) {
+    if (!chosen) {
         hide();
         return;
     }
-    form->frmDisplay().DeviceSelection(serial);
-    form->UnloadDeviceSearch();
+    chosen(serial);
 }
 
 void frmDeviceSearch::cmdOK_Click() {

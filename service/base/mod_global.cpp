@@ -1,11 +1,10 @@
-#include "service/shell/mod_global.h"
+#include "service/base/mod_global.h"
 
 #include "platform/qt_language.h"
 #include "platform/string_table.h"
-#include "service/shell/caption_pass.h"
-#include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_reg_settings.h"
+#include "service/base/caption_pass.h"
+#include "service/base/globals.h"
+#include "service/base/mod_reg_settings.h"
 
 #include <limits>
 
@@ -28,25 +27,6 @@ bool fitsInt16(int v) {
 
 } // namespace
 
-void SetComPort(int port) {
-    frmQuenda* form = QuendaForm();
-    if (!form || !fitsInt16(port))
-        return;
-    serial::SerialPort& com = form->comMSComm1();
-    if (com.isOpen())
-        form->ClosePort();
-    std::int16_t p = std::int16_t(port);
-    if (p >= 1 && p <= 16) {
-        com.setPortNumber(p);
-        if (!form->OpenPort())
-            return;
-    } else {
-        p = 0;
-    }
-    if (p != RegGetPort())
-        RegSavePort(p);
-}
-
 void SetTemperatureUnit(int unit) {
     if (!fitsInt16(unit))
         return;
@@ -67,8 +47,7 @@ CaptionContext CaptionContextFor(int language) {
     context.programVersion = ProgramVersionText();
     context.hostVersion = gVersionSuffix;
     context.controlText = [](const QString& form, const QString& control) -> std::optional<QString> {
-        frmQuenda* start = QuendaForm();
-        const CaptionTargets* targets = start ? start->CaptionTargetsOf(form) : nullptr;
+        const CaptionTargets* targets = CaptionFormTargets(form);
         const QObject* target = targets ? targets->find(control) : nullptr;
         return target ? CaptionOf(target) : std::nullopt;
     };
@@ -80,9 +59,8 @@ void SetLanguage(int lang) {
     // Every window in the table's order, loading those not loaded yet; without the start
     // form only the program-wide texts.
     const CaptionContext context = CaptionContextFor(L);
-    frmQuenda* form = QuendaForm();
     for (const QString& name : CaptionFormOrder())
-        ApplyCaptionRows(name, form ? form->CaptionTargetsOf(name) : nullptr, context);
+        ApplyCaptionRows(name, CaptionFormTargets(name), context);
 
     // Qt's own texts (box buttons, file dialogs) in the same language.
     platform::SetQtLanguage(L);

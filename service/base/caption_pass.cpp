@@ -1,8 +1,8 @@
-#include "service/shell/caption_pass.h"
+#include "service/base/caption_pass.h"
 
 #include "plugins/common/form_controls.h"
 #include "plugins/common/twips.h"
-#include "service/shell/globals.h"
+#include "service/base/globals.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -259,7 +259,26 @@ CaptionFormLoader SetCaptionFormLoader(const QString& form, CaptionFormLoader lo
     return previous;
 }
 
-CaptionTargets* LoadCaptionForm(const QString& form, frmQuenda& startForm) {
+CaptionTargets* LoadCaptionForm(const QString& form, const DeviceWindowAccess& deviceWindow) {
     const auto it = loaders().find(form);
-    return it == loaders().end() || !it->second ? nullptr : it->second(startForm);
+    return it == loaders().end() || !it->second ? nullptr : it->second(deviceWindow);
+}
+
+namespace {
+
+CaptionFormLookup& lookup() {
+    static CaptionFormLookup l;
+    return l;
+}
+
+} // namespace
+
+CaptionFormLookup SetCaptionFormLookup(CaptionFormLookup l) {
+    CaptionFormLookup previous = std::move(lookup());
+    lookup() = std::move(l);
+    return previous;
+}
+
+CaptionTargets* CaptionFormTargets(const QString& form) {
+    return lookup() ? lookup()(form) : nullptr;
 }

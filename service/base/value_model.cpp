@@ -1,4 +1,4 @@
-#include "service/shell/value_model.h"
+#include "service/base/value_model.h"
 
 namespace {
 

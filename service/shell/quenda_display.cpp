@@ -1,0 +1,54 @@
+#include "service/shell/quenda_display.h"
+
+#include "service/device_window/display_dialogs.h"
+#include "service/device_window/frm_display.h"
+#include "service/dialogs/frm_device_settings.h"
+#include "service/dialogs/frm_extinguish_settings.h"
+#include "service/dialogs/service_dialogs.h"
+#include "service/localize_learn/localize_learn_host.h"
+#include "service/logger/display_logger.h"
+#include "service/report/frm_protocol.h"
+
+namespace {
+
+class QuendaDisplayDialogs : public DisplayDialogs {
+public:
+    explicit QuendaDisplayDialogs(frmDisplay& window)
+        : window_(window), learn_(std::make_unique<LocalizeLearnHost>(window)) {
+        window.showLocalizeLearn = [this](int mode, const QString& caption) {
+            learn_->Open(std::int16_t(mode), caption);
+        };
+        window.unloadLocalizeLearn = [this] { learn_->Unload(); };
+        // The module and device dialogs: loaded by the language pass, the details by their buttons.
+        InstallServiceDialogs(window);
+    }
+
+    void ShowExtinguishSettings() override {
+        frmExtinguishSettings& form = ExtinguishSettingsOf(window_);
+        form.ShowExtSettings(0);
+        form.show();
+        form.raise();
+        form.activateWindow();
+    }
+    void ShowDeviceSettings() override {
+        frmDeviceSettings& form = DeviceSettingsOf(window_);
+        form.ShowDeviceSettings();
+        form.show();
+        form.raise();
+        form.activateWindow();
+    }
+    void ProtocolCreate() override { frmProtocol::Default()->Protocol_Create(window_); }
+    void ShowLogdataDev() override { ::ShowLogdataDev(window_); }
+    void LoggerCycleComplete() override { ::LoggerCycleComplete(window_); }
+
+private:
+    frmDisplay& window_;
+    std::unique_ptr<LocalizeLearnHost> learn_;
+};
+
+} // namespace
+
+std::unique_ptr<frmDisplay> NewQuendaDisplay(StartForm& startForm) {
+    return std::make_unique<frmDisplay>(
+        startForm, [](frmDisplay& window) { return std::make_unique<QuendaDisplayDialogs>(window); });
+}
