@@ -32,6 +32,11 @@ public slots:
     // The menu has already toggled its check mark: a new check asks for the access code.
     void mnuLogData_Click();
 
+    // While logging is off, a Start entry that logging disabled is offered again, unticked;
+    // with onlyWithLoggerMenu only when the logger menu itself is offered: the entries of a
+    // hidden menu stay disabled, so nothing can start logging behind the technician's back.
+    void OfferLogDataAgain(bool onlyWithLoggerMenu);
+
 protected:
     // Adds the checkable Start entry to the logger menu.
     void addLogDataEntry(QMenu* logger);
