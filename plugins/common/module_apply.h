@@ -10,7 +10,9 @@
 #include "plugins/common/panel_apply.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 // The first telegram shows the window (the empty caption marks one not shown yet); every one
@@ -29,6 +31,45 @@ template <class Window> void ShowReception(Window* w) {
         w->lblDataLED(t)->setVisible(true);
     }
     Window::EnableTimer(w->tmrDataLED);
+}
+
+// Module 2's messages and tabs while the device reports it, or not: a module-2 tab that goes
+// away while it is shown gives way to the first tab. hideTabs: the tabs are hidden as well as
+// disabled. alsoShown(shown) runs right after the message group, for what else of module 2 a
+// family shows.
+template <class Window, class AlsoShown>
+void ShowModule2(Window* w, bool shown, std::initializer_list<int> tabs, bool hideTabs, AlsoShown alsoShown) {
+    w->fraSammelFehlerDM(1)->setVisible(shown);
+    alsoShown(shown);
+    const int current = w->SSTab1->currentIndex();
+    if (!shown && std::find(tabs.begin(), tabs.end(), current) != tabs.end())
+        w->SSTab1->setCurrentIndex(0);
+    // Setting a tab's state again would lay out the whole tab row.
+    for (int tab : tabs) {
+        if (hideTabs && w->SSTab1->isTabVisible(tab) != shown)
+            w->SSTab1->setTabVisible(tab, shown);
+        if (w->SSTab1->isTabEnabled(tab) != shown)
+            w->SSTab1->setTabEnabled(tab, shown);
+    }
+}
+template <class Window>
+void ShowModule2(Window* w, bool shown, std::initializer_list<int> tabs, bool hideTabs) {
+    ShowModule2(w, shown, tabs, hideTabs, [](bool) {});
+}
+
+// The lamp states of a two-module window as the board decoded them; the next blink tick paints
+// them.
+inline void KeepLampStates(const std::array<LEDModus, 8>& leds, LEDModus& betrieb, LEDModus& stoerung,
+                           std::array<LEDModus, 2>& ia, std::array<LEDModus, 2>& va,
+                           std::array<LEDModus, 2>& ha) {
+    betrieb = leds[kLampBetrieb];
+    stoerung = leds[kLampStoerung];
+    ia[0] = leds[kLampIA0];
+    va[0] = leds[kLampVA0];
+    ha[0] = leds[kLampHA0];
+    ia[1] = leds[kLampIA1];
+    va[1] = leds[kLampVA1];
+    ha[1] = leds[kLampHA1];
 }
 
 // Both bar graphs take the smoke levels.

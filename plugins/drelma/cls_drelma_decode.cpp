@@ -42,32 +42,15 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
     ShowWithCaption(w, v.caption);
     ShowReception(w);
 
-    // Module 2: its tabs and messages only while the device reports it.
-    if (v.module2Tabs != Module2Tabs::Unchanged) {
-        const bool available = v.module2Tabs == Module2Tabs::Available;
-        w->fraSammelFehlerDM(1)->setVisible(available);
-        if (!available && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
-            w->SSTab1->setCurrentIndex(0);
-        // Setting a tab's state again would repaint the whole tab row.
-        for (int tab : {2, 3}) {
-            if (w->SSTab1->isTabEnabled(tab) != available)
-                w->SSTab1->setTabEnabled(tab, available);
-        }
-    }
+    // Module 2: its tabs (enabled, never hidden) and messages only while the device reports it.
+    if (v.module2Tabs != Module2Tabs::Unchanged)
+        ShowModule2(w, v.module2Tabs == Module2Tabs::Available, {2, 3}, false);
     mintModuleCount = static_cast<std::int16_t>(v.moduleCount);
 
     w->lblAPSoftware(0)->setText(v.apSoftware);
     w->lblAPSoftware(1)->setText(v.apSoftware);
 
-    // Lamp states; the next blink event paints them.
-    mLedBetrieb = v.leds[kLampBetrieb];
-    mLedStoerung = v.leds[kLampStoerung];
-    mLedIA[0] = v.leds[kLampIA0];
-    mLedVA[0] = v.leds[kLampVA0];
-    mLedHA[0] = v.leds[kLampHA0];
-    mLedIA[1] = v.leds[kLampIA1];
-    mLedVA[1] = v.leds[kLampVA1];
-    mLedHA[1] = v.leds[kLampHA1];
+    KeepLampStates(v.leds, mLedBetrieb, mLedStoerung, mLedIA, mLedVA, mLedHA);
 
     ShowSmokeBars(w, v.rauchpegel);
 

@@ -49,35 +49,15 @@ void clsDrelmKesa::DataDisp(const Telegram& vaData) {
     ShowWithCaption(w, v.caption);
     ShowReception(w);
 
-    // Module 2: its tabs and messages only while the device reports it. A module-2 tab that
-    // goes away while it is shown gives way to the first tab.
-    if (v.module2Tabs != Module2Tabs::Unchanged) {
-        const bool shown = v.module2Tabs == Module2Tabs::Available;
-        w->fraSammelFehlerDM(1)->setVisible(shown);
-        if (!shown && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
-            w->SSTab1->setCurrentIndex(0);
-        for (int tab : {2, 3}) {
-            // Setting a tab's state again would lay out the whole tab row.
-            if (w->SSTab1->isTabVisible(tab) != shown)
-                w->SSTab1->setTabVisible(tab, shown);
-            if (w->SSTab1->isTabEnabled(tab) != shown)
-                w->SSTab1->setTabEnabled(tab, shown);
-        }
-    }
+    // Module 2: its tabs and messages only while the device reports it.
+    if (v.module2Tabs != Module2Tabs::Unchanged)
+        ShowModule2(w, v.module2Tabs == Module2Tabs::Available, {2, 3}, true);
     intModulesShown = static_cast<std::int16_t>(v.moduleCount);
 
     w->lblAPSoftware(0)->setText(v.apSoftware);
     w->lblAPSoftware(1)->setText(w->lblAPSoftware(0)->text());
 
-    // Lamp states; the next blink tick paints them.
-    ledBetrieb = v.leds[kLampBetrieb];
-    ledStoerung = v.leds[kLampStoerung];
-    ledIA[0] = v.leds[kLampIA0];
-    ledVA[0] = v.leds[kLampVA0];
-    ledHA[0] = v.leds[kLampHA0];
-    ledIA[1] = v.leds[kLampIA1];
-    ledVA[1] = v.leds[kLampVA1];
-    ledHA[1] = v.leds[kLampHA1];
+    KeepLampStates(v.leds, ledBetrieb, ledStoerung, ledIA, ledVA, ledHA);
 
     ShowSmokeBars(w, v.rauchpegel);
 

@@ -62,19 +62,10 @@ void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
     ShowWithCaption(w, v.caption);
     ShowReception(w);
 
-    // Module 2: its tab, messages and settings only while the device reports it. A module-2
-    // tab that goes away while it is shown gives way to the first tab.
+    // Module 2: its tab, messages and settings only while the device reports it.
     if (v.module2Tabs != Module2Tabs::Unchanged) {
         const bool shown = v.module2Tabs == Module2Tabs::Available;
-        w->fraSammelFehlerDM(1)->setVisible(shown);
-        w->fraDetectorSettings(1)->setVisible(shown);
-        if (!shown && w->SSTab1->currentIndex() == 1)
-            w->SSTab1->setCurrentIndex(0);
-        // Setting a tab's state again would lay out the whole tab row.
-        if (w->SSTab1->isTabVisible(1) != shown)
-            w->SSTab1->setTabVisible(1, shown);
-        if (w->SSTab1->isTabEnabled(1) != shown)
-            w->SSTab1->setTabEnabled(1, shown);
+        ShowModule2(w, shown, {1}, true, [w](bool on) { w->fraDetectorSettings(1)->setVisible(on); });
         w->mnuSetAlarmLevelModule02->setEnabled(shown);
     }
     mintModules = static_cast<std::int16_t>(v.moduleCount);
