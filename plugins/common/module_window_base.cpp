@@ -8,6 +8,13 @@
 
 // --- Data logger ------------------------------------------------------------------------------
 
+void LoggingWindowBase::OfferLogDataAgain(bool onlyWithLoggerMenu) {
+    if (mnuLogData->isEnabled() || (onlyWithLoggerMenu && !mnuLogger->isEnabled()))
+        return;
+    mnuLogData->setEnabled(true);
+    mnuLogData->setChecked(false);
+}
+
 void LoggingWindowBase::mnuLogData_Click() {
     // The menu has already toggled the check mark when this runs.
     if (!mnuLogData->isChecked())

@@ -32,6 +32,11 @@ public slots:
     // The menu has already toggled its check mark: a new check asks for the access code.
     void mnuLogData_Click();
 
+    // While logging is off, a Start entry that logging disabled is offered again, unticked;
+    // with onlyWithLoggerMenu only when the logger menu itself is offered: the entries of a
+    // hidden menu stay disabled, so nothing can start logging behind the technician's back.
+    void OfferLogDataAgain(bool onlyWithLoggerMenu);
+
 protected:
     // Adds the checkable Start entry to the logger menu.
     void addLogDataEntry(QMenu* logger);
@@ -45,7 +50,31 @@ class PLUGIN_COMMON_EXPORT TwoModuleWindowBase : public LoggingWindowBase {
 public:
     using LoggingWindowBase::LoggingWindowBase;
 
+    // The message tab: the message boxes and their labels by message number, the module and
+    // connection-board groups, the legend and the reset buttons.
+    ControlArray<FormPicture> picErrAkt;
+    ControlArray<FormLabel> lblErr;
+    ControlArray<FormFrame> fraSammelFehlerDM;
+    ControlArray<FormLabel> lblDMMeldungen;
+    FormFrame* fraSammelFehlerAP = nullptr;
+    ControlArray<FormLabel> lblAPMeldungen;
+    ControlArray<FormPicture> picLegende;
+    ControlArray<FormLabel> lblLegende;
+    ControlArray<QPushButton> cmdResetAlarm;  // 1, 2 visible; 0 parked
+    ControlArray<QPushButton> cmdResetFehler; // 0..2
     QPushButton* cmdResetAllMessages = nullptr;
+    // The settings tabs' connection-board software and the module's diagnosis lamp.
+    ControlArray<FormFrame> fraEinstell;
+    ControlArray<FormFrame> fraAPSoftware;
+    ControlArray<FormLabel> lblBezAPSoftware;
+    ControlArray<FormLabel> lblAPSoftware;
+    ControlArray<FormPicture> picDiagnoseLED;
+    ControlArray<FormLabel> lblLuftDyn;
+    // The developer menu and its entries (hidden).
+    QAction* mnuDevelop = nullptr;
+    QAction* mnuDevA = nullptr;
+    QAction* mnuDevB = nullptr;
+    QAction* mnuHEX = nullptr;
     QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
     QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
 

@@ -27,6 +27,19 @@ bool PanelDataLog::raiseLine(const QPointer<frmLogData>& log, const QString& lin
     return true;
 }
 
+bool PanelDataLog::LogTelegram(double serial, const QPointer<frmLogData>& log, const Source& source) {
+    if (log && log->LoggingOn()) {
+        if (source.windowThere())
+            DataLogMessages(serial, true, log, source.view(), source.raise);
+        if (source.windowThere())
+            DataLogValues(serial, log, source.view(), source.raise);
+        return true;
+    }
+    if (source.windowThere())
+        DataLogMessages(serial, false, log, source.view(), source.raise);
+    return false;
+}
+
 void PanelDataLog::DataLogValues(double serial, frmLogData* window, const PanelLogView& v,
                                  const RaiseLine& raise) {
     const QPointer<frmLogData> log(window);

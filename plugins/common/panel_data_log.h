@@ -6,12 +6,14 @@
 #include "plugins/common/data_log.h"
 #include "plugins/common/form_controls.h"
 #include "plugins/common/plugin_common_export.h"
+#include "plugins/contract/plugin_contract.h"
 
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class frmLogData;
@@ -66,6 +68,21 @@ public:
     void DataLogMessages(double serial, bool active, frmLogData* log, const PanelLogView& view,
                          const RaiseLine& raise);
 
+    // What a two-module class hands over for one telegram's logging.
+    struct Source {
+        // The device window is still there (a raised line may have closed it): the steps below
+        // do nothing without it.
+        std::function<bool()> windowThere;
+        // What the logs read now.
+        std::function<PanelLogView()> view;
+        // The class's NotifyDataLog for one line; false once the class or its window is gone.
+        RaiseLine raise;
+    };
+    // One telegram's logging: with logging on (the logging window, read afresh for each step,
+    // says so) the event log's active step and then the value log; with it off only the event
+    // log's idle step. Returns whether logging was on.
+    bool LogTelegram(double serial, const QPointer<frmLogData>& log, const Source& source);
+
 private:
     bool raiseLine(const QPointer<frmLogData>& log, const QString& line, const QString& fileName,
                    const RaiseLine& raise);
@@ -75,6 +92,22 @@ private:
     ValueLogCounter counter_;
     EventLogState events_;
 };
+
+// The source of a class whose device window is kept in `window` (a member of the class, read
+// at each step): its lines leave through the class's NotifyDataLog.
+template <class Window>
+PanelDataLog::Source PanelLogSourceOf(DisplayPlugin* plugin, const QPointer<Window>& window,
+                                      std::function<PanelLogView()> view) {
+    PanelDataLog::Source source;
+    source.windowThere = [&window] { return !window.isNull(); };
+    source.view = std::move(view);
+    source.raise = [plugin, &window](const QString& line, const QString& fileName) {
+        const QPointer<DisplayPlugin> self(plugin);
+        emit plugin->NotifyDataLog(line, fileName);
+        return self && window;
+    };
+    return source;
+}
 
 // Opens the logging window for a run: caption "Logging data... " and the device title, the
 // mark "1" (logging is on from here), centred over the device window's client area of size

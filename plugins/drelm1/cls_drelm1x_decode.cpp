@@ -193,11 +193,7 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
         DataLogValues(mdblSerialNo);
     } else {
         DataLogMessages(mdblSerialNo, false);
-        // Only a logger menu the plug-in offers comes back: the entries of a hidden menu stay
-        // disabled, so nothing can start logging behind the technician's back.
-        if (mfrmDrelm1x && !w->mnuLogData->isEnabled() && w->mnuLogger->isEnabled()) {
-            w->mnuLogData->setEnabled(true);
-            w->mnuLogData->setChecked(false);
-        }
+        if (mfrmDrelm1x)
+            w->OfferLogDataAgain(true);
     }
 }

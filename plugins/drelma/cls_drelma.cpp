@@ -118,58 +118,24 @@ void clsDrelma::Anzeige_Rauchpegel(bool blnModus, std::int16_t intModul) {
             mLedVA[std::size_t(i)] = LED_INAKTIV;
             mLedHA[std::size_t(i)] = LED_INAKTIV;
         }
-        for (FormLabel* caption : {w->lblRauchpegelAnzeige(i), w->lblHA(i), w->lblVA(i), w->lblIA(i)})
-            ShowAreaCaption(caption, blnModus);
-        w->ctlRauchpegel(i)->setProperty("Enabled", blnModus);
-        if (!blnModus) {
-            w->picHA(i)->setBackColor(vbButtonFace);
-            w->picVA(i)->setBackColor(vbButtonFace);
-            w->picIA(i)->setBackColor(vbButtonFace);
-        }
-        w->imgHA(i)->setVisible(blnModus);
-        w->imgVA(i)->setVisible(blnModus);
-        w->imgIA(i)->setVisible(blnModus);
-        ShowAreaValue(w->lblRauchpegel(i), blnModus);
+        ShowSmokeLevelArea(w, i, blnModus);
     });
 }
 
 void clsDrelma::Anzeige_Luftstrom(bool blnModus, std::int16_t intModul) {
-    frmDrelma* w = mfrmDrelma;
-    ForModules(intModul, [&](int i) {
-        // The message "air-flow controller at its limit" belongs to this area.
-        for (FormLabel* caption :
-             {w->lblErr(i == 0 ? 36 : 76), w->lblLuftstrom(i), w->lblSW5_6(i), w->lblSW7_8(i)})
-            ShowAreaCaption(caption, blnModus);
-        w->ctlLuft(i)->setProperty("Enabled", blnModus);
-        for (FormLabel* value : {w->lblLuft(i), w->lblStoerSchwelle(i), w->lblStoerVerzZeit(i)})
-            ShowAreaValue(value, blnModus);
-    });
+    ForModules(intModul, [&](int i) { ShowAirFlowArea(mfrmDrelma.data(), i, blnModus); });
 }
 
 void clsDrelma::Anzeige_Kammerwert(bool blnModus, std::int16_t intModul) {
-    frmDrelma* w = mfrmDrelma;
-    ForModules(intModul, [&](int i) {
-        ShowAreaCaption(w->lblKammer(i), blnModus);
-        w->ctlKammer(i)->setProperty("Enabled", blnModus);
-        ShowAreaValue(w->lblMelderZustand(i), blnModus);
-    });
+    ForModules(intModul, [&](int i) { ShowChamberArea(mfrmDrelma.data(), i, blnModus); });
 }
 
 void clsDrelma::Anzeige_Temperatur(bool blnModus, std::int16_t intModul) {
-    frmDrelma* w = mfrmDrelma;
-    ForModules(intModul, [&](int i) {
-        ShowAreaCaption(w->lblTemperatur(2 * i), blnModus);
-        ShowAreaCaption(w->lblTemperatur(2 * i + 1), blnModus);
-        ShowAreaValue(w->lblLuftTemperatur(i), blnModus);
-    });
+    ForModules(intModul, [&](int i) { ShowTemperatureArea(mfrmDrelma.data(), i, blnModus); });
 }
 
 void clsDrelma::Anzeige_Delvari(bool blnModus, std::int16_t intModul) {
-    frmDrelma* w = mfrmDrelma;
-    ForModules(intModul, [&](int i) {
-        ShowAreaCaption(w->lblSW10(i), blnModus);
-        ShowAreaValue(w->lblFilter(i), blnModus);
-    });
+    ForModules(intModul, [&](int i) { ShowDelvariArea(mfrmDrelma.data(), i, blnModus); });
 }
 
 // --- Lamps ------------------------------------------------------------------------------------

@@ -85,10 +85,7 @@ private:
     void BuildProtocol();
     // The value and event logs (drelma_datalog.cpp). WriteLogs runs after module 2 is decoded.
     void WriteLogs();
-    void DataLogValues(double serial);
-    void DataLogMessages(double serial, bool active);
     PanelLogView logView() const;
-    bool raiseLogLine(const QString& line, const QString& fileName);
     PanelDataLog mDataLog{QStringLiteral("Almira")};
 
     // The objects owned by this plug-in (unloaded by the destructor).

@@ -6,8 +6,7 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
-#include "plugins/common/format_pattern.h"
-#include "plugins/common/panel_apply.h"
+#include "plugins/common/module_apply.h"
 #include "plugins/drelma/drelma_decoder.h"
 #include "plugins/drelma/frm_drelma.h"
 
@@ -40,67 +39,25 @@ void clsDrelma::DataDisp(const Telegram& vaData) {
         return;
     const BoardView v = DecodeBoard(vaData, *time, decodeSettings(), mintModuleCount);
 
-    // The first telegram shows the window; the empty caption marks one not shown yet.
-    if (w->windowTitle().isEmpty())
-        w->show();
-    w->setWindowTitle(v.caption);
+    ShowWithCaption(w, v.caption);
+    ShowReception(w);
 
-    // Reception lamps of all five tabs, dark again after 200 ms.
-    for (int t = 0; t < 5; ++t) {
-        w->picDataLED(t)->setBackColor(vbGreen);
-        w->lblDataLEDnv(t)->setVisible(false);
-        w->lblDataLED(t)->setVisible(true);
-    }
-    frmDrelma::EnableTimer(w->tmrDataLED);
-
-    // Module 2: its tabs and messages only while the device reports it.
-    if (v.module2Tabs != Module2Tabs::Unchanged) {
-        const bool available = v.module2Tabs == Module2Tabs::Available;
-        w->fraSammelFehlerDM(1)->setVisible(available);
-        if (!available && (w->SSTab1->currentIndex() == 2 || w->SSTab1->currentIndex() == 3))
-            w->SSTab1->setCurrentIndex(0);
-        // Setting a tab's state again would repaint the whole tab row.
-        for (int tab : {2, 3}) {
-            if (w->SSTab1->isTabEnabled(tab) != available)
-                w->SSTab1->setTabEnabled(tab, available);
-        }
-    }
+    // Module 2: its tabs (enabled, never hidden) and messages only while the device reports it.
+    if (v.module2Tabs != Module2Tabs::Unchanged)
+        ShowModule2(w, v.module2Tabs == Module2Tabs::Available, {2, 3}, false);
     mintModuleCount = static_cast<std::int16_t>(v.moduleCount);
 
     w->lblAPSoftware(0)->setText(v.apSoftware);
     w->lblAPSoftware(1)->setText(v.apSoftware);
 
-    // Lamp states; the next blink event paints them.
-    mLedBetrieb = v.leds[kLampBetrieb];
-    mLedStoerung = v.leds[kLampStoerung];
-    mLedIA[0] = v.leds[kLampIA0];
-    mLedVA[0] = v.leds[kLampVA0];
-    mLedHA[0] = v.leds[kLampHA0];
-    mLedIA[1] = v.leds[kLampIA1];
-    mLedVA[1] = v.leds[kLampVA1];
-    mLedHA[1] = v.leds[kLampHA1];
+    KeepLampStates(v.leds, mLedBetrieb, mLedStoerung, mLedIA, mLedVA, mLedHA);
 
-    for (int i = 0; i < 2; ++i) {
-        if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])
-            w->ctlRauchpegel(i)->SetAzWert(v.rauchpegel[std::size_t(i)]);
-    }
+    ShowSmokeBars(w, v.rauchpegel);
 
-    for (int i = 0; i < 2; ++i) {
-        const RelayView& r = v.relays[std::size_t(i)];
-        ShowRelayLabel(w->lblRelaisHA(i), r.ha);
-        mstrRelaisHA[std::size_t(i)] = r.strHA;
-        mstrLogRelaisHA[std::size_t(i)] = r.logHA;
-        ShowRelayLabel(w->lblRelaisVA(i), r.va);
-        mstrRelaisVA[std::size_t(i)] = r.strVA;
-        ShowRelayLabel(w->lblRelaisIA(i), r.ia);
-        mstrRelaisIA[std::size_t(i)] = r.strIA;
-        ShowRelayLabel(w->lblRelaisST(i), r.st);
-        mstrRelaisST[std::size_t(i)] = r.strST;
-        mstrLogRelaisST[std::size_t(i)] = r.logST;
-    }
+    ShowRelays(w, v.relays,
+               {mstrRelaisHA, mstrRelaisVA, mstrRelaisIA, mstrRelaisST, mstrLogRelaisHA, mstrLogRelaisST});
 
-    for (int k = 0; k < 16; ++k)
-        ShowMessageMark(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
+    ShowBoardMessages(w, v.boardMessages);
 
     for (int i = 0; i < 2; ++i) {
         SetForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
@@ -133,45 +90,14 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
 
     if (v.logRauchpegel)
         mstrLogRauchpegel[n] = *v.logRauchpegel;
-    w->lblRauchpegel(i)->setText(v.rauchpegel);
-
-    // Air-flow gauge. A band wholly below the one the gauge holds takes its minimum first,
-    // or the gauge would refuse the maximum and show a wrong band and percentage.
-    WriteGaugeBand(luft, v.luft);
-    if (v.luft.limitsDiffer) {
-        // What the gauge holds is what counts.
-        const float p =
-            AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(), luft->AzSollWert());
-        w->lblLuft(i)->setText(FormatPattern(p, u"0") + QStringLiteral(" %"));
-        mstrLogLuftstrom[n] = FormatPattern(p, u"0");
-    } else {
-        w->lblLuft(i)->setText(v.luftText);
-    }
-
+    if (const std::optional<QString> deviation = ShowModuleReadings(w, i, v, v.luftText))
+        mstrLogLuftstrom[n] = *deviation;
     mstrLogTemperatur[n] = v.logTemperatur;
-    w->lblLuftTemperatur(i)->setText(v.luftTemperatur);
-
-    w->lblMelderZustand(i)->setText(v.melderZustand);
     mstrLogZustand[n] = v.logZustand;
-    ctlPelgor* kammer = w->ctlKammer(i);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
-
-    const int firstBox = i == 0 ? 32 : 72;
-    for (int k = 0; k < 8; ++k)
-        ShowMessageMark(w->picErrAkt(firstBox + k), nullptr, v.messages[std::size_t(k)]);
-
-    const QPixmap& on = w->imgSwitch(1)->Picture();
-    const QPixmap& off = w->imgSwitch(0)->Picture();
-    for (int k = 0; k < 10; ++k)
-        w->imgDIL(10 * i + k)->setPicture(v.dil[std::size_t(k)] ? on : off);
-
+    ShowDetectorMessages(w, i, v.messages);
+    ShowDilSwitches(w, i, v.dil, false);
     mstrLogSensibilitaet[n] = v.logSensibilitaet;
-    w->lblEmpfindlichkeit(i)->setText(v.empfindlichkeit);
-    w->lblAlarmVerzZeit(i)->setText(v.alarmVerzZeit);
-    w->lblStoerVerzZeit(i)->setText(v.stoerVerzZeit);
+    ShowModuleDelays(w, i, v);
 
     if (v.airFlowMonitor) {
         Anzeige_Luftstrom(true, static_cast<std::int16_t>(i + 1));

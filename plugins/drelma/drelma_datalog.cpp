@@ -26,18 +26,10 @@ void clsDrelma::WriteLogs() {
         return;
     // The file names carry the serial number shown for module 1, also for module-2 lines.
     const double serial = leadingNumber(w->lblSerNr(0)->text());
-    if (mfrmLogData && mfrmLogData->LoggingOn()) {
-        DataLogMessages(serial, true);
-        DataLogValues(serial);
-    } else {
-        DataLogMessages(serial, false);
-        // Only a logger menu the plug-in offers comes back: the entries of a hidden menu stay
-        // disabled, so nothing can start logging behind the technician's back.
-        if (mfrmDrelma && !w->mnuLogData->isEnabled() && w->mnuLogger->isEnabled()) {
-            w->mnuLogData->setEnabled(true);
-            w->mnuLogData->setChecked(false);
-        }
-    }
+    if (!mDataLog.LogTelegram(serial, mfrmLogData,
+                              PanelLogSourceOf(this, mfrmDrelma, [this] { return logView(); })) &&
+        mfrmDrelma)
+        w->OfferLogDataAgain(true);
 }
 
 PanelLogView clsDrelma::logView() const {
@@ -51,26 +43,4 @@ PanelLogView clsDrelma::logView() const {
     }
     v.twoModules = mintModuleCount == 2;
     return v;
-}
-
-bool clsDrelma::raiseLogLine(const QString& line, const QString& fileName) {
-    const QPointer<clsDrelma> self(this);
-    emit NotifyDataLog(line, fileName);
-    return self && mfrmDrelma;
-}
-
-void clsDrelma::DataLogValues(double serial) {
-    if (!mfrmDrelma)
-        return;
-    mDataLog.DataLogValues(serial, mfrmLogData, logView(), [this](const QString& line, const QString& file) {
-        return raiseLogLine(line, file);
-    });
-}
-
-void clsDrelma::DataLogMessages(double serial, bool active) {
-    if (!mfrmDrelma)
-        return;
-    mDataLog.DataLogMessages(
-        serial, active, mfrmLogData, logView(),
-        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
 }

@@ -5,14 +5,10 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/form_design.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
 #include "plugins/common/message_captions.h"
-
-#include <QApplication>
-#include <QVariant>
-#include <utility>
-#include <vector>
 
 FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int width,
                                       const QString& caption) {
@@ -117,37 +113,11 @@ void frmDrelma::buildParkedControls(QWidget* parking) {
 }
 
 void frmDrelma::applyDesignValues() {
-    QFont designFont = QApplication::font();
-    designFont.setPointSizeF(8.25);
-    // The saved design values of the form, in the controls' property order.
-    using Design = std::vector<std::pair<const char*, QVariant>>;
-    const Design bar = {
-        {"SkWerteAnz", 11},       {"SkFont", designFont},       {"AzHgFarbe", 0xFFFFFFu},
-        {"AzVgFarbe", 0xFF0000u}, {"AzBalkenFarbe", 0x80FFFFu}, {"AzModus", 4},
-        {"AzWert", 2.3},
-    };
-    const Design gauge = {
-        {"SkHauptStriche", 16},
-        {"AzBalkenBreite", 18},
-        {"AzWertFarbe", 0xFF0000u},
-        {"AzModus", 2},
-        {"AzHgFarbe", 0xFFFFFFu},
-        {"AzLimitFarbe", 0x80FFFFu},
-        {"MarkenTxtMax", QStringLiteral("Max.")},
-        {"MarkenTxtMin", QStringLiteral("Min.")},
-        {"MarkenTxtFont", designFont},
-    };
-    auto apply = [](QObject* control, const Design& values) {
-        for (const auto& [name, value] : values) {
-            const bool written = control->setProperty(name, value);
-            Q_ASSERT(written);
-            Q_UNUSED(written);
-        }
-    };
+    // The saved design values of the form.
     for (int i = 0; i < 2; ++i) {
-        apply(ctlRauchpegel(i), bar);
-        apply(ctlLuft(i), gauge);
-        apply(ctlKammer(i), gauge);
+        ApplySmokeBarDesign(ctlRauchpegel(i), BarDesignValue::Last);
+        ApplyGaugeDesign(ctlLuft(i));
+        ApplyGaugeDesign(ctlKammer(i));
         ctlKammer(i)->setProperty("AzWert", -23.6);
     }
 }

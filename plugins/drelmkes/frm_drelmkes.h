@@ -16,6 +16,7 @@
 // directly on a tab page are placed as if the page began at the tab control's own corner.
 #include "plugins/common/device_window_base.h"
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_controls.h"
 #include "plugins/drelmkes/drelmkes_export.h"
 
 #include <QFrame>
@@ -26,7 +27,7 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class DRELMKES_EXPORT frmDrelmKes : public DeviceWindowBase {
+class DRELMKES_EXPORT frmDrelmKes : public DeviceWindowBase, public ModuleWindowControls {
     Q_OBJECT
 public:
     explicit frmDrelmKes(QWidget* parent = nullptr);
@@ -37,77 +38,24 @@ public:
     static constexpr int kClientWidthTwips = 8430;
     static constexpr int kClientHeightTwips = 6360;
 
+    // The controls every module window holds by the same names are ModuleWindowControls'
+    // (module_controls.h). Here only what this window holds beside them.
+
     // --- Tabs --------------------------------------------------------------------------
     FormFrame* Frame3 = nullptr; // the separator under the menu bar
     FormTabs* SSTab1 = nullptr;
 
     // --- State tabs (fraZustand(i)) -----------------------------------------------------
-    ControlArray<FormFrame> fraZustand;
-    ControlArray<FormFrame> fraStatus;
-    ControlArray<FormLabel> lblStatus;
-    ControlArray<FormPicture> picStoerung;
-    ControlArray<FormPicture> picBetrieb;
-    ControlArray<FormLabel> lblStoerung;
-    ControlArray<FormLabel> lblBetrieb;
     ControlArray<FormImage> imgStoerung;
     ControlArray<FormImage> imgBetrieb;
-    ControlArray<FormFrame> fraRauchpegel;
-    ControlArray<FormLabel> lblRauchpegelAnzeige;
-    ControlArray<FormLabel> lblRauchpegel;
-    ControlArray<ctlStavik> ctlRauchpegel;
-    ControlArray<FormPicture> picIA;
-    ControlArray<FormPicture> picVA;
-    ControlArray<FormPicture> picHA;
-    ControlArray<FormImage> imgIA;
-    ControlArray<FormImage> imgVA;
-    ControlArray<FormImage> imgHA;
-    ControlArray<FormLabel> lblIA;
-    ControlArray<FormLabel> lblVA;
-    ControlArray<FormLabel> lblHA;
     ControlArray<QFrame> Line1; // tick of the pre-alarm lamp
     ControlArray<QFrame> Line2; // tick of the info-alarm lamp
     ControlArray<QFrame> Line6; // tick of the main-alarm lamp
-    ControlArray<FormFrame> fraRelais;
-    ControlArray<FormLabel> lblRelais;
-    ControlArray<FormLabel> lblRelaisHA;
-    ControlArray<FormLabel> lblRelaisVA;
-    ControlArray<FormLabel> lblRelaisIA;
-    ControlArray<FormLabel> lblRelaisST;
-    ControlArray<FormFrame> fraKammer;
-    ControlArray<ctlPelgor> ctlKammer;
-    ControlArray<FormLabel> lblKammer;
-    ControlArray<FormLabel> lblMelderZustand;
-    ControlArray<FormFrame> fraLuftstrom;
-    ControlArray<ctlPelgor> ctlLuft;
-    ControlArray<FormLabel> lblLuftstrom;
-    ControlArray<FormLabel> lblLuft;
-    ControlArray<FormFrame> fraTemperatur;
-    ControlArray<FormLabel> lblTemperatur; // 2i "Temperatur", 2i + 1 "Luftstrom"
-    ControlArray<FormLabel> lblLuftTemperatur;
 
     // --- Settings tabs (Frame1(i)) ------------------------------------------------------
     ControlArray<FormFrame> Frame1;
-    ControlArray<FormLabel> lblEinstKopf;
     ControlArray<FormImage> Image2; // the module picture
-    ControlArray<FormFrame> fraDilSw;
-    ControlArray<FormImage> imgDIL; // 10i + k: switch k + 1
     ControlArray<FormLabel> Label5; // 10i + k: "1".."9", "0"
-    ControlArray<FormLabel> lblSW1_2;
-    ControlArray<FormLabel> lblEmpfindlichkeit;
-    ControlArray<FormLabel> lblSW3_4;
-    ControlArray<FormLabel> lblAlarmVerzZeit;
-    ControlArray<FormLabel> lblSW5_6;
-    ControlArray<FormLabel> lblStoerSchwelle;
-    ControlArray<FormLabel> lblSW7_8;
-    ControlArray<FormLabel> lblStoerVerzZeit;
-    ControlArray<FormLabel> lblSW9;
-    ControlArray<FormLabel> lblSpeicher;
-    ControlArray<FormLabel> lblSW10;
-    ControlArray<FormLabel> lblFilter;
-    ControlArray<FormLabel> lblBezSerNr;
-    ControlArray<FormLabel> lblSerNr;
-    ControlArray<FormLabel> lblBezSoftwareNr;
-    ControlArray<FormLabel> lblSoftwareNr;
     ControlArray<FormLabel> lblInitTaster;
     ControlArray<FormLabel> lblDiagLED;
     ControlArray<FormLabel> lblAnschluss;
@@ -116,18 +64,11 @@ public:
     ControlArray<QFrame> Line5; // 7i .. 7i + 6: separators between the settings rows
 
     // --- Reception rows, one per tab j = 0..3 (picDataLED is the base's) --------------------
-    ControlArray<FormLabel> lblDataLED;
-    ControlArray<FormLabel> lblDataLEDnv;
 
     // --- Parked controls ------------------------------------------------------------------
     ControlArray<QPushButton> cmdReinigen; // no handler
-    ControlArray<ctlRelais> ctlRelaisHA;
-    ControlArray<ctlRelais> ctlRelaisVA;
-    ControlArray<ctlRelais> ctlRelaisIA;
-    ControlArray<ctlRelais> ctlRelaisST;
     ControlArray<FormLabel> Label8;
     ControlArray<FormLabel> lblAnzReinigungen;
-    ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
     // The version text of the Info entry: major "." minor "00" "." revision "00".
     static QString VersionText(int major, int minor, int revision);

@@ -107,10 +107,7 @@ private:
     // The data logger (drelmkesa_datalog.cpp): the per-telegram bookkeeping after module 2 is
     // shown, the value and event logs, and what they read at that moment.
     void DataLogHandOff();
-    void DataLogValues(double dblSerialNo);
-    void DataLogMessages(double dblSerialNo, bool blnActive);
     PanelLogView logView() const;
-    bool raiseLogLine(const QString& strLogData, const QString& strFileName);
     PanelDataLog mDataLog{QStringLiteral("BeltroA")};
 
     // The detail windows (cls_drelmkesa_detail.cpp): the detailed messages from the whole

@@ -20,19 +20,10 @@ void clsDrelmKesa::DataLogHandOff() {
     if (!w)
         return;
     // Both files carry module 1's serial number as decoded, also for module 2's lines.
-    const double dblSerialNo = serialNumber[0];
-    if (mfrmLogData && mfrmLogData->LoggingOn()) {
-        DataLogMessages(dblSerialNo, true);
-        DataLogValues(dblSerialNo);
-    } else {
-        DataLogMessages(dblSerialNo, false);
-        // Only a logger menu the plug-in offers comes back: the entries of a hidden menu stay
-        // disabled, so nothing can start logging behind the technician's back.
-        if (mfrmDrelmKesa && !w->mnuLogData->isEnabled() && w->mnuLogger->isEnabled()) {
-            w->mnuLogData->setEnabled(true);
-            w->mnuLogData->setChecked(false);
-        }
-    }
+    if (!mDataLog.LogTelegram(serialNumber[0], mfrmLogData,
+                              PanelLogSourceOf(this, mfrmDrelmKesa, [this] { return logView(); })) &&
+        mfrmDrelmKesa)
+        w->OfferLogDataAgain(true);
 }
 
 PanelLogView clsDrelmKesa::logView() const {
@@ -46,26 +37,4 @@ PanelLogView clsDrelmKesa::logView() const {
     }
     v.twoModules = intModulesShown == 2;
     return v;
-}
-
-bool clsDrelmKesa::raiseLogLine(const QString& strLogData, const QString& strFileName) {
-    const QPointer<clsDrelmKesa> self(this);
-    emit NotifyDataLog(strLogData, strFileName);
-    return self && mfrmDrelmKesa;
-}
-
-void clsDrelmKesa::DataLogValues(double dblSerialNo) {
-    if (!mfrmDrelmKesa)
-        return;
-    mDataLog.DataLogValues(
-        dblSerialNo, mfrmLogData, logView(),
-        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
-}
-
-void clsDrelmKesa::DataLogMessages(double dblSerialNo, bool blnActive) {
-    if (!mfrmDrelmKesa)
-        return;
-    mDataLog.DataLogMessages(
-        dblSerialNo, blnActive, mfrmLogData, logView(),
-        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
 }

@@ -19,6 +19,7 @@
 // logger or detail menus (those pointers stay null), and the pre- and info-alarm rows with
 // their relay boxes parked below the visible area.
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_controls.h"
 #include "plugins/common/module_window_base.h"
 #include "plugins/drelmkesa/drelmkesa_export.h"
 #include "plugins/drelmkesa/drelmkesa_variant.h"
@@ -33,7 +34,7 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class DRELMKESA_EXPORT frmDrelmKesa : public TwoModuleWindowBase {
+class DRELMKESA_EXPORT frmDrelmKesa : public TwoModuleWindowBase, public ModuleWindowControls {
     Q_OBJECT
 public:
     explicit frmDrelmKesa(QWidget* parent = nullptr);
@@ -42,124 +43,45 @@ public:
     // Design client width in twips (15 twips per pixel); the height is the variant's.
     static constexpr int kClientWidthTwips = 9105;
 
+    // The controls every module window holds by the same names are ModuleWindowControls'
+    // (module_controls.h); the message tab, the board's software rows and the developer menu are
+    // TwoModuleWindowBase's. Here only what this window holds beside them.
+
     // --- Tabs --------------------------------------------------------------------------
     FormFrame* Frame3 = nullptr; // the separator under the menu bar
     FormTabs* SSTab1 = nullptr;
 
     // --- State tabs (fraZustand(i)) -----------------------------------------------------
-    ControlArray<FormFrame> fraZustand;
-    ControlArray<FormFrame> fraRauchpegel;
-    ControlArray<FormLabel> lblRauchpegelAnzeige;
-    ControlArray<ctlStavik> ctlRauchpegel;
-    ControlArray<FormPicture> picHA;
-    ControlArray<FormPicture> picVA;
-    ControlArray<FormPicture> picIA;
-    ControlArray<FormLabel> lblHA;
-    ControlArray<FormLabel> lblVA;
-    ControlArray<FormLabel> lblIA;
-    ControlArray<FormImage> imgHA;
-    ControlArray<FormImage> imgVA;
-    ControlArray<FormImage> imgIA;
     ControlArray<QFrame> Line6; // tick of the main-alarm lamp
     ControlArray<QFrame> Line1; // 0, 1 tick of the pre-alarm lamp; 4..6 dividers of the messages tab
     ControlArray<QFrame> Line2; // tick of the info-alarm lamp
-    ControlArray<QPushButton> cmdResetAlarm; // 1, 2 visible; 0 parked
-    ControlArray<FormLabel> lblRauchpegel;
-    ControlArray<FormFrame> fraStatus;
-    ControlArray<FormLabel> lblStatus;
-    ControlArray<FormPicture> picBetrieb;
     ControlArray<FormImage> imgBetrieb;
-    ControlArray<FormLabel> lblBetrieb;
-    ControlArray<FormPicture> picStoerung;
     ControlArray<FormImage> imgStoerung;
-    ControlArray<FormLabel> lblStoerung;
     ControlArray<FormPicture> picAbschaltung;
     ControlArray<FormImage> imgAbschaltung;
     ControlArray<FormLabel> lblAbschaltung;
-    ControlArray<FormFrame> fraRelais;
-    ControlArray<FormLabel> lblRelais;
-    ControlArray<FormLabel> lblRelaisHA;
-    ControlArray<FormLabel> lblRelaisVA;
-    ControlArray<FormLabel> lblRelaisIA;
-    ControlArray<FormLabel> lblRelaisST;
-    ControlArray<FormFrame> fraTemperatur;
-    ControlArray<FormLabel> lblTemperatur; // 2i "Temperatur", 2i + 1 "Luftstrom"
-    ControlArray<FormLabel> lblLuftTemperatur;
-    ControlArray<FormFrame> fraLuftstrom;
-    ControlArray<FormLabel> lblLuftstrom;
-    ControlArray<ctlPelgor> ctlLuft;
-    ControlArray<FormLabel> lblLuft;
-    ControlArray<FormFrame> fraKammer;
-    ControlArray<FormLabel> lblKammer;
-    ControlArray<ctlPelgor> ctlKammer;
-    ControlArray<FormLabel> lblMelderZustand;
 
     // --- Settings tabs (fraEinstell(i), fraAPSoftware(i)) -------------------------------------
-    ControlArray<FormFrame> fraEinstell;
-    ControlArray<FormLabel> lblEinstKopf;
     ControlArray<FormImage> Image2; // the module picture
     ControlArray<FormLabel> lblInitTaster;
     ControlArray<FormLabel> lblDiagLED;
-    ControlArray<FormPicture> picDiagnoseLED;
     ControlArray<FormLabel> lblAnschluss;
     ControlArray<QFrame> Line3; // pointer from lblAnschluss to the terminals
     ControlArray<QFrame> Line4;
-    ControlArray<FormFrame> fraDilSw;
-    ControlArray<FormImage> imgDIL; // 10i + k: switch k + 1
     ControlArray<FormLabel> Label5; // 10i + k: "1".."9", "0"
-    ControlArray<FormLabel> lblSW1_2;
-    ControlArray<FormLabel> lblEmpfindlichkeit;
-    ControlArray<FormLabel> lblSW3_4;
-    ControlArray<FormLabel> lblAlarmVerzZeit;
-    ControlArray<FormLabel> lblSW5_6;
-    ControlArray<FormLabel> lblStoerSchwelle;
-    ControlArray<FormLabel> lblSW7_8;
-    ControlArray<FormLabel> lblStoerVerzZeit;
-    ControlArray<FormLabel> lblSW9;
-    ControlArray<FormLabel> lblSpeicher;
-    ControlArray<FormLabel> lblSW10;
-    ControlArray<FormLabel> lblFilter;
-    ControlArray<FormLabel> lblBezSoftwareNr;
-    ControlArray<FormLabel> lblSoftwareNr;
-    ControlArray<FormLabel> lblBezSerNr;
-    ControlArray<FormLabel> lblSerNr;
-    ControlArray<QFrame> Line5; // 7i .. 7i + 6: separators between the settings rows
-    ControlArray<FormFrame> fraAPSoftware;
-    ControlArray<FormLabel> lblBezAPSoftware;
-    ControlArray<FormLabel> lblAPSoftware;
+    ControlArray<QFrame> Line5;     // 7i .. 7i + 6: separators between the settings rows
 
     // --- Messages tab -------------------------------------------------------------------
-    FormFrame* fraSammelFehlerAP = nullptr;
-    ControlArray<FormLabel> lblAPMeldungen;
-    ControlArray<FormFrame> fraSammelFehlerDM;
-    ControlArray<FormLabel> lblDMMeldungen;
-    ControlArray<FormPicture> picErrAkt;
-    ControlArray<FormLabel> lblErr;
     FormFrame* Frame4 = nullptr; // legend and reset row
-    ControlArray<FormPicture> picLegende;
-    ControlArray<FormLabel> lblLegende;
 
     // --- Reception rows, one per tab t = 0..4 (picDataLED is the base's) --------------------
     ControlArray<FormFrame> frmEmpfangsLED;
-    ControlArray<FormLabel> lblDataLED;
-    ControlArray<FormLabel> lblDataLEDnv;
 
     // --- Parked controls ------------------------------------------------------------------
-    ControlArray<QPushButton> cmdResetFehler; // 0..2
-    ControlArray<ctlRelais> ctlRelaisHA;
-    ControlArray<ctlRelais> ctlRelaisVA;
-    ControlArray<ctlRelais> ctlRelaisIA;
-    ControlArray<ctlRelais> ctlRelaisST;
-    ControlArray<FormLabel> lblLuftDyn;
-    ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
     // --- Menus of this window beside the standard ones (none in a variant without them) ----
     // (mnuLogger, mnuLogData, cmdResetAllMessages, tmrResetAlarm, tmrResetAllMessages and their
     // handlers are TwoModuleWindowBase's.)
-    QAction* mnuDevelop = nullptr;
-    QAction* mnuDevA = nullptr;
-    QAction* mnuDevB = nullptr;
-    QAction* mnuHEX = nullptr;
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);

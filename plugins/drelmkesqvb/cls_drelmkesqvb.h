@@ -108,10 +108,7 @@ private:
     // The per-telegram bookkeeping of the value and event logs, after module 2 is shown
     // (drelmkesqvb_datalog.cpp): both logs while logging is on, else only the event log's stop.
     void DataLogHandOff();
-    void DataLogValues(double dblSerialNo);
-    void DataLogMessages(double dblSerialNo, bool blnActive);
     PanelLogView logView() const;
-    bool raiseLogLine(const QString& strLogData, const QString& strFileName);
     PanelDataLog mDataLog{drelmkesqvb::LogProductWord(8), drelmkesqvb::kLogLamps};
     // The service report (drelmkesqvb_protocol.cpp).
     void BuildProtocol();

@@ -3,9 +3,8 @@
 // and the report read back what earlier ones wrote (gauge limits, switch tags, the serial number).
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
-#include "plugins/common/format_pattern.h"
 #include "plugins/common/frm_log_data.h"
-#include "plugins/common/panel_apply.h"
+#include "plugins/common/module_apply.h"
 #include "plugins/common/twips.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
@@ -60,32 +59,13 @@ void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
         return;
     const drelmkesqvb::QvbBoardView v = drelmkesqvb::DecodeQvbBoard(t, *time, decodeSettings(), mintModules);
 
-    // The first telegram shows the window; the empty caption marks one not shown yet.
-    if (w->windowTitle().isEmpty())
-        w->show();
-    w->setWindowTitle(v.caption);
+    ShowWithCaption(w, v.caption);
+    ShowReception(w);
 
-    // Reception lamps, dark again after 200 ms.
-    for (int i = 0; i < 5; ++i) {
-        w->picDataLED(i)->setBackColor(vbGreen);
-        w->lblDataLEDnv(i)->setVisible(false);
-        w->lblDataLED(i)->setVisible(true);
-    }
-    frmDrelmKesQVB::EnableTimer(w->tmrDataLED);
-
-    // Module 2: its tab, messages and settings only while the device reports it. A module-2
-    // tab that goes away while it is shown gives way to the first tab.
+    // Module 2: its tab, messages and settings only while the device reports it.
     if (v.module2Tabs != Module2Tabs::Unchanged) {
         const bool shown = v.module2Tabs == Module2Tabs::Available;
-        w->fraSammelFehlerDM(1)->setVisible(shown);
-        w->fraDetectorSettings(1)->setVisible(shown);
-        if (!shown && w->SSTab1->currentIndex() == 1)
-            w->SSTab1->setCurrentIndex(0);
-        // Setting a tab's state again would lay out the whole tab row.
-        if (w->SSTab1->isTabVisible(1) != shown)
-            w->SSTab1->setTabVisible(1, shown);
-        if (w->SSTab1->isTabEnabled(1) != shown)
-            w->SSTab1->setTabEnabled(1, shown);
+        ShowModule2(w, shown, {1}, true, [w](bool on) { w->fraDetectorSettings(1)->setVisible(on); });
         w->mnuSetAlarmLevelModule02->setEnabled(shown);
     }
     mintModules = static_cast<std::int16_t>(v.moduleCount);
@@ -120,25 +100,18 @@ void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
     mark(mstrProtHA[1], kLampHA1);
     logMark(mstrLogHA[1], kLampHA1);
 
-    for (int i = 0; i < 2; ++i) {
-        if (w->ctlRauchpegel(i)->AzWert() != v.rauchpegel[std::size_t(i)])
-            w->ctlRauchpegel(i)->SetAzWert(v.rauchpegel[std::size_t(i)]);
-    }
+    ShowSmokeBars(w, v.rauchpegel);
 
     // Relays: the alarm relays colour their labels; the fault relay gives the fault marks.
     for (int i = 0; i < 2; ++i) {
         const std::size_t n = std::size_t(i);
         const RelayView& r = v.relays[n];
-        ShowRelayLabel(w->lblRelaisHA(i), r.ha);
-        ShowRelayLabel(w->lblRelaisVA(i), r.va);
-        ShowRelayLabel(w->lblRelaisIA(i), r.ia);
-        ShowRelayLabel(w->lblRelaisST(i), r.st);
+        ShowRelays(w, i, r);
         mstrProtST[n] = r.strST;
         mstrLogStoerung[n] = r.logST;
     }
 
-    for (int k = 0; k < 16; ++k)
-        ShowMessageMark(w->picErrAkt(600 + k), w->lblErr(600 + k), v.boardMessages[std::size_t(k)]);
+    ShowBoardMessages(w, v.boardMessages);
 
     for (int i = 0; i < 2; ++i)
         w->picQVBBus(i)->setBackColor(v.qvbBus ? vbGreen : vbWindowBackground);
@@ -164,57 +137,25 @@ void clsDrelmKesQVB::FrameZ(const Telegram& vaData, std::int16_t Index, std::int
     const drelmkesqvb::ModuleView v =
         drelmkesqvb::DecodeModule(vaData, offs, decodeSettings(), luft->AzLimitMax(), luft->AzLimitMin());
 
-    // Smoke level.
+    // Smoke level, air flow (the deviation from the band the gauge holds), temperature,
+    // detector state.
     if (v.logRauchpegel)
         mstrLogRauchpegel[n] = *v.logRauchpegel;
-    w->lblRauchpegel(i)->setText(v.rauchpegel);
-
-    // Air flow: the band in the order that reaches the telegram's limits, then the deviation
-    // from what the gauge holds.
-    WriteGaugeBand(luft, v.luft);
-    if (v.luft.limitsDiffer) {
-        const float D =
-            AirFlowPercent(luft->AzLimitMax(), luft->AzLimitMin(), luft->AzWert(), luft->AzSollWert());
-        w->lblLuft(i)->setText(FormatPattern(D, u"0") + QStringLiteral(" %"));
-        mstrLogLuftstrom[n] = FormatPattern(D, u"0");
-    } else {
-        w->lblLuft(i)->setText(QStringLiteral("--"));
-    }
-
+    if (const std::optional<QString> deviation = ShowModuleReadings(w, i, v, QStringLiteral("--")))
+        mstrLogLuftstrom[n] = *deviation;
     mstrLogTemperatur[n] = v.logTemperatur;
-    w->lblLuftTemperatur(i)->setText(v.luftTemperatur);
-
-    // Detector state.
-    w->lblMelderZustand(i)->setText(v.melderZustand);
     mstrLogKammer[n] = v.logKammer;
-    ctlPelgor* kammer = w->ctlKammer(i);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
 
     // The detector messages of both modules come with module 1.
     if (i == 0) {
-        for (int m = 0; m < 2; ++m) {
-            const std::array<MessageMark, 8> marks = drelmkesqvb::DecodeDetectorMessages(vaData, m);
-            for (int k = 0; k < 8; ++k)
-                ShowMessageMark(w->picErrAkt((m == 0 ? 32 : 72) + k), nullptr, marks[std::size_t(k)]);
-        }
+        for (int m = 0; m < 2; ++m)
+            ShowDetectorMessages(w, m, drelmkesqvb::DecodeDetectorMessages(vaData, m));
     }
 
     // DIL switches: the picture and the tag "1" or "0".
-    const QPixmap& on = w->imgSwitch(1)->Picture();
-    const QPixmap& off = w->imgSwitch(0)->Picture();
-    for (int k = 0; k < 10; ++k) {
-        FormImage* image = w->imgDIL(10 * i + k);
-        image->setPicture(v.dil[std::size_t(k)] ? on : off);
-        image->setProperty("Tag", v.dil[std::size_t(k)] ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-
+    ShowDilSwitches(w, i, v.dil, true);
     mstrLogSensibilitaet[n] = v.logSensibilitaet;
-    w->lblEmpfindlichkeit(i)->setText(v.empfindlichkeit);
-    w->lblAlarmVerzZeit(i)->setText(v.alarmVerzZeit);
-    w->lblStoerVerzZeit(i)->setText(v.stoerVerzZeit);
+    ShowModuleDelays(w, i, v);
 
     Anzeige_Luftstrom(v.airFlowMonitor, modul);
     Anzeige_Delvari(v.delvari, modul);

@@ -30,19 +30,12 @@ void clsDrelmKesQVB::DataLogHandOff() {
     if (!w)
         return;
     // Both files carry module 1's serial number as decoded, also for module 2's lines.
-    const double dblSerialNo = mdblSerialNo[0];
     mDataLog.setProductWord(drelmkesqvb::LogProductWord(mintDevice));
-    if (mfrmLogData && mfrmLogData->LoggingOn()) {
-        DataLogMessages(dblSerialNo, true);
-        DataLogValues(dblSerialNo);
-    } else {
-        DataLogMessages(dblSerialNo, false);
-        // While logging is off the Start entry is offered again, unticked.
-        if (mfrmDrelmKesQVB && !w->mnuLogData->isEnabled()) {
-            w->mnuLogData->setEnabled(true);
-            w->mnuLogData->setChecked(false);
-        }
-    }
+    // While logging is off the Start entry is offered again, unticked.
+    if (!mDataLog.LogTelegram(mdblSerialNo[0], mfrmLogData,
+                              PanelLogSourceOf(this, mfrmDrelmKesQVB, [this] { return logView(); })) &&
+        mfrmDrelmKesQVB)
+        w->OfferLogDataAgain(false);
 }
 
 PanelLogView clsDrelmKesQVB::logView() const {
@@ -55,26 +48,4 @@ PanelLogView clsDrelmKesQVB::logView() const {
     }
     v.twoModules = mintModules == 2;
     return v;
-}
-
-bool clsDrelmKesQVB::raiseLogLine(const QString& strLogData, const QString& strFileName) {
-    const QPointer<clsDrelmKesQVB> self(this);
-    emit NotifyDataLog(strLogData, strFileName);
-    return self && mfrmDrelmKesQVB;
-}
-
-void clsDrelmKesQVB::DataLogValues(double dblSerialNo) {
-    if (!mfrmDrelmKesQVB)
-        return;
-    mDataLog.DataLogValues(
-        dblSerialNo, mfrmLogData, logView(),
-        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
-}
-
-void clsDrelmKesQVB::DataLogMessages(double dblSerialNo, bool blnActive) {
-    if (!mfrmDrelmKesQVB)
-        return;
-    mDataLog.DataLogMessages(
-        dblSerialNo, blnActive, mfrmLogData, logView(),
-        [this](const QString& line, const QString& file) { return raiseLogLine(line, file); });
 }

@@ -11,6 +11,7 @@
 // reception rows (0..4, 3 parked) and the message boxes picErrAkt / lblErr (600 + k board
 // message k, 32 + k and 72 + k detector message k of module 1 and 2).
 #include "plugins/common/form_controls.h"
+#include "plugins/common/module_controls.h"
 #include "plugins/common/module_window_base.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ class ctlPelgor;
 class ctlStavik;
 class ctlRelais;
 
-class frmDrelmKesQVB : public TwoModuleWindowBase {
+class frmDrelmKesQVB : public TwoModuleWindowBase, public ModuleWindowControls {
     Q_OBJECT
 public:
     explicit frmDrelmKesQVB(QWidget* parent = nullptr);
@@ -38,121 +39,44 @@ public:
     std::int16_t DeviceNumber() const { return mintDeviceNumber; }
     const QString& DeviceName() const { return mstrDeviceName; }
 
+    // The controls every module window holds by the same names are ModuleWindowControls'
+    // (module_controls.h); the message tab, the board's software rows and the developer menu are
+    // TwoModuleWindowBase's. Here only what this window holds beside them.
+
     // --- Tabs --------------------------------------------------------------------------
     FormTabs* SSTab1 = nullptr;
 
     // --- State tabs (fraZustand(i)) -----------------------------------------------------
-    ControlArray<FormFrame> fraZustand;
-    ControlArray<FormFrame> fraRauchpegel;
-    ControlArray<FormLabel> lblRauchpegelAnzeige;
-    ControlArray<ctlStavik> ctlRauchpegel;
-    ControlArray<FormLabel> lblRauchpegel;
     ControlArray<FormFrame> fraFireAlarm;   // main-alarm marker: picHA, imgHA
     ControlArray<FormFrame> fraActionAlarm; // pre-alarm marker: picVA, imgVA
     ControlArray<FormFrame> fraInfoAlarm;   // info-alarm marker: picIA, imgIA
-    ControlArray<FormPicture> picHA;
-    ControlArray<FormPicture> picVA;
-    ControlArray<FormPicture> picIA;
-    ControlArray<FormImage> imgHA;
-    ControlArray<FormImage> imgVA;
-    ControlArray<FormImage> imgIA;
-    ControlArray<FormLabel> lblHA;
-    ControlArray<FormLabel> lblVA;
-    ControlArray<FormLabel> lblIA;
     ControlArray<FormLabel> lblHALevel;
     ControlArray<FormLabel> lblVALevel;
     ControlArray<FormLabel> lblIALevel;
-    ControlArray<FormFrame> fraStatus;
-    ControlArray<FormLabel> lblStatus;
-    ControlArray<FormPicture> picBetrieb;
-    ControlArray<FormLabel> lblBetrieb;
-    ControlArray<FormPicture> picStoerung;
-    ControlArray<FormLabel> lblStoerung; // 0, 1; 2 "gespeichert", hidden
+    // lblStoerung (the base's): 0, 1; 2 "gespeichert", hidden
     ControlArray<FormPicture> picQVBBus;
     ControlArray<FormLabel> lblQVBBus;
     ControlArray<FormLabel> lblQVBBusReady;
-    ControlArray<FormFrame> fraRelais;
-    ControlArray<FormLabel> lblRelais;
-    ControlArray<QPushButton> cmdResetAlarm; // 1, 2 visible; 0 parked
-    ControlArray<FormLabel> lblRelaisHA;
-    ControlArray<FormLabel> lblRelaisVA;
-    ControlArray<FormLabel> lblRelaisIA;
-    ControlArray<FormLabel> lblRelaisST;
-    ControlArray<FormFrame> fraTemperatur;
-    ControlArray<FormLabel> lblTemperatur; // 2i "Temperatur", 2i + 1 "Luftstrom"
-    ControlArray<FormLabel> lblLuftTemperatur;
-    ControlArray<FormFrame> fraLuftstrom;
-    ControlArray<FormLabel> lblLuftstrom;
-    ControlArray<ctlPelgor> ctlLuft;
-    ControlArray<FormLabel> lblLuft;
-    ControlArray<FormFrame> fraKammer;
-    ControlArray<FormLabel> lblKammer;
-    ControlArray<ctlPelgor> ctlKammer;
-    ControlArray<FormLabel> lblMelderZustand;
 
     // --- Messages tab (fraEinstellungen) ----------------------------------------------------
     FormFrame* fraEinstellungen = nullptr;
-    FormFrame* fraSammelFehlerAP = nullptr;
-    ControlArray<FormLabel> lblAPMeldungen;
-    ControlArray<FormFrame> fraSammelFehlerDM;
-    ControlArray<FormLabel> lblDMMeldungen;
-    ControlArray<FormPicture> picErrAkt;
-    ControlArray<FormLabel> lblErr;
     FormFrame* Frame4 = nullptr; // legend and reset button
-    ControlArray<FormPicture> picLegende;
-    ControlArray<FormLabel> lblLegende;
 
     // --- Settings tab (fraEinstell(0)) ---------------------------------------------------------
-    ControlArray<FormFrame> fraEinstell;
     ControlArray<FormFrame> fraDetectorSettings;
-    ControlArray<FormLabel> lblEinstKopf;
-    ControlArray<FormLabel> lblSW1_2;
-    ControlArray<FormLabel> lblEmpfindlichkeit;
-    ControlArray<FormLabel> lblSW3_4;
-    ControlArray<FormLabel> lblAlarmVerzZeit;
-    ControlArray<FormLabel> lblSW5_6;
-    ControlArray<FormLabel> lblStoerSchwelle;
-    ControlArray<FormLabel> lblSW7_8;
-    ControlArray<FormLabel> lblStoerVerzZeit;
-    ControlArray<FormLabel> lblSW9;
-    ControlArray<FormLabel> lblSpeicher;
-    ControlArray<FormLabel> lblSW10;
-    ControlArray<FormLabel> lblFilter;
-    ControlArray<FormLabel> lblBezSoftwareNr;
-    ControlArray<FormLabel> lblSoftwareNr;
-    ControlArray<FormLabel> lblBezSerNr;
-    ControlArray<FormLabel> lblSerNr;
-    ControlArray<FormPicture> picDiagnoseLED;
-    ControlArray<FormFrame> fraAPSoftware; // 0 visible, 1 parked
-    ControlArray<FormLabel> lblBezAPSoftware;
-    ControlArray<FormLabel> lblAPSoftware;
+    // fraAPSoftware (the base's): 0 visible, 1 parked
 
     // --- Reception rows, 0..4 (3 parked; picDataLED is the base's) ----------------------------
-    ControlArray<FormLabel> lblDataLED;
-    ControlArray<FormLabel> lblDataLEDnv;
 
     // --- Parked controls ------------------------------------------------------------------
-    ControlArray<FormFrame> fraDilSw;
-    ControlArray<FormImage> imgDIL;           // 10i + k: switch k + 1
-    ControlArray<FormLabel> Label5;           // 10i + k: the switch digits
-    ControlArray<QPushButton> cmdResetFehler; // 0..2
-    ControlArray<ctlRelais> ctlRelaisHA;
-    ControlArray<ctlRelais> ctlRelaisVA;
-    ControlArray<ctlRelais> ctlRelaisIA;
-    ControlArray<ctlRelais> ctlRelaisST;
-    ControlArray<FormLabel> lblLuftDyn;
+    ControlArray<FormLabel> Label5; // 10i + k: the switch digits
     FormLabel* lblModul = nullptr;
-    ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 
     // --- Menus of this window beside the standard ones -------------------------------------
     // (mnuLogger, mnuLogData, cmdResetAllMessages, tmrResetAlarm, tmrResetAllMessages and their
     // handlers are TwoModuleWindowBase's.)
     QAction* mnuSetAlarmLevelModule01 = nullptr;
     QAction* mnuSetAlarmLevelModule02 = nullptr;
-    QAction* mnuDevelop = nullptr;
-    QAction* mnuDevA = nullptr;
-    QAction* mnuDevB = nullptr;
-    QAction* mnuHEX = nullptr;
 
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);

@@ -3,12 +3,10 @@
 #include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/named_fields.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <map>
 
 namespace devsim {
 
@@ -97,115 +95,53 @@ Drelm1Device LivelyDrelm1(int tick) {
 
 namespace {
 
-template <class T> std::function<bool(Drelm1Device&, const QString&)> whole(T Drelm1Device::*field) {
-    return [field](Drelm1Device& d, const QString& v) {
-        qint64 x = 0;
-        if (!ParseFieldNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
-            return false;
-        d.*field = static_cast<T>(x);
-        return true;
-    };
-}
+using D = Drelm1Device;
 
-std::function<bool(Drelm1Device&, const QString&)> flag(bool Drelm1Device::*field) {
-    return [field](Drelm1Device& d, const QString& v) {
-        qint64 x = 0;
-        if (!ParseFieldNumber(v, 0, 1, x))
-            return false;
-        d.*field = x == 1;
-        return true;
+const FieldTable<D>& fields() {
+    static const FieldTable<D> table = {
+        {QStringLiteral("serial"), WholeField(&D::serialNumber)},
+        {QStringLiteral("smoke"), WholeField(&D::smoke)},
+        {QStringLiteral("main"), WholeField(&D::mainAlarm)},
+        {QStringLiteral("sensitivity"), WholeField(&D::sensitivity)},
+        {QStringLiteral("operation"), FlagField(&D::operation)},
+        {QStringLiteral("cleaning"), FlagField(&D::cleaning)},
+        {QStringLiteral("faultlamp"), RangedField(&D::faultLamp, 0, 3)},
+        {QStringLiteral("faultrelay"), FlagField(&D::faultRelay)},
+        {QStringLiteral("alarmrelay"), FlagField(&D::alarmRelay)},
+        {QStringLiteral("active"), WholeField(&D::messagesActive)},
+        {QStringLiteral("stored"), WholeField(&D::messagesStored)},
+        {QStringLiteral("airflow"), WholeField(&D::airFlow)},
+        {QStringLiteral("airflow.set"), WholeField(&D::airFlowSet)},
+        {QStringLiteral("airflow.low"), WholeField(&D::airFlowLower)},
+        {QStringLiteral("airflow.high"), WholeField(&D::airFlowUpper)},
+        {QStringLiteral("temperature"), TemperatureField(&D::temperature)},
+        {QStringLiteral("cleanings"), WholeField(&D::cleanings)},
+        {QStringLiteral("chamber"), WholeField(&D::chamber)},
+        {QStringLiteral("chamber.set"), WholeField(&D::chamberSet)},
+        {QStringLiteral("chamber.high"), WholeField(&D::chamberUpper)},
+        {QStringLiteral("chamber.low"), WholeField(&D::chamberLower)},
+        {QStringLiteral("switches"), WholeField(&D::switches1to8)},
+        {QStringLiteral("range"), RangedField(&D::airFlowRange, 1, 4)},
+        {QStringLiteral("latching"), FlagField(&D::faultLatching)},
+        {QStringLiteral("delvari"), FlagField(&D::delvari)},
+        {QStringLiteral("alarmdelay"), WholeField(&D::alarmDelay)},
+        {QStringLiteral("faultdelay"), WholeField(&D::faultDelay)},
     };
-}
-
-std::function<bool(Drelm1Device&, const QString&)> ranged(int Drelm1Device::*field, int low, int high) {
-    return [field, low, high](Drelm1Device& d, const QString& v) {
-        qint64 x = 0;
-        if (!ParseFieldNumber(v, low, high, x))
-            return false;
-        d.*field = int(x);
-        return true;
-    };
-}
-
-const std::map<QString, std::function<bool(Drelm1Device&, const QString&)>>& fields() {
-    static const std::map<QString, std::function<bool(Drelm1Device&, const QString&)>> map = {
-        {QStringLiteral("serial"), whole(&Drelm1Device::serialNumber)},
-        {QStringLiteral("smoke"), whole(&Drelm1Device::smoke)},
-        {QStringLiteral("main"), whole(&Drelm1Device::mainAlarm)},
-        {QStringLiteral("sensitivity"), whole(&Drelm1Device::sensitivity)},
-        {QStringLiteral("operation"), flag(&Drelm1Device::operation)},
-        {QStringLiteral("cleaning"), flag(&Drelm1Device::cleaning)},
-        {QStringLiteral("faultlamp"),
-         [](Drelm1Device& d, const QString& v) {
-             qint64 x = 0;
-             return ParseFieldNumber(v, 0, 3, x) ? (d.faultLamp = std::uint8_t(x), true) : false;
-         }},
-        {QStringLiteral("faultrelay"), flag(&Drelm1Device::faultRelay)},
-        {QStringLiteral("alarmrelay"), flag(&Drelm1Device::alarmRelay)},
-        {QStringLiteral("active"), whole(&Drelm1Device::messagesActive)},
-        {QStringLiteral("stored"), whole(&Drelm1Device::messagesStored)},
-        {QStringLiteral("airflow"), whole(&Drelm1Device::airFlow)},
-        {QStringLiteral("airflow.set"), whole(&Drelm1Device::airFlowSet)},
-        {QStringLiteral("airflow.low"), whole(&Drelm1Device::airFlowLower)},
-        {QStringLiteral("airflow.high"), whole(&Drelm1Device::airFlowUpper)},
-        {QStringLiteral("temperature"),
-         [](Drelm1Device& d, const QString& v) {
-             bool ok = false;
-             const double t = v.toDouble(&ok);
-             if (!ok || t < -100.0 || t >= 156.0)
-                 return false;
-             d.temperature = t;
-             return true;
-         }},
-        {QStringLiteral("cleanings"), whole(&Drelm1Device::cleanings)},
-        {QStringLiteral("chamber"), whole(&Drelm1Device::chamber)},
-        {QStringLiteral("chamber.set"), whole(&Drelm1Device::chamberSet)},
-        {QStringLiteral("chamber.high"), whole(&Drelm1Device::chamberUpper)},
-        {QStringLiteral("chamber.low"), whole(&Drelm1Device::chamberLower)},
-        {QStringLiteral("switches"), whole(&Drelm1Device::switches1to8)},
-        {QStringLiteral("range"), ranged(&Drelm1Device::airFlowRange, 1, 4)},
-        {QStringLiteral("latching"), flag(&Drelm1Device::faultLatching)},
-        {QStringLiteral("delvari"), flag(&Drelm1Device::delvari)},
-        {QStringLiteral("alarmdelay"), whole(&Drelm1Device::alarmDelay)},
-        {QStringLiteral("faultdelay"), whole(&Drelm1Device::faultDelay)},
-    };
-    return map;
+    return table;
 }
 
 } // namespace
 
 bool SetDrelm1Field(Drelm1Device& device, const QString& name, const QString& value, QString& error) {
-    const auto it = fields().find(name.trimmed().toLower());
-    if (it == fields().end()) {
-        error = QStringLiteral("unknown field %1").arg(name);
-        return false;
-    }
-    if (!it->second(device, value)) {
-        error = QStringLiteral("bad value %1 for %2").arg(value, name);
-        return false;
-    }
-    return true;
+    return SetNamedField(fields(), device, name, value, error);
 }
 
 bool Drelm1Player::set(const QString& text, QString& error) {
-    std::vector<std::pair<QString, QString>> parsed;
-    if (!SplitFieldPairs(text, parsed, error))
-        return false;
-    Drelm1Device probe;
-    for (const auto& [name, value] : parsed) {
-        if (!SetDrelm1Field(probe, name, value, error))
-            return false;
-    }
-    overrides_.insert(overrides_.end(), parsed.begin(), parsed.end());
-    return true;
+    return TakeFieldPairs<Drelm1Device>(text, SetDrelm1Field, overrides_, error);
 }
 
 Drelm1Device Drelm1Player::device() const {
-    Drelm1Device d = lively_ ? LivelyDrelm1(tick_) : Drelm1Device{};
-    QString ignored;
-    for (const auto& [name, value] : overrides_)
-        SetDrelm1Field(d, name, value, ignored);
-    return d;
+    return WithFields(lively_ ? LivelyDrelm1(tick_) : Drelm1Device{}, overrides_, SetDrelm1Field);
 }
 
 Bytes Drelm1Player::nextFrame() {

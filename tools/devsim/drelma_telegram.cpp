@@ -2,13 +2,11 @@
 
 #include "link/mod_checksum.h"
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/named_fields.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
-#include <limits>
-#include <map>
 
 namespace devsim {
 
@@ -188,146 +186,86 @@ DrelmaDevice LivelyDrelma(int tick) {
 
 namespace {
 
-template <class T> std::function<bool(DrelmaDevice&, const QString&)> whole(T DrelmaDevice::*field) {
-    return [field](DrelmaDevice& d, const QString& v) {
-        qint64 x = 0;
-        if (!ParseFieldNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
-            return false;
-        d.*field = static_cast<T>(x);
-        return true;
-    };
+using D = DrelmaDevice;
+using M = DrelmaModule;
+
+// One of the two bar-graph bytes.
+FieldSetter<D> bar(std::size_t i) {
+    return [i](D& d, const QString& v) { return SetWholeField(d.smokeBar[i], v); };
 }
 
-template <class T> std::function<bool(DrelmaModule&, const QString&)> wholeM(T DrelmaModule::*field) {
-    return [field](DrelmaModule& m, const QString& v) {
-        qint64 x = 0;
-        if (!ParseFieldNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
-            return false;
-        m.*field = static_cast<T>(x);
-        return true;
+const FieldTable<D>& boardFields() {
+    static const FieldTable<D> table = {
+        {QStringLiteral("device"), WholeField(&D::deviceNumber)},
+        {QStringLiteral("modules"), WholeField(&D::moduleCount)},
+        {QStringLiteral("leds"), WholeField(&D::ledWord)},
+        {QStringLiteral("relays"), WholeField(&D::relays)},
+        {QStringLiteral("board.active"), WholeField(&D::boardActive)},
+        {QStringLiteral("board.stored"), WholeField(&D::boardStored)},
+        {QStringLiteral("board.valid"), WholeField(&D::boardValid)},
+        {QStringLiteral("bar1"), bar(0)},
+        {QStringLiteral("bar2"), bar(1)},
     };
+    return table;
 }
 
-std::function<bool(DrelmaModule&, const QString&)> flagM(bool DrelmaModule::*field) {
-    return [field](DrelmaModule& m, const QString& v) {
-        qint64 x = 0;
-        if (!ParseFieldNumber(v, 0, 1, x))
-            return false;
-        m.*field = x == 1;
-        return true;
-    };
-}
-
-const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>>& boardFields() {
-    static const std::map<QString, std::function<bool(DrelmaDevice&, const QString&)>> fields = {
-        {QStringLiteral("device"), whole(&DrelmaDevice::deviceNumber)},
-        {QStringLiteral("modules"), whole(&DrelmaDevice::moduleCount)},
-        {QStringLiteral("leds"), whole(&DrelmaDevice::ledWord)},
-        {QStringLiteral("relays"), whole(&DrelmaDevice::relays)},
-        {QStringLiteral("board.active"), whole(&DrelmaDevice::boardActive)},
-        {QStringLiteral("board.stored"), whole(&DrelmaDevice::boardStored)},
-        {QStringLiteral("board.valid"), whole(&DrelmaDevice::boardValid)},
-        {QStringLiteral("bar1"),
-         [](DrelmaDevice& d, const QString& v) {
-             qint64 x = 0;
-             return ParseFieldNumber(v, 0, 255, x) ? (d.smokeBar[0] = std::uint8_t(x), true) : false;
-         }},
-        {QStringLiteral("bar2"),
-         [](DrelmaDevice& d, const QString& v) {
-             qint64 x = 0;
-             return ParseFieldNumber(v, 0, 255, x) ? (d.smokeBar[1] = std::uint8_t(x), true) : false;
-         }},
-    };
-    return fields;
-}
-
-const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>>& moduleFields() {
-    static const std::map<QString, std::function<bool(DrelmaModule&, const QString&)>> fields = {
-        {QStringLiteral("serial"), wholeM(&DrelmaModule::serialNumber)},
+const FieldTable<M>& moduleFields() {
+    static const FieldTable<M> table = {
+        {QStringLiteral("serial"), WholeField(&M::serialNumber)},
         {QStringLiteral("smoke"),
-         [](DrelmaModule& m, const QString& v) {
-             qint64 x = 0;
-             if (!ParseFieldNumber(v, -32768, 32767, x))
+         [](M& m, const QString& v) {
+             std::int16_t x = 0;
+             if (!SetWholeField(x, v))
                  return false;
-             m.smokeFiltered = m.smokeUnfiltered = std::int16_t(x);
+             m.smokeFiltered = m.smokeUnfiltered = x;
              return true;
          }},
-        {QStringLiteral("fullscale"), wholeM(&DrelmaModule::barFullScale)},
-        {QStringLiteral("main"), wholeM(&DrelmaModule::mainAlarm)},
-        {QStringLiteral("pre"), wholeM(&DrelmaModule::preAlarm)},
-        {QStringLiteral("info"), wholeM(&DrelmaModule::infoAlarm)},
-        {QStringLiteral("sensitivity"), wholeM(&DrelmaModule::sensitivity)},
-        {QStringLiteral("alarmdelay"), wholeM(&DrelmaModule::alarmDelay)},
-        {QStringLiteral("faultdelay"), wholeM(&DrelmaModule::faultDelay)},
-        {QStringLiteral("airflow"), wholeM(&DrelmaModule::airFlowCurrent)},
-        {QStringLiteral("airflow.set"), wholeM(&DrelmaModule::airFlowCalibration)},
-        {QStringLiteral("airflow.low"), wholeM(&DrelmaModule::airFlowLower)},
-        {QStringLiteral("airflow.high"), wholeM(&DrelmaModule::airFlowUpper)},
-        {QStringLiteral("range"),
-         [](DrelmaModule& m, const QString& v) {
-             qint64 x = 0;
-             return ParseFieldNumber(v, 1, 4, x) ? (m.airFlowRange = int(x), true) : false;
-         }},
-        {QStringLiteral("temperature"),
-         [](DrelmaModule& m, const QString& v) {
-             bool ok = false;
-             const double t = v.toDouble(&ok);
-             if (!ok || t < -100.0 || t >= 156.0)
-                 return false;
-             m.temperature = t;
-             return true;
-         }},
-        {QStringLiteral("chamber"), wholeM(&DrelmaModule::chamberCurrent)},
-        {QStringLiteral("chamber.cal"), wholeM(&DrelmaModule::chamberCalibration)},
-        {QStringLiteral("chamber.high"), wholeM(&DrelmaModule::chamberUpper)},
-        {QStringLiteral("chamber.low"), wholeM(&DrelmaModule::chamberLower)},
-        {QStringLiteral("active"), wholeM(&DrelmaModule::messagesActive)},
-        {QStringLiteral("stored"), wholeM(&DrelmaModule::messagesStored)},
-        {QStringLiteral("delvari"), flagM(&DrelmaModule::delvari)},
-        {QStringLiteral("monitor"), flagM(&DrelmaModule::airFlowMonitor)},
-        {QStringLiteral("latching"), flagM(&DrelmaModule::faultLatching)},
-        {QStringLiteral("filter"), flagM(&DrelmaModule::filter)},
-        {QStringLiteral("level.main"), wholeM(&DrelmaModule::mainLevel)},
-        {QStringLiteral("level.pre"), wholeM(&DrelmaModule::preLevel)},
-        {QStringLiteral("level.info"), wholeM(&DrelmaModule::infoLevel)},
+        {QStringLiteral("fullscale"), WholeField(&M::barFullScale)},
+        {QStringLiteral("main"), WholeField(&M::mainAlarm)},
+        {QStringLiteral("pre"), WholeField(&M::preAlarm)},
+        {QStringLiteral("info"), WholeField(&M::infoAlarm)},
+        {QStringLiteral("sensitivity"), WholeField(&M::sensitivity)},
+        {QStringLiteral("alarmdelay"), WholeField(&M::alarmDelay)},
+        {QStringLiteral("faultdelay"), WholeField(&M::faultDelay)},
+        {QStringLiteral("airflow"), WholeField(&M::airFlowCurrent)},
+        {QStringLiteral("airflow.set"), WholeField(&M::airFlowCalibration)},
+        {QStringLiteral("airflow.low"), WholeField(&M::airFlowLower)},
+        {QStringLiteral("airflow.high"), WholeField(&M::airFlowUpper)},
+        {QStringLiteral("range"), RangedField(&M::airFlowRange, 1, 4)},
+        {QStringLiteral("temperature"), TemperatureField(&M::temperature)},
+        {QStringLiteral("chamber"), WholeField(&M::chamberCurrent)},
+        {QStringLiteral("chamber.cal"), WholeField(&M::chamberCalibration)},
+        {QStringLiteral("chamber.high"), WholeField(&M::chamberUpper)},
+        {QStringLiteral("chamber.low"), WholeField(&M::chamberLower)},
+        {QStringLiteral("active"), WholeField(&M::messagesActive)},
+        {QStringLiteral("stored"), WholeField(&M::messagesStored)},
+        {QStringLiteral("delvari"), FlagField(&M::delvari)},
+        {QStringLiteral("monitor"), FlagField(&M::airFlowMonitor)},
+        {QStringLiteral("latching"), FlagField(&M::faultLatching)},
+        {QStringLiteral("filter"), FlagField(&M::filter)},
+        {QStringLiteral("level.main"), WholeField(&M::mainLevel)},
+        {QStringLiteral("level.pre"), WholeField(&M::preLevel)},
+        {QStringLiteral("level.info"), WholeField(&M::infoLevel)},
     };
-    return fields;
+    return table;
 }
 
 } // namespace
 
 bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& value, QString& error) {
     const QString key = name.trimmed().toLower();
-    bool known = false;
-    bool ok = false;
-    if (auto it = boardFields().find(key); it != boardFields().end()) {
-        known = true;
-        ok = it->second(device, value);
-    } else if (key.size() > 3 && key[0] == u'm' && (key[1] == u'1' || key[1] == u'2') && key[2] == u'.') {
-        if (auto m = moduleFields().find(key.mid(3)); m != moduleFields().end()) {
-            known = true;
-            ok = m->second(device.modules[key[1] == u'1' ? 0 : 1], value);
-        }
-    }
-    if (!known)
-        error = QStringLiteral("unknown field %1").arg(name);
-    else if (!ok)
-        error = QStringLiteral("bad value %1 for %2").arg(value, name);
-    return known && ok;
+    if (const FieldSetter<D>* board = FindField(boardFields(), key))
+        return WriteField(board, device, name, value, error);
+    // mN.<field>: a field of module N.
+    const bool moduleKey =
+        key.size() > 3 && key[0] == u'm' && (key[1] == u'1' || key[1] == u'2') && key[2] == u'.';
+    const FieldSetter<M>* field = moduleKey ? FindField(moduleFields(), key.mid(3)) : nullptr;
+    return WriteField(field, device.modules[key.size() > 1 && key[1] == u'2' ? 1 : 0], name, value, error);
 }
 
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields,
                        QString& error) {
-    std::vector<std::pair<QString, QString>> parsed;
-    if (!SplitFieldPairs(text, parsed, error))
-        return false;
-    DrelmaDevice probe;
-    for (const auto& [name, value] : parsed) {
-        if (!SetDrelmaField(probe, name, value, error))
-            return false;
-    }
-    fields.insert(fields.end(), parsed.begin(), parsed.end());
-    return true;
+    return TakeFieldPairs<DrelmaDevice>(text, SetDrelmaField, fields, error);
 }
 
 bool DrelmaPlayer::set(const QString& text, QString& error) {
@@ -335,11 +273,7 @@ bool DrelmaPlayer::set(const QString& text, QString& error) {
 }
 
 DrelmaDevice DrelmaPlayer::device() const {
-    DrelmaDevice d = lively_ ? LivelyDrelma(tick_) : DrelmaDevice{};
-    QString ignored;
-    for (const auto& [name, value] : overrides_)
-        SetDrelmaField(d, name, value, ignored);
-    return d;
+    return WithFields(lively_ ? LivelyDrelma(tick_) : DrelmaDevice{}, overrides_, SetDrelmaField);
 }
 
 Bytes DrelmaPlayer::nextFrame() {

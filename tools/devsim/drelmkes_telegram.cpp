@@ -5,12 +5,10 @@
 #include "link/stored_telegram.h"
 #include "link/telegram_frame.h"
 #include "tools/devsim/device_telegrams.h"
+#include "tools/devsim/named_fields.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <map>
 
 namespace devsim {
 
@@ -119,106 +117,62 @@ DrelmKesDevice LivelyDrelmKes(int tick) {
 
 namespace {
 
-using Setter = std::function<bool(DrelmKesDevice&, const QString&)>;
+using D = DrelmKesDevice;
+using M = DrelmKesModule;
 
-template <class T> bool setWhole(T& field, const QString& v) {
-    qint64 x = 0;
-    if (!ParseFieldNumber(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), x))
-        return false;
-    field = static_cast<T>(x);
-    return true;
+// A field of module i.
+FieldSetter<D> module(int i, FieldSetter<M> field) {
+    return [i, field](D& d, const QString& v) { return field(d.m[std::size_t(i)], v); };
 }
 
-template <class T> Setter board(T DrelmKesDevice::*field) {
-    return [field](DrelmKesDevice& d, const QString& v) { return setWhole(d.*field, v); };
-}
-
-template <class T> Setter module(int i, T DrelmKesModule::*field) {
-    return
-        [i, field](DrelmKesDevice& d, const QString& v) { return setWhole(d.m[std::size_t(i)].*field, v); };
-}
-
-const std::map<QString, Setter>& fields() {
-    static const std::map<QString, Setter> map = [] {
-        std::map<QString, Setter> f = {
-            {QStringLiteral("modules"), board(&DrelmKesDevice::modules)},
-            {QStringLiteral("operation"), board(&DrelmKesDevice::operationLamp)},
-            {QStringLiteral("faultlamp"), board(&DrelmKesDevice::faultLamp)},
-            {QStringLiteral("relays"), board(&DrelmKesDevice::relays)},
-            {QStringLiteral("init"),
-             [](DrelmKesDevice& d, const QString& v) {
-                 qint64 x = 0;
-                 return ParseFieldNumber(v, 0, 1, x) ? (d.initialising = x == 1, true) : false;
-             }},
+const FieldTable<D>& fields() {
+    static const FieldTable<D> table = [] {
+        FieldTable<D> f = {
+            {QStringLiteral("modules"), WholeField(&D::modules)},
+            {QStringLiteral("operation"), WholeField(&D::operationLamp)},
+            {QStringLiteral("faultlamp"), WholeField(&D::faultLamp)},
+            {QStringLiteral("relays"), WholeField(&D::relays)},
+            {QStringLiteral("init"), FlagField(&D::initialising)},
         };
         for (int i = 0; i < 2; ++i) {
             const QString p = QStringLiteral("m%1.").arg(i + 1);
-            f[p + QStringLiteral("serial")] = module(i, &DrelmKesModule::serialNumber);
-            f[p + QStringLiteral("switches")] = module(i, &DrelmKesModule::switches1to8);
-            f[p + QStringLiteral("dil9")] = module(i, &DrelmKesModule::switches9and10);
-            f[p + QStringLiteral("alarmdelay")] = module(i, &DrelmKesModule::alarmDelay);
-            f[p + QStringLiteral("faultdelay")] = module(i, &DrelmKesModule::faultDelay);
-            f[p + QStringLiteral("smoke")] = module(i, &DrelmKesModule::smoke);
-            f[p + QStringLiteral("main")] = module(i, &DrelmKesModule::mainAlarm);
-            f[p + QStringLiteral("pre")] = module(i, &DrelmKesModule::preAlarm);
-            f[p + QStringLiteral("info")] = module(i, &DrelmKesModule::infoAlarm);
-            f[p + QStringLiteral("sensitivity")] = module(i, &DrelmKesModule::sensitivity);
-            f[p + QStringLiteral("chamber")] = module(i, &DrelmKesModule::chamber);
-            f[p + QStringLiteral("chamber.zero")] = module(i, &DrelmKesModule::chamberZero);
-            f[p + QStringLiteral("chamber.plus")] = module(i, &DrelmKesModule::chamberPlus);
-            f[p + QStringLiteral("chamber.minus")] = module(i, &DrelmKesModule::chamberMinus);
-            f[p + QStringLiteral("airflow")] = module(i, &DrelmKesModule::airFlow);
-            f[p + QStringLiteral("airflow.set")] = module(i, &DrelmKesModule::airFlowSet);
-            f[p + QStringLiteral("airflow.low")] = module(i, &DrelmKesModule::airFlowLower);
-            f[p + QStringLiteral("airflow.high")] = module(i, &DrelmKesModule::airFlowUpper);
-            f[p + QStringLiteral("temperature")] = [i](DrelmKesDevice& d, const QString& v) {
-                bool ok = false;
-                const double t = v.toDouble(&ok);
-                if (!ok || t < -100.0 || t >= 156.0)
-                    return false;
-                d.m[std::size_t(i)].temperature = t;
-                return true;
-            };
+            f[p + QStringLiteral("serial")] = module(i, WholeField(&M::serialNumber));
+            f[p + QStringLiteral("switches")] = module(i, WholeField(&M::switches1to8));
+            f[p + QStringLiteral("dil9")] = module(i, WholeField(&M::switches9and10));
+            f[p + QStringLiteral("alarmdelay")] = module(i, WholeField(&M::alarmDelay));
+            f[p + QStringLiteral("faultdelay")] = module(i, WholeField(&M::faultDelay));
+            f[p + QStringLiteral("smoke")] = module(i, WholeField(&M::smoke));
+            f[p + QStringLiteral("main")] = module(i, WholeField(&M::mainAlarm));
+            f[p + QStringLiteral("pre")] = module(i, WholeField(&M::preAlarm));
+            f[p + QStringLiteral("info")] = module(i, WholeField(&M::infoAlarm));
+            f[p + QStringLiteral("sensitivity")] = module(i, WholeField(&M::sensitivity));
+            f[p + QStringLiteral("chamber")] = module(i, WholeField(&M::chamber));
+            f[p + QStringLiteral("chamber.zero")] = module(i, WholeField(&M::chamberZero));
+            f[p + QStringLiteral("chamber.plus")] = module(i, WholeField(&M::chamberPlus));
+            f[p + QStringLiteral("chamber.minus")] = module(i, WholeField(&M::chamberMinus));
+            f[p + QStringLiteral("airflow")] = module(i, WholeField(&M::airFlow));
+            f[p + QStringLiteral("airflow.set")] = module(i, WholeField(&M::airFlowSet));
+            f[p + QStringLiteral("airflow.low")] = module(i, WholeField(&M::airFlowLower));
+            f[p + QStringLiteral("airflow.high")] = module(i, WholeField(&M::airFlowUpper));
+            f[p + QStringLiteral("temperature")] = module(i, TemperatureField(&M::temperature));
         }
         return f;
     }();
-    return map;
+    return table;
 }
 
 } // namespace
 
 bool SetDrelmKesField(DrelmKesDevice& device, const QString& name, const QString& value, QString& error) {
-    const auto it = fields().find(name.trimmed().toLower());
-    if (it == fields().end()) {
-        error = QStringLiteral("unknown field %1").arg(name);
-        return false;
-    }
-    if (!it->second(device, value)) {
-        error = QStringLiteral("bad value %1 for %2").arg(value, name);
-        return false;
-    }
-    return true;
+    return SetNamedField(fields(), device, name, value, error);
 }
 
 bool DrelmKesPlayer::set(const QString& text, QString& error) {
-    std::vector<std::pair<QString, QString>> parsed;
-    if (!SplitFieldPairs(text, parsed, error))
-        return false;
-    DrelmKesDevice probe;
-    for (const auto& [name, value] : parsed) {
-        if (!SetDrelmKesField(probe, name, value, error))
-            return false;
-    }
-    overrides_.insert(overrides_.end(), parsed.begin(), parsed.end());
-    return true;
+    return TakeFieldPairs<DrelmKesDevice>(text, SetDrelmKesField, overrides_, error);
 }
 
 DrelmKesDevice DrelmKesPlayer::device() const {
-    DrelmKesDevice d = lively_ ? LivelyDrelmKes(tick_) : DrelmKesDevice{};
-    QString ignored;
-    for (const auto& [name, value] : overrides_)
-        SetDrelmKesField(d, name, value, ignored);
-    return d;
+    return WithFields(lively_ ? LivelyDrelmKes(tick_) : DrelmKesDevice{}, overrides_, SetDrelmKesField);
 }
 
 Bytes DrelmKesPlayer::nextFrame() {
