@@ -2,18 +2,13 @@
 
 #include "plugins/common/byte_conversions.h"
 
-#include <algorithm>
-
 using namespace ostrel;
 
-clsOstrelValues::clsOstrelValues() {
-    for (std::size_t i = 0; i < maData.size(); ++i)
-        maData[i].assign(std::size_t(kBlockSize[i]), 0);
-}
+clsOstrelValues::clsOstrelValues() = default;
 
 template <FieldKind K> FieldResult<K> clsOstrelValues::read(Field field) const {
     const FieldSpec& f = SpecOf(field);
-    const Bytes& block = maData[std::size_t(f.block - 1)];
+    const Bytes& block = maData.block(f.block);
     Q_ASSERT(std::size_t(f.position + FieldWidth(K)) <= block.size());
     const std::uint8_t* b = block.data() + f.position;
     if constexpr (K == FieldKind::Byte)
@@ -56,10 +51,7 @@ OSTREL_FIELDS(OSTREL_FIELD_GETTER)
 #undef OSTREL_FIELD_GETTER
 
 std::int16_t clsOstrelValues::GetDataArray(Bytes& data, std::int16_t block) const {
-    if (!IsBlockNumber(block))
-        return kBadIndex;
-    data = maData[std::size_t(block - 1)];
-    return kDone;
+    return maData.GetDataArray(data, block);
 }
 
 std::int16_t clsOstrelValues::SetDeviceParameter(const Bytes& data) {
@@ -88,39 +80,15 @@ std::int16_t clsOstrelValues::SetIndicatorTestParameter(const Bytes& data) {
 }
 
 std::int16_t clsOstrelValues::SetDataArray(const Bytes& data, std::int16_t block) {
-    if (!IsBlockNumber(block))
-        return kBadIndex;
-    Bytes& target = maData[std::size_t(block - 1)];
-    if (data.size() != target.size())
-        return kWrongSize;
-    target = data;
-    return kDone;
+    return maData.SetDataArray(data, block);
 }
 
 std::int16_t clsOstrelValues::DeleteDataArrays() {
-    for (Bytes& block : maData)
-        std::fill(block.begin(), block.end(), 0);
-    return kDone;
-}
-
-double clsOstrelValues::serialOf(int block) const {
-    // Where the serial number sits depends on the frame form: byte 1 is FF in a long frame.
-    const Bytes& b = maData[std::size_t(block - 1)];
-    const std::size_t header = b[1] == 255 ? 4 : 2;
-    return Byte2ULong(b[header + 2], b[header + 3], b[header + 4], b[header + 5]);
+    return maData.DeleteDataArrays();
 }
 
 std::int16_t clsOstrelValues::CheckDataArrays(double serialNo) const {
-    double reference = serialNo;
-    if (serialNo == 0)
-        reference = serialOf(1);
-    else if (serialOf(1) != reference)
-        return 1;
-    for (int block = 2; block <= 8; ++block) {
-        if (serialOf(block) != reference)
-            return static_cast<std::int16_t>(block);
-    }
-    return kDone;
+    return maData.CheckDataArrays(serialNo);
 }
 
 float clsOstrelValues::Byte2Int(std::uint8_t hi, std::uint8_t lo) {

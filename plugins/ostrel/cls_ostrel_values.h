@@ -9,6 +9,7 @@
 // member) cannot arise here: the arguments are typed, and what the classic member had to
 // catch (data that is no byte array) never reaches it.
 #include "link/bytes.h"
+#include "link/data_blocks.h"
 #include "plugins/ostrel/led_mode.h"
 #include "plugins/ostrel/ostrel_export.h"
 #include "plugins/ostrel/ostrel_fields.h"
@@ -92,11 +93,9 @@ public:
 
 private:
     template <ostrel::FieldKind K> ostrel::FieldResult<K> read(ostrel::Field field) const;
-    double serialOf(int block) const;
 
-    // maData[0] is block 1. Each keeps its stored size for good, which is what keeps every
-    // getter inside its block.
-    std::array<Bytes, 8> maData;
+    // Blocks 1 to 8 at their stored sizes (link/data_blocks.h).
+    DataBlocks maData{ostrel::kBlockSize};
     Bytes maDeviceParameter;
     Bytes maAirFlowInitParameter;
     Bytes maLocalizationParameter;

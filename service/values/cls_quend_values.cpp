@@ -98,10 +98,7 @@ QString labelOf(const FieldSpec& f, int index, int bitNo) {
 
 } // namespace
 
-clsQuendValues::clsQuendValues() {
-    for (std::size_t i = 0; i < maData.size(); ++i)
-        maData[i].assign(std::size_t(kBlockSize[i]), 0);
-}
+clsQuendValues::clsQuendValues() = default;
 
 void clsQuendValues::IndexError() {
     strLabel = QStringLiteral("ERROR: Index out of range!");
@@ -124,7 +121,7 @@ template <FieldKind K> FieldResult<K> clsQuendValues::read(Field field, int inde
     strUnit = tableText(f.unit);
 
     const int address = BitAddress(f, index, bitNo);
-    const Bytes& block = maData[std::size_t(f.block - 1)];
+    const Bytes& block = maData.block(f.block);
     const std::size_t at = std::size_t(address / 8);
     const int shift = address % 8;
     Q_ASSERT(at + std::size_t((FieldBits(K) + 7) / 8) <= block.size());
@@ -158,7 +155,7 @@ template <FieldKind K> FieldResult<K> clsQuendValues::read(Field field, int inde
 double clsQuendValues::GetSerialNum() {
     strLabel = QStringLiteral("Seriennummer des Quenda");
     strUnit.clear();
-    const Bytes& b = maData[0];
+    const Bytes& b = maData.block(1);
     return ::Byte2ULong(b[4], b[5], b[6], b[7]);
 }
 
@@ -170,10 +167,7 @@ QUEND_FIELDS(QUEND_FIELD_GETTER)
 #undef QUEND_FIELD_GETTER
 
 std::int16_t clsQuendValues::GetDataArray(Bytes& data, std::int16_t index) const {
-    if (!IsBlockNumber(index))
-        return kBadIndex;
-    data = maData[std::size_t(index - 1)];
-    return kDone;
+    return maData.GetDataArray(data, index);
 }
 
 std::int16_t clsQuendValues::storeVariant(const QVariant& value, Bytes& target) {
@@ -190,13 +184,7 @@ std::int16_t clsQuendValues::storeVariant(const QVariant& value, Bytes& target) 
 }
 
 std::int16_t clsQuendValues::SetDataArray(const Bytes& data, std::int16_t index) {
-    if (!IsBlockNumber(index))
-        return kBadIndex;
-    Bytes& target = maData[std::size_t(index - 1)];
-    if (data.size() != target.size())
-        return kWrongSize;
-    target = data;
-    return kDone;
+    return maData.SetDataArray(data, index);
 }
 
 std::int16_t clsQuendValues::SetDataArray(const QVariant& value, std::int16_t index) {
@@ -209,29 +197,11 @@ std::int16_t clsQuendValues::SetDataArray(const QVariant& value, std::int16_t in
 }
 
 std::int16_t clsQuendValues::DeleteDataArrays() {
-    for (Bytes& block : maData)
-        std::fill(block.begin(), block.end(), 0);
-    return kDone;
-}
-
-double clsQuendValues::serialOf(int block) const {
-    // Where the serial number sits depends on the frame form: byte 1 is FF in a long frame.
-    const Bytes& b = maData[std::size_t(block - 1)];
-    const std::size_t header = b[1] == 0xFF ? 4 : 2;
-    return ::Byte2ULong(b[header + 2], b[header + 3], b[header + 4], b[header + 5]);
+    return maData.DeleteDataArrays();
 }
 
 std::int16_t clsQuendValues::CheckDataArrays(double serial) const {
-    double reference = serial;
-    if (serial == 0)
-        reference = serialOf(1);
-    else if (serialOf(1) != reference)
-        return 1;
-    for (int block = 2; block <= 5; ++block) {
-        if (serialOf(block) != reference)
-            return static_cast<std::int16_t>(block);
-    }
-    return kDone;
+    return maData.CheckDataArrays(serial);
 }
 
 float clsQuendValues::Byte2Int(std::uint8_t hi, std::uint8_t lo) {

@@ -11,6 +11,7 @@
 // An index out of range sets "ERROR: Index out of range!" and "#" and gives 0 ("#" for a text)
 // without reading anything.
 #include "link/bytes.h"
+#include "link/data_blocks.h"
 #include "service/base/value_model.h"
 #include "service/values/quend_fields.h"
 
@@ -121,12 +122,10 @@ private:
     template <quend::FieldKind K>
     quend::FieldResult<K> read(quend::Field field, int index = 0, int bitNo = 0);
     void IndexError();
-    double serialOf(int block) const;
     static std::int16_t storeVariant(const QVariant& value, Bytes& target);
 
-    // maData[0] is block 1. Each keeps its stored size for good, which is what keeps every
-    // getter inside its block.
-    std::array<Bytes, 5> maData;
+    // Blocks 1 to 5 at their stored sizes (link/data_blocks.h).
+    DataBlocks maData{quend::kBlockSize};
 #define QUEND_STORE_ARRAY(name) Bytes m##name;
     QUEND_COMMAND_STORE(QUEND_STORE_ARRAY)
 #undef QUEND_STORE_ARRAY
