@@ -70,6 +70,15 @@ void TwoModuleWindowBase::raiseCommand(std::uint8_t command, std::uint8_t operan
     emit NotifySend(std::vector<std::uint8_t>{deviceNumber(), command, operand});
 }
 
+void TwoModuleWindowBase::ShowRefreshed(QWidget* window) {
+    const QPointer<QWidget> shown(window);
+    emit NotifyRefreshData();
+    if (shown) {
+        shown->show();
+        shown->raise();
+    }
+}
+
 void TwoModuleWindowBase::cmdResetAlarm_Click(int Index) {
     raiseCommand(1, std::uint8_t(Index));
     // A second click while the timer runs does not restart it: one {N, 1, 0} closes both.

@@ -90,6 +90,9 @@ public:
     static int MessageBoxHelpTopic(int n);
 
 protected:
+    // A shared detail window already loaded (so that the refresh fills it): the refresh, then,
+    // unless the refresh unloaded it, the window shown in front.
+    void ShowRefreshed(QWidget* window);
     // Creates both reset timers, stopped.
     void buildResetTimers();
     // The window's load stops both, whatever ran before.
