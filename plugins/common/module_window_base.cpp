@@ -70,6 +70,23 @@ void TwoModuleWindowBase::raiseCommand(std::uint8_t command, std::uint8_t operan
     emit NotifySend(std::vector<std::uint8_t>{deviceNumber(), command, operand});
 }
 
+FormPicture* TwoModuleWindowBase::placeMessageBox(int n, QWidget* parent, const QRect& box, const QRect& text,
+                                                  const QString& caption) {
+    auto* picture = new FormPicture(parent);
+    picture->setGeometry(box);
+    picture->setBackColor(vbWindowBackground);
+    picture->setForeColor(vbWindowText);
+    picture->setFillColor(vbBlack);
+    picErrAkt.set(n, picture);
+    auto* label = new FormLabel(parent);
+    label->setGeometry(text);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblErr.set(n, label);
+    makeHelpable(picture, MessageBoxHelpTopic(n));
+    return picture;
+}
+
 void TwoModuleWindowBase::ShowRefreshed(QWidget* window) {
     const QPointer<QWidget> shown(window);
     emit NotifyRefreshData();
