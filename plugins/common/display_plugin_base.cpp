@@ -128,6 +128,16 @@ void DisplayPluginBase::ReleaseDeviceWindow(DeviceWindowBase* w) {
     delete w;
 }
 
+void DisplayPluginBase::TakeUnits(DeviceWindowBase* window, std::int16_t intTemp, std::int16_t intSmoke,
+                                  std::int16_t& temp, std::int16_t& smoke, bool& menusSet) {
+    temp = intTemp;
+    smoke = intSmoke;
+    if (menusSet || !window)
+        return;
+    menusSet = true;
+    CheckUnitMenus(window, intTemp, intSmoke);
+}
+
 void DisplayPluginBase::CheckUnitMenus(DeviceWindowBase* w, std::int16_t intTemp, std::int16_t intSmoke) {
     w->mnuFahrenheit->setChecked(intTemp == 2);
     w->mnuCelsius->setChecked(intTemp != 2);

@@ -103,6 +103,11 @@ protected:
     // The check marks of the unit menus for the units the host hands over (DLLSettings):
     // 2 degrees Fahrenheit and per cent per foot, anything else Celsius and per cent per metre.
     static void CheckUnitMenus(DeviceWindowBase* window, std::int16_t intTemp, std::int16_t intSmoke);
+    // DLLSettings of a family with unit menus: the units kept in temp and smoke; the first call
+    // that finds the device window also sets the menus' check marks (menusSet), later the menu
+    // handlers keep them.
+    static void TakeUnits(DeviceWindowBase* window, std::int16_t intTemp, std::int16_t intSmoke,
+                          std::int16_t& temp, std::int16_t& smoke, bool& menusSet);
 
     // For a family whose release leaves the shared windows alone: its report viewer, if open,
     // then stays open with its text.

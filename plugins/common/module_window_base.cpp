@@ -70,6 +70,32 @@ void TwoModuleWindowBase::raiseCommand(std::uint8_t command, std::uint8_t operan
     emit NotifySend(std::vector<std::uint8_t>{deviceNumber(), command, operand});
 }
 
+FormPicture* TwoModuleWindowBase::placeMessageBox(int n, QWidget* parent, const QRect& box, const QRect& text,
+                                                  const QString& caption) {
+    auto* picture = new FormPicture(parent);
+    picture->setGeometry(box);
+    picture->setBackColor(vbWindowBackground);
+    picture->setForeColor(vbWindowText);
+    picture->setFillColor(vbBlack);
+    picErrAkt.set(n, picture);
+    auto* label = new FormLabel(parent);
+    label->setGeometry(text);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblErr.set(n, label);
+    makeHelpable(picture, MessageBoxHelpTopic(n));
+    return picture;
+}
+
+void TwoModuleWindowBase::ShowRefreshed(QWidget* window) {
+    const QPointer<QWidget> shown(window);
+    emit NotifyRefreshData();
+    if (shown) {
+        shown->show();
+        shown->raise();
+    }
+}
+
 void TwoModuleWindowBase::cmdResetAlarm_Click(int Index) {
     raiseCommand(1, std::uint8_t(Index));
     // A second click while the timer runs does not restart it: one {N, 1, 0} closes both.

@@ -90,6 +90,13 @@ public:
     static int MessageBoxHelpTopic(int n);
 
 protected:
+    // Message box n of the message tab and its label, at their rectangles (pixels): window
+    // background, the black dot of a stored message, the caption, the box's help topic.
+    FormPicture* placeMessageBox(int n, QWidget* parent, const QRect& box, const QRect& text,
+                                 const QString& caption);
+    // A shared detail window already loaded (so that the refresh fills it): the refresh, then,
+    // unless the refresh unloaded it, the window shown in front.
+    void ShowRefreshed(QWidget* window);
     // Creates both reset timers, stopped.
     void buildResetTimers();
     // The window's load stops both, whatever ran before.

@@ -71,13 +71,7 @@ clsDrelm1x::~clsDrelm1x() {
 // --- Units ------------------------------------------------------------------------------------
 
 void clsDrelm1x::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
-    mintTemperatur = intTemp;
-    mintRauchpegel = intSmoke;
-    if (mblnUnitsShown || !mfrmDrelm1x)
-        return;
-    // Only the first call sets the check marks; later the menu handlers keep them.
-    mblnUnitsShown = true;
-    CheckUnitMenus(mfrmDrelm1x, intTemp, intSmoke);
+    TakeUnits(mfrmDrelm1x, intTemp, intSmoke, mintTemperatur, mintRauchpegel, mblnUnitsShown);
 }
 
 // --- Relays of the window's events --------------------------------------------------------------

@@ -99,13 +99,7 @@ clsDrelma::~clsDrelma() {
 // --- Units ------------------------------------------------------------------------------------
 
 void clsDrelma::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
-    mintTemp = intTemp;
-    mintSmoke = intSmoke;
-    if (mblnSettingsDone || !mfrmDrelma)
-        return;
-    // Only the first call sets the check marks; later the menu handlers keep them.
-    mblnSettingsDone = true;
-    CheckUnitMenus(mfrmDrelma, intTemp, intSmoke);
+    TakeUnits(mfrmDrelma, intTemp, intSmoke, mintTemp, mintSmoke, mblnSettingsDone);
 }
 
 // --- Display switches ---------------------------------------------------------------------------

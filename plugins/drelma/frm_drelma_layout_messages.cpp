@@ -12,14 +12,7 @@
 
 FormPicture* frmDrelma::addMessageBox(int n, QWidget* parent, int x, int y, int width,
                                       const QString& caption) {
-    auto* box = Placed<FormPicture>(parent, x, y, 16, 16);
-    box->setBackColor(vbWindowBackground);
-    box->setForeColor(vbWindowText);
-    box->setFillColor(vbBlack);
-    picErrAkt.set(n, box);
-    lblErr.set(n, PlacedLabel(parent, x + 22, y - 1, width - 22, 18, caption));
-    makeHelpable(box, MessageBoxHelpTopic(n));
-    return box;
+    return placeMessageBox(n, parent, QRect(x, y, 16, 16), QRect(x + 22, y - 1, width - 22, 18), caption);
 }
 
 void frmDrelma::buildMessagesTab(QWidget* page) {

@@ -97,13 +97,7 @@ clsDrelmKesa::~clsDrelmKesa() {
 // --- Units ------------------------------------------------------------------------------------
 
 void clsDrelmKesa::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
-    intTempUnit = intTemp;
-    intSmokeUnit = intSmoke;
-    if (blnUnitMenusSet || !mfrmDrelmKesa)
-        return;
-    // Only the first call sets the check marks; later the menu handlers keep them.
-    blnUnitMenusSet = true;
-    CheckUnitMenus(mfrmDrelmKesa, intTempUnit, intSmokeUnit);
+    TakeUnits(mfrmDrelmKesa, intTemp, intSmoke, intTempUnit, intSmokeUnit, blnUnitMenusSet);
 }
 
 // --- Display switches ---------------------------------------------------------------------------

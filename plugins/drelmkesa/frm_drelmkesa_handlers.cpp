@@ -5,7 +5,6 @@
 #include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <array>
 
@@ -32,37 +31,20 @@ QString frmDrelmKesa::accessCodeCaption() const {
     return QStringLiteral("VESTRA BELTRO/a");
 }
 
-namespace {
-
-void showShared(QWidget* window) {
-    window->show();
-    window->raise();
-}
-
-} // namespace
-
 // Each entry loads its window first, so that the refresh fills it, then shows it.
 void frmDrelmKesa::mnuDevA_Click() {
-    const QPointer<frmDevA> window(frmDevA::Default());
-    emit NotifyRefreshData();
-    if (window)
-        showShared(window);
+    ShowRefreshed(frmDevA::Default());
 }
 
 void frmDrelmKesa::mnuDevB_Click() {
-    const QPointer<frmDevB> window(frmDevB::Default());
-    emit NotifyRefreshData();
-    if (window)
-        showShared(window);
+    ShowRefreshed(frmDevB::Default());
 }
 
 void frmDrelmKesa::mnuHEX_Click() {
-    const QPointer<frmHexDump> hex(frmHexDump::Default());
+    frmHexDump* hex = frmHexDump::Default();
     // Its message boxes carry this plug-in's title, not the program's.
     hex->setAppTitle(QStringLiteral("DrelmKesa"));
-    emit NotifyRefreshData();
-    if (hex)
-        showShared(hex);
+    ShowRefreshed(hex);
 }
 
 // --- Help ------------------------------------------------------------------------------------

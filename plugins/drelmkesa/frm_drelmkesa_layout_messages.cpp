@@ -39,13 +39,8 @@ QFrame* divider(QWidget* parent, int top, int height) {
 } // namespace
 
 void frmDrelmKesa::addMessage(int n, QWidget* parent, int boxX, int textX, int textWidth, int y) {
-    auto* box = TwipsPlaced<FormPicture>(parent, boxX, y, 495, 195);
-    box->setBackColor(vbWindowBackground);
-    box->setForeColor(vbWindowText);
-    box->setFillColor(vbBlack);
-    picErrAkt.set(n, box);
-    lblErr.set(n, TwipsLabel(parent, textX, y, textWidth, 195, MessageDesignCaption(n, false)));
-    makeHelpable(box, MessageBoxHelpTopic(n));
+    placeMessageBox(n, parent, TwipsRect(boxX, y, 495, 195), TwipsRect(textX, y, textWidth, 195),
+                    MessageDesignCaption(n, false));
 }
 
 void frmDrelmKesa::buildMessagesTab(QWidget* page) {

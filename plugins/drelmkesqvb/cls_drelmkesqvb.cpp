@@ -84,13 +84,7 @@ clsDrelmKesQVB::~clsDrelmKesQVB() {
 // --- Units ------------------------------------------------------------------------------------
 
 void clsDrelmKesQVB::DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) {
-    mintTemperatur = intTemp;
-    mintRauchpegel = intSmoke;
-    if (mblnUnitMenusSet || !mfrmDrelmKesQVB)
-        return;
-    // Only the first call sets the check marks; later the menu handlers keep them.
-    mblnUnitMenusSet = true;
-    CheckUnitMenus(mfrmDrelmKesQVB, mintTemperatur, mintRauchpegel);
+    TakeUnits(mfrmDrelmKesQVB, intTemp, intSmoke, mintTemperatur, mintRauchpegel, mblnUnitMenusSet);
 }
 
 // --- Display switches ---------------------------------------------------------------------------

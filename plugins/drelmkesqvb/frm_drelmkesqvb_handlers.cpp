@@ -5,8 +5,6 @@
 #include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
 
-#include <QPointer>
-
 void frmDrelmKesQVB::Form_Load() {
     stopResetTimers();
     for (int i = 0; i < 2; ++i)
@@ -44,28 +42,13 @@ void frmDrelmKesQVB::mnuSetAlarmLevelModule02_Click() {
     emit NotifyShowAlarmLevels(2);
 }
 
-namespace {
-
-void showShared(QWidget* window) {
-    window->show();
-    window->raise();
-}
-
-} // namespace
-
 // The window is loaded before the refresh, so the refresh fills it before it shows.
 void frmDrelmKesQVB::mnuDevA_Click() {
-    const QPointer<frmDevA> window(frmDevA::Default());
-    emit NotifyRefreshData();
-    if (window)
-        showShared(window);
+    ShowRefreshed(frmDevA::Default());
 }
 
 void frmDrelmKesQVB::mnuDevB_Click() {
-    const QPointer<frmDevB> window(frmDevB::Default());
-    emit NotifyRefreshData();
-    if (window)
-        showShared(window);
+    ShowRefreshed(frmDevB::Default());
 }
 
 void frmDrelmKesQVB::mnuHEX_Click() {
@@ -73,7 +56,8 @@ void frmDrelmKesQVB::mnuHEX_Click() {
     frmHexDump* hex = frmHexDump::Default();
     // Its message boxes carry this plug-in's title, not the program's.
     hex->setAppTitle(QStringLiteral("DrelmKesQVB"));
-    showShared(hex);
+    hex->show();
+    hex->raise();
 }
 
 // --- Help ------------------------------------------------------------------------------------

@@ -26,13 +26,8 @@ constexpr int kMessageFrameHeight = 1440;
 } // namespace
 
 void frmDrelmKesQVB::addMessage(int n, QWidget* parent, int boxX, int textWidth, int y) {
-    auto* box = TwipsPlaced<FormPicture>(parent, boxX, y, 495, 195);
-    box->setBackColor(vbWindowBackground);
-    box->setForeColor(vbWindowText);
-    box->setFillColor(vbBlack);
-    picErrAkt.set(n, box);
-    lblErr.set(n, TwipsLabel(parent, boxX + 585, y, textWidth, 195, MessageDesignCaption(n, true)));
-    makeHelpable(box, MessageBoxHelpTopic(n));
+    placeMessageBox(n, parent, TwipsRect(boxX, y, 495, 195), TwipsRect(boxX + 585, y, textWidth, 195),
+                    MessageDesignCaption(n, true));
 }
 
 void frmDrelmKesQVB::buildMessagesTab(QWidget* page) {

@@ -136,18 +136,4 @@ bool SetDrelm1Field(Drelm1Device& device, const QString& name, const QString& va
     return SetNamedField(fields(), device, name, value, error);
 }
 
-bool Drelm1Player::set(const QString& text, QString& error) {
-    return TakeFieldPairs<Drelm1Device>(text, SetDrelm1Field, overrides_, error);
-}
-
-Drelm1Device Drelm1Player::device() const {
-    return WithFields(lively_ ? LivelyDrelm1(tick_) : Drelm1Device{}, overrides_, SetDrelm1Field);
-}
-
-Bytes Drelm1Player::nextFrame() {
-    const Bytes frame = Drelm1Frame(device());
-    ++tick_;
-    return frame;
-}
-
 } // namespace devsim

@@ -3,6 +3,7 @@
 // simulator can play a steady or a lively detector. Values are in the device's own units.
 // Frame: 02, 30 (48 payload bytes), device 1, the fields below, 16-bit byte sum.
 #include "link/bytes.h"
+#include "tools/devsim/named_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -61,18 +62,6 @@ Drelm1Device LivelyDrelm1(int tick);
 bool SetDrelm1Field(Drelm1Device& device, const QString& name, const QString& value, QString& error);
 
 // What the simulator plays as device 1: a steady or lively detector with fields set on top.
-class Drelm1Player {
-public:
-    explicit Drelm1Player(bool lively) : lively_(lively) {}
-    // Sets fields for every later telegram; all or nothing.
-    bool set(const QString& text, QString& error);
-    Drelm1Device device() const;
-    Bytes nextFrame();
-
-private:
-    bool lively_;
-    int tick_ = 0;
-    std::vector<std::pair<QString, QString>> overrides_;
-};
+using Drelm1Player = FieldPlayer<Drelm1Device, LivelyDrelm1, SetDrelm1Field, Drelm1Frame>;
 
 } // namespace devsim

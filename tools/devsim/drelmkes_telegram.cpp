@@ -167,18 +167,4 @@ bool SetDrelmKesField(DrelmKesDevice& device, const QString& name, const QString
     return SetNamedField(fields(), device, name, value, error);
 }
 
-bool DrelmKesPlayer::set(const QString& text, QString& error) {
-    return TakeFieldPairs<DrelmKesDevice>(text, SetDrelmKesField, overrides_, error);
-}
-
-DrelmKesDevice DrelmKesPlayer::device() const {
-    return WithFields(lively_ ? LivelyDrelmKes(tick_) : DrelmKesDevice{}, overrides_, SetDrelmKesField);
-}
-
-Bytes DrelmKesPlayer::nextFrame() {
-    const Bytes frame = DrelmKesFrame(device());
-    ++tick_;
-    return frame;
-}
-
 } // namespace devsim

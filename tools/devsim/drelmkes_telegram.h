@@ -4,6 +4,7 @@
 // the device's own units. Frame: 02, length byte 173 (the device announces two more than its
 // 171 payload bytes), device 2, the board part, two 68-byte module blocks, 16-bit byte sum.
 #include "link/bytes.h"
+#include "tools/devsim/named_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -66,18 +67,6 @@ DrelmKesDevice LivelyDrelmKes(int tick);
 bool SetDrelmKesField(DrelmKesDevice& device, const QString& name, const QString& value, QString& error);
 
 // What the simulator plays as device 2: a steady or lively device with fields set on top.
-class DrelmKesPlayer {
-public:
-    explicit DrelmKesPlayer(bool lively) : lively_(lively) {}
-    // Sets fields for every later telegram; all or nothing.
-    bool set(const QString& text, QString& error);
-    DrelmKesDevice device() const;
-    Bytes nextFrame();
-
-private:
-    bool lively_;
-    int tick_ = 0;
-    std::vector<std::pair<QString, QString>> overrides_;
-};
+using DrelmKesPlayer = FieldPlayer<DrelmKesDevice, LivelyDrelmKes, SetDrelmKesField, DrelmKesFrame>;
 
 } // namespace devsim

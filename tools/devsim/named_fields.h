@@ -116,4 +116,27 @@ template <class S, class Set> S WithFields(S device, const FieldPairs& overrides
     return device;
 }
 
+// What the simulator plays for a builder: a steady or a lively device (Lively(tick)) with the
+// named fields set on top (Set), each telegram framed by Frame.
+template <class S, S (*Lively)(int), bool (*Set)(S&, const QString&, const QString&, QString&),
+          Bytes (*Frame)(const S&)>
+class FieldPlayer {
+public:
+    explicit FieldPlayer(bool lively) : lively_(lively) {}
+    // Sets fields for every later telegram; all or nothing.
+    bool set(const QString& text, QString& error) { return TakeFieldPairs<S>(text, Set, overrides_, error); }
+    // The device as the next telegram shows it, and that telegram's frame (advances the tick).
+    S device() const { return WithFields(lively_ ? Lively(tick_) : S{}, overrides_, Set); }
+    Bytes nextFrame() {
+        const Bytes frame = Frame(device());
+        ++tick_;
+        return frame;
+    }
+
+private:
+    bool lively_;
+    int tick_ = 0;
+    FieldPairs overrides_;
+};
+
 } // namespace devsim
