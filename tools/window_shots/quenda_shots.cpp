@@ -5,6 +5,10 @@
 #include "platform/dialogs.h"
 #include "platform/process_start.h"
 #include "platform/settings_store.h"
+#include "service/base/globals.h"
+#include "service/base/mod_global.h"
+#include "service/base/value_model.h"
+#include "service/device_window/frm_device_search.h"
 #include "service/device_window/frm_display.h"
 #include "service/dialogs/frm_device_settings.h"
 #include "service/dialogs/frm_extinguish_details.h"
@@ -12,19 +16,17 @@
 #include "service/dialogs/service_dialogs.h"
 #include "service/localize_learn/frm_localize_learn.h"
 #include "service/localize_learn/localize_learn_host.h"
+#include "service/logger/display_logger.h"
 #include "service/logger/frm_logdata_dev.h"
 #include "service/report/frm_protocol.h"
 #include "service/report/frm_protocol_comment.h"
-#include "service/shell/device_window.h"
+#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_about.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_device_search.h"
 #include "service/shell/frm_interface.h"
 #include "service/shell/frm_language.h"
 #include "service/shell/frm_quenda.h"
-#include "service/shell/globals.h"
-#include "service/shell/mod_global.h"
-#include "service/shell/value_model.h"
+#include "service/shell/quenda_display.h"
 #include "service/values/cls_quend_values.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/manual_timer_clock.h"
@@ -77,7 +79,7 @@ class QuendaRig {
 public:
     QuendaRig() {
         ResetQuendaGlobals();
-        SetDeviceWindowFactory([](frmQuenda& start) { return std::make_unique<frmDisplay>(start); });
+        SetDeviceWindowFactory([](frmQuenda& start) { return NewQuendaDisplay(start); });
         SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
         previousStarter_ =
             platform::SetProcessStarter([](const QString&, const QStringList&) { return false; });
@@ -202,12 +204,12 @@ int ShootQuenda(const QString& folder) {
         frmProtocol::Unload();
 
         w->mnuLogDataDev_Click();
-        if (frmLogdataDev* logger = w->LogdataDev())
+        if (frmLogdataDev* logger = LogdataDevOf(*w))
             written += SaveHidden(*logger, folder, QStringLiteral("Quenda_frmLogdataDev") + lang);
 
         for (std::int16_t mode = 0; mode <= 1; ++mode) {
             learnName = QStringLiteral("Quenda_frmLocalizeLearn_mode%1").arg(mode) + lang;
-            w->localizeLearn().ShowModal(mode);
+            LocalizeLearnHostOf(*w)->ShowModal(mode);
         }
         learnName.clear();
 
