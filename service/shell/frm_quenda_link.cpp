@@ -66,19 +66,9 @@ void frmQuenda::ReadPort() {
     qCDebug(lcLinkRaw).noquote() << "burst of" << bytes.size() << "bytes:" << StringToHex(bytes);
 
     Bytes stored;
-    switch (StoreBurst(bytes, mstrLastSent, platform::Now(), stored, kOwnDevice)) {
-    case BurstResult::NoFrame:
-        qCDebug(lcLink) << "dropped: no frame in" << bytes.size() << "bytes";
+    if (!StoreBurstLogged(bytes, mstrLastSent, platform::Now(), stored,
+                          "echo of our own send or a search request", kOwnDevice))
         return;
-    case BurstResult::Echo:
-        qCDebug(lcLink) << "dropped: echo of our own send or a search request";
-        return;
-    case BurstResult::NoTime:
-        qCDebug(lcLink) << "dropped: the clock gives no time stamp";
-        return;
-    case BurstResult::Stored:
-        break;
-    }
     mblnFromFile = false;
     // The device speaks again: the note that the port is back has done its work.
     if (portNote_ == PortNote::Back)
