@@ -12,6 +12,7 @@
 #include "platform/process_start.h"
 #include "platform/program_pictures.h"
 #include "platform/serial_device.h"
+#include "platform/start_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -66,15 +67,8 @@ void frmMain::buildWindow() {
     setWindowIcon(QIcon(ProgramIconPixmap()));
     resize(330, 150);
 
-    mnuDatei = menuBar()->addMenu(QStringLiteral("File"));
-    mnuLaden = mnuDatei->addAction(QStringLiteral("Load"));
-    mnuSep1 = mnuDatei->addSeparator();
-    mnuBeenden = mnuDatei->addAction(QStringLiteral("Exit"));
-    mnuEinstellungen = menuBar()->addMenu(QStringLiteral("Settings"));
-    mnuSchnittstelle = mnuEinstellungen->addAction(QStringLiteral("Interface"));
-    mnuSprache = mnuEinstellungen->addAction(QStringLiteral("Language"));
-    mnuHilfe = menuBar()->addMenu(QStringLiteral("?"));
-    mnuInfo = mnuHilfe->addAction(QStringLiteral("Info"));
+    platform::AddStartMenus(menuBar(), {mnuDatei, mnuLaden, mnuSep1, mnuBeenden, mnuEinstellungen,
+                                        mnuSchnittstelle, mnuSprache, mnuHilfe, mnuInfo});
     connect(mnuLaden, &QAction::triggered, this, &frmMain::mnuLaden_Click);
     connect(mnuBeenden, &QAction::triggered, this, &frmMain::mnuBeenden_Click);
     connect(mnuSchnittstelle, &QAction::triggered, this, &frmMain::mnuSchnittstelle_Click);
@@ -90,12 +84,7 @@ void frmMain::buildWindow() {
     lblTOLVADAppName->setFont(big);
     lblTOLVADAppName->setGeometry(16, 20, 180, 40);
 
-    picEmpfang_ = new IndicatorBox(central);
-    picEmpfang_->setGeometry(220, 16, 18, 36);
-    lblEmpangen = new QLabel(QStringLiteral("Reception"), central);
-    lblEmpangen->setGeometry(244, 16, 84, 18);
-    lblSenden = new QLabel(QStringLiteral("Send"), central);
-    lblSenden->setGeometry(244, 34, 84, 18);
+    picEmpfang_ = lamp_.build(central, QPoint(220, 16), 84, lblEmpangen, lblSenden);
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         trayIcon_ = new QSystemTrayIcon(this);

@@ -8,6 +8,7 @@
 #include "link/receive_path.h"
 #include "link/serial_port.h"
 #include "platform/port_note.h"
+#include "platform/start_window.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -195,6 +196,7 @@ private:
     QSystemTrayIcon* trayIcon_ = nullptr;
     QIcon trayIcons_[8];
     std::int16_t mintLedBits = 0;
+    platform::LinkLamp lamp_{mintLedBits, [this] { TrayIconUpdate(); }};
     bool mblnTrayIcon = false;
     int mintTrayImage = 0;
     std::int16_t mintLeerCmdStep = 0;

@@ -1,42 +1,27 @@
 // frmMain: the receive/send indicator, the tray icon and the window state.
 #include "host/frm_main.h"
-#include "platform/indicator_box.h"
 #include "platform/program_pictures.h"
 
 #include <QSystemTrayIcon>
 
-namespace {
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-} // namespace
-
 void frmMain::RxLedOn() {
-    picEmpfang_->setUpper(kGreen);
-    mintLedBits |= 1;
-    TrayIconUpdate();
+    lamp_.received();
 }
 
 void frmMain::RxLedRaw() {
-    picEmpfang_->setUpper(kYellow);
+    lamp_.receiving();
 }
 
 void frmMain::RxLedOff() {
-    picEmpfang_->setUpper(QColor());
-    mintLedBits &= ~1;
-    TrayIconUpdate();
+    lamp_.receiveOff();
 }
 
 void frmMain::TxLedOn() {
-    picEmpfang_->setLower(kRed);
-    mintLedBits |= 2;
-    TrayIconUpdate();
+    lamp_.sending();
 }
 
 void frmMain::TxLedOff() {
-    picEmpfang_->setLower(QColor());
-    mintLedBits &= ~2;
-    TrayIconUpdate();
+    lamp_.sendOff();
 }
 
 void frmMain::tmrRXLED_Timer() {

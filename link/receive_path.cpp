@@ -54,19 +54,8 @@ void ReceivePath::read() {
     emit burstRead();
 
     Bytes stored;
-    switch (StoreBurst(burst, mstrLastSent, clock_(), stored)) {
-    case BurstResult::NoFrame:
-        qCDebug(lcLink) << "dropped: no frame in" << burst.size() << "bytes";
+    if (!StoreBurstLogged(burst, mstrLastSent, clock_(), stored, "echo of our own send"))
         return;
-    case BurstResult::Echo:
-        qCDebug(lcLink) << "dropped: echo of our own send";
-        return;
-    case BurstResult::NoTime:
-        qCDebug(lcLink) << "dropped: the clock gives no time stamp";
-        return;
-    case BurstResult::Stored:
-        break;
-    }
     emit telegramStored(stored);
 }
 

@@ -1,5 +1,6 @@
 #include "link/stored_telegram.h"
 
+#include "link/link_log.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
 
@@ -51,6 +52,24 @@ BurstResult StoreBurst(const Bytes& buffer, const QByteArray& lastSent, const QD
     if (IsEchoFrame(frame, lastSent, answeringDevice))
         return BurstResult::Echo;
     return StampFrame(frame, when, stored) ? BurstResult::Stored : BurstResult::NoTime;
+}
+
+bool StoreBurstLogged(const Bytes& burst, const QByteArray& lastSent, const QDateTime& when, Bytes& stored,
+                      const char* echoText, std::uint8_t answeringDevice) {
+    switch (StoreBurst(burst, lastSent, when, stored, answeringDevice)) {
+    case BurstResult::NoFrame:
+        qCDebug(lcLink) << "dropped: no frame in" << burst.size() << "bytes";
+        return false;
+    case BurstResult::Echo:
+        qCDebug(lcLink) << "dropped:" << echoText;
+        return false;
+    case BurstResult::NoTime:
+        qCDebug(lcLink) << "dropped: the clock gives no time stamp";
+        return false;
+    case BurstResult::Stored:
+        break;
+    }
+    return true;
 }
 
 bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,

@@ -27,6 +27,11 @@ enum class BurstResult { Stored, NoFrame, Echo, NoTime };
 BurstResult StoreBurst(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when, Bytes& stored,
                        std::uint8_t answeringDevice = 0x07);
 
+// StoreBurst, saying on tolvad.link why a burst gave no telegram; echoText says what this program
+// drops as an echo. True when a stored telegram is to be handed on.
+bool StoreBurstLogged(const Bytes& burst, const QByteArray& lastSent, const QDateTime& when, Bytes& stored,
+                      const char* echoText, std::uint8_t answeringDevice = 0x07);
+
 // The same, true when a stored telegram is to be handed on.
 bool StoreReceivedFrame(const Bytes& buffer, const QByteArray& lastSent, const QDateTime& when,
                         Bytes& stored);

@@ -1,5 +1,6 @@
 #include "plugins/ostrel/ostrel_display.h"
 
+#include "link/lamp_state.h"
 #include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/common/panel_decode.h"
@@ -64,23 +65,15 @@ LedStates LedStatesOf(const clsOstrelValues& v) {
     return s;
 }
 
+static_assert(LED_OFF == lamp::kOff && LED_FLASH == lamp::kFlashing && LED_BLINK == lamp::kBlinking &&
+              LED_ON == lamp::kOn);
+
 std::optional<OLE_COLOR> BlinkColour(std::int32_t mode, bool phase, OLE_COLOR lit) {
-    switch (mode) {
-    case LED_OFF:
-        return vbWindowBackground;
-    case LED_BLINK:
-        return phase ? lit : vbWindowBackground;
-    case LED_ON:
-        return lit;
-    default:
-        return std::nullopt;
-    }
+    return lamp::BlinkColour(mode, phase, lit, vbWindowBackground);
 }
 
 std::optional<OLE_COLOR> FlashColour(std::int32_t mode, bool phase, OLE_COLOR lit) {
-    if (mode != LED_FLASH)
-        return std::nullopt;
-    return phase ? lit : vbWindowBackground;
+    return lamp::FlashColour(mode, phase, lit, vbWindowBackground);
 }
 
 std::uint16_t BitTextWord(const QString& text) {

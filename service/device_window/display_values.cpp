@@ -1,5 +1,6 @@
 #include "service/device_window/display_values.h"
 
+#include "link/lamp_state.h"
 #include "plugins/common/format_pattern.h"
 
 #include <QLocale>
@@ -104,23 +105,15 @@ int ModuleType(const QString& parameterId) {
     return type.toInt();
 }
 
+static_assert(LED_OFF == lamp::kOff && LED_FLASH == lamp::kFlashing && LED_BLINK == lamp::kBlinking &&
+              LED_ON == lamp::kOn);
+
 std::optional<OLE_COLOR> BlinkColour(std::int32_t code, bool blinkPhase, OLE_COLOR lit) {
-    switch (code) {
-    case LED_ON:
-        return lit;
-    case LED_BLINK:
-        return blinkPhase ? lit : vbWindowBackground;
-    case LED_OFF:
-        return vbWindowBackground;
-    default:
-        return std::nullopt;
-    }
+    return lamp::BlinkColour(code, blinkPhase, lit, vbWindowBackground);
 }
 
 std::optional<OLE_COLOR> FlashColour(std::int32_t code, bool flashPhase, OLE_COLOR lit) {
-    if (code != LED_FLASH)
-        return std::nullopt;
-    return flashPhase ? lit : vbWindowBackground;
+    return lamp::FlashColour(code, flashPhase, lit, vbWindowBackground);
 }
 
 } // namespace display

@@ -99,15 +99,8 @@ void frmQuenda::buildWindow() {
     setWindowIcon(QIcon(ProgramIconPixmap()));
     setWindowTitle(QStringLiteral("VESTRA TARVEN"));
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuLoad = mnuFile->addAction(QStringLiteral("Load"));
-    mnuSep1 = mnuFile->addSeparator();
-    mnuCloseApp = mnuFile->addAction(QStringLiteral("Exit"));
-    mnuSettings = menuBar()->addMenu(QStringLiteral("Settings"));
-    mnuInterface = mnuSettings->addAction(QStringLiteral("Interface"));
-    mnuLanguage = mnuSettings->addAction(QStringLiteral("Language"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("?"));
-    mnuInfo = mnuHelp->addAction(QStringLiteral("Info"));
+    platform::AddStartMenus(menuBar(), {mnuFile, mnuLoad, mnuSep1, mnuCloseApp, mnuSettings, mnuInterface,
+                                        mnuLanguage, mnuHelp, mnuInfo});
     connect(mnuLoad, &QAction::triggered, this, &frmQuenda::mnuLoad_Click);
     connect(mnuCloseApp, &QAction::triggered, this, &frmQuenda::mnuCloseApp_Click);
     connect(mnuInterface, &QAction::triggered, this, &frmQuenda::mnuInterface_Click);
@@ -122,12 +115,7 @@ void frmQuenda::buildWindow() {
     lblAppName = new QLabel(central);
     lblAppName->setGeometry(180, 20, 200, 24);
 
-    picReceive = new IndicatorBox(central);
-    picReceive->setGeometry(480, 300, 18, 36);
-    lblReceive = new QLabel(QStringLiteral("Reception"), central);
-    lblReceive->setGeometry(504, 300, 92, 18);
-    lblSend = new QLabel(QStringLiteral("Send"), central);
-    lblSend->setGeometry(504, 318, 92, 18);
+    picReceive = lamp_.build(central, QPoint(480, 300), 92, lblReceive, lblSend);
 
     // The communication monitor; hidden in normal use, still written.
     fraComSend = new QGroupBox(QStringLiteral("COM Port output (sent data bytes, HEX)"), central);

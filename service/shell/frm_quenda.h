@@ -9,6 +9,7 @@
 #include "link/bytes.h"
 #include "link/serial_port.h"
 #include "platform/port_note.h"
+#include "platform/start_window.h"
 #include "service/base/caption_pass.h"
 #include "service/device_window/start_form.h"
 
@@ -180,6 +181,7 @@ public:
     QString mstrLoadedFile;
     bool mblnFromFile = false;
     std::int16_t mintLedState = 0;
+    platform::LinkLamp lamp_{mintLedState, [this] { UpdateTrayIcon(); }};
     // Where Tolvad3 and the help files are looked for; the program's own folder unless a test
     // points it elsewhere.
     QString programFolder;

@@ -6,7 +6,6 @@
 #include "link/telegram_frame.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
-#include "platform/indicator_box.h"
 #include "service/shell/frm_quenda.h"
 
 #include <QCheckBox>
@@ -14,10 +13,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kRed(255, 0, 0);
-
 // The block-1 answer of a device of this number has the bytes of the block-1 request.
 constexpr std::uint8_t kOwnDevice = 0x0A;
 
@@ -71,19 +66,9 @@ void frmQuenda::ReadPort() {
     qCDebug(lcLinkRaw).noquote() << "burst of" << bytes.size() << "bytes:" << StringToHex(bytes);
 
     Bytes stored;
-    switch (StoreBurst(bytes, mstrLastSent, platform::Now(), stored, kOwnDevice)) {
-    case BurstResult::NoFrame:
-        qCDebug(lcLink) << "dropped: no frame in" << bytes.size() << "bytes";
+    if (!StoreBurstLogged(bytes, mstrLastSent, platform::Now(), stored,
+                          "echo of our own send or a search request", kOwnDevice))
         return;
-    case BurstResult::Echo:
-        qCDebug(lcLink) << "dropped: echo of our own send or a search request";
-        return;
-    case BurstResult::NoTime:
-        qCDebug(lcLink) << "dropped: the clock gives no time stamp";
-        return;
-    case BurstResult::Stored:
-        break;
-    }
     mblnFromFile = false;
     // The device speaks again: the note that the port is back has done its work.
     if (portNote_ == PortNote::Back)
@@ -99,34 +84,26 @@ void frmQuenda::ShowReceivedBytes(const Bytes& bytes) {
 // ---- LEDs ----
 
 void frmQuenda::ReceiveLedData() {
-    picReceive->setUpper(kYellow);
+    lamp_.receiving();
     tmrReceiveLED.start();
 }
 
 void frmQuenda::ReceiveLedOk() {
-    picReceive->setUpper(kGreen);
+    lamp_.received();
     tmrReceiveLED.start();
-    mintLedState |= 1;
-    UpdateTrayIcon();
 }
 
 void frmQuenda::ReceiveLedOff() {
-    picReceive->setUpper(QColor());
-    mintLedState &= ~1;
-    UpdateTrayIcon();
+    lamp_.receiveOff();
 }
 
 void frmQuenda::SendLedOn() {
-    picReceive->setLower(kRed);
+    lamp_.sending();
     tmrSendLED.start();
-    mintLedState |= 2;
-    UpdateTrayIcon();
 }
 
 void frmQuenda::SendLedOff() {
-    picReceive->setLower(QColor());
-    mintLedState &= ~2;
-    UpdateTrayIcon();
+    lamp_.sendOff();
 }
 
 void frmQuenda::tmrReceiveLED_Timer() {
