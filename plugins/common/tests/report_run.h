@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace plugintest {
@@ -44,6 +47,27 @@ template <class Window> QString RunReport(const QString& library, Window& w, con
     w.mnuProtokollErstellen->trigger();
     EXPECT_TRUE(frmProtokoll::IsLoaded(library));
     return frmProtokoll::IsLoaded(library) ? frmProtokoll::Default(library)->text() : QString();
+}
+
+// The host releases the plug-in (made with new, with its telegram shown) from inside the comment
+// dialog's own event loop: the plug-in is gone afterwards and no viewer shows.
+template <class Plugin>
+void ExpectReleaseDuringCommentsShowsNoReport(Plugin* plugin, const QString& library) {
+    QPointer<Plugin> watch(plugin);
+    testsupport::DialogRecorder dialogs;
+    dialogs.onModal = [plugin](QDialog&) {
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            plugin->deleteLater();
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        return int(QDialog::Rejected);
+    };
+    emit plugin->DeviceWindow()->NotifyProtokoll();
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_FALSE(frmProtokoll::IsLoaded(library) && frmProtokoll::Default(library)->isVisible());
+    frmProtokoll::Unload(library);
 }
 
 } // namespace plugintest

@@ -251,22 +251,5 @@ TEST(DrelmaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport) {
     auto* plugin = new clsDrelma;
     plugin->FormLanguage(2);
     plugin->DataDisp(drelma_test::OneModuleTelegram());
-    QPointer<clsDrelma> watch(plugin);
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog&) {
-        // The host releases the plug-in from inside the dialog's own event loop.
-        QEventLoop loop;
-        QTimer::singleShot(0, [&] {
-            plugin->deleteLater();
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        });
-        loop.exec();
-        return int(QDialog::Rejected);
-    };
-    frmDrelma* w = plugin->DeviceWindow();
-    emit w->NotifyProtokoll();
-    EXPECT_TRUE(watch.isNull());
-    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary) &&
-                 frmProtokoll::Default(kReportLibrary)->isVisible());
-    frmProtokoll::Unload(kReportLibrary);
+    plugintest::ExpectReleaseDuringCommentsShowsNoReport(plugin, kReportLibrary);
 }

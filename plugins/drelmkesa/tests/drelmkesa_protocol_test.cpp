@@ -254,21 +254,5 @@ TEST(DrelmKesaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport
     auto* plugin = new clsDrelmKesa;
     plugin->FormLanguage(2);
     plugin->DataDisp(drelmkesa_test::OneModuleTelegram());
-    QPointer<clsDrelmKesa> watch(plugin);
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog&) {
-        // The host releases the plug-in from inside the dialog's own event loop.
-        QEventLoop loop;
-        QTimer::singleShot(0, [&] {
-            plugin->deleteLater();
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        });
-        loop.exec();
-        return int(QDialog::Rejected);
-    };
-    emit plugin->DeviceWindow()->NotifyProtokoll();
-    EXPECT_TRUE(watch.isNull());
-    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary) &&
-                 frmProtokoll::Default(kReportLibrary)->isVisible());
-    frmProtokoll::Unload(kReportLibrary);
+    plugintest::ExpectReleaseDuringCommentsShowsNoReport(plugin, kReportLibrary);
 }
