@@ -116,7 +116,7 @@ namespace testsupport {
 
 // A device window's close box hides it and reports the closing once, while the window stays
 // loaded (its blink clock runs on); the exit menu does the same; unloading from code after that
-// reports nothing more.
+// hides it and reports nothing more.
 template <class Window> void ExpectCloseBoxHidesAndReportsOnce(Window& w) {
     int closed = 0;
     QObject::connect(&w, &Window::NotifyFormClosed, [&] { ++closed; });
@@ -134,6 +134,7 @@ template <class Window> void ExpectCloseBoxHidesAndReportsOnce(Window& w) {
 
     w.show();
     w.Unload();
+    EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(closed, 2);
 }
 

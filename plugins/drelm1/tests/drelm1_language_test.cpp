@@ -34,11 +34,7 @@ TEST(Drelm1StringTable, EveryBlockHoldsTheSameSeventyTexts) {
 }
 
 TEST(Drelm1StringTable, TextsAreCopiedExactly) {
-    struct Case {
-        int id;
-        const char* text;
-    };
-    const Case cases[] = {
+    const testsupport::TableText texts[] = {
         {1000, "VESTRA ALMIRA"},
         {4004, "Beeindigen"},
         {3015, "RAZ"},
@@ -57,28 +53,18 @@ TEST(Drelm1StringTable, TextsAreCopiedExactly) {
         {4101, "Sluiten"},
         {1008, "?"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(table().text(c.id), QString::fromUtf8(c.text)) << c.id;
+    testsupport::ExpectTableTexts(table(), texts);
 }
 
 TEST(Drelm1Language, BlockChoiceAndWarning) {
-    struct Case {
-        std::int32_t lngID, last;
-        int block;
-        bool warn;
-    };
-    const Case cases[] = {
+    const testsupport::LanguageRule rules[] = {
         {1, 0, 1000, false},    {2, 0, 2000, false},
         {3, 0, 3000, false},    {4, 0, 4000, false},
         {0, 0, 2000, false},    {7, 0, 2000, true},
         {7, 7, 2000, false},    {-1, 0, 2000, true},
         {70000, 0, 2000, true}, {std::numeric_limits<std::int32_t>::min(), 0, 2000, true},
     };
-    for (const Case& c : cases) {
-        const LanguageChoice r = drelm1::ChooseLanguage(c.lngID, c.last);
-        EXPECT_EQ(r.block, c.block) << c.lngID;
-        EXPECT_EQ(r.warn, c.warn) << c.lngID;
-    }
+    testsupport::ExpectLanguageRules(drelm1::ChooseLanguage, rules);
 }
 
 TEST(Drelm1Language, TheWarningComesAtTheFirstAndThirdOfSevenOneSeven) {

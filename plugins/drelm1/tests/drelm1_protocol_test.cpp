@@ -5,6 +5,7 @@
 #include "drelm1_telegram_fixture.h"
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_run.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/frm_drelm1x.h"
 #include "testsupport/test_support.h"
@@ -38,19 +39,7 @@ QString expectedPage(const QString& name, const QString& actual) {
 // Runs the report menu entry with the given comment lines (OK pressed), or with the comment
 // dialog closed when `closeDialog` is set, and returns the viewer's page.
 QString runReport(clsDrelm1x& plugin, const QString& line1, const QString& line2, bool closeDialog = false) {
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog& d) {
-        auto* comments = dynamic_cast<frmKommentar*>(&d);
-        if (!comments || closeDialog)
-            return int(QDialog::Rejected);
-        comments->txtKommentar1->setText(line1);
-        comments->txtKommentar2->setText(line2);
-        comments->cmdOK->click();
-        return comments->result();
-    };
-    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
-    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
+    return plugintest::RunReport(kReportLibrary, *plugin.DeviceWindow(), {line1, line2, closeDialog});
 }
 
 // A detector with a fault: group 1 stored only, group 3 active and stored, the fault relay

@@ -3,6 +3,7 @@
 // except where the design lays them over each other, and the tab captions fit the tab row.
 // With DRELM1_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
 #include "plugins/common/frm_log_data.h"
+#include "plugins/common/tests/device_window_layout.h"
 #include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/frm_drelm1x.h"
@@ -51,20 +52,15 @@ TEST(FrmDrelm1xLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelm1x plugin;
     frmDrelm1x* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
-        plugin.DLLSettings(1, 1);
-        FillWidestValues(*w, plugin);
-        w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [05.03.2024 10:20:30] - 4294967295"));
-        w->show();
-    };
+    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
+        plugin, *w,
+        [&](int) {
+            plugin.DLLSettings(1, 1);
+            FillWidestValues(*w, plugin);
+        },
+        [&] { return plugin.LanguageText(0) + QStringLiteral(" - [05.03.2024 10:20:30] - 4294967295"); });
     how.check = [&] { return Drelm1LayoutCheck(*w); };
-    how.tabCaptions = true;
-    how.more = [&](int) {
-        // The page begins where the layout counted on, whatever the captions.
-        EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-    };
+    how.more = plugintest::PageOriginCheck(*w);
     how.pictureFolderVariable = "DRELM1_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelm1_lang%1");
     testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
@@ -74,9 +70,7 @@ TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelm1x plugin;
     frmDrelm1x* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
+    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int language) {
         plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
         plugin.DataDisp(drelm1_test::Telegram()
                             .set16(10, 700)
@@ -86,9 +80,7 @@ TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
                             .set(45, 0x03)
                             .set(46, 0x35)
                             .set16(48, 90));
-        ASSERT_TRUE(w->isVisible());
-        w->tmrBlink_Timer();
-    };
+    });
     how.check = [&] { return Drelm1LayoutCheck(*w); };
     how.pictureFolderVariable = "DRELM1_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelm1_live_lang%1");

@@ -24,11 +24,7 @@ TEST(DrelmaStringTable, EveryBlockHoldsTheSameNinetySevenTexts) {
 }
 
 TEST(DrelmaStringTable, TextsAreCopiedExactly) {
-    struct Case {
-        int id;
-        const char* text;
-    };
-    const Case cases[] = {
+    const testsupport::TableText texts[] = {
         {1000, "VESTRA ALMIRA"},
         {1010, "Zustände Modul 1"},
         {2058, "Fault messages"},
@@ -51,26 +47,15 @@ TEST(DrelmaStringTable, TextsAreCopiedExactly) {
         {2336, "Air flow controller at its limit"},
         {1055, "Empfang (Geräte-Initialisierung)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(table().text(c.id), QString::fromUtf8(c.text)) << c.id;
+    testsupport::ExpectTableTexts(table(), texts);
 }
 
 TEST(DrelmaLanguage, BlockAndWarningRules) {
-    struct Case {
-        std::int32_t lngID;
-        std::int32_t last;
-        int block;
-        bool warn;
-    };
-    const Case cases[] = {
+    const testsupport::LanguageRule rules[] = {
         {1, 0, 1000, false},    {2, 0, 2000, false}, {3, 0, 3000, false}, {4, 0, 4000, false},
         {0, 0, 2000, false},    {0, 5, 2000, false}, {5, 0, 2000, true},  {5, 5, 2000, false},
         {5, 1, 2000, true},     {6, 5, 2000, true},  {-1, 0, 2000, true}, {-1, -1, 2000, false},
         {70000, 0, 2000, true},
     };
-    for (const Case& c : cases) {
-        const auto choice = ChooseLanguage(c.lngID, c.last);
-        EXPECT_EQ(choice.block, c.block) << c.lngID << " after " << c.last;
-        EXPECT_EQ(choice.warn, c.warn) << c.lngID << " after " << c.last;
-    }
+    testsupport::ExpectLanguageRules(ChooseLanguage, rules);
 }

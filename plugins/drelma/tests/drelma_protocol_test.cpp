@@ -4,6 +4,7 @@
 
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_run.h"
 #include "plugins/drelma/cls_drelma.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_report_telegrams.h"
@@ -36,19 +37,7 @@ QString expectedPage(const QString& name, const QString& actual) {
 // Runs the report menu entry with the given comment lines (OK pressed), or with the comment
 // dialog closed when `closeDialog` is set, and returns the viewer's page.
 QString runReport(clsDrelma& plugin, const QString& line1, const QString& line2, bool closeDialog = false) {
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog& d) {
-        auto* comments = dynamic_cast<frmKommentar*>(&d);
-        if (!comments || closeDialog)
-            return int(QDialog::Rejected);
-        comments->txtKommentar1->setText(line1);
-        comments->txtKommentar2->setText(line2);
-        comments->cmdOK->click();
-        return comments->result();
-    };
-    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
-    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
+    return plugintest::RunReport(kReportLibrary, *plugin.DeviceWindow(), {line1, line2, closeDialog});
 }
 
 struct GoldenCase {
@@ -262,22 +251,5 @@ TEST(DrelmaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport) {
     auto* plugin = new clsDrelma;
     plugin->FormLanguage(2);
     plugin->DataDisp(drelma_test::OneModuleTelegram());
-    QPointer<clsDrelma> watch(plugin);
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog&) {
-        // The host releases the plug-in from inside the dialog's own event loop.
-        QEventLoop loop;
-        QTimer::singleShot(0, [&] {
-            plugin->deleteLater();
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        });
-        loop.exec();
-        return int(QDialog::Rejected);
-    };
-    frmDrelma* w = plugin->DeviceWindow();
-    emit w->NotifyProtokoll();
-    EXPECT_TRUE(watch.isNull());
-    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary) &&
-                 frmProtokoll::Default(kReportLibrary)->isVisible());
-    frmProtokoll::Unload(kReportLibrary);
+    plugintest::ExpectReleaseDuringCommentsShowsNoReport(plugin, kReportLibrary);
 }

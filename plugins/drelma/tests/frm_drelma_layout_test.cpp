@@ -10,6 +10,7 @@
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/frm_set_alarm.h"
 
+#include "plugins/common/tests/device_window_layout.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_telegram_fixture.h"
 #include "testsupport/layout_check.h"
@@ -29,25 +30,6 @@ namespace {
 
 // The name the library's report viewer and comment dialog are kept under.
 const QString kReportLibrary = QStringLiteral(":/strings/drelma.txt");
-
-// The widest values the decoders can write, so the check covers real readings.
-void FillWidestValues(frmDrelma& w, clsDrelma& plugin) {
-    for (int i = 0; i < 2; ++i) {
-        w.lblRauchpegel(i)->setText(QStringLiteral("-88.888 %/ft"));
-        w.lblLuft(i)->setText(QStringLiteral("-100 %"));
-        w.lblMelderZustand(i)->setText(QStringLiteral("-100 %"));
-        w.lblLuftTemperatur(i)->setText(QStringLiteral("-148.0 °F"));
-        w.lblEmpfindlichkeit(i)->setText(QStringLiteral("65.535 %/ft"));
-        w.lblAlarmVerzZeit(i)->setText(QStringLiteral("255 s"));
-        w.lblStoerSchwelle(i)->setText(plugin.LanguageText(51));
-        w.lblStoerVerzZeit(i)->setText(QStringLiteral("1092 min"));
-        w.lblSpeicher(i)->setText(plugin.LanguageText(52));
-        w.lblFilter(i)->setText(plugin.LanguageText(53));
-        w.lblSoftwareNr(i)->setText(QStringLiteral("65535.255.255"));
-        w.lblSerNr(i)->setText(QStringLiteral("4294967295"));
-        w.lblAPSoftware(i)->setText(QStringLiteral("65535.255.255"));
-    }
-}
 
 // The shared layout check with what this window does on purpose: the parked text holders
 // left of the client area, the switch pictures drawn on the module picture, and the level
@@ -75,16 +57,15 @@ TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelma plugin;
     frmDrelma* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
-        plugin.DLLSettings(1, 1);
-        FillWidestValues(*w, plugin);
-        w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]"));
-        w->show();
-    };
+    // The widest values the decoders can write, so the check covers real readings.
+    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
+        plugin, *w,
+        [&](int) {
+            plugin.DLLSettings(1, 1);
+            plugintest::FillWidestModuleValues(*w, plugin, {.smokeLevel = QStringLiteral("-88.888 %/ft")});
+        },
+        [&] { return plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]"); });
     how.check = [&] { return DrelmaLayoutCheck(*w); };
-    how.tabCaptions = true;
     how.pictureFolderVariable = "DRELMA_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelma_lang%1");
     testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
@@ -124,14 +105,10 @@ TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelma plugin;
     frmDrelma* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
+    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int) {
         plugin.DLLSettings(2, 2);
         plugin.DataDisp(LiveTelegram());
-        ASSERT_TRUE(w->isVisible());
-        w->tmrBlink_Timer();
-    };
+    });
     how.check = [&] { return DrelmaLayoutCheck(*w); };
     how.pictureFolderVariable = "DRELMA_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelma_live_lang%1");

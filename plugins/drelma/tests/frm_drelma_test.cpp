@@ -7,6 +7,7 @@
 #include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_p_control.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -193,20 +194,7 @@ TEST_F(FrmDrelmaTest, HelpPointerMarksExactlyTheControlsThatAnswer) {
 }
 
 TEST_F(FrmDrelmaTest, CloseBoxHidesAndReportsOnce) {
-    int closed = 0;
-    QObject::connect(&w, &frmDrelma::NotifyFormClosed, [&] { ++closed; });
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_FALSE(w.close());
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 1);
-    // The window is still loaded: its timers and controls live on.
-    EXPECT_TRUE(w.tmrBlink->isActive());
-
-    w.show();
-    w.mnuBeenden->trigger();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 2);
+    testsupport::ExpectCloseBoxHidesAndReportsOnce(w);
 }
 
 TEST_F(FrmDrelmaTest, UnloadFromCodeRaisesNothing) {

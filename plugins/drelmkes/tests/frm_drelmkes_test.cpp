@@ -3,6 +3,7 @@
 // except where the design lays them over each other, and the tab captions fit the tab row.
 // With DRELMKES_SCREENSHOT_DIR set, the test also saves a picture of every tab per language.
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/tests/device_window_layout.h"
 #include "plugins/drelmkes/cls_drelmkes.h"
 #include "plugins/drelmkes/frm_drelmkes.h"
 #include "plugins/drelmkes/tests/drelmkes_telegram_fixture.h"
@@ -35,48 +36,31 @@ testsupport::LayoutCheck DrelmKesLayoutCheck(const frmDrelmKes& w) {
     return check;
 }
 
-// The widest values the decoder can write, so the check covers real readings.
-void FillWidestValues(frmDrelmKes& w, clsDrelmKes& plugin) {
-    for (int i = 0; i < 2; ++i) {
-        w.lblRauchpegel(i)->setText(QStringLiteral("-65.535 %/m"));
-        w.lblLuft(i)->setText(QStringLiteral("-13107 %"));
-        w.lblMelderZustand(i)->setText(QStringLiteral("-6553500 %"));
-        w.lblLuftTemperatur(i)->setText(QStringLiteral("-100.0 °C / -148.0 °F"));
-        w.lblEmpfindlichkeit(i)->setText(QStringLiteral("65.535 %/m"));
-        w.lblAlarmVerzZeit(i)->setText(QStringLiteral("255 s"));
-        w.lblStoerSchwelle(i)->setText(plugin.LanguageText(51));
-        w.lblStoerVerzZeit(i)->setText(QStringLiteral("1092 min"));
-        w.lblSpeicher(i)->setText(plugin.LanguageText(52));
-        w.lblFilter(i)->setText(plugin.LanguageText(53));
-        w.lblSoftwareNr(i)->setText(QStringLiteral("65535.255.255"));
-        w.lblSerNr(i)->setText(QStringLiteral("4294967295"));
-    }
-}
-
 } // namespace
 
 TEST(FrmDrelmKesLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKes plugin;
     frmDrelmKes* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
-        FillWidestValues(*w, plugin);
-        for (int j = 0; j < 4; ++j) {
-            // Both reception labels in turn.
-            w->lblDataLEDnv(j)->setVisible(language % 2 == 0);
-            w->lblDataLED(j)->setVisible(language % 2 != 0);
-        }
-        w->setWindowTitle(plugin.LanguageText(0) + QStringLiteral(" - [12/31/2024 11:59:59 PM]"));
-        w->show();
-    };
+    // The widest values the decoder can write, so the check covers real readings.
+    const plugintest::WidestTexts widest{.smokeLevel = QStringLiteral("-65.535 %/m"),
+                                         .airFlow = QStringLiteral("-13107 %"),
+                                         .detectorState = QStringLiteral("-6553500 %"),
+                                         .airTemperature = QStringLiteral("-100.0 °C / -148.0 °F"),
+                                         .sensitivity = QStringLiteral("65.535 %/m")};
+    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
+        plugin, *w,
+        [&](int language) {
+            plugintest::FillWidestModuleValues(*w, plugin, widest);
+            for (int j = 0; j < 4; ++j) {
+                // Both reception labels in turn.
+                w->lblDataLEDnv(j)->setVisible(language % 2 == 0);
+                w->lblDataLED(j)->setVisible(language % 2 != 0);
+            }
+        },
+        [&] { return plugin.LanguageText(0) + QStringLiteral(" - [12/31/2024 11:59:59 PM]"); });
     how.check = [&] { return DrelmKesLayoutCheck(*w); };
-    how.tabCaptions = true;
-    how.more = [&](int) {
-        // The page begins where the layout counted on, whatever the captions.
-        EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin());
-    };
+    how.more = plugintest::PageOriginCheck(*w);
     how.pictureFolderVariable = "DRELMKES_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelmkes_lang%1");
     testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
@@ -86,9 +70,7 @@ TEST(FrmDrelmKesLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKes plugin;
     frmDrelmKes* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
+    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int language) {
         plugin.DataDisp(drelmkes_test::Telegram()
                             .set(19, 0x0D)
                             .set(20, 0x5A)
@@ -97,9 +79,7 @@ TEST(FrmDrelmKesLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
                             .mod(0, 9, 0x35)
                             .mod(0, 8, 0x03)
                             .mod16(1, 11, 90));
-        ASSERT_TRUE(w->isVisible());
-        w->tmrBlink_Timer();
-    };
+    });
     how.check = [&] { return DrelmKesLayoutCheck(*w); };
     how.pictureFolderVariable = "DRELMKES_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelmkes_live_lang%1");

@@ -37,11 +37,7 @@ TEST(DrelmKesaStringTable, EveryBlockHoldsTheSameEightySevenTexts) {
 }
 
 TEST(DrelmKesaStringTable, TextsAreCopiedExactly) {
-    struct Case {
-        int id;
-        const char* text;
-    };
-    const Case cases[] = {
+    const testsupport::TableText texts[] = {
         {1000, "VESTRA BELTRO/a"},
         {2000, "VESTRA BELTRO/a"},
         {3000, "VESTRA BELTRO/a"},
@@ -91,18 +87,11 @@ TEST(DrelmKesaStringTable, TextsAreCopiedExactly) {
         {2336, "Air flow controller at its limit"},
         {2263, "Air flow too large"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(table().text(c.id), QString::fromUtf8(c.text)) << c.id;
+    testsupport::ExpectTableTexts(table(), texts);
 }
 
 TEST(DrelmKesaLanguage, BlockAndWarningRules) {
-    struct Case {
-        std::int32_t lngID;
-        std::int32_t last;
-        int block;
-        bool warn;
-    };
-    const Case cases[] = {
+    const testsupport::LanguageRule rules[] = {
         {1, 0, 1000, false},        {2, 0, 2000, false},         {3, 0, 3000, false},
         {4, 0, 4000, false},        {0, 0, 2000, false},         {0, 7, 2000, false},
         {7, 0, 2000, true},         {7, 7, 2000, false},         {7, 1, 2000, true},
@@ -110,30 +99,15 @@ TEST(DrelmKesaLanguage, BlockAndWarningRules) {
         {40000, 0, 2000, true},     {40000, 40000, 2000, false}, {-40000, 0, 2000, true},
         {INT32_MAX, 0, 2000, true}, {INT32_MIN, 0, 2000, true},
     };
-    for (const Case& c : cases) {
-        const auto choice = ChooseLanguage(c.lngID, c.last);
-        EXPECT_EQ(choice.block, c.block) << c.lngID << " after " << c.last;
-        EXPECT_EQ(choice.warn, c.warn) << c.lngID << " after " << c.last;
-    }
+    testsupport::ExpectLanguageRules(ChooseLanguage, rules);
 }
 
 TEST(DrelmKesaFormLanguage, UnsupportedNumbersWarnOncePerChange) {
-    struct Case {
-        std::vector<std::int32_t> calls;
-        std::size_t boxes;
-    };
-    const Case cases[] = {
+    const testsupport::WarningCase cases[] = {
         {{7, 7}, 1}, {{7, 1, 7}, 2},    {{0, 2, 0, 2}, 0},          {{7, 8}, 2},
         {{-1}, 1},   {{1, 2, 3, 4}, 0}, {{40000, 40000, 40000}, 1}, {{70000, 7}, 2},
     };
-    for (const Case& c : cases) {
-        testsupport::DialogRecorder dialogs;
-        clsDrelmKesa plugin;
-        for (std::int32_t lngID : c.calls)
-            plugin.FormLanguage(lngID);
-        ASSERT_EQ(dialogs.boxes.size(), c.boxes) << ::testing::PrintToString(c.calls);
-        testsupport::ExpectOnlyLanguageWarnings(dialogs);
-    }
+    testsupport::ExpectWarningsPerCase<clsDrelmKesa>(cases);
     // A new object starts afresh: its first unsupported number warns again.
     testsupport::DialogRecorder dialogs;
     {

@@ -4,6 +4,7 @@
 
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_run.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 #include "plugins/drelmkesa/tests/drelmkesa_report_telegrams.h"
@@ -33,22 +34,7 @@ const QString kMargin = QStringLiteral("     ");
 // dialog closed when `closeDialog` is set, and returns the viewer's page.
 QString runReport(clsDrelmKesa& plugin, const QString& line1, const QString& line2,
                   bool closeDialog = false) {
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog& d) {
-        auto* comments = dynamic_cast<frmKommentar*>(&d);
-        if (!comments || closeDialog)
-            return int(QDialog::Rejected);
-        EXPECT_EQ(comments->txtKommentar1->maxLength(), 86);
-        EXPECT_EQ(comments->txtKommentar2->maxLength(), 86);
-        EXPECT_TRUE(comments->txtKommentar1->text().isEmpty()); // every report starts empty
-        comments->txtKommentar1->setText(line1);
-        comments->txtKommentar2->setText(line2);
-        comments->cmdOK->click();
-        return comments->result();
-    };
-    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
-    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
+    return plugintest::RunReport(kReportLibrary, *plugin.DeviceWindow(), {line1, line2, closeDialog, true});
 }
 
 struct GoldenCase {
@@ -268,21 +254,5 @@ TEST(DrelmKesaReportFlow, PlugInReleasedWhileTheCommentDialogIsOpenShowsNoReport
     auto* plugin = new clsDrelmKesa;
     plugin->FormLanguage(2);
     plugin->DataDisp(drelmkesa_test::OneModuleTelegram());
-    QPointer<clsDrelmKesa> watch(plugin);
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog&) {
-        // The host releases the plug-in from inside the dialog's own event loop.
-        QEventLoop loop;
-        QTimer::singleShot(0, [&] {
-            plugin->deleteLater();
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        });
-        loop.exec();
-        return int(QDialog::Rejected);
-    };
-    emit plugin->DeviceWindow()->NotifyProtokoll();
-    EXPECT_TRUE(watch.isNull());
-    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary) &&
-                 frmProtokoll::Default(kReportLibrary)->isVisible());
-    frmProtokoll::Unload(kReportLibrary);
+    plugintest::ExpectReleaseDuringCommentsShowsNoReport(plugin, kReportLibrary);
 }

@@ -38,11 +38,7 @@ TEST(DrelmKesQVBStringTable, EveryBlockHoldsTheSameHundredAndOneTexts) {
 
 // The texts of this library, where they differ from those of its sister libraries.
 TEST(DrelmKesQVBStringTable, TextsAreCopiedExactly) {
-    struct Case {
-        int id;
-        const char* text;
-    };
-    const Case cases[] = {
+    const testsupport::TableText texts[] = {
         {1000, "VESTRA BELTRO"},
         {4000, "VESTRA BELTRO"},
         {1010, "Zustände Modul 1"},
@@ -90,47 +86,25 @@ TEST(DrelmKesQVBStringTable, TextsAreCopiedExactly) {
         {4335, "Druk buiten geacept. Bandbreedte / Poti"},
         {4336, "Luchtstroom regelunit - Grenswaarde bereikt"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(table().text(c.id), QString::fromUtf8(c.text)) << c.id;
+    testsupport::ExpectTableTexts(table(), texts);
 }
 
 TEST(DrelmKesQVBLanguage, BlockAndWarningRules) {
-    struct Case {
-        std::int32_t lngID;
-        std::int32_t last;
-        int block;
-        bool warn;
-    };
-    const Case cases[] = {
+    const testsupport::LanguageRule rules[] = {
         {1, 0, 1000, false},        {2, 0, 2000, false},    {3, 0, 3000, false},
         {4, 0, 4000, false},        {0, 0, 2000, false},    {5, 0, 2000, true},
         {5, 5, 2000, false},        {5, 1, 2000, true},     {-1, 0, 2000, true},
         {-1, -1, 2000, false},      {65539, 0, 2000, true}, {65539, 65539, 2000, false},
         {INT32_MIN, 0, 2000, true},
     };
-    for (const Case& c : cases) {
-        const auto choice = drelmkesqvb::ChooseLanguage(c.lngID, c.last);
-        EXPECT_EQ(choice.block, c.block) << c.lngID << " after " << c.last;
-        EXPECT_EQ(choice.warn, c.warn) << c.lngID << " after " << c.last;
-    }
+    testsupport::ExpectLanguageRules(drelmkesqvb::ChooseLanguage, rules);
 }
 
 TEST(DrelmKesQVBFormLanguage, UnsupportedNumbersWarnOncePerChange) {
-    struct Case {
-        std::vector<std::int32_t> calls;
-        std::size_t boxes;
-    };
-    const Case cases[] = {
+    const testsupport::WarningCase cases[] = {
         {{5, 5}, 1}, {{5, 1, 5}, 2}, {{0, 2, 0, 2}, 0}, {{-1}, 1}, {{1, 2, 3, 4}, 0}, {{65539, 65539}, 1},
     };
-    for (const Case& c : cases) {
-        testsupport::DialogRecorder dialogs;
-        clsDrelmKesQVB plugin;
-        for (std::int32_t lngID : c.calls)
-            plugin.FormLanguage(lngID);
-        ASSERT_EQ(dialogs.boxes.size(), c.boxes) << ::testing::PrintToString(c.calls);
-        testsupport::ExpectOnlyLanguageWarnings(dialogs);
-    }
+    testsupport::ExpectWarningsPerCase<clsDrelmKesQVB>(cases);
 }
 
 // 65539 would be 3 (French) if it were cut to 16 bits; it is an unsupported number instead.

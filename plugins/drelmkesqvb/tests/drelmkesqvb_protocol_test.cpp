@@ -4,6 +4,7 @@
 
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_run.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_report_telegrams.h"
@@ -34,22 +35,7 @@ QString blanks(int n) {
 // dialog closed when `closeDialog` is set, and returns the viewer's page.
 QString runReport(clsDrelmKesQVB& plugin, const QString& line1 = QString(), const QString& line2 = QString(),
                   bool closeDialog = false) {
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog& d) {
-        auto* comments = dynamic_cast<frmKommentar*>(&d);
-        if (!comments || closeDialog)
-            return int(QDialog::Rejected);
-        EXPECT_EQ(comments->txtKommentar1->maxLength(), 86);
-        EXPECT_EQ(comments->txtKommentar2->maxLength(), 86);
-        EXPECT_TRUE(comments->txtKommentar1->text().isEmpty()); // every report starts empty
-        comments->txtKommentar1->setText(line1);
-        comments->txtKommentar2->setText(line2);
-        comments->cmdOK->click();
-        return comments->result();
-    };
-    plugin.DeviceWindow()->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
-    return frmProtokoll::IsLoaded(kReportLibrary) ? frmProtokoll::Default(kReportLibrary)->text() : QString();
+    return plugintest::RunReport(kReportLibrary, *plugin.DeviceWindow(), {line1, line2, closeDialog, true});
 }
 
 // The page of a telegram in a language (1 German, 2 English), comments confirmed empty.

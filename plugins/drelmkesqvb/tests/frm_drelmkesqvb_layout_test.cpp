@@ -3,6 +3,7 @@
 // controls overlap except where the design lays them over each other, and the tab captions fit.
 // With DRELMKESQVB_SCREENSHOT_DIR set, the test also saves a picture of every tab.
 #include "controls/bar_graph/ctl_stavik.h"
+#include "plugins/common/tests/device_window_layout.h"
 #include "plugins/common/tests/report_dialogs_layout.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
@@ -16,25 +17,6 @@
 #include <set>
 
 namespace {
-
-// The widest values the decoders can write, so the check covers real readings.
-void FillWidestValues(frmDrelmKesQVB& w, clsDrelmKesQVB& plugin) {
-    for (int i = 0; i < 2; ++i) {
-        w.lblRauchpegel(i)->setText(QStringLiteral("25.500 %/ft"));
-        w.lblLuft(i)->setText(QStringLiteral("-100 %"));
-        w.lblMelderZustand(i)->setText(QStringLiteral("-100 %"));
-        w.lblLuftTemperatur(i)->setText(QStringLiteral("-148.0 °F"));
-        w.lblEmpfindlichkeit(i)->setText(QStringLiteral("65.535 %/ft"));
-        w.lblAlarmVerzZeit(i)->setText(QStringLiteral("255 s"));
-        w.lblStoerSchwelle(i)->setText(plugin.LanguageText(51));
-        w.lblStoerVerzZeit(i)->setText(QStringLiteral("1092 min"));
-        w.lblSpeicher(i)->setText(plugin.LanguageText(52));
-        w.lblFilter(i)->setText(plugin.LanguageText(53));
-        w.lblSoftwareNr(i)->setText(QStringLiteral("65535.255.255"));
-        w.lblSerNr(i)->setText(QStringLiteral("4294967295"));
-        w.lblAPSoftware(i)->setText(QStringLiteral("65535.255.255"));
-    }
-}
 
 // What the design lays over each other on purpose: the level markers of one module when two
 // levels are close, and the parked controls.
@@ -59,17 +41,16 @@ TEST(FrmDrelmKesQVBLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmKesQVB plugin;
     frmDrelmKesQVB* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
-        plugin.DLLSettings(1, 1);
-        FillWidestValues(*w, plugin);
-        w->setWindowTitle(QStringLiteral("VESTRA BELTRO QVBi - [03.05.2024 10:20:30]"));
-        w->show();
-    };
+    // The widest values the decoders can write, so the check covers real readings.
+    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
+        plugin, *w,
+        [&](int) {
+            plugin.DLLSettings(1, 1);
+            plugintest::FillWidestModuleValues(*w, plugin, {.smokeLevel = QStringLiteral("25.500 %/ft")});
+        },
+        [] { return QStringLiteral("VESTRA BELTRO QVBi - [03.05.2024 10:20:30]"); });
     how.check = [&] { return QvbLayoutCheck(*w); };
-    how.tabCaptions = true;
-    how.more = [&](int) { EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin()); };
+    how.more = plugintest::PageOriginCheck(*w);
     how.pictureFolderVariable = "DRELMKESQVB_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelmkesqvb_lang%1");
     testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
@@ -101,14 +82,10 @@ TEST(FrmDrelmKesQVBLayout, ADecodedTelegramStaysReadableForBothDevicesInEveryLan
     clsDrelmKesQVB plugin;
     frmDrelmKesQVB* w = plugin.DeviceWindow();
     for (std::uint8_t device : {8, 9}) {
-        testsupport::LanguageLayout how;
-        how.show = [&](int language) {
-            plugin.FormLanguage(language);
+        testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int language) {
             plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
             plugin.DataDisp(LiveTelegram(device));
-            ASSERT_TRUE(w->isVisible());
-            w->tmrBlink_Timer();
-        };
+        });
         how.check = [&] { return QvbLayoutCheck(*w); };
         how.more = [&](int) { EXPECT_EQ(w->fraInfoAlarm(1)->isHidden(), device == 9); };
         how.pictureFolderVariable = "DRELMKESQVB_SCREENSHOT_DIR";

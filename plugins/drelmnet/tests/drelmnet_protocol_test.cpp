@@ -3,6 +3,7 @@
 // DrelmKesa's for the same telegram, and the viewer that outlives the object.
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/report_run.h"
 #include "plugins/drelmkesa/tests/drelmkesa_report_telegrams.h"
 #include "plugins/drelmnet/cls_drelmnet.h"
 #include "testsupport/golden.h"
@@ -30,19 +31,7 @@ Bytes NetTelegram() {
 // Runs the report entry of the window with the two comment lines (OK pressed) and returns the
 // viewer's page.
 QString runReport(const QString& library, frmDrelmKesa* w, const QString& line1, const QString& line2) {
-    testsupport::DialogRecorder dialogs;
-    dialogs.onModal = [&](QDialog& d) {
-        auto* comments = dynamic_cast<frmKommentar*>(&d);
-        if (!comments)
-            return int(QDialog::Rejected);
-        comments->txtKommentar1->setText(line1);
-        comments->txtKommentar2->setText(line2);
-        comments->cmdOK->click();
-        return comments->result();
-    };
-    w->mnuProtokollErstellen->trigger();
-    EXPECT_TRUE(frmProtokoll::IsLoaded(library));
-    return frmProtokoll::IsLoaded(library) ? frmProtokoll::Default(library)->text() : QString();
+    return plugintest::RunReport(library, *w, {line1, line2});
 }
 
 template <class Plugin> QString report(Plugin& plugin, int language, const Bytes& t) {

@@ -2,7 +2,9 @@
 // telegram: every shown control inside its parent, every visible text fitting its control, no
 // unintended overlaps; and the report viewer and comment dialog. With DRELMNET_SCREENSHOT_DIR
 // set, a picture of every tab per language.
+#include "plugins/common/tests/device_window_layout.h"
 #include "plugins/common/tests/report_dialogs_layout.h"
+#include "plugins/drelmkesa/tests/frm_drelmkesa_layout_check.h"
 #include "plugins/drelmnet/cls_drelmnet.h"
 #include "plugins/drelmnet/tests/drelmnet_telegram_fixture.h"
 #include "testsupport/layout_check.h"
@@ -13,30 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What the design lays over each other on purpose (as in DrelmKesa's window) and the parked
-// controls, the pre- and info-alarm rows among them.
-testsupport::LayoutCheck NetLayoutCheck(const frmDrelmNet& w) {
-    testsupport::LayoutCheck check;
-    check.parked.insert(w.cmdResetFehler(0)->parentWidget());
-    check.parked.insert(w.Frame3);
-    check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
-        for (int i = 0; i < 2; ++i) {
-            if (a == w.Image2(i))
-                return true;
-            if (a == w.Line3(i) && b == w.Line4(i))
-                return true;
-            if (a == w.fraZustand(i)) {
-                for (int t = 0; t < 5; ++t) {
-                    if (b == w.frmEmpfangsLED(t))
-                        return true;
-                }
-            }
-        }
-        return false;
-    };
-    return check;
-}
 
 // A running two-module device with every alarm, relay and message the window can show.
 Bytes LiveTelegram() {
@@ -57,16 +35,12 @@ TEST(FrmDrelmNetLayout, EveryLanguageFitsWithoutOverlaps) {
     testsupport::DialogRecorder dialogs;
     clsDrelmNet plugin;
     frmDrelmNet* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how;
-    how.show = [&](int language) {
-        plugin.FormLanguage(language);
+    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int language) {
         plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
         plugin.DataDisp(LiveTelegram());
-        ASSERT_TRUE(w->isVisible());
-        w->tmrBlink_Timer();
-    };
-    how.check = [&] { return NetLayoutCheck(*w); };
-    how.more = [&](int) { EXPECT_EQ(w->SSTab1->widget(0)->mapTo(w->SSTab1, QPoint(0, 0)), w->PageOrigin()); };
+    });
+    how.check = [&] { return drelmkesa_test::KesaLayoutCheck(*w); };
+    how.more = plugintest::PageOriginCheck(*w);
     how.pictureFolderVariable = "DRELMNET_SCREENSHOT_DIR";
     how.pictureName = QStringLiteral("drelmnet_lang%1");
     testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);

@@ -10,6 +10,7 @@
 #include "plugins/ostrel/cls_ostrel.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
 #include "testsupport/test_support.h"
+#include "testsupport/window_layout.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -391,24 +392,7 @@ TEST_F(FrmOstrelTest, ReceptionLedsGoDarkAfterOneTick) {
 }
 
 TEST_F(FrmOstrelTest, CloseBoxHidesAndReportsOnceUnloadRaisesNothing) {
-    int closed = 0;
-    QObject::connect(&w, &frmOstrel::NotifyFormClosed, [&] { ++closed; });
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_FALSE(w.close());
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(w.tmrBlink->isActive());
-
-    w.show();
-    w.mnuBeenden->trigger();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 2);
-
-    w.show();
-    w.Unload();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(closed, 2);
+    testsupport::ExpectCloseBoxHidesAndReportsOnce(w);
 }
 
 TEST_F(FrmOstrelTest, IndicatorChoiceRaisesItsEventEachTime) {
