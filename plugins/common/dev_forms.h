@@ -2,6 +2,8 @@
 // Filling the two detail windows from a stored telegram. The decoders are plain functions that
 // say what each control gets; a telegram too short for a value stops the decoding there, and
 // what was decoded before stays written (the windows show what could be read).
+#include "plugins/common/frm_dev_a.h"
+#include "plugins/common/frm_dev_b.h"
 #include "plugins/common/plugin_common_export.h"
 
 #include <QLocale>
@@ -10,9 +12,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-class frmDevA;
-class frmDevB;
 
 using DevTelegram = std::vector<std::uint8_t>;
 
@@ -86,3 +85,17 @@ PLUGIN_COMMON_EXPORT void DevAForm(frmDevA& form, const DevTelegram& telegram, c
 PLUGIN_COMMON_EXPORT void DevBForm(frmDevB& form, const DevTelegram& telegram, int index, int offset,
                                    const DevLayout& layout, const QString& menuCaption,
                                    const QString& deviceCaption);
+
+// The same for a family's device window `w`, in the library's shared detail windows, captioned
+// from the window's menu entry and its caption; nothing while the device window is gone.
+template <class Window>
+void DevAFormFor(const Window* w, const DevTelegram& telegram, const DevLayout& layout) {
+    if (w)
+        DevAForm(*frmDevA::Default(), telegram, layout, w->mnuDevA->text(), w->windowTitle());
+}
+template <class Window>
+void DevBFormFor(const Window* w, const DevTelegram& telegram, int index, int offset,
+                 const DevLayout& layout) {
+    if (w)
+        DevBForm(*frmDevB::Default(), telegram, index, offset, layout, w->mnuDevB->text(), w->windowTitle());
+}

@@ -33,6 +33,15 @@ MessageMark DetectorMessage(bool active, bool stored) {
     return m;
 }
 
+std::array<MessageMark, 8> DetectorMessages(const Bytes& t, int offset) {
+    const std::uint8_t active = t[std::size_t(offset)];
+    const std::uint8_t stored = t[std::size_t(offset + 1)];
+    std::array<MessageMark, 8> marks;
+    for (int k = 0; k < 8; ++k)
+        marks[std::size_t(k)] = DetectorMessage(Bit(active, k), Bit(stored, k));
+    return marks;
+}
+
 std::array<RelayView, 2> DecodeRelays(std::uint8_t relays) {
     std::array<RelayView, 2> v;
     for (int m = 0; m < 2; ++m) {

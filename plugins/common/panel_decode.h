@@ -30,6 +30,9 @@ struct MessageMark {
 PLUGIN_COMMON_EXPORT MessageMark MessageTriple(bool active, bool stored, bool valid);
 // A detector message, which has no valid bit and leaves its label alone.
 PLUGIN_COMMON_EXPORT MessageMark DetectorMessage(bool active, bool stored);
+// The eight detector messages of one module: the active bits at `offset`, the stored bits in the
+// byte after it. Both bytes must lie within the telegram.
+PLUGIN_COMMON_EXPORT std::array<MessageMark, 8> DetectorMessages(const Bytes& telegram, int offset);
 
 struct RelayLabel {
     OLE_COLOR background = vbWindowBackground;

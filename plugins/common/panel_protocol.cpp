@@ -1,6 +1,8 @@
 // The service report page of the two-module panels.
 #include "plugins/common/panel_protocol.h"
 
+#include "platform/date_text.h"
+
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -199,4 +201,16 @@ ProtocolPage BuildPanelProtocolPage(const PanelProtocolTexts& x, std::span<const
             page.clearRow(b + line);
     }
     return page;
+}
+
+void KeepPanelProtocolMarks(const PanelProtocolMarks& marks, PanelProtocolTexts& x) {
+    x.timeStamp = platform::GeneralDateText(marks.time);
+    x.title = marks.title;
+    for (std::size_t n = 0; n < 2; ++n) {
+        PanelProtocolModuleTexts& m = x.modules[n];
+        m.relayHA = marks.relayHA[n];
+        m.relayVA = marks.relayVA[n];
+        m.relayIA = marks.relayIA[n];
+        m.relayST = marks.relayST[n];
+    }
 }

@@ -8,6 +8,7 @@
 #include "plugins/common/plugin_common_export.h"
 #include "plugins/common/protocol_page.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -89,6 +90,20 @@ PLUGIN_COMMON_EXPORT ProtocolPage BuildPanelProtocolPage(const PanelProtocolText
                                                          const PanelProtocolLayout& layout,
                                                          const QString& boxTitle);
 
+// What the class keeps for the page's head, as the family names it: the kept telegram's time,
+// the title and the relay marks ("X"/"-") of both modules.
+struct PanelProtocolMarks {
+    const QDateTime& time;
+    const QString& title;
+    const std::array<QString, 2>& relayHA;
+    const std::array<QString, 2>& relayVA;
+    const std::array<QString, 2>& relayIA;
+    const std::array<QString, 2>& relayST;
+};
+
+// Writes the class's marks into the texts: the time stamp, the title and the relay marks.
+PLUGIN_COMMON_EXPORT void KeepPanelProtocolMarks(const PanelProtocolMarks& marks, PanelProtocolTexts& x);
+
 // The window's part of the texts, read from any two-module device window (the family windows
 // share the control names). The class adds the comments, time stamp, title, relay marks and
 // module layout.
@@ -140,4 +155,12 @@ template <class Window> void ReadPanelProtocolTexts(const Window& w, PanelProtoc
     }
     for (int box : {600, 601, 602, 603, 605, 612, 613, 614, 615, 32, 33, 34, 35, 36, 72, 73, 74, 75, 76})
         x.err[box] = w.lblErr(box)->text();
+}
+
+// The report's head after the comment dialog has closed: the window's captions and the class's
+// marks, both as they stand at that moment. The family adds its own lines and the module count.
+template <class Window>
+void ReadPanelProtocolHead(const Window& w, const PanelProtocolMarks& marks, PanelProtocolTexts& x) {
+    ReadPanelProtocolTexts(w, x);
+    KeepPanelProtocolMarks(marks, x);
 }

@@ -2,7 +2,6 @@
 // the class's relay marks, asks for the comment lines and shows the page in the viewer.
 #include "plugins/drelma/drelma_protocol.h"
 
-#include "platform/date_text.h"
 #include "plugins/drelma/cls_drelma.h"
 #include "plugins/drelma/frm_drelma.h"
 
@@ -21,18 +20,8 @@ void clsDrelma::BuildProtocol() {
     PanelProtocolTexts x;
     if (!AskProtocolComments(ProtocolPage::kPrintWidth, x.comment1, x.comment2) || !mfrmDrelma)
         return;
-    const frmDrelma& w = *mfrmDrelma;
-
-    x.timeStamp = platform::GeneralDateText(mdteData);
-    x.title = mstrTitle;
-    ReadPanelProtocolTexts(w, x);
-    for (std::size_t n = 0; n < 2; ++n) {
-        PanelProtocolModuleTexts& m = x.modules[n];
-        m.relayHA = mstrRelaisHA[n];
-        m.relayVA = mstrRelaisVA[n];
-        m.relayIA = mstrRelaisIA[n];
-        m.relayST = mstrRelaisST[n];
-    }
+    ReadPanelProtocolHead(*mfrmDrelma,
+                          {mdteData, mstrTitle, mstrRelaisHA, mstrRelaisVA, mstrRelaisIA, mstrRelaisST}, x);
     x.oneModule = mintModuleCount != 2;
 
     ShowProtocolPage(drelma::BuildProtocolPage(x, mvaData).text());

@@ -2,8 +2,6 @@
 // The windows and their decoding are the family's (plugins/common/dev_forms.h); this family's
 // module blocks lie at 43 and 158 and carry no bar-graph 100 % level.
 #include "plugins/common/dev_forms.h"
-#include "plugins/common/frm_dev_a.h"
-#include "plugins/common/frm_dev_b.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/drelmkesa_decoder.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
@@ -15,15 +13,9 @@ constexpr DevLayout kDevLayout{{drelmkesa::kModuleOffset[0], drelmkesa::kModuleO
 } // namespace
 
 void clsDrelmKesa::DevAForm(const Telegram& vaData) {
-    frmDrelmKesa* w = mfrmDrelmKesa;
-    if (!w)
-        return;
-    ::DevAForm(*frmDevA::Default(), vaData, kDevLayout, w->mnuDevA->text(), w->windowTitle());
+    DevAFormFor(mfrmDrelmKesa.data(), vaData, kDevLayout);
 }
 
 void clsDrelmKesa::DevBForm(const Telegram& vaData, std::int16_t Index, std::int16_t offs) {
-    frmDrelmKesa* w = mfrmDrelmKesa;
-    if (!w)
-        return;
-    ::DevBForm(*frmDevB::Default(), vaData, Index, offs, kDevLayout, w->mnuDevB->text(), w->windowTitle());
+    DevBFormFor(mfrmDrelmKesa.data(), vaData, Index, offs, kDevLayout);
 }

@@ -9,12 +9,7 @@ std::optional<QDateTime> TelegramTime(const Bytes& t) {
 }
 
 std::array<MessageMark, 8> DecodeDetectorMessages(const Bytes& t, int module) {
-    const std::uint8_t active = t[std::size_t(kDetectorMessageOffset[module])];
-    const std::uint8_t stored = t[std::size_t(kDetectorMessageOffset[module] + 1)];
-    std::array<MessageMark, 8> marks;
-    for (int k = 0; k < 8; ++k)
-        marks[std::size_t(k)] = DetectorMessage(Bit(active, k), Bit(stored, k));
-    return marks;
+    return DetectorMessages(t, kDetectorMessageOffset[module]);
 }
 
 ModuleView DecodeModule(const Bytes& t, int offs, const PanelSettings& settings, float airFlowMaxBefore,

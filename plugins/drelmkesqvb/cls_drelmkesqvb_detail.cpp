@@ -3,8 +3,6 @@
 // board stands two bytes further on with its OEM identifier and configuration, its module
 // blocks lie at 45 and 170 and carry settings and reserve bytes instead of a bar-graph level.
 #include "plugins/common/dev_forms.h"
-#include "plugins/common/frm_dev_a.h"
-#include "plugins/common/frm_dev_b.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
@@ -16,15 +14,9 @@ constexpr DevLayout kDevLayout{{drelmkesqvb::kModuleOffset[0], drelmkesqvb::kMod
 } // namespace
 
 void clsDrelmKesQVB::DevAForm(const Telegram& vaData) {
-    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
-    if (!w)
-        return;
-    ::DevAForm(*frmDevA::Default(), vaData, kDevLayout, w->mnuDevA->text(), w->windowTitle());
+    DevAFormFor(mfrmDrelmKesQVB.data(), vaData, kDevLayout);
 }
 
 void clsDrelmKesQVB::DevBForm(const Telegram& vaData, std::int16_t Index, std::int16_t offs) {
-    frmDrelmKesQVB* w = mfrmDrelmKesQVB;
-    if (!w)
-        return;
-    ::DevBForm(*frmDevB::Default(), vaData, Index, offs, kDevLayout, w->mnuDevB->text(), w->windowTitle());
+    DevBFormFor(mfrmDrelmKesQVB.data(), vaData, Index, offs, kDevLayout);
 }

@@ -2,7 +2,6 @@
 // captions and the class's marks, asks for the comment lines and shows the page.
 #include "plugins/drelmkesqvb/drelmkesqvb_protocol.h"
 
-#include "platform/date_text.h"
 #include "plugins/common/form_controls.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
@@ -36,23 +35,15 @@ void clsDrelmKesQVB::BuildProtocol() {
     if (!AskProtocolComments(ProtocolPage::kPrintWidth, x.comment1, x.comment2) || !mfrmDrelmKesQVB)
         return;
     const frmDrelmKesQVB& w = *mfrmDrelmKesQVB;
-
-    x.timeStamp = platform::GeneralDateText(mdatTelegram);
-    x.title = mstrDevice;
-    ReadPanelProtocolTexts(w, x);
+    ReadPanelProtocolHead(w, {mdatTelegram, mstrDevice, mstrProtHA, mstrProtVA, mstrProtIA, mstrProtST}, x);
     // This window's tabs: 0 and 1 the states of the modules, 2 the messages, 3 the settings of both.
     x.messagesTab = w.SSTab1->tabText(2);
     for (int i = 0; i < 2; ++i) {
-        const std::size_t n = std::size_t(i);
-        PanelProtocolModuleTexts& m = x.modules[n];
+        PanelProtocolModuleTexts& m = x.modules[std::size_t(i)];
         m.settingsTab =
             w.SSTab1->tabText(3) + QLatin1Char(' ') + w.lblModul->text() + QStringLiteral(" %1").arg(i + 1);
         m.statesTab = w.SSTab1->tabText(i);
         m.relais = w.lblRelais(i)->text() + QLatin1Char(' ') + w.lblModul->text();
-        m.relayHA = mstrProtHA[n];
-        m.relayVA = mstrProtVA[n];
-        m.relayIA = mstrProtIA[n];
-        m.relayST = mstrProtST[n];
     }
     for (int box : drelmkesqvb::kProtocolBoardGroup)
         x.err[600 + box] = w.lblErr(600 + box)->text();
