@@ -10,6 +10,7 @@
 // catch (data that is no byte array) never reaches it.
 #include "link/bytes.h"
 #include "link/data_blocks.h"
+#include "plugins/common/value_model_conversions.h"
 #include "plugins/ostrel/led_mode.h"
 #include "plugins/ostrel/ostrel_export.h"
 #include "plugins/ostrel/ostrel_fields.h"
@@ -20,7 +21,8 @@
 #include <cstdint>
 #include <optional>
 
-class OSTREL_EXPORT clsOstrelValues {
+// The byte conversions come from ValueModelConversions, as Quenda's value model has them.
+class OSTREL_EXPORT clsOstrelValues : public ValueModelConversions {
 public:
     static constexpr std::int16_t kDone = 0;
     static constexpr std::int16_t kFailure = -1;
@@ -74,22 +76,6 @@ public:
     // not tested), else the first block 1..8 that carries another. A block that has not
     // arrived carries 0.
     std::int16_t CheckDataArrays(double serialNo) const;
-
-    // The byte conversions of the value models (plugins/common/byte_conversions.h), with the
-    // result types the value models give them.
-    static float Byte2Int(std::uint8_t hi, std::uint8_t lo);
-    static float Byte2UInt(std::uint8_t hi, std::uint8_t lo);
-    static double Byte2ULong(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4);
-    static QString IntHexStr(std::uint8_t b1, std::uint8_t b2);
-    static QString LongHexStr(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4);
-    static std::optional<float> Byte2Float(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
-                                           std::uint8_t b4);
-    static QString Byte2Bit8(std::uint8_t b);
-    static QString Byte2Bit16(std::uint8_t b1, std::uint8_t b2, QStringView separator);
-    static float Byte2SByte(std::uint8_t b);
-    static std::int16_t UInt2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo);
-    static std::int16_t ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2, std::uint8_t& b3,
-                                   std::uint8_t& b4);
 
 private:
     template <ostrel::FieldKind K> ostrel::FieldResult<K> read(ostrel::Field field) const;

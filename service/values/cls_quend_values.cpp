@@ -204,52 +204,6 @@ std::int16_t clsQuendValues::CheckDataArrays(double serial) const {
     return maData.CheckDataArrays(serial);
 }
 
-float clsQuendValues::Byte2Int(std::uint8_t hi, std::uint8_t lo) {
-    return ::Byte2Int(hi, lo);
-}
-
-float clsQuendValues::Byte2UInt(std::uint8_t hi, std::uint8_t lo) {
-    return ::Byte2UInt(hi, lo);
-}
-
-double clsQuendValues::Byte2ULong(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4) {
-    return ::Byte2ULong(b1, b2, b3, b4);
-}
-
-QString clsQuendValues::IntHexStr(std::uint8_t b1, std::uint8_t b2) {
-    return ::IntHexStr(b1, b2);
-}
-
-QString clsQuendValues::LongHexStr(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4) {
-    return ::LongHexStr(b1, b2, b3, b4);
-}
-
-std::optional<float> clsQuendValues::Byte2Float(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
-                                                std::uint8_t b4) {
-    return ::Byte2Float(b1, b2, b3, b4);
-}
-
-QString clsQuendValues::Byte2Bit8(std::uint8_t b) {
-    return ::Byte2Bit8(b);
-}
-
-QString clsQuendValues::Byte2Bit16(std::uint8_t b1, std::uint8_t b2, QStringView separator) {
-    return ::Byte2Bit16(b1, b2, separator);
-}
-
-float clsQuendValues::Byte2SByte(std::uint8_t b) {
-    return ::Byte2SByte(b);
-}
-
-std::int16_t clsQuendValues::UInt2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo) {
-    return valuemodel::UInt2Byte(value, hi, lo);
-}
-
-std::int16_t clsQuendValues::ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2,
-                                        std::uint8_t& b3, std::uint8_t& b4) {
-    return valuemodel::ULong2Byte(text, b1, b2, b3, b4);
-}
-
 std::int16_t clsQuendValues::SByte2Byte(std::int16_t value, std::uint8_t& b) {
     if (value < -128 || value > 127)
         return kBadIndex;

@@ -12,6 +12,7 @@
 // without reading anything.
 #include "link/bytes.h"
 #include "link/data_blocks.h"
+#include "plugins/common/value_model_conversions.h"
 #include "service/base/value_model.h"
 #include "service/values/quend_fields.h"
 
@@ -39,7 +40,7 @@
     S(ExtinguisherIdent)
 // clang-format on
 
-class clsQuendValues : public ValueModel {
+class clsQuendValues : public ValueModel, public ValueModelConversions {
 public:
     static constexpr std::int16_t kDone = 0;
     static constexpr std::int16_t kNoArray = -1;
@@ -97,21 +98,7 @@ public:
     // arrived carries 0.
     std::int16_t CheckDataArrays(double serial) const;
 
-    // The byte conversions of plugins/common/byte_conversions.h, with the result types the
-    // value models give them.
-    static float Byte2Int(std::uint8_t hi, std::uint8_t lo);
-    static float Byte2UInt(std::uint8_t hi, std::uint8_t lo);
-    static double Byte2ULong(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4);
-    static QString IntHexStr(std::uint8_t b1, std::uint8_t b2);
-    static QString LongHexStr(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4);
-    static std::optional<float> Byte2Float(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
-                                           std::uint8_t b4);
-    static QString Byte2Bit8(std::uint8_t b);
-    static QString Byte2Bit16(std::uint8_t b1, std::uint8_t b2, QStringView separator);
-    static float Byte2SByte(std::uint8_t b);
-    static std::int16_t UInt2Byte(std::int32_t value, std::uint8_t& hi, std::uint8_t& lo);
-    static std::int16_t ULong2Byte(const QString& text, std::uint8_t& b1, std::uint8_t& b2, std::uint8_t& b3,
-                                   std::uint8_t& b4);
+    // The byte conversions beyond the ones both value models share (ValueModelConversions).
     // -128..127 as its two's-complement byte; -2 (b untouched) for another value.
     static std::int16_t SByte2Byte(std::int16_t value, std::uint8_t& b);
     // The four bytes of the IEEE single, the sign and exponent byte first.
