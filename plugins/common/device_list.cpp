@@ -1,5 +1,6 @@
 #include "plugins/common/device_list.h"
 
+#include <QListWidget>
 #include <cmath>
 
 QString DeviceListText(double serial) {
@@ -25,4 +26,17 @@ int LastDeviceEntry(const QStringList& entries, double serial) {
             return int(i);
     }
     return -1;
+}
+
+bool AddDeviceToList(QListWidget& list, double serial) {
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.item(i)->text();
+    const bool wasEmpty = entries.isEmpty();
+    if (!AddDeviceEntry(entries, serial))
+        return false;
+    list.addItem(entries.last());
+    if (wasEmpty)
+        list.setCurrentRow(0);
+    return true;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QListWidget;
+
 // The decimal text of a serial number, without exponent or decimals for whole numbers.
 PLUGIN_COMMON_EXPORT QString DeviceListText(double serial);
 
@@ -17,3 +19,7 @@ PLUGIN_COMMON_EXPORT bool AddDeviceEntry(QStringList& entries, double serial);
 // The index of the last entry that reads as the serial number's text (compared without regard
 // to case), or -1 when none does. The automatic scan marks that entry.
 PLUGIN_COMMON_EXPORT int LastDeviceEntry(const QStringList& entries, double serial);
+
+// The rule applied to a device-search window's list: the serial number's entry added unless it
+// is there already, and the first entry selected when the list was empty. True when added.
+PLUGIN_COMMON_EXPORT bool AddDeviceToList(QListWidget& list, double serial);

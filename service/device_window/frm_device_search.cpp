@@ -44,15 +44,7 @@ void frmDeviceSearch::setLed(const QColor& colour) {
 void frmDeviceSearch::AddDevice(double serial) {
     setLed(QColor(0, 255, 0));
     tmrDataLED.start();
-    QStringList entries;
-    for (int i = 0; i < lstDeviceList->count(); ++i)
-        entries << lstDeviceList->item(i)->text();
-    const bool wasEmpty = entries.isEmpty();
-    if (!AddDeviceEntry(entries, serial))
-        return;
-    lstDeviceList->addItem(entries.last());
-    if (wasEmpty)
-        lstDeviceList->setCurrentRow(0);
+    AddDeviceToList(*lstDeviceList, serial);
 }
 
 void frmDeviceSearch::tmrDataLED_Timer() {

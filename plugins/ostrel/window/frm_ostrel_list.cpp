@@ -55,15 +55,7 @@ void frmOstrelList::AddDevice(double dblSerialNo) {
     picDataLED->setBackColor(vbGreen);
     tmrDataLED->start();
 
-    QStringList entries;
-    for (int i = 0; i < lstOstrelList->count(); ++i)
-        entries << lstOstrelList->item(i)->text();
-    const bool wasEmpty = entries.isEmpty();
-    if (!AddDeviceEntry(entries, dblSerialNo))
-        return;
-    lstOstrelList->addItem(entries.last());
-    if (wasEmpty)
-        lstOstrelList->setCurrentRow(0);
+    AddDeviceToList(*lstOstrelList, dblSerialNo);
 }
 
 void frmOstrelList::tmrDataLED_Timer() {
