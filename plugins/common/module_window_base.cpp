@@ -53,12 +53,10 @@ int TwoModuleWindowBase::MessageBoxHelpTopic(int n) {
 // --- Resets -----------------------------------------------------------------------------------
 
 void TwoModuleWindowBase::buildResetTimers() {
-    tmrResetAlarm = new QTimer(this);
+    tmrResetAlarm = std::make_unique<platform::FormTimer>([this] { tmrResetAlarm_Timer(); });
     tmrResetAlarm->setInterval(500);
-    tmrResetAllMessages = new QTimer(this);
+    tmrResetAllMessages = std::make_unique<platform::FormTimer>([this] { tmrResetAllMessages_Timer(); });
     tmrResetAllMessages->setInterval(500);
-    connect(tmrResetAlarm, &QTimer::timeout, this, &TwoModuleWindowBase::tmrResetAlarm_Timer);
-    connect(tmrResetAllMessages, &QTimer::timeout, this, &TwoModuleWindowBase::tmrResetAllMessages_Timer);
 }
 
 void TwoModuleWindowBase::stopResetTimers() {
@@ -99,7 +97,7 @@ void TwoModuleWindowBase::ShowRefreshed(QWidget* window) {
 void TwoModuleWindowBase::cmdResetAlarm_Click(int Index) {
     raiseCommand(1, std::uint8_t(Index));
     // A second click while the timer runs does not restart it: one {N, 1, 0} closes both.
-    EnableTimer(tmrResetAlarm);
+    tmrResetAlarm->setEnabled(true);
 }
 
 void TwoModuleWindowBase::tmrResetAlarm_Timer() {
@@ -113,7 +111,7 @@ void TwoModuleWindowBase::cmdResetFehler_Click(int Index) {
 
 void TwoModuleWindowBase::cmdResetAllMessages_Click() {
     cmdResetAllMessages->setEnabled(false);
-    EnableTimer(tmrResetAllMessages);
+    tmrResetAllMessages->setEnabled(true);
 }
 
 void TwoModuleWindowBase::tmrResetAllMessages_Timer() {

@@ -8,6 +8,7 @@
 // DrelmKesQVB). An alarm reset sends {N, 1, module} and, one tick of tmrResetAlarm later, the
 // closing {N, 1, 0}; a fault reset sends {N, 2, index}; "reset all messages" steps through the
 // three fault resets on tmrResetAllMessages. N is the window's device number.
+#include "platform/form_timer.h"
 #include "plugins/common/device_window_base.h"
 #include "plugins/common/plugin_common_export.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 
 class PLUGIN_COMMON_EXPORT LoggingWindowBase : public DeviceWindowBase {
     Q_OBJECT
@@ -75,8 +77,9 @@ public:
     QAction* mnuDevA = nullptr;
     QAction* mnuDevB = nullptr;
     QAction* mnuHEX = nullptr;
-    QTimer* tmrResetAlarm = nullptr;       // 500 ms, the closing telegram of an alarm reset
-    QTimer* tmrResetAllMessages = nullptr; // 500 ms, the three fault-reset steps
+    // Form timers, so tests step them on the one test clock (platform/form_timer.h).
+    std::unique_ptr<platform::FormTimer> tmrResetAlarm; // 500 ms, the closing telegram of an alarm reset
+    std::unique_ptr<platform::FormTimer> tmrResetAllMessages; // 500 ms, the three fault-reset steps
 
 public slots:
     void cmdResetAlarm_Click(int Index);

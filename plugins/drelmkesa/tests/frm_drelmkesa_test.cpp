@@ -6,7 +6,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
-#include "testsupport/fake_timer_clock.h"
+#include "testsupport/manual_timer_clock.h"
 #include "testsupport/test_support.h"
 #include "testsupport/window_layout.h"
 
@@ -22,14 +22,12 @@ namespace {
 using Command = std::vector<std::uint8_t>;
 using Help = std::tuple<int, int, int>;
 
-using testsupport::FakeTimerClock;
-
 class FrmDrelmKesaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QObject::connect(&w, &frmDrelmKesa::NotifySend, [this](const Command& c) {
             sent.push_back(c);
-            sentAt.push_back(clock.now());
+            sentAt.push_back(clock.nowMs());
         });
         QObject::connect(
             &w, &frmDrelmKesa::NotifyHelp,
@@ -43,8 +41,9 @@ protected:
         QApplication::sendEvent(widget, &ev);
     }
 
+    // Made before the window, so its form timers count on it.
+    testsupport::ManualTimerClock clock;
     frmDrelmKesa w;
-    FakeTimerClock clock{{w.tmrResetAlarm, w.tmrResetAllMessages}};
     std::vector<Command> sent;
     std::vector<qint64> sentAt;
     std::vector<Help> helps;
@@ -65,7 +64,7 @@ TEST_F(FrmDrelmKesaTest, LoadStopsTheResetTimersAndRunsTheDisplayClocks) {
 
 TEST_F(FrmDrelmKesaTest, ModuleTwoAlarmResetSendsItsCommandThenTheClosingOneHalfASecondLater) {
     w.cmdResetAlarm(2)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{6, 1, 2}, {6, 1, 0}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{0, 500}));
     EXPECT_FALSE(w.tmrResetAlarm->isActive());
@@ -73,52 +72,53 @@ TEST_F(FrmDrelmKesaTest, ModuleTwoAlarmResetSendsItsCommandThenTheClosingOneHalf
 
 TEST_F(FrmDrelmKesaTest, TwoModuleResetsWithinHalfASecondShareOneClosingCommand) {
     w.cmdResetAlarm(1)->click();
-    clock.advance(200);
+    clock.advanceMs(200);
     w.cmdResetAlarm(2)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{6, 1, 1}, {6, 1, 2}, {6, 1, 0}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{0, 200, 500}));
 }
 
-// The real timer is not restarted by a second click: the time left keeps running down.
+// A second click does not restart the running timer: it still runs out half a second after
+// the first.
 TEST_F(FrmDrelmKesaTest, SecondClickDoesNotRestartTheRunningTimer) {
     w.cmdResetAlarm(1)->click();
     ASSERT_TRUE(w.tmrResetAlarm->isActive());
-    QTest::qSleep(150); // no events: the timer cannot fire meanwhile
+    clock.advanceMs(150);
     w.cmdResetAlarm(2)->click();
     EXPECT_TRUE(w.tmrResetAlarm->isActive());
-    EXPECT_LE(w.tmrResetAlarm->remainingTime(), 400);
+    EXPECT_EQ(clock.dueMs(*w.tmrResetAlarm), 500);
 }
 
 TEST_F(FrmDrelmKesaTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonDisabled) {
     w.cmdResetAllMessages->click();
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advance(1000);
+    clock.advanceMs(1000);
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
     // A click on the disabled button does nothing.
     w.cmdResetAllMessages->click();
-    clock.advance(499);
+    clock.advanceMs(499);
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advance(1);
+    clock.advanceMs(1);
     EXPECT_TRUE(w.cmdResetAllMessages->isEnabled());
     EXPECT_FALSE(w.tmrResetAllMessages->isActive());
-    clock.advance(3000);
+    clock.advanceMs(3000);
     EXPECT_EQ(sent, (std::vector<Command>{{6, 2, 0}, {6, 2, 1}, {6, 2, 2}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{500, 1000, 1500}));
 
     // The next sequence starts again at step 0.
     w.cmdResetAllMessages->click();
-    clock.advance(500);
+    clock.advanceMs(500);
     EXPECT_EQ(sent.back(), (Command{6, 2, 0}));
 }
 
 TEST_F(FrmDrelmKesaTest, AlarmAndFaultResetsInterleaveByTheClock) {
     w.cmdResetAllMessages->click();
-    clock.advance(250);
+    clock.advanceMs(250);
     w.cmdResetAlarm(1)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{6, 1, 1}, {6, 2, 0}, {6, 1, 0}, {6, 2, 1}, {6, 2, 2}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{250, 500, 750, 1000, 1500}));
 }

@@ -6,7 +6,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/twips.h"
-#include "testsupport/fake_timer_clock.h"
+#include "testsupport/manual_timer_clock.h"
 #include "testsupport/test_support.h"
 #include "testsupport/window_layout.h"
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         QObject::connect(&w, &frmDrelmKesQVB::NotifySend, [this](const Command& c) {
             sent.push_back(c);
-            sentAt.push_back(clock.now());
+            sentAt.push_back(clock.nowMs());
         });
         QObject::connect(
             &w, &frmDrelmKesQVB::NotifyHelp,
@@ -43,8 +43,9 @@ protected:
         QApplication::sendEvent(widget, &ev);
     }
 
+    // Made before the window, so its form timers count on it.
+    testsupport::ManualTimerClock clock;
     frmDrelmKesQVB w;
-    testsupport::FakeTimerClock clock{{w.tmrResetAlarm, w.tmrResetAllMessages}};
     std::vector<Command> sent;
     std::vector<qint64> sentAt;
     std::vector<Help> helps;
@@ -77,7 +78,7 @@ TEST_F(FrmDrelmKesQVBTest, LoadStopsTheResetTimersAndRunsTheDisplayClocks) {
 TEST_F(FrmDrelmKesQVBTest, AlarmResetOfDevice9SendsItsCommandThenTheClosingOneHalfASecondLater) {
     w.SetDevice(9, QStringLiteral("VESTRA ALMIRA QVBi"));
     w.cmdResetAlarm(1)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{9, 1, 1}, {9, 1, 0}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{0, 500}));
     EXPECT_FALSE(w.tmrResetAlarm->isActive());
@@ -87,16 +88,16 @@ TEST_F(FrmDrelmKesQVBTest, AlarmResetOfDevice9SendsItsCommandThenTheClosingOneHa
     sentAt.clear();
     w.SetDevice(8, QStringLiteral("VESTRA BELTRO QVBi"));
     w.cmdResetAlarm(2)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{8, 1, 2}, {8, 1, 0}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{2000, 2500}));
 }
 
 TEST_F(FrmDrelmKesQVBTest, TwoModuleResetsWithinHalfASecondShareOneClosingCommand) {
     w.cmdResetAlarm(1)->click();
-    clock.advance(200);
+    clock.advanceMs(200);
     w.cmdResetAlarm(2)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{8, 1, 1}, {8, 1, 2}, {8, 1, 0}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{0, 200, 500}));
 }
@@ -105,31 +106,31 @@ TEST_F(FrmDrelmKesQVBTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonD
     w.cmdResetAllMessages->click();
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advance(1000);
+    clock.advanceMs(1000);
     EXPECT_EQ(sent.size(), 2u);
     // A click on the disabled button does nothing.
     w.cmdResetAllMessages->click();
-    clock.advance(499);
+    clock.advanceMs(499);
     EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advance(1);
+    clock.advanceMs(1);
     EXPECT_TRUE(w.cmdResetAllMessages->isEnabled());
     EXPECT_FALSE(w.tmrResetAllMessages->isActive());
-    clock.advance(3000);
+    clock.advanceMs(3000);
     EXPECT_EQ(sent, (std::vector<Command>{{8, 2, 0}, {8, 2, 1}, {8, 2, 2}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{500, 1000, 1500}));
 
     // The next sequence starts at step 0 again, with the device shown now.
     w.SetDevice(9, QStringLiteral("VESTRA ALMIRA QVBi"));
     w.cmdResetAllMessages->click();
-    clock.advance(500);
+    clock.advanceMs(500);
     EXPECT_EQ(sent.back(), (Command{9, 2, 0}));
 }
 
 TEST_F(FrmDrelmKesQVBTest, AlarmAndFaultResetsInterleaveByTheClock) {
     w.cmdResetAllMessages->click();
-    clock.advance(250);
+    clock.advanceMs(250);
     w.cmdResetAlarm(2)->click();
-    clock.advance(2000);
+    clock.advanceMs(2000);
     EXPECT_EQ(sent, (std::vector<Command>{{8, 1, 2}, {8, 2, 0}, {8, 1, 0}, {8, 2, 1}, {8, 2, 2}}));
     EXPECT_EQ(sentAt, (std::vector<qint64>{250, 500, 750, 1000, 1500}));
 }
