@@ -86,6 +86,15 @@ inline QFont HeadingFont(const QFont& base) {
     return f;
 }
 
+// A frame's heading in the heading font: centred, wrapped when it is two lines high.
+inline FormLabel* TwipsHeading(QWidget* parent, const QFont& heading, int x, int y, int width, int height,
+                               const char* caption) {
+    auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
+    l->setFont(heading);
+    l->setWordWrap(height >= 480);
+    return l;
+}
+
 // A line of the design: plain black for pointers and ticks, etched for separators.
 inline QFrame* TwipsLine(QWidget* parent, int x, int y, int width, int height, bool etched) {
     auto* l = TwipsPlaced<QFrame>(parent, x, y, width, height);

@@ -96,17 +96,11 @@ void frmDrelm1x::buildMenus() {
 
 void frmDrelm1x::buildStateTab(QWidget* page) {
     const QFont heading = HeadingFont(font());
-    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
-        l->setFont(heading);
-        l->setWordWrap(height >= 480);
-        return l;
-    };
 
     // Smoke level: heading, bar graph, the main-alarm lamp beside it, reset button, value.
     fraRauchpegel = new FormFrame(page);
     fraRauchpegel->setGeometry(onPage(90, kFrameTop, 2130, kFrameHeight));
-    lblRauchpegelAnzeige = headingLabel(fraRauchpegel, 120, 225, 1890, 285, "Rauchpegel");
+    lblRauchpegelAnzeige = TwipsHeading(fraRauchpegel, heading, 120, 225, 1890, 285, "Rauchpegel");
     ctlRauchpegel = TwipsPlaced<ctlStavik>(fraRauchpegel, 120, 570, 735, 4095);
     picHA = TwipsLamp(fraRauchpegel, 960, 720);
     // The tick runs from the bar graph's edge to the lamp.
@@ -126,7 +120,7 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     // Device status: operation and fault, each a symbol, a lamp and a name.
     fraStatus = new FormFrame(page);
     fraStatus->setGeometry(onPage(2280, kFrameTop, 2355, 1750));
-    lblStatus = headingLabel(fraStatus, 120, 225, 2115, 285, "Gerätestatus");
+    lblStatus = TwipsHeading(fraStatus, heading, 120, 225, 2115, 285, "Gerätestatus");
     struct StatusRow {
         FormPicture** led;
         FormImage** symbol;
@@ -152,7 +146,7 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     // Relay states: two bordered boxes that the decoder colours.
     fraRelais = new FormFrame(page);
     fraRelais->setGeometry(onPage(2280, kFrameTop + 1820, 2355, 1630));
-    lblRelais.set(0, headingLabel(fraRelais, 120, 225, 2115, 285, "Relaiszustände"));
+    lblRelais.set(0, TwipsHeading(fraRelais, heading, 120, 225, 2115, 285, "Relaiszustände"));
     // Centred under the heading, wide enough for " Dérangement" to keep off the right edge.
     for (int k = 1; k <= 2; ++k) {
         auto* box = TwipsValueBox(fraRelais, 480, 360 + 450 * k, 1395, 255, Qt::AlignLeft | Qt::AlignVCenter);
@@ -163,15 +157,15 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     // Temperature of the air flow: two heading lines and the value.
     fraTemperatur = new FormFrame(page);
     fraTemperatur->setGeometry(onPage(2280, kFrameTop + 3520, 2355, kFrameHeight - 3520));
-    lblTemperatur.set(0, headingLabel(fraTemperatur, 120, 300, 2115, 240, "Temperatur"));
-    lblTemperatur.set(1, headingLabel(fraTemperatur, 120, 540, 2115, 240, "Luftstrom"));
+    lblTemperatur.set(0, TwipsHeading(fraTemperatur, heading, 120, 300, 2115, 240, "Temperatur"));
+    lblTemperatur.set(1, TwipsHeading(fraTemperatur, heading, 120, 540, 2115, 240, "Luftstrom"));
     lblLuftTemperatur = TwipsValueBox(fraTemperatur, 375, 1035, 1605, 270);
     lblLuftTemperatur->setText(QStringLiteral("-25,3 °C"));
 
     // Air flow and detector state: heading, gauge, value.
     fraLuftstrom = new FormFrame(page);
     fraLuftstrom->setGeometry(onPage(4695, kFrameTop, 1575, kFrameHeight));
-    lblLuftstrom = headingLabel(fraLuftstrom, 120, 225, 1335, 480, "Luftstrom");
+    lblLuftstrom = TwipsHeading(fraLuftstrom, heading, 120, 225, 1335, 480, "Luftstrom");
     // As wide as the frame allows: the set-point mark's text stands right of the scale.
     ctlLuft = TwipsPlaced<ctlPelgor>(fraLuftstrom, 60, 720, 1455, 3915);
     lblLuft = TwipsValueBox(fraLuftstrom, 120, 4755, 1335, 270);
@@ -179,7 +173,7 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraKammer = new FormFrame(page);
     fraKammer->setGeometry(onPage(6330, kFrameTop, 1845, kFrameHeight));
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer = headingLabel(fraKammer, 45, 225, 1755, 480, "Detektorzustand");
+    lblKammer = TwipsHeading(fraKammer, heading, 45, 225, 1755, 480, "Detektorzustand");
     ctlKammer = TwipsPlaced<ctlPelgor>(fraKammer, 120, 720, 1575, 3915);
     lblMelderZustand = TwipsValueBox(fraKammer, 120, 4755, 1575, 270);
 

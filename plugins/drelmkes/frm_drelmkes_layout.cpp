@@ -94,17 +94,11 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     zustand->setBorderStyle(0);
     fraZustand.set(i, zustand);
     const QFont heading = HeadingFont(font());
-    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
-        l->setFont(heading);
-        l->setWordWrap(height >= 480);
-        return l;
-    };
 
     // Smoke level: heading, bar graph, the three alarm rows beside it, value.
     auto* rauch = TwipsPlaced<FormFrame>(zustand, 0, 0, 2040, kInnerHeight);
     fraRauchpegel.set(i, rauch);
-    lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 180, 1800, 285, "Rauchpegel"));
+    lblRauchpegelAnzeige.set(i, TwipsHeading(rauch, heading, 120, 180, 1800, 285, "Rauchpegel"));
     ctlRauchpegel.set(i, TwipsPlaced<ctlStavik>(rauch, 120, 540, 735, 4020));
     struct AlarmRow {
         ControlArray<FormPicture>* led;
@@ -137,7 +131,7 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     // Device status: operation and fault, each a symbol, a lamp and a name.
     auto* status = TwipsPlaced<FormFrame>(zustand, 2130, 0, 2280, 1560);
     fraStatus.set(i, status);
-    lblStatus.set(i, headingLabel(status, 120, 180, 2040, 285, "Gerätestatus"));
+    lblStatus.set(i, TwipsHeading(status, heading, 120, 180, 2040, 285, "Gerätestatus"));
     struct StatusRow {
         ControlArray<FormPicture>* led;
         ControlArray<FormImage>* symbol;
@@ -163,7 +157,7 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     // Relay states: bordered boxes that the decoder colours.
     auto* relais = TwipsPlaced<FormFrame>(zustand, 2130, 1620, 2280, 2010);
     fraRelais.set(i, relais);
-    lblRelais.set(i, headingLabel(relais, 120, 180, 2040, 285, "Relaiszustände"));
+    lblRelais.set(i, TwipsHeading(relais, heading, 120, 180, 2040, 285, "Relaiszustände"));
     auto relayBox = [&](ControlArray<FormLabel>& boxes, int y, const char* caption) {
         auto* box = TwipsValueBox(relais, 390, y, 1500, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(QString::fromUtf8(caption));
@@ -177,8 +171,8 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     // Temperature of the air flow: two heading lines and the value in both units.
     auto* temp = TwipsPlaced<FormFrame>(zustand, 2130, 3690, 2280, kInnerHeight - 3690);
     fraTemperatur.set(i, temp);
-    lblTemperatur.set(2 * i, headingLabel(temp, 120, 180, 2040, 240, "Temperatur"));
-    lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 420, 2040, 240, "Luftstrom"));
+    lblTemperatur.set(2 * i, TwipsHeading(temp, heading, 120, 180, 2040, 240, "Temperatur"));
+    lblTemperatur.set(2 * i + 1, TwipsHeading(temp, heading, 120, 420, 2040, 240, "Luftstrom"));
     auto* tempValue = TwipsValueBox(temp, 135, 840, 2010, 270);
     tempValue->setText(QStringLiteral("-25,3 °C / -13,5 °F"));
     lblLuftTemperatur.set(i, tempValue);
@@ -188,14 +182,14 @@ void frmDrelmKes::buildStateTab(int i, QWidget* page) {
     // to keep off its border.
     auto* luft = TwipsPlaced<FormFrame>(zustand, 4470, 0, 1710, kInnerHeight);
     fraLuftstrom.set(i, luft);
-    lblLuftstrom.set(i, headingLabel(luft, 60, 180, 1590, 480, "Luftstrom"));
+    lblLuftstrom.set(i, TwipsHeading(luft, heading, 60, 180, 1590, 480, "Luftstrom"));
     ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 120, 720, 1500, 3900));
     lblLuft.set(i, TwipsValueBox(luft, 240, 4770, 1260, 270));
 
     auto* kammer = TwipsPlaced<FormFrame>(zustand, 6240, 0, 1845, kInnerHeight);
     fraKammer.set(i, kammer);
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer.set(i, headingLabel(kammer, 45, 180, 1755, 480, "Detektorzustand"));
+    lblKammer.set(i, TwipsHeading(kammer, heading, 45, 180, 1755, 480, "Detektorzustand"));
     ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 3900));
     lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4770, 1455, 270));
 

@@ -99,17 +99,11 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     zustand->setBorderStyle(0);
     fraZustand.set(i, zustand);
     const QFont heading = HeadingFont(font());
-    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
-        l->setFont(heading);
-        l->setWordWrap(height >= 480);
-        return l;
-    };
 
     // Smoke level: heading, bar graph, the three alarm rows beside it, reset button, value.
     auto* rauch = TwipsPlaced<FormFrame>(zustand, 0, 45, 2200, 5295);
     fraRauchpegel.set(i, rauch);
-    lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 225, 1960, 285, "Rauchpegel"));
+    lblRauchpegelAnzeige.set(i, TwipsHeading(rauch, heading, 120, 225, 1960, 285, "Rauchpegel"));
     ctlRauchpegel.set(i, TwipsPlaced<ctlStavik>(rauch, 120, 600, 735, 4215));
     struct AlarmRow {
         ControlArray<FormPicture>* led;
@@ -153,7 +147,7 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     // Device status: operation, fault and shut-down, each a symbol, a lamp and a name.
     auto* status = TwipsPlaced<FormFrame>(zustand, 2310, 45, 2295, 2115);
     fraStatus.set(i, status);
-    lblStatus.set(i, headingLabel(status, 120, 225, 2055, 285, "Gerätestatus"));
+    lblStatus.set(i, TwipsHeading(status, heading, 120, 225, 2055, 285, "Gerätestatus"));
     struct StatusRow {
         ControlArray<FormPicture>* led;
         ControlArray<FormImage>* symbol;
@@ -185,8 +179,8 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     auto* relais = mainOnly ? TwipsPlaced<FormFrame>(zustand, 2310, 2220, 2295, 1900)
                             : TwipsPlaced<FormFrame>(zustand, 2310, 2160, 2295, 2010);
     fraRelais.set(i, relais);
-    lblRelais.set(i, mainOnly ? headingLabel(relais, 120, 360, 2055, 285, "Relaiszustände")
-                              : headingLabel(relais, 120, 225, 2055, 285, "Relaiszustände"));
+    lblRelais.set(i, mainOnly ? TwipsHeading(relais, heading, 120, 360, 2055, 285, "Relaiszustände")
+                              : TwipsHeading(relais, heading, 120, 225, 2055, 285, "Relaiszustände"));
     auto relayBox = [&](ControlArray<FormLabel>& boxes, QWidget* parent, int x, int y, const char* caption) {
         auto* box = TwipsValueBox(parent, x, y, 1245, 255, Qt::AlignLeft | Qt::AlignVCenter);
         box->setText(QString::fromUtf8(caption));
@@ -208,8 +202,8 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     // Temperature of the air flow: two heading lines and the value.
     auto* temp = TwipsPlaced<FormFrame>(zustand, 2310, 4185, 2295, 1155);
     fraTemperatur.set(i, temp);
-    lblTemperatur.set(2 * i, headingLabel(temp, 135, 180, 2025, 240, "Temperatur"));
-    lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 420, 2055, 240, "Luftstrom"));
+    lblTemperatur.set(2 * i, TwipsHeading(temp, heading, 135, 180, 2025, 240, "Temperatur"));
+    lblTemperatur.set(2 * i + 1, TwipsHeading(temp, heading, 120, 420, 2055, 240, "Luftstrom"));
     auto* tempValue = TwipsValueBox(temp, 360, 780, 1605, 270);
     tempValue->setText(QStringLiteral("-25,3 °C / -25,3 °F"));
     lblLuftTemperatur.set(i, tempValue);
@@ -217,7 +211,7 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     // Air flow and detector state: heading, gauge, value.
     auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5295);
     fraLuftstrom.set(i, luft);
-    lblLuftstrom.set(i, headingLabel(luft, 120, 225, 1365, 480, "Luftstrom"));
+    lblLuftstrom.set(i, TwipsHeading(luft, heading, 120, 225, 1365, 480, "Luftstrom"));
     // As wide as the frame allows (not 120, 1335 wide): "Consigne" stands right of the scale.
     ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 720, 1455, 4095));
     lblLuft.set(i, TwipsValueBox(luft, 240, 4920, 1095, 270));
@@ -226,7 +220,7 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1845, 5295);
     fraKammer.set(i, kammer);
     // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer.set(i, headingLabel(kammer, 45, 225, 1755, 480, "Detektorzustand"));
+    lblKammer.set(i, TwipsHeading(kammer, heading, 45, 225, 1755, 480, "Detektorzustand"));
     ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 4095));
     lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4920, 1455, 270));
 

@@ -115,7 +115,6 @@ private:
     // A control placed on a tab page at its design place (twips from the tab control's corner).
     QRect onPage(int x, int y, int width, int height) const;
     void addMessage(int n, QWidget* parent, int boxX, int textWidth, int y);
-    static QFont headingFont(const QFont& base);
 
     // Handlers (frm_drelmkesqvb_handlers.cpp).
     void Form_Load();

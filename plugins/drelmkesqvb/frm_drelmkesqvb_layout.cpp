@@ -71,13 +71,6 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent)
 
 frmDrelmKesQVB::~frmDrelmKesQVB() = default;
 
-QFont frmDrelmKesQVB::headingFont(const QFont& base) {
-    QFont f = base;
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
-
 QRect frmDrelmKesQVB::onPage(int x, int y, int width, int height) const {
     return TwipsRect(x, y, width, height).translated(-pageOrigin_);
 }
@@ -112,18 +105,12 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     zustand->setGeometry(onPage(300, 690, 8310, 5280));
     zustand->setBorderStyle(0);
     fraZustand.set(i, zustand);
-    const QFont heading = headingFont(font());
-    auto headingLabel = [&](QWidget* parent, int x, int y, int width, int height, const char* caption) {
-        auto* l = TwipsLabel(parent, x, y, width, height, QString::fromUtf8(caption), Qt::AlignCenter);
-        l->setFont(heading);
-        l->setWordWrap(height >= 480);
-        return l;
-    };
+    const QFont heading = HeadingFont(font());
 
     // Smoke level: heading, bar graph with the three level markers beside it, value.
     auto* rauch = TwipsPlaced<FormFrame>(zustand, 0, 45, 2200, 5235);
     fraRauchpegel.set(i, rauch);
-    lblRauchpegelAnzeige.set(i, headingLabel(rauch, 120, 165, 1960, 285, "Rauchpegel"));
+    lblRauchpegelAnzeige.set(i, TwipsHeading(rauch, heading, 120, 165, 1960, 285, "Rauchpegel"));
     // The column of the bar runs from the pointer of a marker at 100 % to that of one at 0 %.
     const int lineHeight = std::max(12, QFontMetrics(font()).height());
     const int y0 = int(std::lround(lineHeight / 2.0 + 1));
@@ -166,7 +153,7 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     // Device status: operation, fault and the QVB bus.
     auto* status = TwipsPlaced<FormFrame>(zustand, 2310, 45, 2295, 2115);
     fraStatus.set(i, status);
-    lblStatus.set(i, headingLabel(status, 120, 165, 2055, 285, "Gerätestatus"));
+    lblStatus.set(i, TwipsHeading(status, heading, 120, 165, 2055, 285, "Gerätestatus"));
     picBetrieb.set(i, TwipsLamp(status, 240, 675));
     lblBetrieb.set(i, TwipsLabel(status, 735, 660, 1470, 195, QStringLiteral("Betrieb")));
     picStoerung.set(i, TwipsLamp(status, 240, 1110));
@@ -186,7 +173,7 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     // Alarm and fault: the heading and the alarm reset of this module.
     auto* relais = TwipsPlaced<FormFrame>(zustand, 2310, 2205, 2295, 1890);
     fraRelais.set(i, relais);
-    lblRelais.set(i, headingLabel(relais, 120, 165, 2055, 480, "Alarm und Störung"));
+    lblRelais.set(i, TwipsHeading(relais, heading, 120, 165, 2055, 480, "Alarm und Störung"));
     auto* reset = TwipsPlaced<QPushButton>(relais, 420, 1035, 1455, 375);
     reset->setText(QStringLiteral("Rückstellen"));
     cmdResetAlarm.set(i + 1, reset);
@@ -195,14 +182,14 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     // Temperature of the air flow: two heading lines and the value.
     auto* temp = TwipsPlaced<FormFrame>(zustand, 2310, 4140, 2295, 1140);
     fraTemperatur.set(i, temp);
-    lblTemperatur.set(2 * i, headingLabel(temp, 120, 150, 2055, 240, "Temperatur"));
-    lblTemperatur.set(2 * i + 1, headingLabel(temp, 120, 390, 2055, 240, "Luftstrom"));
+    lblTemperatur.set(2 * i, TwipsHeading(temp, heading, 120, 150, 2055, 240, "Temperatur"));
+    lblTemperatur.set(2 * i + 1, TwipsHeading(temp, heading, 120, 390, 2055, 240, "Luftstrom"));
     lblLuftTemperatur.set(i, TwipsValueBox(temp, 345, 750, 1605, 255));
 
     // Air flow and detector state: heading, gauge, value.
     auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5235);
     fraLuftstrom.set(i, luft);
-    lblLuftstrom.set(i, headingLabel(luft, 60, 165, 1455, 480, "Luftstrom"));
+    lblLuftstrom.set(i, TwipsHeading(luft, heading, 60, 165, 1455, 480, "Luftstrom"));
     // Wide enough for the longest set-point mark ("Consigne").
     ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 705, 1470, 4095));
     lblLuft.set(i, TwipsValueBox(luft, 240, 4935, 1095, 255));
@@ -210,7 +197,7 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     // Two pixels wider than the model's, so that the bold heading keeps off the frame.
     auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1845, 5235);
     fraKammer.set(i, kammer);
-    lblKammer.set(i, headingLabel(kammer, 45, 165, 1755, 480, "Detektorzustand"));
+    lblKammer.set(i, TwipsHeading(kammer, heading, 45, 165, 1755, 480, "Detektorzustand"));
     ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 705, 1575, 4095));
     lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4935, 1455, 255));
 

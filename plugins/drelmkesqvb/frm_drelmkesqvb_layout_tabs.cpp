@@ -36,7 +36,7 @@ void frmDrelmKesQVB::buildMessagesTab(QWidget* page) {
     fraEinstellungen->setBorderStyle(0);
     auto heading = [this](QWidget* frame, const QString& caption) {
         auto* l = TwipsLabel(frame, 240, 150, 8310, 270, caption);
-        l->setFont(headingFont(font()));
+        l->setFont(HeadingFont(font()));
         return l;
     };
     // Left column: box at 240, text up to the middle; right column: box at 4290, text to the
@@ -112,7 +112,7 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
         fraDetectorSettings.set(i, settings);
         auto* kopf = TwipsLabel(settings, 0, 0, 4140, 285, QStringLiteral("Detektormodul %1").arg(i + 1),
                                 Qt::AlignCenter);
-        kopf->setFont(headingFont(font()));
+        kopf->setFont(HeadingFont(font()));
         lblEinstKopf.set(i, kopf);
         for (int r = 0; r < 8; ++r) {
             const int y = 480 + 420 * r;
