@@ -75,6 +75,16 @@ PLUGIN_COMMON_EXPORT OLE_COLOR LampColour(LEDModus state, bool blnPhase, OLE_COL
 // nothing when it is missing or no real date and time.
 PLUGIN_COMMON_EXPORT std::optional<QDateTime> StoredTelegramTime(const Bytes& telegram, int offset);
 
+// The time stamp of a telegram a display update takes: one of the family's size whose time
+// stamp is a real date and time. Nothing for any other, which is dropped before anything
+// changes.
+template <class TimeOf>
+std::optional<QDateTime> AcceptedTelegramTime(const Bytes& telegram, int size, TimeOf timeOf) {
+    if (telegram.size() != std::size_t(size))
+        return std::nullopt;
+    return timeOf(telegram);
+}
+
 // The caption of a shown device window: "<title> - [<short date> <long time>]".
 PLUGIN_COMMON_EXPORT QString DeviceWindowCaption(const QString& title, const QDateTime& time);
 

@@ -2,6 +2,7 @@
 // (drelm1_decoder.h) and writes the result into the device window in the order of its steps:
 // the report and the logs read back what it wrote, and a cleaning, a missing sensitivity or a
 // missing detector state end it early, before the logs.
+#include "plugins/common/panel_decode.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
@@ -45,10 +46,10 @@ PanelSettings clsDrelm1x::decodeSettings() const {
 }
 
 void clsDrelm1x::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != std::size_t(drelm1::kTelegramSize))
-        return;
-    // A time stamp that is no real date and time drops the telegram before anything changes.
-    const std::optional<QDateTime> time = drelm1::TelegramTime(vaData);
+    // Another size or a time stamp that is no real date and time drops the telegram before
+    // anything changes.
+    const std::optional<QDateTime> time =
+        AcceptedTelegramTime(vaData, drelm1::kTelegramSize, drelm1::TelegramTime);
     if (!time)
         return;
     frmDrelm1x* w = mfrmDrelm1x;

@@ -1,6 +1,7 @@
 // clsDrelma: taking a telegram in. DataDisp and FrameZ decode with the widget-free decoder
 // (drelma_decoder.h) and write the result into the device window in the order the device
 // window's readers expect: the report, the logs and the detail windows read the captions back.
+#include "plugins/common/panel_decode.h"
 #include "plugins/common/twips.h"
 #include "plugins/drelma/cls_drelma.h"
 
@@ -26,10 +27,10 @@ PanelSettings clsDrelma::decodeSettings() const {
 }
 
 void clsDrelma::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != std::size_t(drelma::kTelegramSize))
-        return;
-    // A time stamp that is no real date and time drops the telegram before anything changes.
-    const std::optional<QDateTime> time = drelma::TelegramTime(vaData);
+    // Another size or a time stamp that is no real date and time drops the telegram before
+    // anything changes.
+    const std::optional<QDateTime> time =
+        AcceptedTelegramTime(vaData, drelma::kTelegramSize, drelma::TelegramTime);
     if (!time)
         return;
     mvaData = vaData;

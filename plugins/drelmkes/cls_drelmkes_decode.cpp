@@ -4,6 +4,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/panel_apply.h"
+#include "plugins/common/panel_decode.h"
 #include "plugins/drelmkes/cls_drelmkes.h"
 #include "plugins/drelmkes/drelmkes_decoder.h"
 #include "plugins/drelmkes/frm_drelmkes.h"
@@ -32,11 +33,11 @@ PanelSettings clsDrelmKes::decodeSettings() const {
 }
 
 void clsDrelmKes::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != std::size_t(drelmkes::kTelegramSize))
-        return;
-    // A time stamp that is no real date and time drops the telegram before anything changes,
-    // the kept copy included.
-    const std::optional<QDateTime> time = drelmkes::TelegramTime(vaData);
+    // Another size or a time stamp that is no real date and time drops the telegram before
+    // anything changes, the kept
+    // copy included.
+    const std::optional<QDateTime> time =
+        AcceptedTelegramTime(vaData, drelmkes::kTelegramSize, drelmkes::TelegramTime);
     if (!time)
         return;
     frmDrelmKes* w = mfrmDrelmKes;

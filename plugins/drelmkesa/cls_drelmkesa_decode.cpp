@@ -1,6 +1,7 @@
 // clsDrelmKesa: taking a telegram in. DataDisp and FrameZ decode with the widget-free decoder
 // (drelmkesa_decoder.h) and write the result into the device window step by step: later steps
 // and the report read back what earlier ones wrote (gauge limits, switch tags).
+#include "plugins/common/panel_decode.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
@@ -31,10 +32,10 @@ PanelSettings clsDrelmKesa::decodeSettings() const {
 }
 
 void clsDrelmKesa::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != std::size_t(drelmkesa::kTelegramSize))
-        return;
-    // A time stamp that is no real date and time drops the telegram before anything changes.
-    const std::optional<QDateTime> time = drelmkesa::TelegramTime(vaData);
+    // Another size or a time stamp that is no real date and time drops the telegram before
+    // anything changes.
+    const std::optional<QDateTime> time =
+        AcceptedTelegramTime(vaData, drelmkesa::kTelegramSize, drelmkesa::TelegramTime);
     if (!time)
         return;
     // Our own copy: the refresh relay hands in vaTelegram itself.

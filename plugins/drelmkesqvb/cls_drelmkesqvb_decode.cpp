@@ -5,6 +5,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/module_apply.h"
+#include "plugins/common/panel_decode.h"
 #include "plugins/common/twips.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
@@ -22,10 +23,10 @@ PanelSettings clsDrelmKesQVB::decodeSettings() const {
 }
 
 void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
-    if (vaData.size() != std::size_t(drelmkesqvb::kTelegramSize))
-        return;
-    // A time stamp that is no real date and time drops the telegram before anything changes.
-    const std::optional<QDateTime> time = drelmkesqvb::TelegramTime(vaData);
+    // Another size or a time stamp that is no real date and time drops the telegram before
+    // anything changes.
+    const std::optional<QDateTime> time =
+        AcceptedTelegramTime(vaData, drelmkesqvb::kTelegramSize, drelmkesqvb::TelegramTime);
     if (!time)
         return;
     // Our own copy: the refresh relay hands in mvntTelegram itself.
