@@ -18,7 +18,7 @@ public:
     // mnuProtocolCreate: the protocol report of what the window shows.
     virtual void ProtocolCreate() = 0;
     // mnuLogDataDev: the data logger shown.
-    virtual void ShowLogdataDev() = 0;
+    virtual void ShowDeviceLogger() = 0;
     // The block-5 step of the read cycle: loads the logger hidden when it is not loaded; while
     // it is shown, the complete cycle is one of its passes.
     virtual void LoggerCycleComplete() = 0;

@@ -137,7 +137,7 @@ void frmDisplay::mnuDeviceSettings_Click() {
 void frmDisplay::mnuLogDataDev_Click() {
     // The entry stays hidden; this is the one way the logger is shown.
     if (dialogs_)
-        dialogs_->ShowLogdataDev();
+        dialogs_->ShowDeviceLogger();
 }
 
 void frmDisplay::mnuPDFHelp_Click() {

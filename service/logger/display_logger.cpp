@@ -5,12 +5,12 @@
 #include "service/device_window/frm_display.h"
 #include "service/logger/frm_logdata_dev.h"
 
-frmLogdataDev* LogdataDevOf(const frmDisplay& display) {
+frmLogdataDev* DeviceLoggerOf(const frmDisplay& display) {
     return display.findChild<frmLogdataDev*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-frmLogdataDev& LoadLogdataDev(frmDisplay& display) {
-    if (frmLogdataDev* logger = LogdataDevOf(display))
+frmLogdataDev& LoadDeviceLogger(frmDisplay& display) {
+    if (frmLogdataDev* logger = DeviceLoggerOf(display))
         return *logger;
     auto* logger = new frmLogdataDev(&display);
     // Closing unloads it: the next load starts afresh, as the window was designed.
@@ -19,13 +19,13 @@ frmLogdataDev& LoadLogdataDev(frmDisplay& display) {
 }
 
 void LoggerCycleComplete(frmDisplay& display) {
-    frmLogdataDev& logger = LoadLogdataDev(display);
+    frmLogdataDev& logger = LoadDeviceLogger(display);
     if (logger.isVisible())
         logger.DataToShow();
 }
 
-void ShowLogdataDev(frmDisplay& display) {
-    frmLogdataDev& logger = LoadLogdataDev(display);
+void ShowDeviceLogger(frmDisplay& display) {
+    frmLogdataDev& logger = LoadDeviceLogger(display);
     logger.setWindowState(logger.windowState() & ~Qt::WindowMinimized);
     logger.show();
     logger.raise();

@@ -6,10 +6,10 @@ class frmLogdataDev;
 
 // The window's data logger while it is loaded; null before the first complete read cycle and
 // after it was closed.
-frmLogdataDev* LogdataDevOf(const frmDisplay& display);
+frmLogdataDev* DeviceLoggerOf(const frmDisplay& display);
 // The logger, loaded hidden when it is not loaded.
-frmLogdataDev& LoadLogdataDev(frmDisplay& display);
+frmLogdataDev& LoadDeviceLogger(frmDisplay& display);
 // A complete read cycle: the logger loaded, and one pass while it is shown.
 void LoggerCycleComplete(frmDisplay& display);
 // mnuLogDataDev: the one way the logger is shown.
-void ShowLogdataDev(frmDisplay& display);
+void ShowDeviceLogger(frmDisplay& display);

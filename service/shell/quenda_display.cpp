@@ -38,7 +38,7 @@ public:
         form.activateWindow();
     }
     void ProtocolCreate() override { frmProtocol::Default()->Protocol_Create(window_); }
-    void ShowLogdataDev() override { ::ShowLogdataDev(window_); }
+    void ShowDeviceLogger() override { ::ShowDeviceLogger(window_); }
     void LoggerCycleComplete() override { ::LoggerCycleComplete(window_); }
 
 private:

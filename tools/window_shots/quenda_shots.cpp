@@ -204,7 +204,7 @@ int ShootQuenda(const QString& folder) {
         frmProtocol::Unload();
 
         w->mnuLogDataDev_Click();
-        if (frmLogdataDev* logger = LogdataDevOf(*w))
+        if (frmLogdataDev* logger = DeviceLoggerOf(*w))
             written += SaveHidden(*logger, folder, QStringLiteral("Quenda_frmLogdataDev") + lang);
 
         for (std::int16_t mode = 0; mode <= 1; ++mode) {

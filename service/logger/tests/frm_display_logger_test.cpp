@@ -40,22 +40,22 @@ protected:
 
 TEST_F(LoggerInTheDeviceWindow, TheFirstCycleLoadsTheLoggerHiddenAndItsMenuStaysHidden) {
     answer(1);
-    EXPECT_EQ(LogdataDevOf(window()), nullptr);
+    EXPECT_EQ(DeviceLoggerOf(window()), nullptr);
     cycle();
-    ASSERT_NE(LogdataDevOf(window()), nullptr);
-    EXPECT_FALSE(LogdataDevOf(window())->isVisible());
+    ASSERT_NE(DeviceLoggerOf(window()), nullptr);
+    EXPECT_FALSE(DeviceLoggerOf(window())->isVisible());
     // Loaded only: no pass has run.
-    EXPECT_EQ(LogdataDevOf(window())->lstDisplay(0)->count(), 0);
+    EXPECT_EQ(DeviceLoggerOf(window())->lstDisplay(0)->count(), 0);
     EXPECT_FALSE(window().mnuLogger->isVisible());
     EXPECT_FALSE(window().mnuLogDataDev->isVisible());
     cycle();
-    EXPECT_EQ(LogdataDevOf(window())->lstDisplay(0)->count(), 0);
+    EXPECT_EQ(DeviceLoggerOf(window())->lstDisplay(0)->count(), 0);
 }
 
 TEST_F(LoggerInTheDeviceWindow, WhileShownEveryCompleteCycleIsAPassThatRecords) {
     cycle({1, 2, 3, 5});
     window().mnuLogDataDev_Click();
-    frmLogdataDev* logger = LogdataDevOf(window());
+    frmLogdataDev* logger = DeviceLoggerOf(window());
     ASSERT_NE(logger, nullptr);
     EXPECT_TRUE(logger->isVisible());
     EXPECT_EQ(logger->windowTitle(), QStringLiteral("Datenlogger - Warte auf komplettes Gerätetelegramm..."));
@@ -96,17 +96,17 @@ TEST_F(LoggerInTheDeviceWindow, WhileShownEveryCompleteCycleIsAPassThatRecords) 
 TEST_F(LoggerInTheDeviceWindow, ClosingUnloadsItAndTheNextCycleLoadsItAfresh) {
     cycle({1, 2, 3, 5});
     window().mnuLogDataDev_Click();
-    QPointer<frmLogdataDev> logger = LogdataDevOf(window());
+    QPointer<frmLogdataDev> logger = DeviceLoggerOf(window());
     cycle();
     logger->chkSaveAsExcel->click();
     logger->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(logger.isNull());
-    EXPECT_EQ(LogdataDevOf(window()), nullptr);
+    EXPECT_EQ(DeviceLoggerOf(window()), nullptr);
     cycle();
-    ASSERT_NE(LogdataDevOf(window()), nullptr);
-    EXPECT_FALSE(LogdataDevOf(window())->isVisible());
-    EXPECT_FALSE(LogdataDevOf(window())->chkSaveAsExcel->isChecked());
+    ASSERT_NE(DeviceLoggerOf(window()), nullptr);
+    EXPECT_FALSE(DeviceLoggerOf(window())->isVisible());
+    EXPECT_FALSE(DeviceLoggerOf(window())->chkSaveAsExcel->isChecked());
 }
 
 } // namespace
