@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "testsupport/test_support.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,16 +16,7 @@ platform::DialogHandlers failOnUnansweredDialogs() {
     h.msgBox = [](const QString& prompt, int style, const QString& title) {
         ADD_FAILURE() << "Unanswered message box \"" << prompt.toStdString() << "\" (title \""
                       << title.toStdString() << "\")";
-        switch (style & 7) {
-        case vbOKOnly:
-            return int(vbOK);
-        case vbAbortRetryIgnore:
-            return int(vbAbort);
-        case vbYesNo:
-            return int(vbNo);
-        default:
-            return int(vbCancel);
-        }
+        return testsupport::HarmlessBoxAnswer(style);
     };
     h.inputBox = [](const QString& prompt, const QString& title, const QString&) {
         ADD_FAILURE() << "Unanswered input box \"" << prompt.toStdString() << "\" (title \""

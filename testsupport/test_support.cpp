@@ -1,6 +1,7 @@
 #include "testsupport/test_support.h"
 
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -149,6 +150,19 @@ void ShowAndSettle(QWidget& window) {
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+int HarmlessBoxAnswer(int style) {
+    switch (style & 7) {
+    case vbOKOnly:
+        return int(vbOK);
+    case vbAbortRetryIgnore:
+        return int(vbAbort);
+    case vbYesNo:
+        return int(vbNo);
+    default:
+        return int(vbCancel);
+    }
 }
 
 } // namespace testsupport

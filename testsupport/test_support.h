@@ -105,4 +105,8 @@ void ShowAndSettle(QWidget& window);
 // Runs the pending events, paints included.
 void Settle();
 
+// The answer to a box that nobody answers and that must change nothing: OK where it is the
+// only button, else Abort, No or Cancel.
+int HarmlessBoxAnswer(int style);
+
 } // namespace testsupport

@@ -21,16 +21,7 @@ platform::DialogHandlers Unattended() {
     platform::DialogHandlers h;
     h.msgBox = [](const QString& prompt, int style, const QString&) {
         std::fprintf(stderr, "window_shots: box \"%s\"\n", qPrintable(prompt));
-        switch (style & 7) {
-        case vbOKOnly:
-            return int(vbOK);
-        case vbAbortRetryIgnore:
-            return int(vbAbort);
-        case vbYesNo:
-            return int(vbNo);
-        default:
-            return int(vbCancel);
-        }
+        return testsupport::HarmlessBoxAnswer(style);
     };
     h.inputBox = [](const QString&, const QString&, const QString&) { return QString(); };
     h.openFile = [](const QString&, const QString&, const QString&) { return QString(); };
