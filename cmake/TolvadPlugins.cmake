@@ -2,7 +2,8 @@
 #                           SOURCES ... TEST_SOURCES ... [LIBS ...])
 # What every display plug-in target repeats: a shared library linked with the contract, the
 # common dialogs, the controls and Platform; its string table from resources/ as a Qt
-# resource under /strings; its version and export definitions; its test executable (label
+# resource under /strings; its version and export definitions; the Qt plug-in instance the
+# host loads it through (generated from display_plugin_entry.cpp.in); its test executable (label
 # widget); and its entry in the host's plug-in registry. NAME must be the library the
 # device-family table names (link/device_families.cpp).
 function(tolvad_add_display_plugin)
@@ -19,7 +20,10 @@ function(tolvad_add_display_plugin)
     string(TOUPPER ${P_NAME} upper)
     string(TOLOWER ${P_NAME} lower)
 
-    add_library(${P_NAME} SHARED ${P_SOURCES})
+    file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${P_HEADER})
+    set(entry ${CMAKE_CURRENT_BINARY_DIR}/${lower}_plugin_entry.cpp)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/display_plugin_entry.cpp.in ${entry} @ONLY)
+    add_library(${P_NAME} SHARED ${P_SOURCES} ${entry})
     target_compile_definitions(${P_NAME} PRIVATE ${upper}_BUILD
         ${upper}_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
         ${upper}_VERSION_MINOR=${PROJECT_VERSION_MINOR}
@@ -32,11 +36,12 @@ function(tolvad_add_display_plugin)
 
     tolvad_add_test(NAME ${lower}_tests LABEL widget SOURCES ${P_TEST_SOURCES} LIBS ${P_NAME})
 
-    file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${P_HEADER})
     set_property(GLOBAL APPEND PROPERTY TOLVAD_DISPLAY_PLUGINS "${P_NAME}|${P_CLASS}|${header}")
 endfunction()
 
-# Writes the host's plug-in registry from every tolvad_add_display_plugin call so far.
+# Writes a plug-in registry from every tolvad_add_display_plugin call so far: the template
+# takes @TOLVAD_PLUGIN_NAMES@ (the libraries, to be loaded at run time) or
+# @TOLVAD_PLUGIN_INCLUDES@ and @TOLVAD_PLUGIN_ENTRIES@ (the classes, created directly).
 function(tolvad_write_plugin_registry template output)
     get_property(plugins GLOBAL PROPERTY TOLVAD_DISPLAY_PLUGINS)
     if(NOT plugins)
@@ -44,12 +49,14 @@ function(tolvad_write_plugin_registry template output)
     endif()
     set(TOLVAD_PLUGIN_INCLUDES "")
     set(TOLVAD_PLUGIN_ENTRIES "")
+    set(TOLVAD_PLUGIN_NAMES "")
     list(LENGTH plugins TOLVAD_PLUGIN_COUNT)
     foreach(entry ${plugins})
         string(REPLACE "|" ";" parts ${entry})
         list(GET parts 0 name)
         list(GET parts 1 class)
         list(GET parts 2 header)
+        string(APPEND TOLVAD_PLUGIN_NAMES "    {\"${name}\"},\n")
         string(APPEND TOLVAD_PLUGIN_INCLUDES "#include \"${header}\"\n")
         string(APPEND TOLVAD_PLUGIN_ENTRIES
             "    {\"${name}\", []() -> std::unique_ptr<DisplayPlugin> { return std::make_unique<${class}>(); }},\n")
@@ -57,7 +64,8 @@ function(tolvad_write_plugin_registry template output)
     configure_file(${template} ${output} @ONLY)
 endfunction()
 
-# The display plug-in libraries, for the host's link line.
+# The display plug-in libraries, for a link line or for what must be built before a program
+# that loads them.
 function(tolvad_display_plugin_libraries out)
     get_property(plugins GLOBAL PROPERTY TOLVAD_DISPLAY_PLUGINS)
     set(names "")

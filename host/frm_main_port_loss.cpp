@@ -8,7 +8,6 @@
 #include "host/mod_port.h"
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
-#include "plugins/common/device_window_base.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -26,8 +25,9 @@ QString hostText(int k) {
 std::vector<QWidget*> deviceWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        // An empty caption is a window the plug-in keeps hidden for now (Ostrel reads it).
-        if (qobject_cast<DeviceWindowBase*>(w) && w->isVisible() && !w->windowTitle().isEmpty())
+        // An empty caption is a window the plug-in keeps hidden for now (Ostrel reads it). By
+        // class name: the host does not link the plug-ins' common library.
+        if (w->inherits("DeviceWindowBase") && w->isVisible() && !w->windowTitle().isEmpty())
             windows.push_back(w);
     }
     return windows;

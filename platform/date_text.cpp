@@ -1,8 +1,36 @@
 #include "platform/date_text.h"
 
-#include <QRegularExpression>
-
 namespace platform {
+
+namespace {
+
+// The format without its time-zone name ("t" .. "tttt") and the blanks and bracket around it.
+// By hand rather than by a regular expression: this runs for every log line, and the pattern
+// engine alone costs the program's start some hundred kilobytes.
+QString withoutZoneName(const QString& format) {
+    QString kept;
+    const qsizetype n = format.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype k = i;
+        while (k < n && format[k].isSpace())
+            ++k;
+        if (k < n && format[k] == u'(')
+            ++k;
+        if (k < n && format[k] == u't') {
+            while (k < n && format[k] == u't')
+                ++k;
+            if (k < n && format[k] == u')')
+                ++k;
+            i = k;
+            continue;
+        }
+        kept += format[i++];
+    }
+    return kept;
+}
+
+} // namespace
 
 QString ShortDateText(const QDate& date, const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
@@ -12,11 +40,7 @@ QString ShortDateText(const QDate& date, const QLocale& locale) {
 }
 
 QString LongTimeText(const QTime& time, const QLocale& locale) {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    // Drop the time-zone name and the blank or bracket around it.
-    static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
-    format.remove(zone);
-    return locale.toString(time, format.trimmed());
+    return locale.toString(time, withoutZoneName(locale.timeFormat(QLocale::LongFormat)).trimmed());
 }
 
 QString DateTimeText(const QDateTime& when, const QLocale& locale) {

@@ -32,6 +32,7 @@ namespace {
 
 // No settings file comes near this; anything larger is not one.
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+constexpr qint64 kReadPieceBytes = 16 * 1024;
 // How long a write waits for the other program's write to finish.
 constexpr int kLockWaitMs = 3000;
 
@@ -58,7 +59,14 @@ SettingsFile load(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {SettingsFile::Unreadable, {}};
-    const QByteArray bytes = f.read(kMaxSettingsBytes + 1);
+    // In pieces: a read of the whole bound at once would reserve it for a file of a few lines.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxSettingsBytes) {
+        const QByteArray piece = f.read(kReadPieceBytes);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (f.error() != QFileDevice::NoError || bytes.size() > kMaxSettingsBytes)
         return {SettingsFile::Unreadable, {}};
     auto text = IniText::Parse(bytes);

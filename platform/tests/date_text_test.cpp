@@ -1,5 +1,6 @@
 #include "platform/date_text.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(GeneralDateText, MidnightIsTheDateAloneAnyOtherTimeHasTheTime) {
@@ -21,4 +22,22 @@ TEST(GeneralDateText, MidnightIsTheDateAloneAnyOtherTimeHasTheTime) {
         EXPECT_EQ(platform::GeneralDateText(when, german).toStdString(), c.german);
         EXPECT_EQ(platform::GeneralDateText(when, english).toStdString(), c.english);
     }
+}
+
+// The long time never shows a time-zone name, in any locale: the same text as dropping
+// "blanks, an optional bracket, t..t, an optional bracket" from the locale's format.
+TEST(LongTimeText, EveryLocaleDropsTheZoneNameAsThePatternDoes) {
+    const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
+    const QTime time(13, 4, 5);
+    int locales = 0;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        QString format = locale.timeFormat(QLocale::LongFormat);
+        format.remove(zone);
+        const QString expected = locale.toString(time, format.trimmed());
+        ASSERT_EQ(platform::LongTimeText(time, locale).toStdString(), expected.toStdString())
+            << locale.name().toStdString() << " " << locale.timeFormat(QLocale::LongFormat).toStdString();
+        ++locales;
+    }
+    EXPECT_GT(locales, 100);
 }

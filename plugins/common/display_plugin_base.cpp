@@ -79,17 +79,25 @@ int DisplayPluginBase::SelectLanguage(std::int32_t lngID) {
 }
 
 void DisplayPluginBase::CaptionSharedDialogs(int block, const SharedDialogTexts& texts) const {
-    frmKommentar* kommentar = Kommentar();
-    kommentar->setWindowTitle(TextOf(block, texts.kommentarTitle));
-    kommentar->fraKommentar->setTitle(TextOf(block, texts.kommentarFrame));
-    kommentar->cmdOK->setText(TextOf(block, texts.kommentarOk));
-
-    frmProtokoll* protokoll = Protokoll();
-    protokoll->setWindowTitle(TextOf(block, texts.protokollTitle));
-    protokoll->cmdSpeichern->setText(TextOf(block, texts.protokollSave));
-    protokoll->cmdDrucken->setText(TextOf(block, texts.protokollPrint));
-    protokoll->cmdSpeichernDrucken->setText(TextOf(block, texts.protokollSavePrint));
-    protokoll->cmdAbbrechen->setText(TextOf(block, texts.protokollCancel));
+    // Put on when each dialog is loaded: a window that never writes a report builds neither.
+    frmKommentar::ApplyWhenLoaded(
+        Library(), [title = TextOf(block, texts.kommentarTitle), frame = TextOf(block, texts.kommentarFrame),
+                    ok = TextOf(block, texts.kommentarOk)](frmKommentar* kommentar) {
+            kommentar->setWindowTitle(title);
+            kommentar->fraKommentar->setTitle(frame);
+            kommentar->cmdOK->setText(ok);
+        });
+    frmProtokoll::ApplyWhenLoaded(
+        Library(),
+        [title = TextOf(block, texts.protokollTitle), save = TextOf(block, texts.protokollSave),
+         print = TextOf(block, texts.protokollPrint), savePrint = TextOf(block, texts.protokollSavePrint),
+         cancel = TextOf(block, texts.protokollCancel)](frmProtokoll* protokoll) {
+            protokoll->setWindowTitle(title);
+            protokoll->cmdSpeichern->setText(save);
+            protokoll->cmdDrucken->setText(print);
+            protokoll->cmdSpeichernDrucken->setText(savePrint);
+            protokoll->cmdAbbrechen->setText(cancel);
+        });
 }
 
 bool DisplayPluginBase::AskProtocolComments(int width, QString& line1, QString& line2) {

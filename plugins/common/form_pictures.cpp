@@ -1,8 +1,11 @@
 #include "plugins/common/form_pictures.h"
 
 #include <QPainter>
+
 #include <QPainterPath>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -129,7 +132,8 @@ const QPixmap& LevelPointerPicture(int level) {
     return pictures[std::size_t(level < 0 || level > 2 ? 0 : level)];
 }
 
-QPixmap DetectorModulePicture(const QSize& size) {
+namespace {
+QPixmap drawDetectorModule(const QSize& size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -148,6 +152,16 @@ QPixmap DetectorModulePicture(const QSize& size) {
     p.setBrush(QColor(180, 180, 175));
     p.drawRect(QRectF(body.center().x() - 14, 0, 28, 6));
     p.drawRect(QRectF(body.center().x() - 10, body.bottom() - 5, 20, 6));
+    return pm;
+}
+} // namespace
+
+// Every module tab of a window shows the same picture: one copy per size, shared.
+QPixmap DetectorModulePicture(const QSize& size) {
+    static std::map<std::pair<int, int>, QPixmap> drawn;
+    QPixmap& pm = drawn[{size.width(), size.height()}];
+    if (pm.isNull())
+        pm = drawDetectorModule(size);
     return pm;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 // The design font of the windows: the default UI font at 8.25 points.
@@ -31,13 +32,33 @@ public:
             p = new Form();
             if (deleteOnClose)
                 p->setAttribute(Qt::WA_DeleteOnClose);
+            if (auto it = waiting().find(owner); it != waiting().end()) {
+                const std::function<void(Form*)> apply = std::move(it->second);
+                waiting().erase(it);
+                apply(p.data());
+            }
         }
         return p.data();
     }
     static bool IsLoaded(const QString& owner = QString()) { return !slot(owner).isNull(); }
-    static void Unload(const QString& owner = QString()) { delete slot(owner).data(); }
+    static void Unload(const QString& owner = QString()) {
+        waiting().erase(owner);
+        delete slot(owner).data();
+    }
+    // Applies to the owner's window now when it is loaded, else when Default() first creates
+    // it (the last call wins), so captioning a window does not build it; Unload drops it.
+    static void ApplyWhenLoaded(const QString& owner, std::function<void(Form*)> apply) {
+        if (Form* f = slot(owner).data())
+            apply(f);
+        else
+            waiting()[owner] = std::move(apply);
+    }
 
 private:
+    static std::map<QString, std::function<void(Form*)>>& waiting() {
+        static std::map<QString, std::function<void(Form*)>> w;
+        return w;
+    }
     static QPointer<Form>& slot(const QString& owner) {
         static std::map<QString, QPointer<Form>> windows;
         return windows[owner];

@@ -55,6 +55,10 @@ void frmKommentar::Unload(const QString& library) {
     SharedKommentar::Unload(library);
 }
 
+void frmKommentar::ApplyWhenLoaded(const QString& library, std::function<void(frmKommentar*)> apply) {
+    SharedKommentar::ApplyWhenLoaded(library, std::move(apply));
+}
+
 void frmKommentar::cmdOK_Click() {
     // Only hides: the caller's modal call returns and reads the lines.
     accept();

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,9 @@ public:
     static bool IsLoaded(const QString& library);
     // Destroys the library's instance; the next Default() starts with empty lines.
     static void Unload(const QString& library);
+    // Applies to the library's instance now when it is loaded, else when it is first created
+    // (captions: a window that never writes a report does not build the dialog).
+    static void ApplyWhenLoaded(const QString& library, std::function<void(frmKommentar*)> apply);
 
     QGroupBox* fraKommentar;
     QLineEdit* txtKommentar1;

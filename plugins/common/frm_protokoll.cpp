@@ -79,6 +79,10 @@ void frmProtokoll::Unload(const QString& library) {
     SharedForm<frmProtokoll>::Unload(library);
 }
 
+void frmProtokoll::ApplyWhenLoaded(const QString& library, std::function<void(frmProtokoll*)> apply) {
+    SharedForm<frmProtokoll>::ApplyWhenLoaded(library, std::move(apply));
+}
+
 void frmProtokoll::setText(const QString& page) {
     QString text = page;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QFont>
 #include <QString>
+
 #include <QStringList>
+#include <functional>
 
 class QPrinter;
 class QPushButton;
@@ -24,6 +26,9 @@ public:
     static bool IsLoaded(const QString& library);
     // Destroys the library's instance (when its plug-in ends).
     static void Unload(const QString& library);
+    // Applies to the library's instance now when it is loaded, else when it is first created
+    // (captions: a window that never writes a report does not build the dialog).
+    static void ApplyWhenLoaded(const QString& library, std::function<void(frmProtokoll*)> apply);
 
     // Sets the text of the report box. Lines may end in CR LF or LF.
     void setText(const QString& page);

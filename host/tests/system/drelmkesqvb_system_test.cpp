@@ -29,11 +29,6 @@ QStringList CommandFrames(const QString& record) {
     return commands;
 }
 
-QString readText(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 } // namespace
 
 TEST(DrelmKesQvbEndToEnd, Device8ThenDevice9OnOneLineWithTheirResets) {
@@ -127,16 +122,8 @@ TEST(DrelmKesQvbEndToEnd, Device9ReportSavedAsTextAndPrinted) {
 }
 
 TEST(DrelmKesQvbEndToEnd, RandomTelegramsOfDevices8And9LeaveTolvad3Running) {
-    QTemporaryDir dir;
-    devsim::PtyPair pty;
-    QString error;
-    ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
-    const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
-    QProcess host;
-    ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), pty.slavePath()));
-    TOLVAD_WAIT_TRUE(readText(log).contains(QStringLiteral(" -> Out: ")), 8000);
-    ASSERT_TRUE(pty.write(Bytes{0x55}));
-    QTest::qWait(400);
+    Tolvad3OnPty line;
+    ASSERT_NO_FATAL_FAILURE(line.start());
 
     // Well-framed telegrams of 297 bytes whose payload after the device number is random:
     // device numbers 8 and 9 alternating, one every quiet period of the host.
@@ -150,13 +137,11 @@ TEST(DrelmKesQvbEndToEnd, RandomTelegramsOfDevices8And9LeaveTolvad3Running) {
         payload[0] = std::uint8_t(round % 2 == 0 ? 8 : 9);
         Bytes frame;
         ASSERT_TRUE(BuildSendFrame(payload, false, frame));
-        ASSERT_TRUE(pty.write(frame));
+        ASSERT_TRUE(line.pty.write(frame));
         QTest::qWait(260);
-        ASSERT_EQ(host.state(), QProcess::Running) << "after telegram " << round;
+        ASSERT_EQ(line.host.state(), QProcess::Running) << "after telegram " << round;
     }
-    TOLVAD_WAIT_TRUE(readText(log).contains(QStringLiteral(" -> display 8 (")), 5000);
+    TOLVAD_WAIT_TRUE(ReadText(line.log).contains(QStringLiteral(" -> display 8 (")), 5000);
     QTest::qWait(300);
-    EXPECT_EQ(host.state(), QProcess::Running);
-    host.kill();
-    host.waitForFinished(5000);
+    EXPECT_EQ(line.host.state(), QProcess::Running);
 }

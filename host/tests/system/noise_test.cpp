@@ -25,26 +25,13 @@ long statusKb(qint64 pid, const char* key) {
     return -1;
 }
 
-QString readText(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 } // namespace
 
 TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegramIsHandled) {
-    QTemporaryDir dir;
-    devsim::PtyPair pty;
-    QString error;
-    ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
-    const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
-    QProcess host;
-    ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), pty.slavePath()));
-    // Up and probing the line.
-    TOLVAD_WAIT_TRUE(readText(log).contains(QStringLiteral(" -> Out: ")), 8000);
-    // The first burst after opening is thrown away: give it one.
-    ASSERT_TRUE(pty.write(Bytes{0x55}));
-    QTest::qWait(400);
+    Tolvad3OnPty line;
+    ASSERT_NO_FATAL_FAILURE(line.start());
+    devsim::PtyPair& pty = line.pty;
+    QProcess& host = line.host;
     const long idleKb = statusKb(host.processId(), "VmRSS:");
     ASSERT_GT(idleKb, 0);
 
@@ -60,7 +47,7 @@ TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegr
     ASSERT_TRUE(pty.write(devsim::DefaultFrame(12)));
     const long peakKb = statusKb(host.processId(), "VmHWM:");
 
-    TOLVAD_WAIT_TRUE(readText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
+    TOLVAD_WAIT_TRUE(ReadText(line.log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed blocks in quarantine: memory says nothing in that build.
     (void)peakKb;
@@ -68,6 +55,4 @@ TEST(Tolvad3OnPseudoTerminal, TwentyMegabytesOfNoiseCostNoMemoryAndTheNextTelegr
     EXPECT_LT(peakKb - idleKb, 6 * 1024)
         << "idle " << idleKb << " kB, peak during the noise " << peakKb << " kB";
 #endif
-    host.kill();
-    host.waitForFinished(5000);
 }

@@ -438,8 +438,11 @@ TEST(ClsDrelma, ReleaseUnloadsTheSharedWindowsToo) {
     frmHexDump::Default();
     QPointer<frmLogData> log = plugin->LogDataWindow();
     QPointer<frmSetAlarm> editor = plugin->AlarmLevelEditor();
-    EXPECT_TRUE(frmKommentar::IsLoaded(kReportLibrary));
-    EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+    // Captioning builds neither dialog of the report; their first use does, with the captions.
+    EXPECT_FALSE(frmKommentar::IsLoaded(kReportLibrary));
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary));
+    EXPECT_EQ(plugin->Protokoll()->windowTitle(), QStringLiteral("Record"));
+    EXPECT_EQ(plugin->Kommentar()->windowTitle(), QStringLiteral("Create record"));
     plugin.reset();
     EXPECT_FALSE(frmKommentar::IsLoaded(kReportLibrary));
     EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary));
@@ -447,4 +450,14 @@ TEST(ClsDrelma, ReleaseUnloadsTheSharedWindowsToo) {
     EXPECT_FALSE(frmHexDump::IsLoaded());
     EXPECT_TRUE(log.isNull());
     EXPECT_TRUE(editor.isNull());
+
+    // Captions still waiting for a dialog go with the plug-in as a loaded dialog would: the
+    // next one starts with its design texts.
+    auto captionedOnly = std::make_unique<clsDrelma>();
+    captionedOnly->FormLanguage(2);
+    captionedOnly.reset();
+    EXPECT_EQ(frmKommentar::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll erstellen"));
+    EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll"));
+    frmKommentar::Unload(kReportLibrary);
+    frmProtokoll::Unload(kReportLibrary);
 }

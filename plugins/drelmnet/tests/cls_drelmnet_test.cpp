@@ -264,14 +264,15 @@ TEST(ClsDrelmNetRelease, AnOpenReportViewerOutlivesTheObject) {
     EXPECT_TRUE(frmProtokoll::Default(kReportLibrary)->isVisible());
     EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->rtxtProtokoll->toPlainText(), QStringLiteral("Bericht"));
     EXPECT_EQ(frmProtokoll::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll"));
-    EXPECT_TRUE(frmKommentar::IsLoaded(kReportLibrary));
+    // The comment dialog's captions outlive the object too: they wait until it is built.
+    EXPECT_EQ(frmKommentar::Default(kReportLibrary)->windowTitle(), QStringLiteral("Protokoll erstellen"));
 
     // DrelmKesa's release takes its own viewer with it, never DrelmNet's.
     const QString kesaLibrary = QStringLiteral(":/strings/drelmkesa.txt");
     {
         clsDrelmKesa kesa;
         kesa.FormLanguage(2);
-        ASSERT_TRUE(frmProtokoll::IsLoaded(kesaLibrary));
+        EXPECT_FALSE(frmProtokoll::IsLoaded(kesaLibrary)); // built when first used
         EXPECT_NE(frmProtokoll::Default(kesaLibrary), frmProtokoll::Default(kReportLibrary));
     }
     EXPECT_FALSE(frmProtokoll::IsLoaded(kesaLibrary));
