@@ -2,12 +2,17 @@
 // The device-window layout walks the module families' layout tests share: the window with the
 // widest values its decoders can write, and the window showing a decoded telegram, each in
 // every language (testsupport::CheckEveryLanguage does the walk).
+#include "testsupport/test_support.h"
 #include "testsupport/window_layout.h"
 
 #include <QPoint>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
+#include <type_traits>
+#include <utility>
 
 namespace plugintest {
 
@@ -46,6 +51,17 @@ void FillWidestModuleValues(Window& w, Plugin& plugin, const WidestTexts& texts)
     }
 }
 
+// The level markers of one module, which the design lets move over each other when two levels
+// are close.
+template <class Window> bool LevelMarkersOfOneModule(const Window& w, const QWidget* a, const QWidget* b) {
+    for (int i = 0; i < 2; ++i) {
+        const std::set<const QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i), w.fraInfoAlarm(i)};
+        if (markers.count(a) && markers.count(b))
+            return true;
+    }
+    return false;
+}
+
 // The page begins where the layout counted on, whatever the captions.
 template <class Window> std::function<void(int)> PageOriginCheck(Window& w) {
     return [&w](int) { EXPECT_EQ(w.SSTab1->widget(0)->mapTo(w.SSTab1, QPoint(0, 0)), w.PageOrigin()); };
@@ -81,6 +97,63 @@ testsupport::LanguageLayout DecodedWalk(Plugin& plugin, Window& w,
         w.tmrBlink_Timer();
     };
     return how;
+}
+
+// What a family's layout test walks besides the values: its window's layout check, whether the
+// page origin is checked too, and where the pictures go (the environment variable naming the
+// folder, the name with %1 for the language).
+template <class Window> struct WindowWalk {
+    std::function<testsupport::LayoutCheck(const Window&)> check;
+    bool pageOrigin = false;
+    const char* pictureFolderVariable = nullptr;
+    QString pictureName;
+};
+
+template <class Window>
+void ApplyWindowWalk(const WindowWalk<Window>& walk, Window& w, testsupport::LanguageLayout& how) {
+    how.check = [&walk, &w] { return walk.check(w); };
+    if constexpr (requires { w.PageOrigin(); }) {
+        if (walk.pageOrigin)
+            how.more = PageOriginCheck(w);
+    } else {
+        EXPECT_FALSE(walk.pageOrigin) << "the window has no page origin to check";
+    }
+    how.pictureFolderVariable = walk.pictureFolderVariable;
+    how.pictureName = walk.pictureName;
+}
+
+template <class Plugin>
+using DeviceWindowOf = std::remove_pointer_t<decltype(std::declval<Plugin&>().DeviceWindow())>;
+
+// A new `Plugin`'s window in every language with the widest values `fill(plugin, window)` writes
+// (degrees Celsius, per cent per metre), captioned `title(plugin)`: the walk of WidestValuesWalk.
+template <class Plugin, class Fill, class Title>
+void CheckWidestValuesInEveryLanguage(const WindowWalk<DeviceWindowOf<Plugin>>& walk, Fill fill,
+                                      Title title) {
+    testsupport::DialogRecorder dialogs;
+    Plugin plugin;
+    DeviceWindowOf<Plugin>* w = plugin.DeviceWindow();
+    testsupport::LanguageLayout how = WidestValuesWalk(
+        plugin, *w,
+        [&](int) {
+            plugin.DLLSettings(1, 1);
+            fill(plugin, *w);
+        },
+        [&] { return title(plugin); });
+    ApplyWindowWalk(walk, *w, how);
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+}
+
+// A new `Plugin`'s window in every language as `feed(plugin, language)` leaves it (units, a
+// telegram through DataDisp): the walk of DecodedWalk.
+template <class Plugin, class Feed>
+void CheckDecodedInEveryLanguage(const WindowWalk<DeviceWindowOf<Plugin>>& walk, Feed feed) {
+    testsupport::DialogRecorder dialogs;
+    Plugin plugin;
+    DeviceWindowOf<Plugin>* w = plugin.DeviceWindow();
+    testsupport::LanguageLayout how = DecodedWalk(plugin, *w, [&](int language) { feed(plugin, language); });
+    ApplyWindowWalk(walk, *w, how);
+    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
 }
 
 } // namespace plugintest

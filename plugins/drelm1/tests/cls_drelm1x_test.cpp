@@ -1,5 +1,6 @@
 // clsDrelm1x: creation, DataDisp into the window in its steps and early ends, the lamp painter,
 // units, the detector relay and release.
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
@@ -33,13 +34,7 @@ protected:
     }
     // What the save entry hands to the host now.
     Bytes saved() {
-        Bytes stored;
-        auto c =
-            QObject::connect(&plugin, &DisplayPlugin::NotifyStore,
-                             [&](const std::vector<std::uint8_t>& v, double, const QString&) { stored = v; });
-        w->mnuSpeichern->trigger();
-        QObject::disconnect(c);
-        return stored;
+        return plugintest::StoredOnSave(plugin, [this] { w->mnuSpeichern->trigger(); });
     }
     // Logging switched on the way the class does it.
     void startLogging() { emit w->NotifyShowLogData(); }

@@ -3,6 +3,7 @@
 #include "plugins/drelm1/drelm1_decoder.h"
 
 #include "drelm1_telegram_fixture.h"
+#include "plugins/common/tests/panel_settings.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -13,15 +14,7 @@ using namespace drelm1;
 namespace {
 
 PanelSettings English(std::int16_t temp = 1, std::int16_t smoke = 1) {
-    PanelSettings s;
-    s.title = QStringLiteral("VESTRA ALMIRA");
-    s.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
-                     QStringLiteral("very large")};
-    s.ein = QStringLiteral("On");
-    s.aus = QStringLiteral("Off");
-    s.temp = temp;
-    s.smoke = smoke;
-    return s;
+    return plugintest::EnglishSettings(QStringLiteral("VESTRA ALMIRA"), temp, smoke);
 }
 
 TelegramView Decode(const Bytes& t, const PanelSettings& s = English()) {

@@ -1,9 +1,9 @@
 // The string table of the plug-in, the rules that pick a language block, FormLanguage with the
 // captions it writes and the one-time warning, and DLLSettings with its unit check marks.
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/family_strings.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/drelm1_language.h"
 #include "plugins/drelm1/frm_drelm1x.h"
@@ -21,16 +21,12 @@ namespace {
 // The name the library's report viewer and comment dialog are kept under.
 const QString kReportLibrary = QStringLiteral(":/strings/drelm1.txt");
 
-const platform::StringTable& table() {
-    return platform::StringTable::get(QString::fromLatin1(drelm1::kStringTable));
-}
+constexpr plugintest::FamilyStrings kStrings{drelm1::kStringTable, drelm1::kTextNumbers};
 
 } // namespace
 
 TEST(Drelm1StringTable, EveryBlockHoldsTheSameSeventyTexts) {
-    const std::set<int> numbers(drelm1::kTextNumbers.begin(), drelm1::kTextNumbers.end());
-    ASSERT_EQ(numbers.size(), 70u);
-    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
+    plugintest::ExpectEveryBlockHoldsTheSameTexts(kStrings, 70);
 }
 
 TEST(Drelm1StringTable, TextsAreCopiedExactly) {
@@ -53,7 +49,7 @@ TEST(Drelm1StringTable, TextsAreCopiedExactly) {
         {4101, "Sluiten"},
         {1008, "?"},
     };
-    testsupport::ExpectTableTexts(table(), texts);
+    plugintest::ExpectTextsCopiedExactly(kStrings, texts);
 }
 
 TEST(Drelm1Language, BlockChoiceAndWarning) {

@@ -49,21 +49,12 @@ testsupport::LayoutCheck Drelm1LayoutCheck(const frmDrelm1x& w) {
 } // namespace
 
 TEST(FrmDrelm1xLayout, EveryLanguageFitsWithoutOverlaps) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelm1x plugin;
-    frmDrelm1x* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
-        plugin, *w,
-        [&](int) {
-            plugin.DLLSettings(1, 1);
-            FillWidestValues(*w, plugin);
-        },
-        [&] { return plugin.LanguageText(0) + QStringLiteral(" - [05.03.2024 10:20:30] - 4294967295"); });
-    how.check = [&] { return Drelm1LayoutCheck(*w); };
-    how.more = plugintest::PageOriginCheck(*w);
-    how.pictureFolderVariable = "DRELM1_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelm1_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+    plugintest::CheckWidestValuesInEveryLanguage<clsDrelm1x>(
+        {Drelm1LayoutCheck, true, "DRELM1_SCREENSHOT_DIR", QStringLiteral("drelm1_lang%1")},
+        [](clsDrelm1x& plugin, frmDrelm1x& w) { FillWidestValues(w, plugin); },
+        [](clsDrelm1x& plugin) {
+            return plugin.LanguageText(0) + QStringLiteral(" - [05.03.2024 10:20:30] - 4294967295");
+        });
 }
 
 TEST(FrmDrelm1xLayout, ADecodedTelegramStaysReadableInEveryLanguage) {

@@ -5,6 +5,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "drelma_telegram_fixture.h"
 #include "platform/date_text.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelma/drelma_decoder.h"
 #include "plugins/drelma/drelma_language.h"
 #include "plugins/drelma/frm_drelma.h"
@@ -21,33 +22,13 @@ using drelma_test::Telegram;
 
 namespace {
 
-class DataDispTest : public ::testing::Test {
+// The plug-in in English from the start; every telegram is fed in English.
+class DataDispTest : public plugintest::FedPluginTest<clsDrelma, frmDrelma> {
 protected:
     DataDispTest() {
         plugin.FormLanguage(2);
         plugin.DLLSettings(1, 1);
-        w = plugin.DeviceWindow();
     }
-    void feed(const Bytes& t) {
-        plugin.FormLanguage(2);
-        plugin.DLLSettings(temp, smoke);
-        plugin.DataDisp(t);
-    }
-    // The telegram the window would save now.
-    Bytes kept() {
-        Bytes stored;
-        auto c =
-            QObject::connect(&plugin, &DisplayPlugin::NotifyStore,
-                             [&](const std::vector<std::uint8_t>& v, double, const QString&) { stored = v; });
-        w->mnuSpeichern_Click();
-        QObject::disconnect(c);
-        return stored;
-    }
-
-    clsDrelma plugin;
-    frmDrelma* w = nullptr;
-    std::int16_t temp = 1;
-    std::int16_t smoke = 1;
 };
 
 } // namespace
@@ -70,7 +51,7 @@ TEST_F(DataDispTest, WrongLengthsChangeNothing) {
     feed(longer);
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_EQ(w->lblSerNr(0)->text(), "4711");
-    EXPECT_EQ(kept(), Telegram().set32(kModule1, 4711).b);
+    EXPECT_EQ(saved(), Telegram().set32(kModule1, 4711).b);
 }
 
 TEST_F(DataDispTest, FirstTelegramShowsCaptionAndTimeStamp) {
@@ -102,7 +83,7 @@ TEST_F(DataDispTest, ImpossibleTimeStampIsDroppedWhole) {
         EXPECT_FLOAT_EQ(w->ctlRauchpegel(0)->AzWert(), 5.0f);
         EXPECT_FALSE(w->SSTab1->isTabEnabled(2));
         EXPECT_NE(w->picDataLED(0)->BackColor(), vbGreen);
-        EXPECT_EQ(kept(), first);
+        EXPECT_EQ(saved(), first);
     }
 }
 
@@ -348,7 +329,7 @@ TEST_F(DataDispTest, AnyContentLeavesTheWindowConsistent) {
         const bool accepted = drelma::TelegramTime(t).has_value();
         if (!accepted)
             continue;
-        EXPECT_EQ(kept(), t.b);
+        EXPECT_EQ(saved(), t.b);
         EXPECT_EQ(w->SSTab1->isTabEnabled(2), w->SSTab1->isTabEnabled(3));
         EXPECT_EQ(w->SSTab1->isTabEnabled(2), !w->fraSammelFehlerDM(1)->isHidden());
         EXPECT_TRUE(w->SSTab1->isTabEnabled(w->SSTab1->currentIndex()));

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/frm_p_control.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelma/cls_drelma.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelma/tests/drelma_report_telegrams.h"
@@ -25,10 +26,7 @@ using drelma_test::kModule1;
 using drelma_test::kModule2;
 using drelma_test::Telegram;
 
-struct LogLine {
-    QString line;
-    QString file;
-};
+using plugintest::LogLine;
 
 // This plug-in hides its logger menu; the family's logging variants offer it. The routines are
 // complete, so the tests offer the menu to reach them the way a technician would there.
@@ -39,13 +37,9 @@ void offerLoggerMenu(frmDrelma* w) {
 }
 
 // A plug-in in English with its log lines collected, at a fixed time.
-class DrelmaLogs : public ::testing::Test {
+class DrelmaLogs : public plugintest::LoggingPluginTest<clsDrelma> {
 protected:
-    DrelmaLogs() : clock(QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38))) {
-        QObject::connect(&plugin, &DisplayPlugin::NotifyDataLog,
-                         [this](const QString& line, const QString& file) {
-                             lines.push_back({line, file});
-                         });
+    DrelmaLogs() : LoggingPluginTest(QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38))) {
         plugin.FormLanguage(2);
         plugin.DLLSettings(1, 1);
         offerLoggerMenu(plugin.DeviceWindow());
@@ -75,23 +69,8 @@ protected:
         return logWindow() != nullptr;
     }
 
-    void feed(const Telegram& t, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            plugin.DataDisp(t.b);
-    }
-
-    std::vector<LogLine> take() {
-        auto out = std::move(lines);
-        lines.clear();
-        return out;
-    }
-
     static int tabs(const QString& line) { return int(line.count(QLatin1Char('\t'))); }
 
-    testsupport::ScopedRegistry registry;
-    testsupport::FixedClock clock;
-    clsDrelma plugin;
-    std::vector<LogLine> lines;
     int beeps = 0;
 };
 

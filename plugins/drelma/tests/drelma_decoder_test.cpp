@@ -2,6 +2,7 @@
 
 #include "drelma_telegram_fixture.h"
 #include "platform/date_text.h"
+#include "plugins/common/tests/panel_settings.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@ using drelma_test::Telegram;
 namespace {
 
 PanelSettings English() {
-    PanelSettings s;
-    s.title = QStringLiteral("VESTRA ALMIRA");
-    s.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
-                     QStringLiteral("very large")};
-    s.ein = QStringLiteral("On");
-    s.aus = QStringLiteral("Off");
-    return s;
+    return plugintest::EnglishSettings(QStringLiteral("VESTRA ALMIRA"));
 }
 
 BoardView Board(const Bytes& t, int moduleCountBefore = -1) {

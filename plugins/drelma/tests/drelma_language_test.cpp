@@ -1,7 +1,7 @@
 // The string table of the plug-in and the rules that pick a language block.
+#include "plugins/common/tests/family_strings.h"
 #include "plugins/drelma/drelma_language.h"
 
-#include "platform/string_table.h"
 #include "testsupport/language_checks.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +11,12 @@ using drelma::ChooseLanguage;
 
 namespace {
 
-const platform::StringTable& table() {
-    return platform::StringTable::get(QString::fromLatin1(drelma::kStringTable));
-}
+constexpr plugintest::FamilyStrings kStrings{drelma::kStringTable, drelma::kTextNumbers};
 
 } // namespace
 
 TEST(DrelmaStringTable, EveryBlockHoldsTheSameNinetySevenTexts) {
-    const std::set<int> numbers(drelma::kTextNumbers.begin(), drelma::kTextNumbers.end());
-    ASSERT_EQ(numbers.size(), 97u);
-    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
+    plugintest::ExpectEveryBlockHoldsTheSameTexts(kStrings, 97);
 }
 
 TEST(DrelmaStringTable, TextsAreCopiedExactly) {
@@ -47,7 +43,7 @@ TEST(DrelmaStringTable, TextsAreCopiedExactly) {
         {2336, "Air flow controller at its limit"},
         {1055, "Empfang (Geräte-Initialisierung)"},
     };
-    testsupport::ExpectTableTexts(table(), texts);
+    plugintest::ExpectTextsCopiedExactly(kStrings, texts);
 }
 
 TEST(DrelmaLanguage, BlockAndWarningRules) {

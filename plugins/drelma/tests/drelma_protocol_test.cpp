@@ -40,45 +40,20 @@ QString runReport(clsDrelma& plugin, const QString& line1, const QString& line2,
     return plugintest::RunReport(kReportLibrary, *plugin.DeviceWindow(), {line1, line2, closeDialog});
 }
 
-struct GoldenCase {
-    const char* file;
-    int language;
-    Telegram (*telegram)();
-    const char* line1;
-    const char* line2;
-    bool closeDialog;
-};
+using GoldenCase = plugintest::GoldenCase<Telegram>;
 
-class DrelmaReport : public ::testing::TestWithParam<GoldenCase> {
+class DrelmaReport : public plugintest::GoldenReportTest<GoldenCase> {
 protected:
-    void TearDown() override {
-        frmProtokoll::Unload(kReportLibrary);
-        frmKommentar::Unload(kReportLibrary);
-    }
+    DrelmaReport() : GoldenReportTest(kReportLibrary) {}
 };
 
 } // namespace
 
 TEST_P(DrelmaReport, WholePageAsExpected) {
     const GoldenCase& c = GetParam();
-    clsDrelma plugin;
-    plugin.FormLanguage(c.language);
-    plugin.DLLSettings(1, 1);
-    plugin.DataDisp(c.telegram());
-    const QString page =
-        runReport(plugin, QString::fromUtf8(c.line1), QString::fromUtf8(c.line2), c.closeDialog);
-    const QString expected = expectedPage(QString::fromLatin1(c.file), page);
-
-    const QStringList got = page.split(QStringLiteral("\r\n"));
-    const QStringList want = expected.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(got.size(), want.size());
-    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
-        EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1;
-    EXPECT_EQ(page.toStdString(), expected.toStdString()); // line ends, and none after the last line
+    const QString page = plugintest::GoldenCasePage<clsDrelma>(kReportLibrary, c, false);
+    plugintest::ExpectPageAsGolden(page, expectedPage(QString::fromLatin1(c.file), page));
     EXPECT_FALSE(page.endsWith(QLatin1Char('\n')));
-    EXPECT_TRUE(page.endsWith(QStringLiteral("     ") + QString(86, QLatin1Char('-'))));
-    for (const QString& line : got)
-        EXPECT_LE(line.size(), 5 + 86) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,10 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"all_valid_de.txt", 1, drelma_test::AllValidTelegram,
                    "Prüfung nach Störung – Ansaugrohr gereinigt, Luftstrom neu initialisiert, Gerät läuft",
                    "Größe Ü", false}),
-    [](const ::testing::TestParamInfo<GoldenCase>& info) {
-        std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
-    });
+    plugintest::GoldenCaseName<GoldenCase>);
 
 TEST(DrelmaReportFlow, CommentBoxesTakeEightySixCharactersAndStartEmptyEveryTime) {
     clsDrelma plugin;

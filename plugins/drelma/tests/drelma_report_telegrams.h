@@ -7,13 +7,7 @@ namespace drelma_test {
 
 // Detector-module settings and values of the report telegrams.
 inline void setModule(Telegram& t, int d, std::uint32_t serial, int variant) {
-    t.set32(d + 0, serial);
-    t.set16(d + 4, 7 + variant).set(d + 6, 2).set(d + 7, 5 + variant);
-    t.set(d + 8, variant == 0 ? 0x03 : 0x02);  // air-flow monitoring; DELVARI on module 1 only
-    t.set(d + 29, 0x01);                       // switch 9 on
-    t.set(d + 30, variant == 0 ? 0x10 : 0x30); // range code 1 (small) / 4 (very large)
-    t.set(d + 31, 10 + variant);               // alarm delay s
-    t.set16(d + 32, variant == 0 ? 90 : 45);   // fault delay: 2 min / 45 s
+    t.reportModuleHead(d, {serial, 7 + variant, 2, 5 + variant, variant}).reportModuleSwitches(d, variant);
     t.set16(d + 37, 500).set16(d + 115, 1000); // smoke level: half the bar
     t.set16(d + 39, 700).set16(d + 41, 350).set16(d + 43, 200);
     t.set16(d + 45, variant == 0 ? 150 : 1250); // sensitivity 0.150 / 1.250 %/m

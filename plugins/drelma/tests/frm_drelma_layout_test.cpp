@@ -24,7 +24,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 
@@ -38,15 +37,7 @@ testsupport::LayoutCheck DrelmaLayoutCheck(const frmDrelma& w) {
     testsupport::LayoutCheck check;
     check.parked.insert(w.lblHA(0)->parentWidget());
     check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
-        for (int i = 0; i < 2; ++i) {
-            if (a == w.imgModul(i))
-                return true;
-            const std::set<const QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i),
-                                                      w.fraInfoAlarm(i)};
-            if (markers.count(a) && markers.count(b))
-                return true;
-        }
-        return false;
+        return a == w.imgModul(0) || a == w.imgModul(1) || plugintest::LevelMarkersOfOneModule(w, a, b);
     };
     return check;
 }
@@ -54,21 +45,15 @@ testsupport::LayoutCheck DrelmaLayoutCheck(const frmDrelma& w) {
 } // namespace
 
 TEST(FrmDrelmaLayout, EveryLanguageFitsWithoutOverlaps) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelma plugin;
-    frmDrelma* w = plugin.DeviceWindow();
     // The widest values the decoders can write, so the check covers real readings.
-    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
-        plugin, *w,
-        [&](int) {
-            plugin.DLLSettings(1, 1);
-            plugintest::FillWidestModuleValues(*w, plugin, {.smokeLevel = QStringLiteral("-88.888 %/ft")});
+    plugintest::CheckWidestValuesInEveryLanguage<clsDrelma>(
+        {DrelmaLayoutCheck, false, "DRELMA_SCREENSHOT_DIR", QStringLiteral("drelma_lang%1")},
+        [](clsDrelma& plugin, frmDrelma& w) {
+            plugintest::FillWidestModuleValues(w, plugin, {.smokeLevel = QStringLiteral("-88.888 %/ft")});
         },
-        [&] { return plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]"); });
-    how.check = [&] { return DrelmaLayoutCheck(*w); };
-    how.pictureFolderVariable = "DRELMA_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelma_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+        [](clsDrelma& plugin) {
+            return plugin.LanguageText(0) + QStringLiteral(" - [07/04/2007 3:17:38 PM]");
+        });
 }
 
 namespace {
@@ -102,17 +87,12 @@ Bytes LiveTelegram() {
 } // namespace
 
 TEST(FrmDrelmaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelma plugin;
-    frmDrelma* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int) {
-        plugin.DLLSettings(2, 2);
-        plugin.DataDisp(LiveTelegram());
-    });
-    how.check = [&] { return DrelmaLayoutCheck(*w); };
-    how.pictureFolderVariable = "DRELMA_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelma_live_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+    plugintest::CheckDecodedInEveryLanguage<clsDrelma>(
+        {DrelmaLayoutCheck, false, "DRELMA_SCREENSHOT_DIR", QStringLiteral("drelma_live_lang%1")},
+        [](clsDrelma& plugin, int) {
+            plugin.DLLSettings(2, 2);
+            plugin.DataDisp(LiveTelegram());
+        });
 }
 
 // The common dialogs with the texts this plug-in gives them, the logging window with the row

@@ -6,6 +6,9 @@
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/frm_hex_dump.h"
 #include "plugins/common/frm_p_control.h"
+#include "plugins/common/tests/access_prompt.h"
+#include "plugins/common/tests/menu_events.h"
+#include "plugins/common/tests/window_commands.h"
 #include "testsupport/test_support.h"
 #include "testsupport/window_layout.h"
 
@@ -39,12 +42,7 @@ protected:
     }
 
     // A mouse-down as the window system delivers it, with the given keys held.
-    static void press(QWidget* widget, Qt::KeyboardModifiers mods) {
-        const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent ev(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton,
-                       Qt::LeftButton, mods);
-        QApplication::sendEvent(widget, &ev);
-    }
+    static void press(QWidget* widget, Qt::KeyboardModifiers mods) { plugintest::Press(widget, mods); }
 
     frmDrelma w;
     std::vector<Command> sent;
@@ -208,22 +206,11 @@ TEST_F(FrmDrelmaTest, UnloadFromCodeRaisesNothing) {
 
 TEST_F(FrmDrelmaTest, MenusRaiseTheirEvents) {
     std::vector<QString> events;
-    QObject::connect(&w, &frmDrelma::NotifyStore, [&] { events.push_back("Store"); });
-    QObject::connect(&w, &frmDrelma::NotifyLoad, [&] { events.push_back("Load"); });
-    QObject::connect(&w, &frmDrelma::NotifySchnittstelle, [&] { events.push_back("Schnittstelle"); });
-    QObject::connect(&w, &frmDrelma::NotifySprache, [&] { events.push_back("Sprache"); });
-    QObject::connect(&w, &frmDrelma::NotifyProtokoll, [&] { events.push_back("Protokoll"); });
+    plugintest::RecordMenuEvents(w, events);
     QObject::connect(&w, &frmDrelma::NotifyShowAlarmLevels,
                      [&](std::int16_t nr) { events.push_back(QStringLiteral("AlarmLevels %1").arg(nr)); });
     QObject::connect(&w, &frmDrelma::NotifyRefreshData, [&] { events.push_back("Refresh"); });
-    QObject::connect(&w, &frmDrelma::NotifyInfo, [&](const QString& d, const QString& v, const QString& c) {
-        events.push_back(QStringLiteral("Info %1|%2|%3").arg(d, v, c));
-    });
-    w.mnuSpeichern->trigger();
-    w.mnuLaden->trigger();
-    w.mnuSchnittstelle->trigger();
-    w.mnuSprache->trigger();
-    w.mnuProtokollErstellen->trigger();
+    plugintest::TriggerFileMenu(w);
     w.mnuSetAlarmLevelModule01->trigger();
     w.mnuSetAlarmLevelModule02->trigger();
     w.mnuDevA->trigger();
@@ -257,8 +244,7 @@ TEST_F(FrmDrelmaTest, HexDumpOpenedFromTheMenuTitlesItsBoxesWithThePlugInsName) 
 
 TEST_F(FrmDrelmaTest, UnitEntriesTickTheChoiceAndReportIt) {
     std::vector<int> temps, smokes;
-    QObject::connect(&w, &frmDrelma::NotifyTemperatur, [&](std::int16_t n) { temps.push_back(n); });
-    QObject::connect(&w, &frmDrelma::Notifyrauchpegel, [&](std::int16_t n) { smokes.push_back(n); });
+    plugintest::RecordUnitChoices(w, temps, smokes);
     EXPECT_TRUE(w.mnuCelsius->isChecked());
     EXPECT_TRUE(w.mnuProzentMeter->isChecked());
     w.mnuFahrenheit->trigger();
@@ -278,44 +264,7 @@ TEST_F(FrmDrelmaTest, UnitEntriesTickTheChoiceAndReportIt) {
 }
 
 TEST_F(FrmDrelmaTest, DataLoggerEntryNeedsTheAccessCode) {
-    testsupport::ScopedRegistry registry;
-    testsupport::DialogRecorder dialogs;
-    int shown = 0;
-    QObject::connect(&w, &frmDrelma::NotifyShowLogData, [&] { ++shown; });
-    QStringList captions;
-    QString entry;
-    dialogs.onModal = [&](QDialog& dialog) {
-        auto* prompt = qobject_cast<frmPControl*>(&dialog);
-        EXPECT_NE(prompt, nullptr);
-        if (!prompt)
-            return int(QDialog::Rejected);
-        captions << prompt->windowTitle();
-        prompt->txtPC->setText(entry);
-        prompt->cmdOK->click();
-        return int(QDialog::Accepted);
-    };
-    entry = QStringLiteral("0000");
-    w.mnuLogData->trigger();
-    EXPECT_FALSE(w.mnuLogData->isChecked());
-    EXPECT_EQ(shown, 0);
-
-    entry = ConfiguredAccessCode();
-    w.mnuLogData->trigger();
-    EXPECT_TRUE(w.mnuLogData->isChecked());
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(captions, (QStringList{"VESTRA ALMIRA", "VESTRA ALMIRA"}));
-
-    // Unticking asks nothing.
-    w.mnuLogData->trigger();
-    EXPECT_FALSE(w.mnuLogData->isChecked());
-    EXPECT_EQ(captions.size(), 2);
-    EXPECT_EQ(shown, 1);
-
-    // Closing the prompt without an answer refuses as well.
-    dialogs.onModal = [](QDialog&) { return int(QDialog::Rejected); };
-    w.mnuLogData->trigger();
-    EXPECT_FALSE(w.mnuLogData->isChecked());
-    EXPECT_EQ(shown, 1);
+    plugintest::ExpectDataLoggerEntryNeedsTheAccessCode(w, QStringLiteral("VESTRA ALMIRA"));
 }
 
 TEST_F(FrmDrelmaTest, BlinkPhaseAlternatesStartingTrue) {

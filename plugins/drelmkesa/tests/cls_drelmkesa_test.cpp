@@ -4,6 +4,7 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "drelmkesa_telegram_fixture.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 
 #include <QLocale>
@@ -16,31 +17,7 @@ using drelmkesa_test::Telegram;
 
 namespace {
 
-class ClsDrelmKesaTest : public ::testing::Test {
-protected:
-    ClsDrelmKesaTest() : w(plugin.DeviceWindow()) {}
-    void feed(const Bytes& t) {
-        plugin.FormLanguage(language);
-        plugin.DLLSettings(temp, smoke);
-        plugin.DataDisp(t);
-    }
-    // What the save entry hands to the host now.
-    Bytes saved() {
-        Bytes stored;
-        auto c =
-            QObject::connect(&plugin, &DisplayPlugin::NotifyStore,
-                             [&](const std::vector<std::uint8_t>& v, double, const QString&) { stored = v; });
-        w->mnuSpeichern_Click();
-        QObject::disconnect(c);
-        return stored;
-    }
-
-    clsDrelmKesa plugin;
-    frmDrelmKesa* w;
-    std::int32_t language = 2;
-    std::int16_t temp = 1;
-    std::int16_t smoke = 1;
-};
+class ClsDrelmKesaTest : public plugintest::FedPluginTest<clsDrelmKesa, frmDrelmKesa> {};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/common/frm_p_control.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 #include "plugins/drelmkesa/tests/drelmkesa_report_telegrams.h"
@@ -22,10 +23,7 @@ using drelmkesa_test::kModule1;
 using drelmkesa_test::kModule2;
 using drelmkesa_test::Telegram;
 
-struct LogLine {
-    QString line;
-    QString file;
-};
+using plugintest::LogLine;
 
 // One module: smoke level 0.250 %/m, sensitivity 0.500 %/m, detector state 0 %, air flow 50 %,
 // range 4, 25.5 degrees, main-alarm relay on, no fault; serial 100000.
@@ -38,13 +36,9 @@ Telegram oneModule(std::uint32_t serial = 100000) {
     return t.sum();
 }
 
-class DrelmKesaLogs : public ::testing::Test {
+class DrelmKesaLogs : public plugintest::LoggingPluginTest<clsDrelmKesa> {
 protected:
-    DrelmKesaLogs() : clock(QDateTime(QDate(2024, 5, 3), QTime(10, 20, 30))) {
-        QObject::connect(&plugin, &DisplayPlugin::NotifyDataLog,
-                         [this](const QString& line, const QString& file) {
-                             lines.push_back({line, file});
-                         });
+    DrelmKesaLogs() : LoggingPluginTest(QDateTime(QDate(2024, 5, 3), QTime(10, 20, 30))) {
         plugin.FormLanguage(2);
         plugin.DLLSettings(1, 1);
         // The class hides the entry; the chain behind it is complete, so the tests offer it.
@@ -74,24 +68,6 @@ protected:
         return logWindow() != nullptr;
     }
 
-    void feed(const Bytes& t, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            plugin.DataDisp(t);
-    }
-
-    std::vector<LogLine> take(const char* ending = nullptr) {
-        std::vector<LogLine> out;
-        for (const LogLine& l : lines)
-            if (!ending || l.file.endsWith(QLatin1String(ending)))
-                out.push_back(l);
-        lines.clear();
-        return out;
-    }
-
-    testsupport::ScopedRegistry registry;
-    testsupport::FixedClock clock;
-    clsDrelmKesa plugin;
-    std::vector<LogLine> lines;
     int beeps = 0;
 };
 

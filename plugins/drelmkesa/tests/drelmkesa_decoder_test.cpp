@@ -2,6 +2,7 @@
 #include "plugins/drelmkesa/drelmkesa_decoder.h"
 
 #include "drelmkesa_telegram_fixture.h"
+#include "plugins/common/tests/panel_settings.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -14,15 +15,7 @@ using drelmkesa_test::Telegram;
 namespace {
 
 PanelSettings English(std::int16_t temp = 1, std::int16_t smoke = 1) {
-    PanelSettings s;
-    s.title = QStringLiteral("VESTRA BELTRO/a");
-    s.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
-                     QStringLiteral("very large")};
-    s.ein = QStringLiteral("On");
-    s.aus = QStringLiteral("Off");
-    s.temp = temp;
-    s.smoke = smoke;
-    return s;
+    return plugintest::EnglishSettings(QStringLiteral("VESTRA BELTRO/a"), temp, smoke);
 }
 
 BoardView Board(const Telegram& t, int modulesShownBefore = -1) {

@@ -4,6 +4,7 @@
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
 #include "plugins/common/frm_hex_dump.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 #include "plugins/drelmkesa/tests/drelmkesa_telegram_fixture.h"
@@ -19,24 +20,14 @@ using drelmkesa_test::kModule1;
 using drelmkesa_test::kModule2;
 using drelmkesa_test::Telegram;
 
-class DrelmKesaDetail : public ::testing::Test {
+class DrelmKesaDetail : public plugintest::FedPluginTest<clsDrelmKesa, frmDrelmKesa> {
 protected:
-    DrelmKesaDetail() : w(plugin.DeviceWindow()) {
-        plugin.FormLanguage(2);
-        plugin.DLLSettings(1, 1);
-        w->mnuDevelop->setVisible(true);
-        w->mnuDevelop->setEnabled(true);
-        for (QAction* entry : {w->mnuDevA, w->mnuDevB, w->mnuHEX})
-            entry->setEnabled(true);
-    }
+    DrelmKesaDetail() { offerDevelopMenu({w->mnuDevA, w->mnuDevB, w->mnuHEX}); }
     ~DrelmKesaDetail() override {
         frmDevA::Unload();
         frmDevB::Unload();
         frmHexDump::Unload();
     }
-
-    clsDrelmKesa plugin;
-    frmDrelmKesa* w;
 };
 
 Telegram detailTelegram() {

@@ -1,9 +1,9 @@
 // The string table of the plug-in, the rules that pick a language block, and FormLanguage:
 // the captions it writes, the texts it keeps and the one-time warning.
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/family_strings.h"
 #include "plugins/drelmkesa/cls_drelmkesa.h"
 #include "plugins/drelmkesa/drelmkesa_language.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
@@ -24,16 +24,12 @@ using drelmkesa::ChooseLanguage;
 
 namespace {
 
-const platform::StringTable& table() {
-    return platform::StringTable::get(QString::fromLatin1(drelmkesa::kStringTable));
-}
+constexpr plugintest::FamilyStrings kStrings{drelmkesa::kStringTable, drelmkesa::kTextNumbers};
 
 } // namespace
 
 TEST(DrelmKesaStringTable, EveryBlockHoldsTheSameEightySevenTexts) {
-    const std::set<int> numbers(drelmkesa::kTextNumbers.begin(), drelmkesa::kTextNumbers.end());
-    ASSERT_EQ(numbers.size(), 87u);
-    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
+    plugintest::ExpectEveryBlockHoldsTheSameTexts(kStrings, 87);
 }
 
 TEST(DrelmKesaStringTable, TextsAreCopiedExactly) {
@@ -87,7 +83,7 @@ TEST(DrelmKesaStringTable, TextsAreCopiedExactly) {
         {2336, "Air flow controller at its limit"},
         {2263, "Air flow too large"},
     };
-    testsupport::ExpectTableTexts(table(), texts);
+    plugintest::ExpectTextsCopiedExactly(kStrings, texts);
 }
 
 TEST(DrelmKesaLanguage, BlockAndWarningRules) {

@@ -37,21 +37,11 @@ QString runReport(clsDrelmKesa& plugin, const QString& line1, const QString& lin
     return plugintest::RunReport(kReportLibrary, *plugin.DeviceWindow(), {line1, line2, closeDialog, true});
 }
 
-struct GoldenCase {
-    const char* file;
-    int language;
-    Telegram (*telegram)();
-    const char* line1;
-    const char* line2;
-    bool closeDialog;
-};
+using GoldenCase = plugintest::GoldenCase<Telegram>;
 
-class DrelmKesaReport : public ::testing::TestWithParam<GoldenCase> {
+class DrelmKesaReport : public plugintest::GoldenReportTest<GoldenCase> {
 protected:
-    void TearDown() override {
-        frmProtokoll::Unload(kReportLibrary);
-        frmKommentar::Unload(kReportLibrary);
-    }
+    DrelmKesaReport() : GoldenReportTest(kReportLibrary) {}
 };
 
 // Texts of the page's own, so single lines can be told apart.
@@ -87,24 +77,10 @@ QString half(const QString& label, const QString& value) {
 
 TEST_P(DrelmKesaReport, WholePageAsExpected) {
     const GoldenCase& c = GetParam();
-    clsDrelmKesa plugin;
-    plugin.FormLanguage(c.language);
-    plugin.DLLSettings(1, 1);
-    plugin.DataDisp(c.telegram());
-    const QString page =
-        runReport(plugin, QString::fromUtf8(c.line1), QString::fromUtf8(c.line2), c.closeDialog);
-    const QString expected =
-        testsupport::GoldenText(QStringLiteral(DRELMKESA_GOLDEN_DIR "/") + QString::fromLatin1(c.file), page);
-
-    const QStringList got = page.split(kCrLf);
-    const QStringList want = expected.split(kCrLf);
-    EXPECT_EQ(got.size(), want.size());
-    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
-        EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1;
-    EXPECT_EQ(page.toStdString(), expected.toStdString()); // line ends, and none after the last line
-    EXPECT_TRUE(page.endsWith(kMargin + QString(86, QLatin1Char('-'))));
-    for (const QString& l : got)
-        EXPECT_LE(l.size(), 5 + 86) << l.toStdString();
+    const QString page = plugintest::GoldenCasePage<clsDrelmKesa>(kReportLibrary, c, true);
+    plugintest::ExpectPageAsGolden(
+        page, testsupport::GoldenText(QStringLiteral(DRELMKESA_GOLDEN_DIR "/") + QString::fromLatin1(c.file),
+                                      page));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,10 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"one_module_en.txt", 2, drelmkesa_test::OneModuleTelegram, "", "", true},
         GoldenCase{"one_module_de.txt", 1, drelmkesa_test::OneModuleTelegram,
                    "Jahreswartung, Filter gewechselt", "Größe Ü", false}),
-    [](const ::testing::TestParamInfo<GoldenCase>& info) {
-        std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
-    });
+    plugintest::GoldenCaseName<GoldenCase>);
 
 TEST(DrelmKesaReportLines, CommentsAreCutNeverPadded) {
     PanelProtocolTexts x = sampleTexts();

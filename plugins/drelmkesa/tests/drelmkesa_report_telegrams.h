@@ -8,13 +8,7 @@ namespace drelmkesa_test {
 // Detector-module settings and values: smoke level a quarter of the main-alarm threshold,
 // air flow and detector state 50 %, serial and software numbers per module.
 inline void setReportModule(Telegram& t, int d, std::uint32_t serial, int variant) {
-    t.set32(d + 0, serial);
-    t.set16(d + 4, 3 + variant).set(d + 6, 1).set(d + 7, 12 + variant);
-    t.set(d + 8, variant == 0 ? 0x03 : 0x02);   // air-flow monitoring; DELVARI on module 1 only
-    t.set(d + 29, 0x01);                        // switch 9 on
-    t.set(d + 30, variant == 0 ? 0x10 : 0x30);  // range code 1 (small) / 4 (very large)
-    t.set(d + 31, 10 + variant);                // alarm delay s
-    t.set16(d + 32, variant == 0 ? 90 : 45);    // fault delay: 2 min / 45 s
+    t.reportModuleHead(d, {serial, 3 + variant, 1, 12 + variant, variant}).reportModuleSwitches(d, variant);
     t.set16(d + 37, 250).set16(d + 39, 1000);   // smoke level: a quarter of the threshold
     t.set16(d + 45, variant == 0 ? 1000 : 500); // sensitivity 1.000 / 0.500 %/m
     t.set16(d + 48, 600).set16(d + 50, 500).set16(d + 52, 700).set16(d + 54, 300); // state 50 %

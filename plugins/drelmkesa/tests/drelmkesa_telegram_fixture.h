@@ -1,33 +1,19 @@
 #pragma once
 // A DrelmKesa telegram (282 bytes) with fields set by offset, for the decoder and class tests.
-#include "testsupport/telegram_builders.h"
+#include "plugins/common/tests/module_telegram.h"
 
 namespace drelmkesa_test {
 
-inline constexpr int kModule1 = 43;
-inline constexpr int kModule2 = 158;
+inline constexpr int kModule1 = plugintest::kDrelmKesaTelegram.module1;
+inline constexpr int kModule2 = plugintest::kDrelmKesaTelegram.module2;
 
-struct Telegram : testsupport::StoredTelegramFields<Telegram> {
-    // 282 bytes: frame head, device 6, one module, time stamp 2024-05-03 10:20:30, byte sum.
-    Telegram() : StoredTelegramFields(282, 6) {
-        b[9] = 1;
-        time(20, 24, 5, 3, 10, 20, 30);
-    }
-    // A module block with a threshold, a band and a calibration, so nothing is degenerate.
-    Telegram& plainModule(int offs) {
-        set(offs + 8, 0x03);        // DELVARI and air-flow monitoring
-        set16(offs + 39, 1000);     // main-alarm threshold
-        set16(offs + 45, 500);      // sensitivity 0.5 %/m
-        set16(offs + 50, 500);      // chamber calibration
-        set16(offs + 52, 700);      // chamber maximum
-        set16(offs + 54, 300);      // chamber minimum
-        set16(offs + 48, 500);      // chamber current
-        set16(offs + 67, 500);      // air-flow set point
-        set16(offs + 69, 400);      // air-flow minimum
-        set16(offs + 71, 600);      // air-flow maximum
-        set16(offs + 59, 500);      // air flow
-        return set(offs + 65, 120); // 20 degrees Celsius
-    }
+// Sensitivity 0.5 %/m, chamber 500 in 300 to 700, air flow 500 in 400 to 600.
+inline constexpr plugintest::PlainModule kPlainModule{500, 500, 700, 300, 500, 500, 400, 600, 500};
+
+struct Telegram : plugintest::ModuleTelegram<Telegram> {
+    // Frame head, device 6, one module, time stamp 2024-05-03 10:20:30, byte sum.
+    Telegram() : ModuleTelegram(plugintest::kDrelmKesaTelegram, 6, 1) { time(20, 24, 5, 3, 10, 20, 30); }
+    Telegram& plainModule(int offs) { return ModuleTelegram::plainModule(offs, kPlainModule); }
 };
 
 } // namespace drelmkesa_test

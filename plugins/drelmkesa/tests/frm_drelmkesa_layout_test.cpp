@@ -17,22 +17,16 @@
 #include <set>
 
 TEST(FrmDrelmKesaLayout, EveryLanguageFitsWithoutOverlaps) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelmKesa plugin;
-    frmDrelmKesa* w = plugin.DeviceWindow();
     // The widest values the decoders can write, so the check covers real readings.
-    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
-        plugin, *w,
-        [&](int) {
-            plugin.DLLSettings(1, 1);
-            plugintest::FillWidestModuleValues(*w, plugin, {.smokeLevel = QStringLiteral("25.500 %/ft")});
+    plugintest::CheckWidestValuesInEveryLanguage<clsDrelmKesa>(
+        {drelmkesa_test::KesaLayoutCheck, true, "DRELMKESA_SCREENSHOT_DIR",
+         QStringLiteral("drelmkesa_lang%1")},
+        [](clsDrelmKesa& plugin, frmDrelmKesa& w) {
+            plugintest::FillWidestModuleValues(w, plugin, {.smokeLevel = QStringLiteral("25.500 %/ft")});
         },
-        [&] { return plugin.LanguageText(0) + QStringLiteral(" - [03.05.2024 10:20:30]"); });
-    how.check = [&] { return drelmkesa_test::KesaLayoutCheck(*w); };
-    how.more = plugintest::PageOriginCheck(*w);
-    how.pictureFolderVariable = "DRELMKESA_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelmkesa_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+        [](clsDrelmKesa& plugin) {
+            return plugin.LanguageText(0) + QStringLiteral(" - [03.05.2024 10:20:30]");
+        });
 }
 
 namespace {
@@ -53,17 +47,13 @@ Bytes LiveTelegram() {
 } // namespace
 
 TEST(FrmDrelmKesaLayout, ADecodedTelegramStaysReadableInEveryLanguage) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelmKesa plugin;
-    frmDrelmKesa* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int language) {
-        plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
-        plugin.DataDisp(LiveTelegram());
-    });
-    how.check = [&] { return drelmkesa_test::KesaLayoutCheck(*w); };
-    how.pictureFolderVariable = "DRELMKESA_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelmkesa_live_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+    plugintest::CheckDecodedInEveryLanguage<clsDrelmKesa>(
+        {drelmkesa_test::KesaLayoutCheck, false, "DRELMKESA_SCREENSHOT_DIR",
+         QStringLiteral("drelmkesa_live_lang%1")},
+        [](clsDrelmKesa& plugin, int language) {
+            plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
+            plugin.DataDisp(LiveTelegram());
+        });
 }
 
 TEST(FrmDrelmKesaLayout, CommonDialogsFitInEveryLanguage) {

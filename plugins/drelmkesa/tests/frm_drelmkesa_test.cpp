@@ -5,6 +5,8 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/tests/menu_events.h"
+#include "plugins/common/tests/window_commands.h"
 #include "plugins/common/twips.h"
 #include "testsupport/manual_timer_clock.h"
 #include "testsupport/test_support.h"
@@ -19,35 +21,10 @@
 
 namespace {
 
-using Command = std::vector<std::uint8_t>;
-using Help = std::tuple<int, int, int>;
+using plugintest::Command;
+using plugintest::Help;
 
-class FrmDrelmKesaTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QObject::connect(&w, &frmDrelmKesa::NotifySend, [this](const Command& c) {
-            sent.push_back(c);
-            sentAt.push_back(clock.nowMs());
-        });
-        QObject::connect(
-            &w, &frmDrelmKesa::NotifyHelp,
-            [this](std::int16_t nr, std::int16_t x, std::int16_t y) { helps.emplace_back(nr, x, y); });
-    }
-
-    // A mouse-down as the window system delivers it, with the given button and keys.
-    static void press(QWidget* widget, Qt::KeyboardModifiers mods, Qt::MouseButton button = Qt::LeftButton) {
-        const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent ev(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, button, mods);
-        QApplication::sendEvent(widget, &ev);
-    }
-
-    // Made before the window, so its form timers count on it.
-    testsupport::ManualTimerClock clock;
-    frmDrelmKesa w;
-    std::vector<Command> sent;
-    std::vector<qint64> sentAt;
-    std::vector<Help> helps;
-};
+class FrmDrelmKesaTest : public plugintest::WindowCommandsTest<frmDrelmKesa> {};
 
 } // namespace
 
@@ -91,22 +68,7 @@ TEST_F(FrmDrelmKesaTest, SecondClickDoesNotRestartTheRunningTimer) {
 }
 
 TEST_F(FrmDrelmKesaTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonDisabled) {
-    w.cmdResetAllMessages->click();
-    EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advanceMs(1000);
-    EXPECT_EQ(sent.size(), 2u);
-    EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    // A click on the disabled button does nothing.
-    w.cmdResetAllMessages->click();
-    clock.advanceMs(499);
-    EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advanceMs(1);
-    EXPECT_TRUE(w.cmdResetAllMessages->isEnabled());
-    EXPECT_FALSE(w.tmrResetAllMessages->isActive());
-    clock.advanceMs(3000);
-    EXPECT_EQ(sent, (std::vector<Command>{{6, 2, 0}, {6, 2, 1}, {6, 2, 2}}));
-    EXPECT_EQ(sentAt, (std::vector<qint64>{500, 1000, 1500}));
+    expectResetAllSteps(6);
 
     // The next sequence starts again at step 0.
     w.cmdResetAllMessages->click();
@@ -115,30 +77,16 @@ TEST_F(FrmDrelmKesaTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonDis
 }
 
 TEST_F(FrmDrelmKesaTest, AlarmAndFaultResetsInterleaveByTheClock) {
-    w.cmdResetAllMessages->click();
-    clock.advanceMs(250);
-    w.cmdResetAlarm(1)->click();
-    clock.advanceMs(2000);
-    EXPECT_EQ(sent, (std::vector<Command>{{6, 1, 1}, {6, 2, 0}, {6, 1, 0}, {6, 2, 1}, {6, 2, 2}}));
-    EXPECT_EQ(sentAt, (std::vector<qint64>{250, 500, 750, 1000, 1500}));
+    expectAlarmAndFaultResetsInterleave(6, 1);
 }
 
 TEST_F(FrmDrelmKesaTest, ParkedButtonsSendAtOnce) {
-    for (int k = 0; k < 3; ++k)
-        w.cmdResetFehler(k)->click();
-    w.cmdResetAlarm(0)->click();
-    EXPECT_EQ(sent, (std::vector<Command>{{6, 2, 0}, {6, 2, 1}, {6, 2, 2}, {6, 1, 0}}));
+    expectParkedButtonsSendAtOnce(6);
 }
 
 TEST_F(FrmDrelmKesaTest, HelpClicksFollowTheShiftRuleAndTheTopicList) {
-    struct Case {
-        QWidget* widget;
-        Qt::KeyboardModifiers mods;
-        Qt::MouseButton button;
-        std::vector<Help> expected;
-    };
     const Qt::MouseButton L = Qt::LeftButton;
-    const std::vector<Case> cases = {
+    const std::vector<plugintest::HelpClick> cases = {
         {w.lblLuft(1), Qt::ShiftModifier, L, {{6, 2, 33}}},
         {w.lblLuft(1), Qt::ShiftModifier | Qt::ControlModifier, L, {{6, 1, 33}}},
         {w.lblLuft(0), Qt::NoModifier, L, {{6, 1, 33}}},
@@ -168,12 +116,7 @@ TEST_F(FrmDrelmKesaTest, HelpClicksFollowTheShiftRuleAndTheTopicList) {
         {w.picDataLED(2), Qt::NoModifier, L, {}},
         {w.lblRauchpegel(0), Qt::NoModifier, L, {}},
     };
-    for (const Case& c : cases) {
-        helps.clear();
-        ASSERT_NE(c.widget, nullptr);
-        press(c.widget, c.mods, c.button);
-        EXPECT_EQ(helps, c.expected) << c.widget->metaObject()->className() << " " << int(c.mods);
-    }
+    expectHelpClicks(cases);
     helps.clear();
     w.mnuPDFHilfe->trigger();
     EXPECT_EQ(helps, (std::vector<Help>{{6, 1, 0}}));
@@ -218,20 +161,8 @@ TEST_F(FrmDrelmKesaTest, CloseBoxHidesAndReportsOnce) {
 
 TEST_F(FrmDrelmKesaTest, MenusRaiseTheirEvents) {
     std::vector<QString> events;
-    QObject::connect(&w, &frmDrelmKesa::NotifyStore, [&] { events.push_back("Store"); });
-    QObject::connect(&w, &frmDrelmKesa::NotifyLoad, [&] { events.push_back("Load"); });
-    QObject::connect(&w, &frmDrelmKesa::NotifySchnittstelle, [&] { events.push_back("Schnittstelle"); });
-    QObject::connect(&w, &frmDrelmKesa::NotifySprache, [&] { events.push_back("Sprache"); });
-    QObject::connect(&w, &frmDrelmKesa::NotifyProtokoll, [&] { events.push_back("Protokoll"); });
-    QObject::connect(&w, &frmDrelmKesa::NotifyInfo,
-                     [&](const QString& d, const QString& v, const QString& c) {
-                         events.push_back(QStringLiteral("Info %1|%2|%3").arg(d, v, c));
-                     });
-    w.mnuSpeichern->trigger();
-    w.mnuLaden->trigger();
-    w.mnuSchnittstelle->trigger();
-    w.mnuSprache->trigger();
-    w.mnuProtokollErstellen->trigger();
+    plugintest::RecordMenuEvents(w, events);
+    plugintest::TriggerFileMenu(w);
     w.mnuInfo->trigger();
     EXPECT_EQ(events, (std::vector<QString>{"Store", "Load", "Schnittstelle", "Sprache", "Protokoll",
                                             "Info VESTRA BELTRO/a|" + frmDrelmKesa::VersionText() + "|"}));
@@ -249,8 +180,7 @@ TEST(FrmDrelmKesaVersion, MajorThenMinorAndRevisionWithTwoDigits) {
 
 TEST_F(FrmDrelmKesaTest, UnitEntriesTickTheChoiceAndReportIt) {
     std::vector<int> temps, smokes;
-    QObject::connect(&w, &frmDrelmKesa::NotifyTemperatur, [&](std::int16_t n) { temps.push_back(n); });
-    QObject::connect(&w, &frmDrelmKesa::Notifyrauchpegel, [&](std::int16_t n) { smokes.push_back(n); });
+    plugintest::RecordUnitChoices(w, temps, smokes);
     EXPECT_TRUE(w.mnuCelsius->isChecked());
     EXPECT_TRUE(w.mnuProzentMeter->isChecked());
     w.mnuFahrenheit->trigger();
@@ -268,27 +198,12 @@ TEST_F(FrmDrelmKesaTest, UnitEntriesTickTheChoiceAndReportIt) {
 }
 
 TEST_F(FrmDrelmKesaTest, BlinkPhaseStartsTrueAndReceptionLampsGoDarkTogether) {
-    std::vector<bool> phases;
-    QObject::connect(&w, &frmDrelmKesa::NotifyBlink, [&](bool p) { phases.push_back(p); });
-    w.tmrBlink_Timer();
-    w.tmrBlink_Timer();
-    w.tmrBlink_Timer();
-    EXPECT_EQ(phases, (std::vector<bool>{true, false, true}));
-
-    for (int t = 0; t < 5; ++t)
-        w.picDataLED(t)->setBackColor(vbGreen);
-    w.tmrDataLED_Timer();
-    for (int t = 0; t < 5; ++t)
-        EXPECT_EQ(w.picDataLED(t)->BackColor(), vbWindowBackground) << t;
-    EXPECT_FALSE(w.tmrDataLED->isActive());
+    expectBlinkPhaseAndReceptionLamps();
 }
 
 TEST_F(FrmDrelmKesaTest, ControlArraysKeepTheDesignIndices) {
     EXPECT_EQ(w.SSTab1->count(), 5);
-    EXPECT_EQ(w.picErrAkt.size(), 32u);
-    EXPECT_EQ(w.lblErr.size(), 32u);
-    for (int n : {32, 39, 72, 79, 600, 615})
-        EXPECT_NE(w.lblErr(n), nullptr) << n;
+    expectMessageBoxNumbers();
     EXPECT_EQ(w.lblErr(40), nullptr);
     EXPECT_EQ(w.cmdResetAlarm.size(), 3u);
     EXPECT_EQ(w.cmdResetFehler.size(), 3u);

@@ -6,6 +6,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "drelmkesqvb_telegram_fixture.h"
 #include "plugins/common/frm_log_data.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/common/twips.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 
@@ -19,31 +20,9 @@ using drelmkesqvb_test::Telegram;
 
 namespace {
 
-class ClsDrelmKesQvbTest : public ::testing::Test {
+class ClsDrelmKesQvbTest : public plugintest::FedPluginTest<clsDrelmKesQVB, frmDrelmKesQVB> {
 protected:
-    ClsDrelmKesQvbTest() : w(plugin.DeviceWindow()) {}
-    void feed(const Bytes& t) {
-        plugin.FormLanguage(language);
-        plugin.DLLSettings(temp, smoke);
-        plugin.DataDisp(t);
-    }
-    // What the save entry hands to the host now.
-    Bytes saved() {
-        Bytes stored;
-        auto c =
-            QObject::connect(&plugin, &DisplayPlugin::NotifyStore,
-                             [&](const std::vector<std::uint8_t>& v, double, const QString&) { stored = v; });
-        w->mnuSpeichern_Click();
-        QObject::disconnect(c);
-        return stored;
-    }
     static std::int64_t top(QWidget* marker) { return marker->property("Top").toLongLong(); }
-
-    clsDrelmKesQVB plugin;
-    frmDrelmKesQVB* w;
-    std::int32_t language = 2;
-    std::int16_t temp = 1;
-    std::int16_t smoke = 1;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/date_text.h"
 #include "platform/registry.h"
 #include "plugins/common/frm_log_data.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_report_telegrams.h"
@@ -20,10 +21,7 @@ using drelmkesqvb_test::kModule1;
 using drelmkesqvb_test::kModule2;
 using drelmkesqvb_test::Telegram;
 
-struct LogLine {
-    QString line;
-    QString file;
-};
+using plugintest::LogLine;
 
 // One module of device 9 with serial 123456789 (no single-precision number holds it exactly).
 Telegram almiraOneModule() {
@@ -34,13 +32,10 @@ Telegram almiraOneModule() {
     return t.sum();
 }
 
-class DrelmKesQvbLogs : public ::testing::Test {
+class DrelmKesQvbLogs : public plugintest::LoggingPluginTest<clsDrelmKesQVB> {
 protected:
-    explicit DrelmKesQvbLogs(int language = 2) : clock(QDateTime(QDate(2007, 3, 15), QTime(10, 20, 30))) {
-        QObject::connect(&plugin, &DisplayPlugin::NotifyDataLog,
-                         [this](const QString& line, const QString& file) {
-                             lines.push_back({line, file});
-                         });
+    explicit DrelmKesQvbLogs(int language = 2)
+        : LoggingPluginTest(QDateTime(QDate(2007, 3, 15), QTime(10, 20, 30))) {
         plugin.FormLanguage(language);
         plugin.DLLSettings(1, 1);
     }
@@ -51,26 +46,7 @@ protected:
         ASSERT_TRUE(plugin.LogDataWindow()->LoggingOn());
     }
 
-    void feed(const Bytes& t, int times = 1) {
-        for (int i = 0; i < times; ++i)
-            plugin.DataDisp(t);
-    }
-
-    std::vector<LogLine> take(const char* ending = nullptr) {
-        std::vector<LogLine> out;
-        for (const LogLine& l : lines)
-            if (!ending || l.file.endsWith(QLatin1String(ending)))
-                out.push_back(l);
-        lines.clear();
-        return out;
-    }
-
     static QString now() { return platform::GeneralDateText(platform::Now()); }
-
-    testsupport::ScopedRegistry registry;
-    testsupport::FixedClock clock;
-    clsDrelmKesQVB plugin;
-    std::vector<LogLine> lines;
 };
 
 class DrelmKesQvbLogsGerman : public DrelmKesQvbLogs {

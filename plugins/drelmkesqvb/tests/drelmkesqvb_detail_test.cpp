@@ -4,6 +4,7 @@
 #include "plugins/common/dev_forms.h"
 #include "plugins/common/frm_dev_a.h"
 #include "plugins/common/frm_dev_b.h"
+#include "plugins/common/tests/plugin_fixtures.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/tests/drelmkesqvb_report_telegrams.h"
@@ -21,23 +22,13 @@ using drelmkesqvb_test::kModule1;
 using drelmkesqvb_test::kModule2;
 using drelmkesqvb_test::Telegram;
 
-class DrelmKesQvbDetail : public ::testing::Test {
+class DrelmKesQvbDetail : public plugintest::FedPluginTest<clsDrelmKesQVB, frmDrelmKesQVB> {
 protected:
-    DrelmKesQvbDetail() : w(plugin.DeviceWindow()) {
-        plugin.FormLanguage(2);
-        plugin.DLLSettings(1, 1);
-        w->mnuDevelop->setVisible(true);
-        w->mnuDevelop->setEnabled(true);
-        for (QAction* entry : {w->mnuDevA, w->mnuDevB})
-            entry->setEnabled(true);
-    }
+    DrelmKesQvbDetail() { offerDevelopMenu({w->mnuDevA, w->mnuDevB}); }
     ~DrelmKesQvbDetail() override {
         frmDevA::Unload();
         frmDevB::Unload();
     }
-
-    clsDrelmKesQVB plugin;
-    frmDrelmKesQVB* w;
 };
 
 Telegram detailTelegram() {

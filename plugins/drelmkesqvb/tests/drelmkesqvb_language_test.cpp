@@ -2,9 +2,9 @@
 // captions it writes, the words it keeps, the one-time warning and the French main alarm of
 // device 9.
 #include "controls/gauge/ctl_pelgor.h"
-#include "platform/string_table.h"
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/tests/family_strings.h"
 #include "plugins/drelmkesqvb/cls_drelmkesqvb.h"
 #include "plugins/drelmkesqvb/drelmkesqvb_language.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
@@ -24,16 +24,12 @@ namespace {
 // The name the library's report viewer and comment dialog are kept under.
 const QString kReportLibrary = QStringLiteral(":/strings/drelmkesqvb.txt");
 
-const platform::StringTable& table() {
-    return platform::StringTable::get(QString::fromLatin1(drelmkesqvb::kStringTable));
-}
+constexpr plugintest::FamilyStrings kStrings{drelmkesqvb::kStringTable, drelmkesqvb::kTextNumbers};
 
 } // namespace
 
 TEST(DrelmKesQVBStringTable, EveryBlockHoldsTheSameHundredAndOneTexts) {
-    const std::set<int> numbers(drelmkesqvb::kTextNumbers.begin(), drelmkesqvb::kTextNumbers.end());
-    ASSERT_EQ(numbers.size(), 101u);
-    testsupport::ExpectBlocksHoldTheSameTexts(table(), numbers);
+    plugintest::ExpectEveryBlockHoldsTheSameTexts(kStrings, 101);
 }
 
 // The texts of this library, where they differ from those of its sister libraries.
@@ -86,7 +82,7 @@ TEST(DrelmKesQVBStringTable, TextsAreCopiedExactly) {
         {4335, "Druk buiten geacept. Bandbreedte / Poti"},
         {4336, "Luchtstroom regelunit - Grenswaarde bereikt"},
     };
-    testsupport::ExpectTableTexts(table(), texts);
+    plugintest::ExpectTextsCopiedExactly(kStrings, texts);
 }
 
 TEST(DrelmKesQVBLanguage, BlockAndWarningRules) {

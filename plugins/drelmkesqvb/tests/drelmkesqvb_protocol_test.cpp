@@ -47,21 +47,11 @@ QString reportOf(const Bytes& telegram, int language) {
     return runReport(plugin);
 }
 
-struct GoldenCase {
-    const char* file;
-    int language;
-    Telegram (*telegram)();
-    const char* line1;
-    const char* line2;
-    bool closeDialog;
-};
+using GoldenCase = plugintest::GoldenCase<Telegram>;
 
-class DrelmKesQvbReport : public ::testing::TestWithParam<GoldenCase> {
+class DrelmKesQvbReport : public plugintest::GoldenReportTest<GoldenCase> {
 protected:
-    void TearDown() override {
-        frmProtokoll::Unload(kReportLibrary);
-        frmKommentar::Unload(kReportLibrary);
-    }
+    DrelmKesQvbReport() : GoldenReportTest(kReportLibrary) {}
 };
 
 class DrelmKesQvbReportLines : public ::testing::Test {
@@ -80,25 +70,11 @@ Telegram twoModules() {
 
 TEST_P(DrelmKesQvbReport, WholePageAsExpected) {
     const GoldenCase& c = GetParam();
-    clsDrelmKesQVB plugin;
-    plugin.FormLanguage(c.language);
-    plugin.DLLSettings(1, 1);
-    plugin.DataDisp(c.telegram());
-    const QString page =
-        runReport(plugin, QString::fromUtf8(c.line1), QString::fromUtf8(c.line2), c.closeDialog);
-    const QString expected = testsupport::GoldenText(
-        QStringLiteral(DRELMKESQVB_GOLDEN_DIR "/") + QString::fromLatin1(c.file), page);
-
-    const QStringList got = page.split(kCrLf);
-    const QStringList want = expected.split(kCrLf);
-    EXPECT_EQ(got.size(), want.size());
-    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
-        EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1;
-    EXPECT_EQ(page.toStdString(), expected.toStdString()); // line ends, and none after the last line
-    EXPECT_TRUE(page.endsWith(kMargin + QString(86, QLatin1Char('-'))));
+    const QString page = plugintest::GoldenCasePage<clsDrelmKesQVB>(kReportLibrary, c, true);
+    plugintest::ExpectPageAsGolden(page, testsupport::GoldenText(QStringLiteral(DRELMKESQVB_GOLDEN_DIR "/") +
+                                                                     QString::fromLatin1(c.file),
+                                                                 page));
     EXPECT_FALSE(page.endsWith(kCrLf));
-    for (const QString& l : got)
-        EXPECT_LE(l.size(), 5 + 86) << l.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,10 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"one_module_en.txt", 2, drelmkesqvb_test::OneModuleTelegram, "", "", true},
         GoldenCase{"one_module_de.txt", 1, drelmkesqvb_test::OneModuleTelegram, "Filter gewechselt", "",
                    false}),
-    [](const ::testing::TestParamInfo<GoldenCase>& info) {
-        std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
-    });
+    plugintest::GoldenCaseName<GoldenCase>);
 
 TEST_F(DrelmKesQvbReportLines, HeadAndSettingsHeadingInGerman) {
     const QStringList lines = reportOf(twoModules(), 1).split(kCrLf);

@@ -8,12 +8,7 @@ namespace drelmkesqvb_test {
 // A module with its serial and software numbers, settings and the detail bytes the hex dump
 // shows; `variant` tells the modules apart.
 inline void setReportModule(Telegram& t, int d, std::uint32_t serial, int variant) {
-    t.plainModule(d);
-    t.set32(d + 0, serial);
-    t.set16(d + 4, 3 + variant).set(d + 6, 1).set(d + 7, 12 + variant);
-    t.set(d + 29, 0x01);                           // switch 9 on
-    t.set(d + 31, std::uint8_t(10 + variant));     // alarm delay s
-    t.set16(d + 32, variant == 0 ? 90 : 45);       // fault delay: 2 min / 45 s
+    t.plainModule(d).reportModuleHead(d, {serial, 3 + variant, 1, 12 + variant, variant});
     t.set(d + 115, variant == 0 ? 0x03 : 0x02);    // DELVARI on module 1 only, latching on both
     t.set(d + 116, std::uint8_t(1 + 3 * variant)); // range code 1 (small) / 4 (very large)
     for (int k = 0; k < 8; ++k)

@@ -14,7 +14,6 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 
@@ -24,13 +23,7 @@ testsupport::LayoutCheck QvbLayoutCheck(const frmDrelmKesQVB& w) {
     testsupport::LayoutCheck check;
     check.parked.insert(w.cmdResetFehler(0)->parentWidget());
     check.mayOverlap = [&w](const QWidget* a, const QWidget* b) {
-        for (int i = 0; i < 2; ++i) {
-            const std::set<const QWidget*> markers = {w.fraFireAlarm(i), w.fraActionAlarm(i),
-                                                      w.fraInfoAlarm(i)};
-            if (markers.count(a) && markers.count(b))
-                return true;
-        }
-        return false;
+        return plugintest::LevelMarkersOfOneModule(w, a, b);
     };
     return check;
 }
@@ -38,22 +31,13 @@ testsupport::LayoutCheck QvbLayoutCheck(const frmDrelmKesQVB& w) {
 } // namespace
 
 TEST(FrmDrelmKesQVBLayout, EveryLanguageFitsWithoutOverlaps) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelmKesQVB plugin;
-    frmDrelmKesQVB* w = plugin.DeviceWindow();
     // The widest values the decoders can write, so the check covers real readings.
-    testsupport::LanguageLayout how = plugintest::WidestValuesWalk(
-        plugin, *w,
-        [&](int) {
-            plugin.DLLSettings(1, 1);
-            plugintest::FillWidestModuleValues(*w, plugin, {.smokeLevel = QStringLiteral("25.500 %/ft")});
+    plugintest::CheckWidestValuesInEveryLanguage<clsDrelmKesQVB>(
+        {QvbLayoutCheck, true, "DRELMKESQVB_SCREENSHOT_DIR", QStringLiteral("drelmkesqvb_lang%1")},
+        [](clsDrelmKesQVB& plugin, frmDrelmKesQVB& w) {
+            plugintest::FillWidestModuleValues(w, plugin, {.smokeLevel = QStringLiteral("25.500 %/ft")});
         },
-        [] { return QStringLiteral("VESTRA BELTRO QVBi - [03.05.2024 10:20:30]"); });
-    how.check = [&] { return QvbLayoutCheck(*w); };
-    how.more = plugintest::PageOriginCheck(*w);
-    how.pictureFolderVariable = "DRELMKESQVB_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelmkesqvb_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+        [](clsDrelmKesQVB&) { return QStringLiteral("VESTRA BELTRO QVBi - [03.05.2024 10:20:30]"); });
 }
 
 namespace {

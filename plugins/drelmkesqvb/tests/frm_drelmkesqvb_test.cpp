@@ -5,6 +5,8 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
+#include "plugins/common/tests/menu_events.h"
+#include "plugins/common/tests/window_commands.h"
 #include "plugins/common/twips.h"
 #include "testsupport/manual_timer_clock.h"
 #include "testsupport/test_support.h"
@@ -20,35 +22,15 @@
 
 namespace {
 
-using Command = std::vector<std::uint8_t>;
-using Help = std::tuple<int, int, int>;
+using plugintest::Command;
+using plugintest::Help;
 
-class FrmDrelmKesQVBTest : public ::testing::Test {
+class FrmDrelmKesQVBTest : public plugintest::WindowCommandsTest<frmDrelmKesQVB> {
 protected:
     void SetUp() override {
-        QObject::connect(&w, &frmDrelmKesQVB::NotifySend, [this](const Command& c) {
-            sent.push_back(c);
-            sentAt.push_back(clock.nowMs());
-        });
-        QObject::connect(
-            &w, &frmDrelmKesQVB::NotifyHelp,
-            [this](std::int16_t nr, std::int16_t x, std::int16_t y) { helps.emplace_back(nr, x, y); });
+        WindowCommandsTest::SetUp();
         w.SetDevice(8, QStringLiteral("VESTRA BELTRO QVBi"));
     }
-
-    // A mouse-down as the window system delivers it, with the given button and keys.
-    static void press(QWidget* widget, Qt::KeyboardModifiers mods, Qt::MouseButton button = Qt::LeftButton) {
-        const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent ev(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, button, mods);
-        QApplication::sendEvent(widget, &ev);
-    }
-
-    // Made before the window, so its form timers count on it.
-    testsupport::ManualTimerClock clock;
-    frmDrelmKesQVB w;
-    std::vector<Command> sent;
-    std::vector<qint64> sentAt;
-    std::vector<Help> helps;
 };
 
 } // namespace
@@ -103,21 +85,7 @@ TEST_F(FrmDrelmKesQVBTest, TwoModuleResetsWithinHalfASecondShareOneClosingComman
 }
 
 TEST_F(FrmDrelmKesQVBTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonDisabled) {
-    w.cmdResetAllMessages->click();
-    EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advanceMs(1000);
-    EXPECT_EQ(sent.size(), 2u);
-    // A click on the disabled button does nothing.
-    w.cmdResetAllMessages->click();
-    clock.advanceMs(499);
-    EXPECT_FALSE(w.cmdResetAllMessages->isEnabled());
-    clock.advanceMs(1);
-    EXPECT_TRUE(w.cmdResetAllMessages->isEnabled());
-    EXPECT_FALSE(w.tmrResetAllMessages->isActive());
-    clock.advanceMs(3000);
-    EXPECT_EQ(sent, (std::vector<Command>{{8, 2, 0}, {8, 2, 1}, {8, 2, 2}}));
-    EXPECT_EQ(sentAt, (std::vector<qint64>{500, 1000, 1500}));
+    expectResetAllSteps(8);
 
     // The next sequence starts at step 0 again, with the device shown now.
     w.SetDevice(9, QStringLiteral("VESTRA ALMIRA QVBi"));
@@ -127,32 +95,18 @@ TEST_F(FrmDrelmKesQVBTest, ResetAllSendsThreeStepsHalfASecondApartWithTheButtonD
 }
 
 TEST_F(FrmDrelmKesQVBTest, AlarmAndFaultResetsInterleaveByTheClock) {
-    w.cmdResetAllMessages->click();
-    clock.advanceMs(250);
-    w.cmdResetAlarm(2)->click();
-    clock.advanceMs(2000);
-    EXPECT_EQ(sent, (std::vector<Command>{{8, 1, 2}, {8, 2, 0}, {8, 1, 0}, {8, 2, 1}, {8, 2, 2}}));
-    EXPECT_EQ(sentAt, (std::vector<qint64>{250, 500, 750, 1000, 1500}));
+    expectAlarmAndFaultResetsInterleave(8, 2);
 }
 
 TEST_F(FrmDrelmKesQVBTest, ParkedButtonsSendAtOnce) {
-    for (int k = 0; k < 3; ++k)
-        w.cmdResetFehler(k)->click();
-    w.cmdResetAlarm(0)->click();
-    EXPECT_EQ(sent, (std::vector<Command>{{8, 2, 0}, {8, 2, 1}, {8, 2, 2}, {8, 1, 0}}));
+    expectParkedButtonsSendAtOnce(8);
 }
 
 TEST_F(FrmDrelmKesQVBTest, HelpClicksFollowTheShiftRuleAndTheTopicList) {
-    struct Case {
-        QWidget* widget;
-        Qt::KeyboardModifiers mods;
-        Qt::MouseButton button;
-        std::vector<Help> expected;
-    };
     const Qt::MouseButton L = Qt::LeftButton;
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-    const std::vector<Case> cases = {
+    const std::vector<plugintest::HelpClick> cases = {
         {w.lblSpeicher(0), shift, L, {{8, 2, 40}}},
         {w.lblSpeicher(1), shift | Qt::ControlModifier, L, {{8, 1, 40}}},
         {w.lblFilter(1), none, L, {{8, 1, 41}}},
@@ -188,12 +142,7 @@ TEST_F(FrmDrelmKesQVBTest, HelpClicksFollowTheShiftRuleAndTheTopicList) {
         {w.lblRauchpegel(0), none, L, {}},
         {w.lblSerNr(0), none, L, {}},
     };
-    for (const Case& c : cases) {
-        helps.clear();
-        ASSERT_NE(c.widget, nullptr);
-        press(c.widget, c.mods, c.button);
-        EXPECT_EQ(helps, c.expected) << c.widget->metaObject()->className() << " " << int(c.mods);
-    }
+    expectHelpClicks(cases);
     helps.clear();
     w.mnuPDFHilfe->trigger();
     w.SetDevice(9, QStringLiteral("VESTRA ALMIRA QVBi"));
@@ -241,22 +190,10 @@ TEST_F(FrmDrelmKesQVBTest, CloseBoxHidesAndReportsOnce) {
 
 TEST_F(FrmDrelmKesQVBTest, MenusRaiseTheirEventsWithTheDeviceShown) {
     std::vector<QString> events;
-    QObject::connect(&w, &frmDrelmKesQVB::NotifyStore, [&] { events.push_back("Store"); });
-    QObject::connect(&w, &frmDrelmKesQVB::NotifyLoad, [&] { events.push_back("Load"); });
-    QObject::connect(&w, &frmDrelmKesQVB::NotifySchnittstelle, [&] { events.push_back("Schnittstelle"); });
-    QObject::connect(&w, &frmDrelmKesQVB::NotifySprache, [&] { events.push_back("Sprache"); });
-    QObject::connect(&w, &frmDrelmKesQVB::NotifyProtokoll, [&] { events.push_back("Protokoll"); });
+    plugintest::RecordMenuEvents(w, events);
     QObject::connect(&w, &frmDrelmKesQVB::NotifyShowAlarmLevels,
                      [&](std::int16_t n) { events.push_back(QStringLiteral("AlarmLevels %1").arg(n)); });
-    QObject::connect(&w, &frmDrelmKesQVB::NotifyInfo,
-                     [&](const QString& d, const QString& v, const QString& c) {
-                         events.push_back(QStringLiteral("Info %1|%2|%3").arg(d, v, c));
-                     });
-    w.mnuSpeichern->trigger();
-    w.mnuLaden->trigger();
-    w.mnuSchnittstelle->trigger();
-    w.mnuSprache->trigger();
-    w.mnuProtokollErstellen->trigger();
+    plugintest::TriggerFileMenu(w);
     w.mnuSetAlarmLevelModule01->trigger();
     w.mnuSetAlarmLevelModule02->trigger();
     w.mnuInfo->trigger();
@@ -297,26 +234,12 @@ TEST_F(FrmDrelmKesQVBTest, DataLoggerStartAsksForTheCodeWithTheDeviceAsCaption) 
 }
 
 TEST_F(FrmDrelmKesQVBTest, BlinkPhaseStartsTrueAndReceptionLampsGoDarkTogether) {
-    std::vector<bool> phases;
-    QObject::connect(&w, &frmDrelmKesQVB::NotifyBlink, [&](bool p) { phases.push_back(p); });
-    w.tmrBlink_Timer();
-    w.tmrBlink_Timer();
-    w.tmrBlink_Timer();
-    EXPECT_EQ(phases, (std::vector<bool>{true, false, true}));
-    for (int t = 0; t < 5; ++t)
-        w.picDataLED(t)->setBackColor(vbGreen);
-    w.tmrDataLED_Timer();
-    for (int t = 0; t < 5; ++t)
-        EXPECT_EQ(w.picDataLED(t)->BackColor(), vbWindowBackground) << t;
-    EXPECT_FALSE(w.tmrDataLED->isActive());
+    expectBlinkPhaseAndReceptionLamps();
 }
 
 TEST_F(FrmDrelmKesQVBTest, ControlArraysKeepTheDesignIndicesAndTheirTabs) {
     EXPECT_EQ(w.SSTab1->count(), 4);
-    EXPECT_EQ(w.picErrAkt.size(), 32u);
-    EXPECT_EQ(w.lblErr.size(), 32u);
-    for (int n : {32, 39, 72, 79, 600, 615})
-        EXPECT_NE(w.lblErr(n), nullptr) << n;
+    expectMessageBoxNumbers();
     EXPECT_EQ(w.cmdResetAlarm.size(), 3u);
     EXPECT_EQ(w.cmdResetFehler.size(), 3u);
     EXPECT_EQ(w.lblTemperatur.size(), 4u);

@@ -32,18 +32,12 @@ Bytes LiveTelegram() {
 } // namespace
 
 TEST(FrmDrelmNetLayout, EveryLanguageFitsWithoutOverlaps) {
-    testsupport::DialogRecorder dialogs;
-    clsDrelmNet plugin;
-    frmDrelmNet* w = plugin.DeviceWindow();
-    testsupport::LanguageLayout how = plugintest::DecodedWalk(plugin, *w, [&](int language) {
-        plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
-        plugin.DataDisp(LiveTelegram());
-    });
-    how.check = [&] { return drelmkesa_test::KesaLayoutCheck(*w); };
-    how.more = plugintest::PageOriginCheck(*w);
-    how.pictureFolderVariable = "DRELMNET_SCREENSHOT_DIR";
-    how.pictureName = QStringLiteral("drelmnet_lang%1");
-    testsupport::CheckEveryLanguage(*w, *w->SSTab1, how);
+    plugintest::CheckDecodedInEveryLanguage<clsDrelmNet>(
+        {drelmkesa_test::KesaLayoutCheck, true, "DRELMNET_SCREENSHOT_DIR", QStringLiteral("drelmnet_lang%1")},
+        [](clsDrelmNet& plugin, int language) {
+            plugin.DLLSettings(language == 2 ? 2 : 1, language == 2 ? 2 : 1);
+            plugin.DataDisp(LiveTelegram());
+        });
 }
 
 TEST(FrmDrelmNetLayout, CommonDialogsFitInEveryLanguage) {

@@ -6,6 +6,9 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "plugins/common/form_text_box.h"
 #include "plugins/common/frm_p_control.h"
+#include "plugins/common/tests/access_prompt.h"
+#include "plugins/common/tests/menu_events.h"
+#include "plugins/common/tests/window_commands.h"
 #include "plugins/common/twips.h"
 #include "plugins/ostrel/cls_ostrel.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
@@ -33,9 +36,7 @@ protected:
 
     // A mouse-down as the window system delivers it, with the given keys held.
     static void press(QWidget* widget, Qt::KeyboardModifiers mods, Qt::MouseButton button = Qt::LeftButton) {
-        const QPointF pos(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent ev(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, button, mods);
-        QApplication::sendEvent(widget, &ev);
+        plugintest::Press(widget, mods, button);
     }
 
     // The hole rows shown, as a text of 0 and 1 per hole.
@@ -249,23 +250,12 @@ TEST_F(FrmOstrelTest, OnlyTheListedHelpTargetsLeaveTheWindow) {
 
 TEST_F(FrmOstrelTest, MenusRaiseTheirEvents) {
     std::vector<QString> events;
-    QObject::connect(&w, &frmOstrel::NotifyStore, [&] { events.push_back("Store"); });
-    QObject::connect(&w, &frmOstrel::NotifyLoad, [&] { events.push_back("Load"); });
-    QObject::connect(&w, &frmOstrel::NotifySchnittstelle, [&] { events.push_back("Schnittstelle"); });
-    QObject::connect(&w, &frmOstrel::NotifySprache, [&] { events.push_back("Sprache"); });
-    QObject::connect(&w, &frmOstrel::NotifyProtokoll, [&] { events.push_back("Protokoll"); });
+    plugintest::RecordMenuEvents(w, events);
     QObject::connect(&w, &frmOstrel::NotifyDeviceSearch, [&] { events.push_back("DeviceSearch"); });
     QObject::connect(&w, &frmOstrel::NotifyDeviceAutoScan, [&] { events.push_back("DeviceAutoScan"); });
     QObject::connect(&w, &frmOstrel::NotifyResetAlarmFault, [&] { events.push_back("ResetAlarmFault"); });
     QObject::connect(&w, &frmOstrel::NotifyResetMessages, [&] { events.push_back("ResetMessages"); });
-    QObject::connect(&w, &frmOstrel::NotifyInfo, [&](const QString& d, const QString& v, const QString& c) {
-        events.push_back(QStringLiteral("Info %1|%2|%3").arg(d, v, c));
-    });
-    w.mnuSpeichern->trigger();
-    w.mnuLaden->trigger();
-    w.mnuSchnittstelle->trigger();
-    w.mnuSprache->trigger();
-    w.mnuProtokollErstellen->trigger();
+    plugintest::TriggerFileMenu(w);
     w.mnuDeviceSearch->trigger();
     w.mnuDeviceAutoScan->trigger();
     w.cmdAlarmReset->click();
@@ -287,8 +277,7 @@ TEST_F(FrmOstrelTest, VersionTextWritesMinorAndRevisionWithTwoDigits) {
 
 TEST_F(FrmOstrelTest, UnitEntriesTickTheChoiceAndReportIt) {
     std::vector<int> temps, smokes;
-    QObject::connect(&w, &frmOstrel::NotifyTemperatur, [&](std::int16_t n) { temps.push_back(n); });
-    QObject::connect(&w, &frmOstrel::Notifyrauchpegel, [&](std::int16_t n) { smokes.push_back(n); });
+    plugintest::RecordUnitChoices(w, temps, smokes);
     EXPECT_TRUE(w.mnuCelsius->isChecked());
     EXPECT_TRUE(w.mnuProzentMeter->isChecked());
     w.mnuFahrenheit->trigger();
@@ -307,45 +296,8 @@ TEST_F(FrmOstrelTest, UnitEntriesTickTheChoiceAndReportIt) {
 }
 
 TEST_F(FrmOstrelTest, DataLoggerEntryNeedsTheAccessCode) {
-    testsupport::ScopedRegistry registry;
-    testsupport::DialogRecorder dialogs;
-    int shown = 0;
-    QObject::connect(&w, &frmOstrel::NotifyShowLogData, [&] { ++shown; });
-    QStringList captions;
-    QString entry;
-    dialogs.onModal = [&](QDialog& dialog) {
-        auto* prompt = qobject_cast<frmPControl*>(&dialog);
-        EXPECT_NE(prompt, nullptr);
-        if (!prompt)
-            return int(QDialog::Rejected);
-        captions << prompt->windowTitle();
-        prompt->txtPC->setText(entry);
-        prompt->cmdOK->click();
-        return int(QDialog::Accepted);
-    };
     w.strAccessTitle = QStringLiteral("VESTRA MIRDAN");
-    entry = QStringLiteral("0000");
-    w.mnuLogData->trigger();
-    EXPECT_FALSE(w.mnuLogData->isChecked());
-    EXPECT_EQ(shown, 0);
-
-    entry = ConfiguredAccessCode();
-    w.mnuLogData->trigger();
-    EXPECT_TRUE(w.mnuLogData->isChecked());
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(captions, (QStringList{"VESTRA MIRDAN", "VESTRA MIRDAN"}));
-
-    // Unticking asks nothing and raises nothing.
-    w.mnuLogData->trigger();
-    EXPECT_FALSE(w.mnuLogData->isChecked());
-    EXPECT_EQ(captions.size(), 2);
-    EXPECT_EQ(shown, 1);
-
-    // Closing the prompt without a code refuses as well.
-    dialogs.onModal = [](QDialog&) { return int(QDialog::Rejected); };
-    w.mnuLogData->trigger();
-    EXPECT_FALSE(w.mnuLogData->isChecked());
-    EXPECT_EQ(shown, 1);
+    plugintest::ExpectDataLoggerEntryNeedsTheAccessCode(w, QStringLiteral("VESTRA MIRDAN"));
 }
 
 TEST_F(FrmOstrelTest, BlinkEvery500AndFlash100On900Off) {

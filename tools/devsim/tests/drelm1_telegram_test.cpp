@@ -4,6 +4,7 @@
 #include "link/device_families.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
+#include "tools/devsim/tests/frame_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,11 @@ using namespace devsim;
 TEST(Drelm1Telegram, FrameIsOneTheHostAccepts) {
     const Bytes frame = Drelm1Frame(Drelm1Device{});
     ASSERT_EQ(frame.size(), 52u);
-    EXPECT_EQ(frame[0], 0x02);
-    EXPECT_EQ(frame[1], 48);
-    EXPECT_EQ(frame[2], 1);
-    EXPECT_TRUE(SumCheck(frame));
-    std::int32_t first = -1, last = -1;
-    EXPECT_EQ(TelegramScan(frame, first, last), 0);
-    EXPECT_EQ(last, 51);
+    devsimtest::ExpectWholeFrame(frame, {0x02, 48, 1});
     EXPECT_TRUE(IsAcceptedFrameSize(1, 52));
-
-    const Bytes stored =
-        Drelm1StoredTelegram(Drelm1Device{}, QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
-    ASSERT_EQ(stored.size(), 59u);
-    EXPECT_TRUE(SumCheck(stored));
-    EXPECT_EQ(Bytes(stored.begin() + 50, stored.begin() + 57), (Bytes{20, 24, 3, 5, 10, 20, 30}));
+    devsimtest::ExpectStoredWithStamp(
+        Drelm1StoredTelegram(Drelm1Device{}, QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30))), 59u,
+        {20, 24, 3, 5, 10, 20, 30});
 }
 
 TEST(Drelm1Telegram, FieldsLandAtTheirBytes) {
@@ -39,24 +31,12 @@ TEST(Drelm1Telegram, FieldsLandAtTheirBytes) {
                    error))
         << error.toStdString();
     const Bytes p = Drelm1Payload(player.device());
-    auto at = [&p](int storedOffset) { return p[std::size_t(storedOffset - 2)]; };
     EXPECT_EQ(Bytes(p.begin() + 1, p.begin() + 5), (Bytes{0x00, 0x00, 0x04, 0xD2}));
-    EXPECT_EQ(at(10), 0x01);
-    EXPECT_EQ(at(11), 0xF4);
-    EXPECT_EQ(at(14), 0x07);
-    EXPECT_EQ(at(15), 0xD0);
-    EXPECT_EQ(at(16), 0x2E);
-    EXPECT_EQ(at(18), 0x41);
-    EXPECT_EQ(at(17), 0x00);
-    EXPECT_EQ(at(21), 0x40);
-    EXPECT_EQ(at(24), 0x01);
-    EXPECT_EQ(at(25), 0xFF);
-    EXPECT_EQ(at(26), 0x83);
-    EXPECT_EQ(at(33), 125);
-    EXPECT_EQ(at(34), 128);
-    EXPECT_EQ(at(43), 0x01);
-    EXPECT_EQ(at(44), 0x2C);
-    EXPECT_EQ(at(45), 0x02);
+    const devsimtest::StoredByte bytes[] = {
+        {10, 0x01}, {11, 0xF4}, {14, 0x07}, {15, 0xD0}, {16, 0x2E}, {18, 0x41}, {17, 0x00}, {21, 0x40},
+        {24, 0x01}, {25, 0xFF}, {26, 0x83}, {33, 125},  {34, 128},  {43, 0x01}, {44, 0x2C}, {45, 0x02}};
+    devsimtest::ExpectPayloadBytes(p, bytes);
+    auto at = [&p](int storedOffset) { return p[std::size_t(storedOffset - 2)]; };
     EXPECT_EQ(at(46) & 0x30, 0x30);
     EXPECT_EQ(at(48), 0);
     EXPECT_EQ(at(49), 120);

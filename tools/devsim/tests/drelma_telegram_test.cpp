@@ -3,6 +3,7 @@
 
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
+#include "tools/devsim/tests/frame_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,11 @@ using namespace devsim;
 TEST(DrelmaTelegram, FrameIsOneTheHostAccepts) {
     const Bytes frame = DrelmaFrame(DrelmaDevice{});
     ASSERT_EQ(frame.size(), 279u);
-    EXPECT_EQ(frame[0], 0x02);
-    EXPECT_EQ(frame[1], 0xFF);
-    EXPECT_EQ(frame[2], 0x01);
-    EXPECT_EQ(frame[3], 0x11);
-    EXPECT_EQ(frame[4], 12);
-    EXPECT_TRUE(SumCheck(frame));
-    std::int32_t first = -1, last = -1;
-    EXPECT_EQ(TelegramScan(frame, first, last), 0);
-    EXPECT_EQ(last, 278);
+    devsimtest::ExpectWholeFrame(frame, {0x02, 0xFF, 0x01, 0x11, 12});
     EXPECT_TRUE(IsAcceptedFrameSize(12, 279));
-
-    const Bytes stored =
-        DrelmaStoredTelegram(DrelmaDevice{}, QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45)));
-    ASSERT_EQ(stored.size(), 286u);
-    EXPECT_TRUE(SumCheck(stored));
-    const Bytes stamp(stored.begin() + 277, stored.begin() + 284);
-    EXPECT_EQ(stamp, (Bytes{20, 24, 7, 4, 12, 30, 45}));
+    devsimtest::ExpectStoredWithStamp(
+        DrelmaStoredTelegram(DrelmaDevice{}, QDateTime(QDate(2024, 7, 4), QTime(12, 30, 45))), 286u,
+        {20, 24, 7, 4, 12, 30, 45});
 }
 
 TEST(DrelmaTelegram, FieldsLandAtTheirBytes) {

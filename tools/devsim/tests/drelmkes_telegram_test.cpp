@@ -4,6 +4,7 @@
 #include "link/device_families.h"
 #include "link/mod_checksum.h"
 #include "link/telegram_frame.h"
+#include "tools/devsim/tests/frame_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,17 @@ using namespace devsim;
 TEST(DrelmKesTelegram, FrameAnnouncesItsOwnLengthAndIsFoundOnlyAlone) {
     const Bytes frame = DrelmKesFrame(DrelmKesDevice{});
     ASSERT_EQ(frame.size(), 175u);
-    EXPECT_EQ(frame[0], 0x02);
-    EXPECT_EQ(frame[1], 173);
-    EXPECT_EQ(frame[2], 2);
-    EXPECT_TRUE(SumCheck(frame));
+    devsimtest::ExpectWholeFrame(frame, {0x02, 173, 2});
     EXPECT_EQ(frame, Bytes(DrelmKesFrame(DrelmKesDevice{})));
     std::int32_t first = -1, last = -1;
-    EXPECT_EQ(TelegramScan(frame, first, last), 0);
-    EXPECT_EQ(last, 174);
     // Behind another byte the announced length no longer fits: no frame.
     Bytes behind(frame.size() + 1, 0x00);
     std::copy(frame.begin(), frame.end(), behind.begin() + 1);
     EXPECT_LT(TelegramScan(behind, first, last), 0);
 
-    const Bytes stored =
-        DrelmKesStoredTelegram(DrelmKesDevice{}, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
-    ASSERT_EQ(stored.size(), 182u);
-    EXPECT_TRUE(SumCheck(stored));
-    EXPECT_EQ(Bytes(stored.begin() + 173, stored.begin() + 180), (Bytes{20, 24, 12, 31, 23, 59, 59}));
+    devsimtest::ExpectStoredWithStamp(
+        DrelmKesStoredTelegram(DrelmKesDevice{}, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))), 182u,
+        {20, 24, 12, 31, 23, 59, 59});
 }
 
 TEST(DrelmKesTelegram, FieldsLandAtTheirBytes) {
@@ -45,24 +39,12 @@ TEST(DrelmKesTelegram, FieldsLandAtTheirBytes) {
         << error.toStdString();
     const Bytes p = DrelmKesPayload(player.device());
     ASSERT_EQ(p.size(), 171u);
-    auto at = [&p](int storedOffset) { return p[std::size_t(storedOffset - 2)]; };
-    EXPECT_EQ(at(2), 2);
-    EXPECT_EQ(at(11), 1);
-    EXPECT_EQ(at(16), 50); // half the main-alarm threshold: bar 5.0
-    EXPECT_EQ(at(19), 0x06);
-    EXPECT_EQ(at(20), 0x5A);
-    EXPECT_EQ(at(21), 0x80);
+    // Byte 16 is half the main-alarm threshold: bar 5.0.
+    const devsimtest::StoredByte bytes[] = {
+        {2, 2},    {11, 1},   {16, 50},    {19, 0x06},  {20, 0x5A}, {21, 0x80},  {48, 0},     {49, 61},
+        {86, 125}, {87, 128}, {121, 0xFF}, {122, 0xFB}, {113, 2},   {114, 0x30}, {152, 0x12}, {153, 0x34}};
+    devsimtest::ExpectPayloadBytes(p, bytes);
     EXPECT_EQ(Bytes(p.begin() + 35, p.begin() + 39), (Bytes{0, 0, 0, 0x2A}));
-    EXPECT_EQ(at(48), 0);
-    EXPECT_EQ(at(49), 61);
-    EXPECT_EQ(at(86), 125);
-    EXPECT_EQ(at(87), 128);
-    EXPECT_EQ(at(121), 0xFF);
-    EXPECT_EQ(at(122), 0xFB);
-    EXPECT_EQ(at(113), 2);
-    EXPECT_EQ(at(114), 0x30);
-    EXPECT_EQ(at(152), 0x12);
-    EXPECT_EQ(at(153), 0x34);
 
     EXPECT_FALSE(player.set(QStringLiteral("m3.smoke=1"), error));
     EXPECT_FALSE(player.set(QStringLiteral("m1.smoke=40000"), error));
