@@ -301,12 +301,18 @@ inline std::optional<Figures> MeasureAnswering(DeviceEnd& device, ProgramUnderTe
     };
     std::vector<Mark> marks;
     const long first = device.answers + 1;
+    // One event loop for the whole clock, as the program runs: no loop of ours in between.
+    QEventLoop loop;
     device.written = [&] {
         if (device.answers == first || device.answers == first + count)
             marks.push_back({wallMs(), cpuMs(), systemMs(), device.ownMs, counter.paints, program.stored,
                              device.answeredBytes, device.storedBytes});
+        if (marks.size() == 2)
+            loop.quit();
     };
-    if (!runUntil([&marks] { return marks.size() == 2; }, count * 2000 + 5000)) {
+    QTimer::singleShot(count * 2000 + 5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (marks.size() != 2) {
         fail("the request cycle stopped");
         return std::nullopt;
     }
