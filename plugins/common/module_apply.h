@@ -1,9 +1,11 @@
 #pragma once
 // The module-window applier: the steps that write a decoded telegram into a two-module window
-// (Drelma, DrelmKesa, DrelmNet, DrelmKesQVB), each in the order every family takes it. A
-// family's DataDisp and FrameZ call them between its own steps and keep the log and report
-// texts in its class. The windows share the control names; the views share ModulePanel's
-// fields and the detector state (melderZustand, kammerWert).
+// (Drelma, DrelmKesa, DrelmNet, DrelmKesQVB; DrelmKes and Drelm1 take single steps), each in
+// the order every family takes it. A family's DataDisp and FrameZ call them between its own
+// steps; the log and report texts stay in its class, which hands them in as targets (where
+// they go), and what differs per family is its ModuleApplyLayout (panel_decode.h). The windows
+// share the control names; the views share ModulePanel's fields and the detector state
+// (melderZustand, kammerWert).
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/format_pattern.h"
@@ -14,14 +16,6 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
-
-// The first telegram shows the window (the empty caption marks one not shown yet); every one
-// writes its caption.
-template <class Window> void ShowWithCaption(Window* w, const QString& caption) {
-    if (w->windowTitle().isEmpty())
-        w->show();
-    w->setWindowTitle(caption);
-}
 
 // The reception lamps of all five tabs, dark again after 200 ms.
 template <class Window> void ShowReception(Window* w) {
@@ -121,6 +115,41 @@ template <class Window> void ShowBoardMessages(Window* w, const std::array<Messa
         ShowMessageMark(w->picErrAkt(600 + k), w->lblErr(600 + k), marks[std::size_t(k)]);
 }
 
+// Where a class of devices 5, 6 and 12 keeps what the connection board gives it: the module
+// count as handled, the lamp states and the relay marks.
+struct BoardTargets {
+    std::int16_t& moduleCount;
+    LEDModus& betrieb;
+    LEDModus& stoerung;
+    std::array<LEDModus, 2>& ia;
+    std::array<LEDModus, 2>& va;
+    std::array<LEDModus, 2>& ha;
+    RelayMarkTargets relays;
+};
+
+// The connection board of devices 5, 6 and 12 in its window, in this order: first showing and
+// caption, reception lamps, module 2 (tabs 2 and 3; hideModule2Tabs: hidden as well as
+// disabled), board software number, lamp states, bar graphs, relays, board messages and the
+// cut-off indicator (board messages 4 and 6).
+template <class Window>
+void ShowBoard(Window* w, const BoardView& v, bool hideModule2Tabs, const BoardTargets& keep) {
+    ShowWithCaption(w, v.caption);
+    ShowReception(w);
+    if (v.module2Tabs != Module2Tabs::Unchanged)
+        ShowModule2(w, v.module2Tabs == Module2Tabs::Available, {2, 3}, hideModule2Tabs);
+    keep.moduleCount = static_cast<std::int16_t>(v.moduleCount);
+    w->lblAPSoftware(0)->setText(v.apSoftware);
+    w->lblAPSoftware(1)->setText(v.apSoftware);
+    KeepLampStates(v.leds, keep.betrieb, keep.stoerung, keep.ia, keep.va, keep.ha);
+    ShowSmokeBars(w, v.rauchpegel);
+    ShowRelays(w, v.relays, keep.relays);
+    ShowBoardMessages(w, v.boardMessages);
+    for (int i = 0; i < 2; ++i) {
+        SetForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
+        w->picAbschaltung(i)->setBackColor(v.abschaltungBox);
+    }
+}
+
 // The eight detector message boxes of module m (32 ... and 72 ...).
 template <class Window> void ShowDetectorMessages(Window* w, int m, const std::array<MessageMark, 8>& marks) {
     const int firstBox = m == 0 ? 32 : 72;
@@ -129,11 +158,11 @@ template <class Window> void ShowDetectorMessages(Window* w, int m, const std::a
 }
 
 // Module i's readings: the smoke-level text, the air-flow band and the deviation from the band
-// the gauge then holds (noDeviation when the telegram's limits are the same), the air
+// the gauge then holds ("--" when the telegram's limits are the same), the air
 // temperature, the detector state and the chamber gauge (-100 to +100 % in hundredths).
 // Returns the deviation's log text when there is one.
 template <class Window, class View>
-std::optional<QString> ShowModuleReadings(Window* w, int i, const View& v, const QString& noDeviation) {
+std::optional<QString> ShowModuleReadings(Window* w, int i, const View& v) {
     std::optional<QString> logDeviation;
     w->lblRauchpegel(i)->setText(v.rauchpegel);
     ctlPelgor* luft = w->ctlLuft(i);
@@ -145,15 +174,11 @@ std::optional<QString> ShowModuleReadings(Window* w, int i, const View& v, const
         w->lblLuft(i)->setText(FormatPattern(p, u"0") + QStringLiteral(" %"));
         logDeviation = FormatPattern(p, u"0");
     } else {
-        w->lblLuft(i)->setText(noDeviation);
+        w->lblLuft(i)->setText(QStringLiteral("--"));
     }
     w->lblLuftTemperatur(i)->setText(v.luftTemperatur);
     w->lblMelderZustand(i)->setText(v.melderZustand);
-    ctlPelgor* kammer = w->ctlKammer(i);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
+    SetChamberGauge(w->ctlKammer(i), v.kammerWert);
     return logDeviation;
 }
 
@@ -175,4 +200,80 @@ template <class Window> void ShowModuleDelays(Window* w, int i, const ModulePane
     w->lblEmpfindlichkeit(i)->setText(v.empfindlichkeit);
     w->lblAlarmVerzZeit(i)->setText(v.alarmVerzZeit);
     w->lblStoerVerzZeit(i)->setText(v.stoerVerzZeit);
+}
+
+// DataDisp of a class of devices 5, 6 and 12 once the telegram is kept: the connection board
+// (ShowBoard), then FrameZ of module 1 and of module 2, whatever the module count.
+template <class Plugin, class Window>
+void ShowBoardAndModules(Plugin* plugin, Window* w, const TakenTelegram& taken, const PanelSettings& settings,
+                         const ModuleApplyLayout& layout, const BoardTargets& keep) {
+    ShowBoard(w, DecodeBoard(taken.telegram, taken.time, settings, keep.moduleCount), layout.hideModule2Tabs,
+              keep);
+    for (int i = 0; i < 2; ++i)
+        plugin->FrameZ(taken.telegram, static_cast<std::int16_t>(i),
+                       static_cast<std::int16_t>(layout.moduleOffsets[std::size_t(i)]));
+}
+
+// Where a two-module class keeps its modules' value-log texts.
+struct ModuleLogTargets {
+    std::array<QString, 2>& rauchpegel;
+    std::array<QString, 2>& luftstrom;
+    std::array<QString, 2>& temperatur;
+    std::array<QString, 2>& zustand; // the detector state
+    std::array<QString, 2>& sensibilitaet;
+    std::array<QString, 2>& luftBereich;
+};
+
+// Module i from its smoke level to its delays, in the order every two-module family takes them:
+// the readings (ShowModuleReadings), the detector messages where the layout draws them, the DIL
+// switches, the sensitivity and the delays, with the log texts they give. The block starts at
+// offs; logZustand is the detector state's log text, which each family's view names its own way.
+template <class Window, class View>
+void ShowModuleValues(Window* w, const Bytes& telegram, int i, int offs, const View& v,
+                      const QString& logZustand, const ModuleApplyLayout& layout,
+                      const ModuleLogTargets& logs) {
+    const std::size_t n = std::size_t(i);
+    if (v.logRauchpegel)
+        logs.rauchpegel[n] = *v.logRauchpegel;
+    if (const std::optional<QString> deviation = ShowModuleReadings(w, i, v))
+        logs.luftstrom[n] = *deviation;
+    logs.temperatur[n] = v.logTemperatur;
+    logs.zustand[n] = logZustand;
+    if (!layout.messagesOfBoth) {
+        ShowDetectorMessages(w, i, DetectorMessages(telegram, offs + kDetectorMessagesInBlock));
+    } else if (i == 0) {
+        for (int m = 0; m < 2; ++m)
+            ShowDetectorMessages(w, m, DetectorMessages(telegram, (*layout.messagesOfBoth)[std::size_t(m)]));
+    }
+    ShowDilSwitches(w, i, v.dil, layout.switchTags);
+    logs.sensibilitaet[n] = v.logSensibilitaet;
+    ShowModuleDelays(w, i, v);
+}
+
+// Module i's air-flow range, fault latching, DELVARI filter, serial and software number, in this
+// order, for the families that grey a feature area the device lacks and keep its values: without
+// air-flow monitoring the range, its log text and the gauge's range keep what an earlier telegram
+// gave them, without DELVARI the filter. plugin's display switches Anzeige_Luftstrom and
+// Anzeige_Delvari show or grey the areas.
+template <class Window, class Plugin>
+void ShowModuleFeatures(Window* w, Plugin* plugin, int i, const ModulePanel& v,
+                        const ModuleLogTargets& logs) {
+    const auto modul = static_cast<std::int16_t>(i + 1);
+    if (v.airFlowMonitor) {
+        plugin->Anzeige_Luftstrom(true, modul);
+        logs.luftBereich[std::size_t(i)] = v.logLuftBereich;
+        w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);
+        SetGaugeValue(w->ctlLuft(i), &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
+    } else {
+        plugin->Anzeige_Luftstrom(false, modul);
+    }
+    w->lblSpeicher(i)->setText(v.speicher);
+    if (v.delvari) {
+        plugin->Anzeige_Delvari(true, modul);
+        w->lblFilter(i)->setText(v.filter);
+    } else {
+        plugin->Anzeige_Delvari(false, modul);
+    }
+    w->lblSerNr(i)->setText(v.serNr);
+    w->lblSoftwareNr(i)->setText(v.softwareNr);
 }

@@ -2,6 +2,17 @@
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "controls/relay/ctl_relais.h"
+
+void SetTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void SetVisibleIfChanged(QWidget* widget, bool visible) {
+    if (widget->isVisibleTo(widget->parentWidget()) != visible)
+        widget->setVisible(visible);
+}
 
 void SetForeColour(FormLabel* label, OLE_COLOR colour) {
     if (label->ForeColor() != colour)
@@ -81,4 +92,21 @@ void ShowAreaValue(FormLabel* value, bool on, OLE_COLOR grey) {
     value->setBackColor(on ? vbWindowBackground : grey);
     if (!on)
         value->setText(QString());
+}
+
+void SetChamberGauge(ctlPelgor* kammer, float wert) {
+    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
+    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
+    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
+    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, wert);
+}
+
+void ShowRelayContact(ctlRelais* relay, FormLabel* label, bool closed, bool faultRelay) {
+    relay->SetValue(closed ? ctlRelais::REL_ON : ctlRelais::REL_OFF);
+    if (faultRelay) {
+        SetBackColour(label, closed ? vbWindowBackground : vbYellow);
+        return;
+    }
+    SetBackColour(label, closed ? vbRed : vbWindowBackground);
+    SetForeColour(label, closed ? vbWindowBackground : vbButtonText);
 }

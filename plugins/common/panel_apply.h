@@ -14,7 +14,20 @@
 #include <cstdint>
 
 class ctlPelgor;
+class ctlRelais;
 class ctlStavik;
+
+// The first telegram shows the window (the empty caption marks one not shown yet); every one
+// writes its caption.
+template <class Window> void ShowWithCaption(Window* w, const QString& caption) {
+    if (w->windowTitle().isEmpty())
+        w->show();
+    w->setWindowTitle(caption);
+}
+
+// A label's text and a control's visibility (to its parent), each written only when it changes.
+PLUGIN_COMMON_EXPORT void SetTextIfChanged(QLabel* label, const QString& text);
+PLUGIN_COMMON_EXPORT void SetVisibleIfChanged(QWidget* widget, bool visible);
 
 PLUGIN_COMMON_EXPORT void SetForeColour(FormLabel* label, OLE_COLOR colour);
 PLUGIN_COMMON_EXPORT void SetBackColour(FormLabel* label, OLE_COLOR colour);
@@ -59,6 +72,13 @@ PLUGIN_COMMON_EXPORT void SetGaugeValue(ctlPelgor* gauge, float (ctlPelgor::*get
                                         void (ctlPelgor::*set)(float), float value);
 // The band (limits and set point) and the value, in the order PlanGaugeBand chose.
 PLUGIN_COMMON_EXPORT void WriteGaugeBand(ctlPelgor* gauge, const GaugeBand& band);
+// The detector-state gauge: its band of +-100 % in hundredths around 0, then the value.
+PLUGIN_COMMON_EXPORT void SetChamberGauge(ctlPelgor* kammer, float wert);
+
+// A relay display and its label box. A closed alarm contact turns the label red with text in
+// the window colour; the fault relay is closed while there is no fault, and its label turns
+// yellow when it opens (its text colour is left alone).
+PLUGIN_COMMON_EXPORT void ShowRelayContact(ctlRelais* relay, FormLabel* label, bool closed, bool faultRelay);
 
 // A display area shown (true) or greyed (false): a heading's text colour; a value box's back
 // colour (the family's grey when greyed), and a greyed value box is emptied.

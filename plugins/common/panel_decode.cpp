@@ -292,3 +292,10 @@ ModulePanel DecodeModulePanel(const Bytes& t, int d, const PanelSettings& settin
     v.softwareNr = SoftwareNumberText(WordAt(t, d + 4), b(6), b(7));
     return v;
 }
+
+bool ModuleBlockInside(const Bytes& telegram, int index, int offs, const ModuleApplyLayout& layout) {
+    if (index < 0 || index > 1 || offs < 0 ||
+        std::size_t(offs) + std::size_t(layout.blockSize) > telegram.size())
+        return false;
+    return !layout.messagesOfBoth || telegram.size() > std::size_t((*layout.messagesOfBoth)[1] + 1);
+}

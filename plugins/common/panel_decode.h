@@ -85,6 +85,28 @@ std::optional<QDateTime> AcceptedTelegramTime(const Bytes& telegram, int size, T
     return timeOf(telegram);
 }
 
+// A telegram a display update has taken: its own copy, as a caller may hand in the class's kept
+// copy itself, and its time stamp.
+struct TakenTelegram {
+    Bytes telegram;
+    QDateTime time;
+};
+// The first steps of a display update: an accepted telegram (AcceptedTelegramTime) replaces the
+// class's kept copy, and its time stamp the kept time where the class keeps one; any other
+// telegram is dropped and nothing changes.
+template <class TimeOf>
+std::optional<TakenTelegram> KeepTelegram(const Bytes& telegram, int size, TimeOf timeOf, Bytes& kept,
+                                          QDateTime* keptTime = nullptr) {
+    const std::optional<QDateTime> time = AcceptedTelegramTime(telegram, size, timeOf);
+    if (!time)
+        return std::nullopt;
+    TakenTelegram taken{telegram, *time};
+    kept = taken.telegram;
+    if (keptTime)
+        *keptTime = *time;
+    return taken;
+}
+
 // The caption of a shown device window: "<title> - [<short date> <long time>]".
 PLUGIN_COMMON_EXPORT QString DeviceWindowCaption(const QString& title, const QDateTime& time);
 
@@ -232,3 +254,23 @@ PLUGIN_COMMON_EXPORT double DetectorStatePercent(int current, int calibration, i
 PLUGIN_COMMON_EXPORT ModulePanel DecodeModulePanel(const Bytes& telegram, int offs,
                                                    const PanelSettings& settings, float airFlowMaxBefore,
                                                    float airFlowMinBefore);
+
+// The detector messages of a module block: the active byte at +11, the stored one at +12.
+inline constexpr int kDetectorMessagesInBlock = 11;
+
+// How a two-module family's DataDisp and FrameZ differ from their siblings'.
+struct ModuleApplyLayout {
+    std::array<int, 2> moduleOffsets; // where the detector-module blocks start
+    int blockSize;                    // a detector-module block, which must lie within the telegram
+    // Both modules' detector messages at these telegram offsets (the active byte; the stored one
+    // follows), drawn with module 1's block. Without them each module's stand in its own block
+    // (kDetectorMessagesInBlock) and are drawn with it.
+    std::optional<std::array<int, 2>> messagesOfBoth;
+    bool switchTags;      // the DIL images also take the Tag "1" or "0" that later steps read back
+    bool hideModule2Tabs; // module 2's tabs are hidden as well as disabled while it is missing
+};
+
+// Whether FrameZ reads module index's block at offs: module 0 or 1, a block within the telegram,
+// and where module 1 draws both modules' detector messages, those bytes too.
+PLUGIN_COMMON_EXPORT bool ModuleBlockInside(const Bytes& telegram, int index, int offs,
+                                            const ModuleApplyLayout& layout);

@@ -9,64 +9,41 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/frm_log_data.h"
-#include "plugins/common/panel_apply.h"
+#include "plugins/common/module_apply.h"
 #include "plugins/drelm1/drelm1_decoder.h"
 #include "plugins/drelm1/frm_drelm1x.h"
 
 namespace {
 
-void setText(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void setVisible(QWidget* widget, bool visible) {
-    if (widget->isVisibleTo(widget->parentWidget()) != visible)
-        widget->setVisible(visible);
-}
-
 // A value box greyed and emptied, or shown again.
 void showValue(QLabel* label, bool on) {
     label->setEnabled(on);
     if (!on)
-        setText(label, QString());
+        SetTextIfChanged(label, QString());
 }
 
 } // namespace
 
 PanelSettings clsDrelm1x::decodeSettings() const {
-    PanelSettings s;
-    s.title = mstrDevice;
-    s.luftBereich = {mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
-    s.ein = mstrEin;
-    s.aus = mstrAus;
-    s.temp = mintTemperatur;
-    s.smoke = mintRauchpegel;
-    return s;
+    const std::array<QString, 4> luftBereich{mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
+    return {mstrDevice, luftBereich, mstrEin, mstrAus, mintTemperatur, mintRauchpegel};
 }
 
 void clsDrelm1x::DataDisp(const Telegram& vaData) {
     // Another size or a time stamp that is no real date and time drops the telegram before
-    // anything changes.
-    const std::optional<QDateTime> time =
-        AcceptedTelegramTime(vaData, drelm1::kTelegramSize, drelm1::TelegramTime);
-    if (!time)
-        return;
+    // anything changes; without the window nothing is kept either. A caller may hand in the kept
+    // telegram itself: the update reads its own copy.
     frmDrelm1x* w = mfrmDrelm1x;
     if (!w)
         return;
-    // Our own copy: a caller may hand in the kept telegram itself.
-    const Telegram t = vaData;
-    mvntTelegram = t;
-    mdatTelegram = *time;
+    const std::optional<TakenTelegram> taken =
+        KeepTelegram(vaData, drelm1::kTelegramSize, drelm1::TelegramTime, mvntTelegram, &mdatTelegram);
+    if (!taken)
+        return;
     const drelm1::TelegramView v =
-        drelm1::DecodeTelegram(t, *time, decodeSettings(), w->ctlLuft->AzLimitMax(), w->ctlLuft->AzLimitMin(),
-                               w->ctlRauchpegel->SkWerteBereich());
-
-    // The first telegram shows the window; the empty caption marks one not shown yet.
-    if (w->windowTitle().isEmpty())
-        w->show();
-    w->setWindowTitle(v.caption);
+        drelm1::DecodeTelegram(taken->telegram, taken->time, decodeSettings(), w->ctlLuft->AzLimitMax(),
+                               w->ctlLuft->AzLimitMin(), w->ctlRauchpegel->SkWerteBereich());
+    ShowWithCaption(w, v.caption);
 
     // Reception lamps of all three tabs, dark again after 200 ms.
     for (int k = 0; k < 3; ++k)
@@ -80,31 +57,25 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
     // Without air-flow data the air-flow range and the fault delay go.
     for (QWidget* c : {static_cast<QWidget*>(w->lblStoerVerzZeit), static_cast<QWidget*>(w->lblStoerSchwelle),
                        static_cast<QWidget*>(w->lblSW5_6), static_cast<QWidget*>(w->lblSW7_8)})
-        setVisible(c, !mblnKeinLuftstrom);
+        SetVisibleIfChanged(c, !mblnKeinLuftstrom);
 
     // DIL switches: the picture and the Tag "1" or "0".
-    const QPixmap& on = w->imgSwitch(1)->Picture();
-    const QPixmap& off = w->imgSwitch(0)->Picture();
-    for (int k = 0; k < 10; ++k) {
-        FormImage* image = w->imgDIL(k);
-        image->setPicture(v.dil[std::size_t(k)] ? on : off);
-        image->setProperty("Tag", v.dil[std::size_t(k)] ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    ShowDilSwitches(w, 0, v.dil, true);
 
     mstrLogSensibilitaet = v.logSensibilitaet;
-    setText(w->lblEmpfindlichkeit, v.empfindlichkeit);
-    setText(w->lblAlarmVerzZeit, v.alarmVerzZeit);
-    setText(w->lblStoerVerzZeit, v.stoerVerzZeit);
+    SetTextIfChanged(w->lblEmpfindlichkeit, v.empfindlichkeit);
+    SetTextIfChanged(w->lblAlarmVerzZeit, v.alarmVerzZeit);
+    SetTextIfChanged(w->lblStoerVerzZeit, v.stoerVerzZeit);
     mstrLogLuftBereich = v.logLuftBereich;
-    setText(w->lblStoerSchwelle, v.stoerSchwelle);
+    SetTextIfChanged(w->lblStoerSchwelle, v.stoerSchwelle);
     SetGaugeValue(w->ctlLuft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
-    setText(w->lblSpeicher, v.speicher);
-    setText(w->lblFilter, v.filter);
+    SetTextIfChanged(w->lblSpeicher, v.speicher);
+    SetTextIfChanged(w->lblFilter, v.filter);
 
-    setText(w->lblAnzReinigungen, v.anzReinigungen);
+    SetTextIfChanged(w->lblAnzReinigungen, v.anzReinigungen);
     mdblSerialNo = v.serialNo;
-    setText(w->lblSerNr, v.serNr);
-    setText(w->lblSoftwareNr, v.softwareNr);
+    SetTextIfChanged(w->lblSerNr, v.serNr);
+    SetTextIfChanged(w->lblSoftwareNr, v.softwareNr);
 
     w->cmdReinigen->setText(v.reinigenCaption);
     w->cmdReinigen->setEnabled(v.reinigenEnabled);
@@ -117,14 +88,11 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
     mledStoerung = v.stoerung;
 
     // Fault relay: energised while there is no fault.
-    w->ctlRelais(1)->SetValue(v.faultRelayOn ? ::ctlRelais::REL_ON : ::ctlRelais::REL_OFF);
-    SetBackColour(w->lblRelais(2), v.faultRelayOn ? vbWindowBackground : vbYellow);
+    ShowRelayContact(w->ctlRelais(1), w->lblRelais(2), v.faultRelayOn, true);
     mstrRelaisStoerung = v.relaisStoerung;
     mstrLogStoerung = v.logStoerung;
     // Alarm relay.
-    w->ctlRelais(0)->SetValue(v.alarmRelayOn ? ::ctlRelais::REL_ON : ::ctlRelais::REL_OFF);
-    SetBackColour(w->lblRelais(1), v.alarmRelayOn ? vbRed : vbWindowBackground);
-    SetForeColour(w->lblRelais(1), v.alarmRelayOn ? vbWindowBackground : vbButtonText);
+    ShowRelayContact(w->ctlRelais(0), w->lblRelais(1), v.alarmRelayOn, false);
     mstrRelaisHA = v.relaisHA;
     mstrLogHA = v.logHA;
 
@@ -132,17 +100,17 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
     const bool luftData = !(mblnReinigung || mblnKeinLuftstrom);
     w->ctlLuft->SetEnabled(v.luftEnabled);
     showValue(w->lblLuft, v.luftEnabled);
-    setVisible(w->fraLuftstrom, !mblnKeinLuftstrom);
+    SetVisibleIfChanged(w->fraLuftstrom, !mblnKeinLuftstrom);
     if (luftData) {
         WriteGaugeBand(w->ctlLuft, v.luft);
         if (v.luftText)
-            setText(w->lblLuft, *v.luftText);
+            SetTextIfChanged(w->lblLuft, *v.luftText);
         if (v.logLuftstrom)
             mstrLogLuftstrom = *v.logLuftstrom;
     }
 
     mstrLogTemperatur = v.logTemperatur;
-    setText(w->lblLuftTemperatur, v.luftTemperatur);
+    SetTextIfChanged(w->lblLuftTemperatur, v.luftTemperatur);
 
     // A cleaning leaves no smoke level, no detector state and no log line.
     w->ctlRauchpegel->SetEnabled(!mblnReinigung);
@@ -152,8 +120,8 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
     if (mblnReinigung)
         return;
 
-    setVisible(w->fraRauchpegel, !mblnKeineSensibilitaet);
-    setVisible(w->fraKammer, !mblnKeineSensibilitaet);
+    SetVisibleIfChanged(w->fraRauchpegel, !mblnKeineSensibilitaet);
+    SetVisibleIfChanged(w->fraKammer, !mblnKeineSensibilitaet);
     if (mblnKeineSensibilitaet)
         return;
 
@@ -162,7 +130,7 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
         if (w->ctlRauchpegel->AzWert() != *v.bar)
             w->ctlRauchpegel->SetAzWert(*v.bar);
         mstrLogRauchpegel = *v.logRauchpegel;
-        setText(w->lblRauchpegel, *v.rauchpegel);
+        SetTextIfChanged(w->lblRauchpegel, *v.rauchpegel);
         mledHA = *v.ha;
     } else {
         w->ctlRauchpegel->SetEnabled(false);
@@ -171,20 +139,17 @@ void clsDrelm1x::DataDisp(const Telegram& vaData) {
 
     // Detector state.
     if (mblnKeinKammerwert) {
-        setVisible(w->fraKammer, false);
+        SetVisibleIfChanged(w->fraKammer, false);
         return;
     }
     if (!v.kammerEnabled) {
         w->ctlKammer->SetEnabled(false);
         w->lblMelderZustand->setEnabled(false);
-        setText(w->lblMelderZustand, v.melderZustand);
+        SetTextIfChanged(w->lblMelderZustand, v.melderZustand);
     } else {
-        setText(w->lblMelderZustand, v.melderZustand);
+        SetTextIfChanged(w->lblMelderZustand, v.melderZustand);
         mstrLogKammer = *v.logKammer;
-        SetGaugeValue(w->ctlKammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
-        SetGaugeValue(w->ctlKammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
-        SetGaugeValue(w->ctlKammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
-        SetGaugeValue(w->ctlKammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
+        SetChamberGauge(w->ctlKammer, v.kammerWert);
     }
 
     // The logs: logging is on while the logging window's marker holds a text.

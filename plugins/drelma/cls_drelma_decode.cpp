@@ -12,73 +12,48 @@
 #include "plugins/drelma/frm_drelma.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+namespace {
+
+// Each module's detector messages come with its own block; module 2's tabs are disabled, never
+// hidden.
+constexpr ModuleApplyLayout kModuleApply{
+    .moduleOffsets = std::to_array(drelma::kModuleOffset),
+    .blockSize = drelma::kModuleBlockSize,
+    .messagesOfBoth = std::nullopt,
+    .switchTags = false,
+    .hideModule2Tabs = false,
+};
+
+} // namespace
+
 PanelSettings clsDrelma::decodeSettings() const {
-    PanelSettings s;
-    s.title = mstrTitle;
-    for (int k = 0; k < 4; ++k)
-        s.luftBereich[std::size_t(k)] = mstrLuftBereich[std::size_t(k + 1)];
-    s.ein = mstrEin;
-    s.aus = mstrAus;
-    s.temp = mintTemp;
-    s.smoke = mintSmoke;
+    PanelSettings s{mstrTitle, {}, mstrEin, mstrAus, mintTemp, mintSmoke};
+    std::copy(mstrLuftBereich.begin() + 1, mstrLuftBereich.end(), s.luftBereich.begin()); // 1..4
     return s;
 }
 
 void clsDrelma::DataDisp(const Telegram& vaData) {
     // Another size or a time stamp that is no real date and time drops the telegram before
-    // anything changes.
-    const std::optional<QDateTime> time =
-        AcceptedTelegramTime(vaData, drelma::kTelegramSize, drelma::TelegramTime);
-    if (!time)
+    // anything changes. Both modules are decoded whatever the module count; the second also
+    // writes the logs.
+    const std::optional<TakenTelegram> taken =
+        KeepTelegram(vaData, drelma::kTelegramSize, drelma::TelegramTime, mvaData, &mdteData);
+    if (!taken || !mfrmDrelma)
         return;
-    mvaData = vaData;
-    mdteData = *time;
-    frmDrelma* w = mfrmDrelma;
-    if (!w)
-        return;
-    const BoardView v = DecodeBoard(vaData, *time, decodeSettings(), mintModuleCount);
-
-    ShowWithCaption(w, v.caption);
-    ShowReception(w);
-
-    // Module 2: its tabs (enabled, never hidden) and messages only while the device reports it.
-    if (v.module2Tabs != Module2Tabs::Unchanged)
-        ShowModule2(w, v.module2Tabs == Module2Tabs::Available, {2, 3}, false);
-    mintModuleCount = static_cast<std::int16_t>(v.moduleCount);
-
-    w->lblAPSoftware(0)->setText(v.apSoftware);
-    w->lblAPSoftware(1)->setText(v.apSoftware);
-
-    KeepLampStates(v.leds, mLedBetrieb, mLedStoerung, mLedIA, mLedVA, mLedHA);
-
-    ShowSmokeBars(w, v.rauchpegel);
-
-    ShowRelays(w, v.relays,
-               {mstrRelaisHA, mstrRelaisVA, mstrRelaisIA, mstrRelaisST, mstrLogRelaisHA, mstrLogRelaisST});
-
-    ShowBoardMessages(w, v.boardMessages);
-
-    for (int i = 0; i < 2; ++i) {
-        SetForeColour(w->lblAbschaltung(i), v.abschaltungLabel);
-        w->picAbschaltung(i)->setBackColor(v.abschaltungBox);
-    }
-
-    // Both modules are decoded whatever the module count; the second also writes the logs.
-    FrameZ(vaData, 0, static_cast<std::int16_t>(drelma::kModuleOffset[0]));
-    FrameZ(vaData, 1, static_cast<std::int16_t>(drelma::kModuleOffset[1]));
+    const RelayMarkTargets relays{mstrRelaisHA, mstrRelaisVA,    mstrRelaisIA,
+                                  mstrRelaisST, mstrLogRelaisHA, mstrLogRelaisST};
+    ShowBoardAndModules(this, mfrmDrelma.data(), *taken, decodeSettings(), kModuleApply,
+                        {mintModuleCount, mLedBetrieb, mLedStoerung, mLedIA, mLedVA, mLedHA, relays});
 }
 
 void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t offs) {
-    if (Index < 0 || Index > 1 || offs < 0 ||
-        static_cast<std::size_t>(offs) + drelma::kModuleBlockSize > vaData.size())
-        return;
     frmDrelma* w = mfrmDrelma;
-    if (!w)
+    if (!w || !ModuleBlockInside(vaData, Index, offs, kModuleApply))
         return;
     const int i = Index;
-    const std::size_t n = std::size_t(i);
     ctlPelgor* luft = w->ctlLuft(i);
     const drelma::ModuleView v =
         drelma::DecodeModule(vaData, offs, decodeSettings(), luft->AzLimitMax(), luft->AzLimitMin());
@@ -89,36 +64,10 @@ void clsDrelma::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t 
     w->lblIALevel(i)->setText(v.iaLevel);
     PlaceAlarmMarkers(i, v.haPercent, v.vaPercent, v.iaPercent);
 
-    if (v.logRauchpegel)
-        mstrLogRauchpegel[n] = *v.logRauchpegel;
-    if (const std::optional<QString> deviation = ShowModuleReadings(w, i, v, v.luftText))
-        mstrLogLuftstrom[n] = *deviation;
-    mstrLogTemperatur[n] = v.logTemperatur;
-    mstrLogZustand[n] = v.logZustand;
-    ShowDetectorMessages(w, i, v.messages);
-    ShowDilSwitches(w, i, v.dil, false);
-    mstrLogSensibilitaet[n] = v.logSensibilitaet;
-    ShowModuleDelays(w, i, v);
-
-    if (v.airFlowMonitor) {
-        Anzeige_Luftstrom(true, static_cast<std::int16_t>(i + 1));
-        mstrLogLuftBereich[n] = v.logLuftBereich;
-        w->lblStoerSchwelle(i)->setText(v.stoerSchwelle);
-        SetGaugeValue(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
-    } else {
-        Anzeige_Luftstrom(false, static_cast<std::int16_t>(i + 1));
-    }
-
-    w->lblSpeicher(i)->setText(v.speicher);
-    if (v.delvari) {
-        Anzeige_Delvari(true, static_cast<std::int16_t>(i + 1));
-        w->lblFilter(i)->setText(v.filter);
-    } else {
-        Anzeige_Delvari(false, static_cast<std::int16_t>(i + 1));
-    }
-
-    w->lblSerNr(i)->setText(v.serNr);
-    w->lblSoftwareNr(i)->setText(v.softwareNr);
+    const ModuleLogTargets logs{mstrLogRauchpegel, mstrLogLuftstrom,     mstrLogTemperatur,
+                                mstrLogZustand,    mstrLogSensibilitaet, mstrLogLuftBereich};
+    ShowModuleValues(w, vaData, i, offs, v, v.logZustand, kModuleApply, logs);
+    ShowModuleFeatures(w, this, i, v, logs);
 
     // After module 2, whatever the module count: the logs of this telegram.
     if (i == 1)

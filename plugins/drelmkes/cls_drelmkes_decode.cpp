@@ -3,62 +3,38 @@
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
 #include "controls/relay/ctl_relais.h"
-#include "plugins/common/panel_apply.h"
+#include "plugins/common/module_apply.h"
 #include "plugins/common/panel_decode.h"
 #include "plugins/drelmkes/cls_drelmkes.h"
 #include "plugins/drelmkes/drelmkes_decoder.h"
 #include "plugins/drelmkes/frm_drelmkes.h"
 
-namespace {
-
-void setText(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void setVisible(QWidget* widget, bool visible) {
-    if (widget->isVisibleTo(widget->parentWidget()) != visible)
-        widget->setVisible(visible);
-}
-
-} // namespace
-
 PanelSettings clsDrelmKes::decodeSettings() const {
-    PanelSettings s;
-    s.title = mstrDevice;
-    s.luftBereich = {mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
-    s.ein = mstrEin;
-    s.aus = mstrAus;
-    return s;
+    const std::array<QString, 4> luftBereich{mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
+    return {mstrDevice, luftBereich, mstrEin, mstrAus}; // the window has no unit setting
 }
 
 void clsDrelmKes::DataDisp(const Telegram& vaData) {
     // Another size or a time stamp that is no real date and time drops the telegram before
-    // anything changes, the kept
-    // copy included.
-    const std::optional<QDateTime> time =
-        AcceptedTelegramTime(vaData, drelmkes::kTelegramSize, drelmkes::TelegramTime);
-    if (!time)
-        return;
+    // anything changes, the kept copy included; without the window nothing is kept either. A
+    // caller may hand in the kept telegram itself: the update reads its own copy.
     frmDrelmKes* w = mfrmDrelmKes;
     if (!w)
         return;
-    // Our own copy: a caller may hand in the kept telegram itself.
-    const Telegram t = vaData;
-    mvntTelegram = t;
-    const drelmkes::CompactBoard v = drelmkes::DecodeCompactBoard(t, *time, mstrDevice);
-
-    // The first telegram shows the window; the empty caption marks one not shown yet.
-    if (w->windowTitle().isEmpty())
-        w->show();
-    w->setWindowTitle(v.caption);
+    const std::optional<TakenTelegram> taken =
+        KeepTelegram(vaData, drelmkes::kTelegramSize, drelmkes::TelegramTime, mvntTelegram);
+    if (!taken)
+        return;
+    const Telegram& t = taken->telegram;
+    const drelmkes::CompactBoard v = drelmkes::DecodeCompactBoard(t, taken->time, mstrDevice);
+    ShowWithCaption(w, v.caption);
 
     // Reception lamps of all four tabs, dark again after 200 ms; the label says whether the
     // device is still initialising and stays until the next telegram.
     for (int j = 0; j < 4; ++j) {
         w->picDataLED(j)->setBackColor(v.initialising ? vbYellow : vbGreen);
-        setVisible(w->lblDataLED(j), !v.initialising);
-        setVisible(w->lblDataLEDnv(j), v.initialising);
+        SetVisibleIfChanged(w->lblDataLED(j), !v.initialising);
+        SetVisibleIfChanged(w->lblDataLEDnv(j), v.initialising);
     }
     frmDrelmKes::EnableTimer(w->tmrDataLED);
 
@@ -107,14 +83,7 @@ void clsDrelmKes::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_
     // is no fault, and its label turns yellow when it opens.
     using drelmkes::Relay;
     auto relay = [&](::ctlRelais* display, FormLabel* label, Relay r) {
-        const bool on = v.relay[std::size_t(r)];
-        display->SetValue(on ? ::ctlRelais::REL_ON : ::ctlRelais::REL_OFF);
-        if (r == drelmkes::kRelayST) {
-            SetBackColour(label, on ? vbWindowBackground : vbYellow);
-            return;
-        }
-        SetBackColour(label, on ? vbRed : vbWindowBackground);
-        SetForeColour(label, on ? vbWindowBackground : vbButtonText);
+        ShowRelayContact(display, label, v.relay[std::size_t(r)], r == drelmkes::kRelayST);
     };
     relay(w->ctlRelaisHA(i), w->lblRelaisHA(i), drelmkes::kRelayHA);
     relay(w->ctlRelaisIA(i), w->lblRelaisIA(i), drelmkes::kRelayIA);
@@ -126,7 +95,7 @@ void clsDrelmKes::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_
     (i == 0 ? mledVA1 : mledVA2) = v.va;
     (i == 0 ? mledHA1 : mledHA2) = v.ha;
 
-    setText(w->lblRauchpegel(i), v.rauchpegel);
+    SetTextIfChanged(w->lblRauchpegel(i), v.rauchpegel);
 
     // Air flow: a gauge without a usable band is switched off and keeps its old values.
     luft->SetEnabled(v.luftEnabled);
@@ -136,36 +105,25 @@ void clsDrelmKes::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_
     } else {
         SetBackColour(w->lblLuft(i), vbActiveBorder);
     }
-    setText(w->lblLuft(i), v.luftText);
+    SetTextIfChanged(w->lblLuft(i), v.luftText);
 
-    setText(w->lblLuftTemperatur(i), v.luftTemperatur);
+    SetTextIfChanged(w->lblLuftTemperatur(i), v.luftTemperatur);
 
     // Detector state: +-100 % on the gauge's limits.
-    setText(w->lblMelderZustand(i), v.melderZustand);
-    ctlPelgor* kammer = w->ctlKammer(i);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMax, &ctlPelgor::SetAzLimitMax, 10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzSollWert, &ctlPelgor::SetAzSollWert, 0);
-    SetGaugeValue(kammer, &ctlPelgor::AzLimitMin, &ctlPelgor::SetAzLimitMin, -10000);
-    SetGaugeValue(kammer, &ctlPelgor::AzWert, &ctlPelgor::SetAzWert, v.kammerWert);
+    SetTextIfChanged(w->lblMelderZustand(i), v.melderZustand);
+    SetChamberGauge(w->ctlKammer(i), v.kammerWert);
 
     // DIL switches: the picture and the Tag "1" or "0".
-    const QPixmap& on = w->imgSwitch(1)->Picture();
-    const QPixmap& off = w->imgSwitch(0)->Picture();
-    for (int k = 0; k < 10; ++k) {
-        FormImage* image = w->imgDIL(10 * i + k);
-        const bool set = v.dil[std::size_t(k)];
-        image->setPicture(set ? on : off);
-        image->setProperty("Tag", set ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    ShowDilSwitches(w, i, v.dil, true);
 
-    setText(w->lblEmpfindlichkeit(i), v.empfindlichkeit);
-    setText(w->lblAlarmVerzZeit(i), v.alarmVerzZeit);
-    setText(w->lblStoerVerzZeit(i), v.stoerVerzZeit);
+    SetTextIfChanged(w->lblEmpfindlichkeit(i), v.empfindlichkeit);
+    SetTextIfChanged(w->lblAlarmVerzZeit(i), v.alarmVerzZeit);
+    SetTextIfChanged(w->lblStoerVerzZeit(i), v.stoerVerzZeit);
     // The air-flow range is set whether or not the gauge is in use.
-    setText(w->lblStoerSchwelle(i), v.stoerSchwelle);
+    SetTextIfChanged(w->lblStoerSchwelle(i), v.stoerSchwelle);
     SetGaugeValue(luft, &ctlPelgor::AzBereich, &ctlPelgor::SetAzBereich, v.azBereich);
-    setText(w->lblSpeicher(i), v.speicher);
-    setText(w->lblFilter(i), v.filter);
-    setText(w->lblSerNr(i), v.serNr);
-    setText(w->lblSoftwareNr(i), v.softwareNr);
+    SetTextIfChanged(w->lblSpeicher(i), v.speicher);
+    SetTextIfChanged(w->lblFilter(i), v.filter);
+    SetTextIfChanged(w->lblSerNr(i), v.serNr);
+    SetTextIfChanged(w->lblSoftwareNr(i), v.softwareNr);
 }

@@ -11,27 +11,35 @@
 #include "plugins/drelmkesqvb/drelmkesqvb_decoder.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 
+#include <array>
+
+namespace {
+
+// Module 1's block draws the detector messages of both modules.
+constexpr ModuleApplyLayout kModuleApply{
+    .moduleOffsets = std::to_array(drelmkesqvb::kModuleOffset),
+    .blockSize = drelmkesqvb::kModuleBlockSize,
+    .messagesOfBoth = std::to_array(drelmkesqvb::kDetectorMessageOffset),
+    .switchTags = true,
+    .hideModule2Tabs = true,
+};
+
+} // namespace
+
 PanelSettings clsDrelmKesQVB::decodeSettings() const {
-    PanelSettings s;
-    s.title = mstrDevice;
-    s.luftBereich = {mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
-    s.ein = mstrEin;
-    s.aus = mstrAus;
-    s.temp = mintTemperatur;
-    s.smoke = mintRauchpegel;
-    return s;
+    const std::array<QString, 4> luftBereich{mstrKlein, mstrMittel, mstrGross, mstrSehrGross};
+    return {mstrDevice, luftBereich, mstrEin, mstrAus, mintTemperatur, mintRauchpegel};
 }
 
 void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
     // Another size or a time stamp that is no real date and time drops the telegram before
-    // anything changes.
-    const std::optional<QDateTime> time =
-        AcceptedTelegramTime(vaData, drelmkesqvb::kTelegramSize, drelmkesqvb::TelegramTime);
-    if (!time)
+    // anything changes. The refresh relay hands in mvntTelegram itself: the update reads its own
+    // copy.
+    const std::optional<TakenTelegram> taken =
+        KeepTelegram(vaData, drelmkesqvb::kTelegramSize, drelmkesqvb::TelegramTime, mvntTelegram);
+    if (!taken)
         return;
-    // Our own copy: the refresh relay hands in mvntTelegram itself.
-    const Telegram t = vaData;
-    mvntTelegram = t;
+    const Telegram& t = taken->telegram;
     frmDrelmKesQVB* w = mfrmDrelmKesQVB;
 
     // The device is taken anew from every telegram; the window learns it before anything is
@@ -55,10 +63,11 @@ void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
             }
         }
     }
-    mdatTelegram = *time;
+    mdatTelegram = taken->time;
     if (!w)
         return;
-    const drelmkesqvb::QvbBoardView v = drelmkesqvb::DecodeQvbBoard(t, *time, decodeSettings(), mintModules);
+    const drelmkesqvb::QvbBoardView v =
+        drelmkesqvb::DecodeQvbBoard(t, taken->time, decodeSettings(), mintModules);
 
     ShowWithCaption(w, v.caption);
     ShowReception(w);
@@ -66,7 +75,8 @@ void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
     // Module 2: its tab, messages and settings only while the device reports it.
     if (v.module2Tabs != Module2Tabs::Unchanged) {
         const bool shown = v.module2Tabs == Module2Tabs::Available;
-        ShowModule2(w, shown, {1}, true, [w](bool on) { w->fraDetectorSettings(1)->setVisible(on); });
+        ShowModule2(w, shown, {1}, kModuleApply.hideModule2Tabs,
+                    [w](bool on) { w->fraDetectorSettings(1)->setVisible(on); });
         w->mnuSetAlarmLevelModule02->setEnabled(shown);
     }
     mintModules = static_cast<std::int16_t>(v.moduleCount);
@@ -117,19 +127,15 @@ void clsDrelmKesQVB::DataDisp(const Telegram& vaData) {
     for (int i = 0; i < 2; ++i)
         w->picQVBBus(i)->setBackColor(v.qvbBus ? vbGreen : vbWindowBackground);
 
-    FrameZ(t, 0, static_cast<std::int16_t>(drelmkesqvb::kModuleOffset[0]));
-    FrameZ(t, 1, static_cast<std::int16_t>(drelmkesqvb::kModuleOffset[1]));
+    FrameZ(t, 0, static_cast<std::int16_t>(kModuleApply.moduleOffsets[0]));
+    FrameZ(t, 1, static_cast<std::int16_t>(kModuleApply.moduleOffsets[1]));
 }
 
 void clsDrelmKesQVB::FrameZ(const Telegram& vaData, std::int16_t Index, std::int16_t offs) {
     // Outside the contract (module index, block beyond the telegram, message bytes missing):
     // nothing is read.
-    if (Index < 0 || Index > 1 || offs < 0 ||
-        static_cast<std::size_t>(offs) + drelmkesqvb::kModuleBlockSize > vaData.size() ||
-        vaData.size() <= std::size_t(drelmkesqvb::kDetectorMessageOffset[1] + 1))
-        return;
     frmDrelmKesQVB* w = mfrmDrelmKesQVB;
-    if (!w)
+    if (!w || !ModuleBlockInside(vaData, Index, offs, kModuleApply))
         return;
     const int i = Index;
     const std::size_t n = std::size_t(i);
@@ -138,25 +144,9 @@ void clsDrelmKesQVB::FrameZ(const Telegram& vaData, std::int16_t Index, std::int
     const drelmkesqvb::ModuleView v =
         drelmkesqvb::DecodeModule(vaData, offs, decodeSettings(), luft->AzLimitMax(), luft->AzLimitMin());
 
-    // Smoke level, air flow (the deviation from the band the gauge holds), temperature,
-    // detector state.
-    if (v.logRauchpegel)
-        mstrLogRauchpegel[n] = *v.logRauchpegel;
-    if (const std::optional<QString> deviation = ShowModuleReadings(w, i, v, QStringLiteral("--")))
-        mstrLogLuftstrom[n] = *deviation;
-    mstrLogTemperatur[n] = v.logTemperatur;
-    mstrLogKammer[n] = v.logKammer;
-
-    // The detector messages of both modules come with module 1.
-    if (i == 0) {
-        for (int m = 0; m < 2; ++m)
-            ShowDetectorMessages(w, m, drelmkesqvb::DecodeDetectorMessages(vaData, m));
-    }
-
-    // DIL switches: the picture and the tag "1" or "0".
-    ShowDilSwitches(w, i, v.dil, true);
-    mstrLogSensibilitaet[n] = v.logSensibilitaet;
-    ShowModuleDelays(w, i, v);
+    const ModuleLogTargets logs{mstrLogRauchpegel, mstrLogLuftstrom,     mstrLogTemperatur,
+                                mstrLogKammer,     mstrLogSensibilitaet, mstrLogLuftBereich};
+    ShowModuleValues(w, vaData, i, offs, v, v.logKammer, kModuleApply, logs);
 
     Anzeige_Luftstrom(v.airFlowMonitor, modul);
     Anzeige_Delvari(v.delvari, modul);

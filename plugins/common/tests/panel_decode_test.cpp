@@ -48,3 +48,38 @@ TEST(PanelDecode, GaugeBandReachesTheTelegramsLimits) {
     const GaugeBand bad = PlanGaugeBand(100, 0, 200, 0, 1000, 500);
     EXPECT_GT(bad.heldMax, bad.heldMin);
 }
+
+TEST(PanelDecode, ModuleBlockInsideTheTelegram) {
+    const ModuleApplyLayout ownMessages{.moduleOffsets = {43, 160},
+                                        .blockSize = 117,
+                                        .messagesOfBoth = std::nullopt,
+                                        .switchTags = false,
+                                        .hideModule2Tabs = false};
+    const ModuleApplyLayout bothWithModule1{.moduleOffsets = {43, 158},
+                                            .blockSize = 115,
+                                            .messagesOfBoth = std::array<int, 2>{54, 169},
+                                            .switchTags = true,
+                                            .hideModule2Tabs = true};
+    struct Case {
+        const ModuleApplyLayout& layout;
+        std::size_t size;
+        int index, offs;
+        bool inside;
+    } cases[] = {
+        {ownMessages, 286, 0, 43, true},      {ownMessages, 286, 1, 160, true},
+        {ownMessages, 277, 1, 160, true},  // the block ends at the last byte
+        {ownMessages, 276, 1, 160, false}, // one byte short
+        {ownMessages, 286, 2, 43, false},     {ownMessages, 286, -1, 43, false},
+        {ownMessages, 286, 0, -5, false},     {ownMessages, 286, 0, 200, false},
+        {ownMessages, 120, 0, 0, true}, // module 2's messages are not needed
+        {bothWithModule1, 282, 0, 43, true},  {bothWithModule1, 282, 1, 158, true},
+        {bothWithModule1, 171, 0, 43, true},  // module 2's stored byte (170) is the last one
+        {bothWithModule1, 170, 0, 43, false}, // it is missing
+        {bothWithModule1, 170, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const Bytes telegram(c.size, 0);
+        EXPECT_EQ(ModuleBlockInside(telegram, c.index, c.offs, c.layout), c.inside)
+            << c.size << " " << c.index << " " << c.offs;
+    }
+}
