@@ -241,3 +241,33 @@ QWidget* DeviceWindowBase::addParking(QWidget* client, int x, int y, int width, 
     parking->setAttribute(Qt::WA_TransparentForMouseEvents);
     return parking;
 }
+
+std::vector<QWidget*> DeviceWindowBase::addDesignTabs(FormTabs* tabs, const QRect& twips,
+                                                      const std::vector<const char*>& titles) {
+    tabs->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    std::vector<QWidget*> pages = AddDesignPages(tabs, titles);
+    pageOrigin_ = tabs->pageCorner();
+    return pages;
+}
+
+QRect DeviceWindowBase::onPage(int x, int y, int width, int height) const {
+    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
+}
+
+DeviceWindowBase::TabbedClient DeviceWindowBase::addTabbedClient(const TabbedClientLayout& layout) {
+    TabbedClient built{};
+    built.client = addClientArea(layout.clientWidth, layout.clientHeight);
+    // Created first, the parking place lies behind everything the client area gets later.
+    const QRect& p = layout.parking;
+    built.parking = addParking(built.client, p.x(), p.y(), p.width(), p.height());
+    built.separator = new FormFrame(built.client);
+    built.separator->setGeometry(TwipsRect(-105, -30, layout.separatorWidth, 60));
+    built.tabs = new FormTabs(built.client);
+    built.pages = addDesignTabs(built.tabs, layout.tabs, layout.titles);
+    return built;
+}
+
+void DeviceWindowBase::fixDesignSize() {
+    adjustSize();
+    setFixedSize(sizeHint());
+}

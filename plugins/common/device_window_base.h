@@ -62,6 +62,27 @@ public:
     // The texts of the Info entry's NotifyInfo: device name and version.
     void setInfoTexts(const QString& device, const QString& version);
 
+    // Where the tab pages begin inside the tab control (addDesignTabs).
+    QPoint PageOrigin() const { return pageOrigin_; }
+
+    // The frame of a window laid out in twips, in the order it is built: the client area, the
+    // parking place behind everything, the separator line under the menu bar (Frame3), the tabs.
+    struct TabbedClientLayout {
+        int clientWidth;
+        int clientHeight;
+        QRect parking;
+        int separatorWidth;
+        QRect tabs;
+        std::vector<const char*> titles;
+    };
+    struct TabbedClient {
+        QWidget* client;
+        QWidget* parking;
+        FormFrame* separator;
+        FormTabs* tabs;
+        std::vector<QWidget*> pages;
+    };
+
 signals:
     void NotifySend(const std::vector<std::uint8_t>& vntData);
     void NotifyFormClosed();
@@ -128,6 +149,15 @@ protected:
     // Parked controls: a widget of the client area at the rectangle in twips, behind the tabs
     // and deaf to the mouse, so they are never seen nor clicked.
     static QWidget* addParking(QWidget* client, int x, int y, int width, int height);
+    // The tab control at its design place (twips) with one page per design title; it remembers
+    // where the pages begin, so that onPage counts from the tab control's corner as a design does.
+    std::vector<QWidget*> addDesignTabs(FormTabs* tabs, const QRect& twips,
+                                        const std::vector<const char*>& titles);
+    QRect onPage(int x, int y, int width, int height) const;
+    // The frame of the window (TabbedClientLayout).
+    TabbedClient addTabbedClient(const TabbedClientLayout& layout);
+    // The window takes the size its client area asks for and keeps it.
+    void fixDesignSize();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,4 +174,5 @@ private:
     QString infoDevice_;
     QString infoVersion_;
     std::map<QObject*, int> helpTopics_;
+    QPoint pageOrigin_;
 };

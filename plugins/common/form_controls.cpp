@@ -258,3 +258,12 @@ void ApplyDesignFace(QWidget* window) {
     pal.setColor(QPalette::Button, OleColorToQColor(vbButtonFace));
     window->setPalette(pal);
 }
+
+std::vector<QWidget*> AddDesignPages(FormTabs* tabs, const std::vector<const char*>& titles) {
+    std::vector<QWidget*> pages;
+    for (const char* title : titles) {
+        pages.push_back(new QWidget);
+        tabs->addTab(pages.back(), QString::fromUtf8(title));
+    }
+    return pages;
+}

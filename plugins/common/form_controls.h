@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <map>
+#include <vector>
 
 // The colour an OLE_COLOR stands for; black when it cannot be translated.
 PLUGIN_COMMON_EXPORT QColor OleColorToQColor(OLE_COLOR color);
@@ -147,6 +148,10 @@ public:
 private:
     WrappingTabBar* bar_;
 };
+
+// Adds one page per design title to the tab control, in order, and returns the pages.
+PLUGIN_COMMON_EXPORT std::vector<QWidget*> AddDesignPages(FormTabs* tabs,
+                                                          const std::vector<const char*>& titles);
 
 // Widgets by design index. Indices need not start at 0 or be contiguous (lblErr 32..39,
 // 72..79, 600..615). An index that was never placed gives nullptr.

@@ -5,6 +5,8 @@
 // The window builds them; its decoders, reports, logs and captions read them by these names.
 #include "plugins/common/form_controls.h"
 
+#include <array>
+
 class ctlPelgor;
 class ctlRelais;
 class ctlStavik;
@@ -78,3 +80,21 @@ struct ModuleWindowControls {
     ControlArray<FormLabel> lblSerNr;
     ControlArray<FormImage> imgSwitch; // 0 the "off" picture, 1 the "on" picture
 };
+
+// The eight settings rows of a module in design order, six settings, then software and serial
+// number: the name, the value box and the name's design caption.
+struct SettingsRowControls {
+    ControlArray<FormLabel> ModuleWindowControls::*name;
+    ControlArray<FormLabel> ModuleWindowControls::*value;
+    const char* caption;
+};
+inline constexpr std::array<SettingsRowControls, 8> kSettingsRows = {{
+    {&ModuleWindowControls::lblSW1_2, &ModuleWindowControls::lblEmpfindlichkeit, "Sensibilität (Hauptalarm)"},
+    {&ModuleWindowControls::lblSW3_4, &ModuleWindowControls::lblAlarmVerzZeit, "Alarmverzögerung"},
+    {&ModuleWindowControls::lblSW5_6, &ModuleWindowControls::lblStoerSchwelle, "Luftstrombereich"},
+    {&ModuleWindowControls::lblSW7_8, &ModuleWindowControls::lblStoerVerzZeit, "Störungsverzögerung"},
+    {&ModuleWindowControls::lblSW9, &ModuleWindowControls::lblSpeicher, "Störung speichernd"},
+    {&ModuleWindowControls::lblSW10, &ModuleWindowControls::lblFilter, "DELVARI"},
+    {&ModuleWindowControls::lblBezSoftwareNr, &ModuleWindowControls::lblSoftwareNr, "Software Nr.:"},
+    {&ModuleWindowControls::lblBezSerNr, &ModuleWindowControls::lblSerNr, "Ser. Nr.:"},
+}};

@@ -138,10 +138,6 @@ public:
     // The command the cleaning button assembles; nothing sends it.
     const std::vector<std::uint8_t>& CleaningCommand() const { return mvntReinigen; }
 
-    // The tab page's corner in the tab control, in pixels: design places on a page are
-    // counted from the tab control's corner.
-    QPoint PageOrigin() const { return pageOrigin_; }
-
 signals:
     void NotifyShowDetector(std::int16_t Nr);
 
@@ -165,13 +161,10 @@ private:
     void buildReceptionRow(int t, QWidget* page);
     void buildParkedControls(QWidget* parking);
     void applyDesignValues();
-    // A control placed on a tab page at its design place (twips from the tab control's corner).
-    QRect onPage(int x, int y, int width, int height) const;
 
     // Handlers (frm_drelm1x_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
 
-    QPoint pageOrigin_;
     std::vector<std::uint8_t> mvntReinigen;
 };

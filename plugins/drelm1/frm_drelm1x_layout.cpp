@@ -9,23 +9,20 @@
 #include "plugins/common/form_design.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
+#include "plugins/common/module_layout.h"
 #include "plugins/common/twips.h"
 
 #include <QMenu>
 #include <QMenuBar>
-#include <array>
 
 namespace {
 
-// Top of the frames on every tab, and the left edge of the number boxes.
+// Top of the frames on every tab.
 constexpr int kFrameTop = 630;
 // Height of the full-height frames of the states tab.
 constexpr int kFrameHeight = 5175;
-constexpr int kNumberBoxLeft = 6390;
-// Settings rows: names from here, value boxes from kValueLeft to kValueRight.
-constexpr int kNameLeft = 4050;
-constexpr int kValueLeft = 6840;
-constexpr int kValueRight = 7950;
+
+const StatusRowPlace kStatusRow = {660, 105, 157, 480, 480, false, 1095, 1200};
 
 } // namespace
 
@@ -35,44 +32,31 @@ frmDrelm1x::frmDrelm1x(QWidget* parent) : LoggingWindowBase(kDeviceNumber, paren
 
     buildMenus();
 
-    QWidget* client = addClientArea(kClientWidthTwips, kClientHeightTwips);
-
     // Parked controls: placed beyond the client area, behind the tabs and deaf to the mouse,
     // so they are never seen nor clicked.
-    QWidget* parking = addParking(client, 0, 0, 12000, 9500);
-
-    Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 8670, 60);
-
-    auto* tabs = new FormTabs(client);
-    SSTab1 = tabs;
-    SSTab1->setGeometry(TwipsRect(90, 150, 8295, 6375));
-    static const char* const designCaptions[3] = {"Zustände", "Meldungen", "Einstellungen"};
-    std::array<QWidget*, 3> pages{};
-    for (int t = 0; t < 3; ++t) {
-        pages[std::size_t(t)] = new QWidget;
-        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
-    }
-    pageOrigin_ = tabs->pageCorner();
+    const TabbedClient shell = addTabbedClient({kClientWidthTwips,
+                                                kClientHeightTwips,
+                                                {0, 0, 12000, 9500},
+                                                8670,
+                                                {90, 150, 8295, 6375},
+                                                {"Zustände", "Meldungen", "Einstellungen"}});
+    Frame3 = shell.separator;
+    SSTab1 = shell.tabs;
+    const std::vector<QWidget*>& pages = shell.pages;
 
     buildStateTab(pages[0]);
     buildMessagesTab(pages[1]);
     buildSettingsTab(pages[2]);
     for (int t = 0; t < 3; ++t)
         buildReceptionRow(t, pages[std::size_t(t)]);
-    buildParkedControls(parking);
-    parking->lower();
+    buildParkedControls(shell.parking);
 
     applyDesignValues();
-    adjustSize();
-    setFixedSize(sizeHint());
+    fixDesignSize();
     Form_Load();
 }
 
 frmDrelm1x::~frmDrelm1x() = default;
-
-QRect frmDrelm1x::onPage(int x, int y, int width, int height) const {
-    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
-}
 
 void frmDrelm1x::buildMenus() {
     setInfoTexts(QStringLiteral("VESTRA ALMIRA"), VersionText());
@@ -121,27 +105,16 @@ void frmDrelm1x::buildStateTab(QWidget* page) {
     fraStatus = new FormFrame(page);
     fraStatus->setGeometry(onPage(2280, kFrameTop, 2355, 1750));
     lblStatus = TwipsHeading(fraStatus, heading, 120, 225, 2115, 285, "Gerätestatus");
-    struct StatusRow {
-        FormPicture** led;
-        FormImage** symbol;
-        FormLabel** text;
-        int y;
-        const char* caption;
-        StatusSymbol picture;
+    // Symbols stand centred on the lamp's middle line, left of it.
+    auto statusRow = [this](FormPicture*& lamp, FormImage*& symbol, FormLabel*& text, int y,
+                            const char* caption, StatusSymbol picture) {
+        const StatusRowParts row = PlaceStatusRow(fraStatus, y, caption, picture, kStatusRow);
+        lamp = row.lamp;
+        symbol = row.symbol;
+        text = row.text;
     };
-    const StatusRow statusRows[2] = {
-        {&picBetrieb, &imgBetrieb, &lblBetrieb, 705, "Betrieb", StatusSymbol::Operation},
-        {&picStoerung, &imgStoerung, &lblStoerung, 1223, "Störung", StatusSymbol::Fault},
-    };
-    for (const StatusRow& r : statusRows) {
-        *r.led = TwipsLamp(fraStatus, 660, r.y);
-        // Symbols stand centred on the lamp's middle line, left of it.
-        auto* symbol = TwipsPlaced<FormImage>(fraStatus, 105, r.y - 157, 480, 480);
-        symbol->setStretch(false);
-        symbol->setPicture(StatusSymbolPicture(r.picture));
-        *r.symbol = symbol;
-        *r.text = TwipsLabel(fraStatus, 1095, r.y - 15, 1200, 195, QString::fromUtf8(r.caption));
-    }
+    statusRow(picBetrieb, imgBetrieb, lblBetrieb, 705, "Betrieb", StatusSymbol::Operation);
+    statusRow(picStoerung, imgStoerung, lblStoerung, 1223, "Störung", StatusSymbol::Fault);
 
     // Relay states: two bordered boxes that the decoder colours.
     fraRelais = new FormFrame(page);
@@ -223,25 +196,24 @@ void frmDrelm1x::buildMessagesTab(QWidget* page) {
 }
 
 void frmDrelm1x::buildSettingsTab(QWidget* page) {
+    // The connection's name stands on the picture, clear of its edge: the French name is nearly as
+    // wide as the label.
+    const ModulePicturePlace kModulePicture = {780, 195, 1815, 2040, true};
+
+    // One row every 450 twips, so that every separator has room on both sides.
+    const SettingsColumnPlace kSettingsColumn = {
+        {4050, 2760, 6840, 7950, 6390},
+        {1020, 1470, 1920, 2370, 2820, 3270, 3720, 4170},
+        {" 0,5 %/m", " 10 s", "sehr groß", " 30 s", "Aus", "Ein", "0018.01.001", "999999999"}};
+
     Frame1 = new FormFrame(page);
     Frame1->setGeometry(onPage(120, kFrameTop, 8055, 5100));
-    lblEinstKopf = TwipsLabel(Frame1, 240, 300, 7575, 240, QStringLiteral("Detektormodul"), Qt::AlignCenter);
-    lblEinstKopf->setFont(HeadingFont(font()));
+    lblEinstKopf =
+        PlaceSettingsHeading(Frame1, HeadingFont(font()), 300, 7575, QStringLiteral("Detektormodul"));
 
     // The module picture, with the names of what it shows written on it.
-    Image2 = TwipsPlaced<FormImage>(Frame1, 135, 780, 3000, 3540);
-    Image2->setPicture(FrontModulePicture(Image2->size()));
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    lblInitTaster = TwipsLabel(Frame1, 270, 1605, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right);
-    lblDiagLED = TwipsLabel(Frame1, 255, 1815, 2085, 195, QStringLiteral("Diagnose LED"), right);
-    // On the picture, clear of its edge: the French name is nearly as wide as the label.
-    lblAnschluss = TwipsLabel(Frame1, 195, 2520, 1815, 195, QStringLiteral("Elektr. Anschluss"), right);
-    // From the name to the terminal strip at the foot of the module.
-    Line3 = TwipsLine(Frame1, 2040, 2610, 165, 15, false);
-    Line4 = TwipsLine(Frame1, 2190, 2610, 15, 1335, false);
-    for (QWidget* w : {static_cast<QWidget*>(lblInitTaster), static_cast<QWidget*>(lblDiagLED),
-                       static_cast<QWidget*>(lblAnschluss)})
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlaceModulePicture(Frame1, {&Image2, &lblInitTaster, &lblDiagLED, &lblAnschluss, &Line3, &Line4},
+                       kModulePicture);
 
     // The DIL switches: ten pictures in one column and their numbers, switch k + 1 labelled
     // with its last digit.
@@ -261,46 +233,15 @@ void frmDrelm1x::buildSettingsTab(QWidget* page) {
     }
 
     // The settings rows: a name and its value box; then the two number rows.
-    struct Row {
-        FormLabel** name;
-        FormLabel** value;
-        const char* caption;
-        const char* design;
-        int top;
-    };
-    // One row every 450 twips, so that every separator has room on both sides.
-    const Row rows[8] = {
-        {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", " 0,5 %/m", 1020},
-        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", " 10 s", 1470},
-        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 1920},
-        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", " 30 s", 2370},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2820},
-        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3270},
-        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3720},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4170},
-    };
-    for (int r = 0; r < 8; ++r) {
-        const bool number = r >= 6;
-        // The number boxes reach further left than the setting boxes, to the same right edge:
-        // a software number of eleven digits and more does not fit 1080 twips; their names end
-        // right-aligned before them.
-        *rows[r].name =
-            number ? TwipsLabel(Frame1, kNameLeft, rows[r].top + 30, kNumberBoxLeft - 105 - kNameLeft, 195,
-                                QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
-                   : TwipsLabel(Frame1, kNameLeft, rows[r].top + 30, kValueLeft - 30 - kNameLeft, 195,
-                                QString::fromUtf8(rows[r].caption));
-        FormLabel* value =
-            number ? TwipsValueBox(Frame1, kNumberBoxLeft, rows[r].top, kValueRight - kNumberBoxLeft, 255,
-                                   Qt::AlignRight | Qt::AlignVCenter)
-                   : TwipsValueBox(Frame1, kValueLeft, rows[r].top, kValueRight - kValueLeft, 255);
-        value->setText(QString::fromUtf8(rows[r].design));
-        *rows[r].value = value;
-    }
-    // Separators midway between the rows.
-    for (int r = 0; r < 7; ++r) {
-        const int gapTop = rows[r].top + 255;
-        const int middle = (gapTop + rows[r + 1].top) / 2;
-        Line5.set(r, TwipsLine(Frame1, kNameLeft, middle - 15, kValueRight - kNameLeft, 30, true));
+    const SettingsColumn column = PlaceSettingsColumn(Frame1, kSettingsColumn, Line5, 0);
+    FormLabel** const names[8] = {&lblSW1_2, &lblSW3_4, &lblSW5_6,         &lblSW7_8,
+                                  &lblSW9,   &lblSW10,  &lblBezSoftwareNr, &lblBezSerNr};
+    FormLabel** const values[8] = {&lblEmpfindlichkeit, &lblAlarmVerzZeit, &lblStoerSchwelle,
+                                   &lblStoerVerzZeit,   &lblSpeicher,      &lblFilter,
+                                   &lblSoftwareNr,      &lblSerNr};
+    for (std::size_t r = 0; r < 8; ++r) {
+        *names[r] = column.names[r];
+        *values[r] = column.values[r];
     }
     // An empty frame closes the settings off at the foot.
     Frame2.set(0, TwipsPlaced<FormFrame>(Frame1, 135, 4680, 7785, 60));

@@ -24,14 +24,9 @@ frmDrelma::frmDrelma(QWidget* parent) : TwoModuleWindowBase(kDeviceNumber, paren
 
     SSTab1 = new FormTabs(client);
     SSTab1->setGeometry(4, 4, client->width() - 8, client->height() - 8);
-    static const char* const designCaptions[5] = {"Zustände Modul 1", "Einstellungen Modul 1",
-                                                  "Zustände Modul 2", "Einstellungen Modul 2",
-                                                  "Störungsmeldungen"};
-    std::array<QWidget*, 5> pages{};
-    for (int t = 0; t < 5; ++t) {
-        pages[std::size_t(t)] = new QWidget;
-        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
-    }
+    const std::vector<QWidget*> pages =
+        AddDesignPages(SSTab1, {"Zustände Modul 1", "Einstellungen Modul 1", "Zustände Modul 2",
+                                "Einstellungen Modul 2", "Störungsmeldungen"});
     buildStateTab(0, pages[0]);
     buildSettingsTab(0, pages[1]);
     buildStateTab(1, pages[2]);
@@ -48,8 +43,7 @@ frmDrelma::frmDrelma(QWidget* parent) : TwoModuleWindowBase(kDeviceNumber, paren
     buildResetTimers();
 
     applyDesignValues();
-    adjustSize();
-    setFixedSize(sizeHint());
+    fixDesignSize();
     Form_Load();
 }
 
@@ -224,31 +218,16 @@ void frmDrelma::buildSettingsTab(int i, QWidget* page) {
     legend(lblAnschluss, 248, 32, QStringLiteral("Elektr. Anschluss"));
 
     // Eight pairs, legend then value.
-    struct Pair {
-        ControlArray<FormLabel>* legend;
-        ControlArray<FormLabel>* value;
-        const char* caption;
-        int helpTopic;
-    };
-    const Pair pairs[8] = {
-        {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", 36},
-        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", 37},
-        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", 38},
-        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", 39},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", 0},
-        {&lblSW10, &lblFilter, "DELVARI", 0},
-        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", 0},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", 0},
-    };
+    constexpr int kHelpTopics[8] = {36, 37, 38, 39, 0, 0, 0, 0};
     for (int r = 0; r < 8; ++r) {
         const int y = 34 + 34 * r;
-        auto* l = PlacedLabel(einstell, 286, y, 172, 30, QString::fromUtf8(pairs[r].caption));
+        auto* l = PlacedLabel(einstell, 286, y, 172, 30, QString::fromUtf8(kSettingsRows[r].caption));
         l->setWordWrap(true);
-        pairs[r].legend->set(i, l);
+        (this->*kSettingsRows[r].name).set(i, l);
         auto* v = PlacedValueBox(einstell, 462, y + 5, 112, 20);
-        pairs[r].value->set(i, v);
-        if (pairs[r].helpTopic != 0)
-            makeHelpable(v, pairs[r].helpTopic);
+        (this->*kSettingsRows[r].value).set(i, v);
+        if (kHelpTopics[r] != 0)
+            makeHelpable(v, kHelpTopics[r]);
     }
 
     auto* ap = Placed<FormFrame>(page, 6, 318, 583, 32);

@@ -78,9 +78,6 @@ public:
     // command to the device.
     void SendFaultReset();
 
-    // The tab page's corner in the tab control, in pixels.
-    QPoint PageOrigin() const { return pageOrigin_; }
-
 protected:
     // The help procedure does nothing: no request leaves this window.
     bool HelpRequest(int, int) const override { return false; }
@@ -93,7 +90,4 @@ private:
     void buildReceptionRow(int j, QWidget* page);
     void buildParkedControls(QWidget* parking);
     void applyDesignValues();
-    QRect onPage(int x, int y, int width, int height) const;
-
-    QPoint pageOrigin_;
 };

@@ -90,10 +90,6 @@ public:
     static QString VersionText(int major, int minor, int revision);
     static QString VersionText();
 
-    // The tab page's corner in the tab control, in pixels: design places on a page are
-    // counted from the tab control's corner.
-    QPoint PageOrigin() const { return pageOrigin_; }
-
 public slots:
     void mnuDevA_Click();
     void mnuDevB_Click();
@@ -117,8 +113,6 @@ private:
     // The pre- or info-alarm row (level 1 or 2) of module i, below the visible area.
     void buildAlarmRowBelow(int i, int level);
     void applyDesignValues();
-    // A control placed on a tab page at its design place (twips from the tab control's corner).
-    QRect onPage(int x, int y, int width, int height) const;
     void addMessage(int n, QWidget* parent, int boxX, int textX, int textWidth, int y);
 
     // Handlers (frm_drelmkesa_handlers.cpp).
@@ -128,5 +122,4 @@ private:
     drelmkesa::Variant variant_;
     // Parked controls: beyond the client area, never seen.
     QWidget* parking_ = nullptr;
-    QPoint pageOrigin_;
 };

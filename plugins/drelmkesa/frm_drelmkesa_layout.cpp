@@ -7,17 +7,47 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
+#include "plugins/common/module_layout.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <array>
 
 namespace {
 
 // Left edge of the number boxes (software and serial numbers); they end at 7830 like the others.
 constexpr int kNumberBoxLeft = 6390;
+
+const StatusRowPlace kStatusRow = {765, 165, 157, 480, 480, false, 1170, 1095};
+// The shut-down symbol is a wide, flat picture drawn to its box.
+const StatusRowPlace kShutDownRow = {765, 165, 22, 525, 210, true, 1170, 1095};
+
+const TemperatureFramePlace kTemperature = {{2310, 4185, 2295, 1155},
+                                            {135, 180, 2025, 240},
+                                            {120, 420, 2055, 240},
+                                            {360, 780, 1605, 270},
+                                            "-25,3 °C / -25,3 °F"};
+// The gauge of the air flow is as wide as the frame allows (not 120, 1335 wide): "Consigne"
+// stands right of the scale. The chamber frame is two pixels wider than designed, so that the
+// bold heading keeps off the frame; the heading uses the frame's whole width: the bold word is
+// wider than the gauge.
+const GaugeFramePlace kAirFlow = {
+    {4710, 45, 1575, 5295}, {120, 225, 1365, 480}, {60, 720, 1455, 4095}, {240, 4920, 1095, 270}};
+const GaugeFramePlace kChamber = {
+    {6390, 45, 1845, 5295}, {45, 225, 1755, 480}, {120, 720, 1575, 4095}, {165, 4920, 1455, 270}};
+
+const ModulePicturePlace kModulePicture = {915, 240, 1605, 1875, true};
+
+// Names of the settings start at 4080. DELVARI stands one row step below fault latching (at
+// 3360, not 3195): at 3195 its box would cover the lower edge of the box above it. Fault
+// latching (2985, not 2970), DELVARI and the serial number (4350, not 4335) stand a pixel
+// lower, so that the separator above each keeps clear of the boxes.
+const SettingsColumnPlace kSettingsColumn = {
+    {4080, 2595, 6750, 7830, kNumberBoxLeft},
+    {1155, 1635, 2130, 2610, 2985, 3360, 3975, 4350},
+    {" 0,5 %/m", " 10 s", "sehr groß", " 30 s", "Aus", "Ein", "0018.01.001", "999999999"}};
+constexpr int kSettingsHelpTopics[8] = {36, 37, 38, 39, 0, 0, 0, 0};
 
 } // namespace
 
@@ -29,26 +59,20 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
 
     buildMenus();
 
-    QWidget* client = addClientArea(kClientWidthTwips, variant_.clientHeightTwips);
-
     // Parked controls: placed at their design places beyond the client area, behind the tabs
     // and deaf to the mouse, so they are never seen nor clicked.
-    QWidget* parking = addParking(client, 0, 0, 12000, 11000);
-    parking_ = parking;
-
-    Frame3 = TwipsPlaced<FormFrame>(client, -105, -30, 9915, 60);
-
-    SSTab1 = new FormTabs(client);
-    SSTab1->setGeometry(TwipsRect(75, 105, 8970, 6795));
-    static const char* const designCaptions[5] = {"Zustände Modul 1", "Einstellungen Modul 1",
-                                                  "Zustände Modul 2", "Einstellungen Modul 2",
-                                                  "Störungsmeldungen"};
-    std::array<QWidget*, 5> pages{};
-    for (int t = 0; t < 5; ++t) {
-        pages[std::size_t(t)] = new QWidget;
-        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
-    }
-    pageOrigin_ = SSTab1->pageCorner();
+    const TabbedClient shell =
+        addTabbedClient({kClientWidthTwips,
+                         variant_.clientHeightTwips,
+                         {0, 0, 12000, 11000},
+                         9915,
+                         {75, 105, 8970, 6795},
+                         {"Zustände Modul 1", "Einstellungen Modul 1", "Zustände Modul 2",
+                          "Einstellungen Modul 2", "Störungsmeldungen"}});
+    parking_ = shell.parking;
+    Frame3 = shell.separator;
+    SSTab1 = shell.tabs;
+    const std::vector<QWidget*>& pages = shell.pages;
 
     buildStateTab(0, pages[0]);
     buildSettingsTab(0, pages[1]);
@@ -57,22 +81,16 @@ frmDrelmKesa::frmDrelmKesa(const drelmkesa::Variant& variant, QWidget* parent)
     buildMessagesTab(pages[4]);
     for (int t = 0; t < 5; ++t)
         buildReceptionRow(t, pages[std::size_t(t)]);
-    buildParkedControls(parking);
-    parking->lower();
+    buildParkedControls(parking_);
 
     buildResetTimers();
 
     applyDesignValues();
-    adjustSize();
-    setFixedSize(sizeHint());
+    fixDesignSize();
     Form_Load();
 }
 
 frmDrelmKesa::~frmDrelmKesa() = default;
-
-QRect frmDrelmKesa::onPage(int x, int y, int width, int height) const {
-    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
-}
 
 void frmDrelmKesa::buildMenus() {
     setInfoTexts(QString::fromUtf8(variant_.device),
@@ -105,38 +123,16 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     fraRauchpegel.set(i, rauch);
     lblRauchpegelAnzeige.set(i, TwipsHeading(rauch, heading, 120, 225, 1960, 285, "Rauchpegel"));
     ctlRauchpegel.set(i, TwipsPlaced<ctlStavik>(rauch, 120, 600, 735, 4215));
-    struct AlarmRow {
-        ControlArray<FormPicture>* led;
-        ControlArray<QFrame>* tick;
-        ControlArray<FormLabel>* text;
-        ControlArray<FormImage>* symbol;
-        int y;
-        const char* caption;
-        int symbolY;
-        int symbolHeight;
-        int level;
-    };
     const AlarmRow rows[3] = {
         {&picHA, &Line6, &lblHA, &imgHA, 720, "Hauptalarm", 510, 360, 0},
         {&picVA, &Line1, &lblVA, &imgVA, 2040, "Voralarm", 1905, 300, 1},
         {&picIA, &Line2, &lblIA, &imgIA, 3360, "Infoalarm", 3225, 300, 2},
     };
     for (const AlarmRow& r : rows) {
-        if (r.level != 0 && variant_.mainAlarmOnly) {
+        if (r.level != 0 && variant_.mainAlarmOnly)
             buildAlarmRowBelow(i, r.level);
-            continue;
-        }
-        r.led->set(i, TwipsLamp(rauch, 960, r.y));
-        // The tick runs from the bar graph's edge to the lamp.
-        r.tick->set(i, TwipsLine(rauch, 855, r.y + 75, 105, 15, false));
-        // Right-aligned under the lamp, ending a little right of the symbol; it reaches left to
-        // the bar graph so that the longer names of other languages fit, and keeps them off it.
-        r.text->set(i, TwipsLabel(rauch, 855, r.y + 240, 1095, 195, QString::fromUtf8(r.caption),
-                                  Qt::AlignRight | Qt::AlignVCenter));
-        auto* symbol = TwipsPlaced<FormImage>(rauch, 1425, r.symbolY, 480, r.symbolHeight);
-        symbol->setStretch(false);
-        symbol->setPicture(AlarmSymbolPicture(r.level));
-        r.symbol->set(i, symbol);
+        else
+            PlaceAlarmRow(rauch, i, r, 1095); // ending a little right of the symbol
     }
     auto* reset = TwipsPlaced<QPushButton>(rauch, 915, 4395, 1200, 350);
     reset->setText(QStringLiteral("Rückstellen"));
@@ -148,30 +144,14 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
     auto* status = TwipsPlaced<FormFrame>(zustand, 2310, 45, 2295, 2115);
     fraStatus.set(i, status);
     lblStatus.set(i, TwipsHeading(status, heading, 120, 225, 2055, 285, "Gerätestatus"));
-    struct StatusRow {
-        ControlArray<FormPicture>* led;
-        ControlArray<FormImage>* symbol;
-        ControlArray<FormLabel>* text;
-        int y;
-        const char* caption;
-        StatusSymbol picture;
-    };
     const StatusRow statusRows[3] = {
         {&picBetrieb, &imgBetrieb, &lblBetrieb, 705, "Betrieb", StatusSymbol::Operation},
         {&picStoerung, &imgStoerung, &lblStoerung, 1223, "Störung", StatusSymbol::Fault},
         {&picAbschaltung, &imgAbschaltung, &lblAbschaltung, 1733, "Abschaltung", StatusSymbol::ShutDown},
     };
-    for (const StatusRow& r : statusRows) {
-        r.led->set(i, TwipsLamp(status, 765, r.y));
-        // Symbols stand centred on the lamp's middle line, left of it.
-        const bool shutDown = r.picture == StatusSymbol::ShutDown;
-        auto* symbol = shutDown ? TwipsPlaced<FormImage>(status, 165, r.y - 22, 525, 210)
-                                : TwipsPlaced<FormImage>(status, 165, r.y - 157, 480, 480);
-        symbol->setStretch(shutDown);
-        symbol->setPicture(StatusSymbolPicture(r.picture));
-        r.symbol->set(i, symbol);
-        r.text->set(i, TwipsLabel(status, 1170, r.y - 15, 1095, 195, QString::fromUtf8(r.caption)));
-    }
+    // Symbols stand centred on the lamp's middle line, left of it.
+    for (const StatusRow& r : statusRows)
+        PlaceStatusRow(status, i, r, r.picture == StatusSymbol::ShutDown ? kShutDownRow : kStatusRow);
 
     // Relay states: bordered boxes that the decoder colours. With the main alarm only, the frame
     // shows main alarm and fault; the other two boxes lie below the visible area.
@@ -199,30 +179,10 @@ void frmDrelmKesa::buildStateTab(int i, QWidget* page) {
         relayBox(lblRelaisST, relais, 525, 1605, " Störung");
     }
 
-    // Temperature of the air flow: two heading lines and the value.
-    auto* temp = TwipsPlaced<FormFrame>(zustand, 2310, 4185, 2295, 1155);
-    fraTemperatur.set(i, temp);
-    lblTemperatur.set(2 * i, TwipsHeading(temp, heading, 135, 180, 2025, 240, "Temperatur"));
-    lblTemperatur.set(2 * i + 1, TwipsHeading(temp, heading, 120, 420, 2055, 240, "Luftstrom"));
-    auto* tempValue = TwipsValueBox(temp, 360, 780, 1605, 270);
-    tempValue->setText(QStringLiteral("-25,3 °C / -25,3 °F"));
-    lblLuftTemperatur.set(i, tempValue);
-
-    // Air flow and detector state: heading, gauge, value.
-    auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5295);
-    fraLuftstrom.set(i, luft);
-    lblLuftstrom.set(i, TwipsHeading(luft, heading, 120, 225, 1365, 480, "Luftstrom"));
-    // As wide as the frame allows (not 120, 1335 wide): "Consigne" stands right of the scale.
-    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 720, 1455, 4095));
-    lblLuft.set(i, TwipsValueBox(luft, 240, 4920, 1095, 270));
-
-    // Two pixels wider than designed, so that the bold heading keeps off the frame.
-    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1845, 5295);
-    fraKammer.set(i, kammer);
-    // The heading uses the frame's whole width: the bold word is wider than the gauge.
-    lblKammer.set(i, TwipsHeading(kammer, heading, 45, 225, 1755, 480, "Detektorzustand"));
-    ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 720, 1575, 4095));
-    lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4920, 1455, 270));
+    // Temperature of the air flow: two heading lines and the value; air flow and detector
+    // state: heading, gauge, value.
+    PlaceTemperatureFrame(*this, i, zustand, heading, kTemperature);
+    PlaceGaugeFrames(*this, i, zustand, heading, kAirFlow, kChamber);
 
     lblRauchpegel(i)->setText(QStringLiteral("0,23 %/m"));
     lblLuft(i)->setText(QStringLiteral("-2,3 %"));
@@ -263,32 +223,17 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
     auto* einstell = new FormFrame(page);
     einstell->setGeometry(onPage(375, 840, 8055, 4770));
     fraEinstell.set(i, einstell);
-    auto* kopf = TwipsLabel(einstell, 240, 360, 7635, 240, QStringLiteral("Detektormodul %1").arg(i + 1),
-                            Qt::AlignCenter);
-    kopf->setFont(HeadingFont(font()));
-    lblEinstKopf.set(i, kopf);
+    lblEinstKopf.set(i, PlaceSettingsHeading(einstell, HeadingFont(font()), 360, 7635,
+                                             QStringLiteral("Detektormodul %1").arg(i + 1)));
 
-    // The module picture, with the names of what it shows written on it.
-    auto* modul = TwipsPlaced<FormImage>(einstell, 135, 915, 3000, 3540);
-    modul->setPicture(FrontModulePicture(modul->size()));
-    Image2.set(i, modul);
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    lblInitTaster.set(
-        i, TwipsLabel(einstell, 270, 1740, 2070, 195, QStringLiteral("Taster Luftstrom-Init"), right));
-    lblDiagLED.set(i, TwipsLabel(einstell, 255, 1950, 2085, 195, QStringLiteral("Diagnose LED"), right));
+    // The module picture, with the names of what it shows written on it, and its diagnosis LED.
+    PlaceModulePicture(einstell, i, {&Image2, &lblInitTaster, &lblDiagLED, &lblAnschluss, &Line3, &Line4},
+                       kModulePicture);
     auto* led = TwipsPlaced<FormPicture>(einstell, 2430, 2010, 80, 80);
     led->setBorder(false);
     led->setBackColor(vbGreen);
     picDiagnoseLED.set(i, led);
     makeHelpable(led, 35);
-    lblAnschluss.set(i,
-                     TwipsLabel(einstell, 240, 2655, 1605, 195, QStringLiteral("Elektr. Anschluss"), right));
-    // From the name to the terminal strip at the foot of the module.
-    Line3.set(i, TwipsLine(einstell, 1875, 2745, 330, 15, false));
-    Line4.set(i, TwipsLine(einstell, 2190, 2745, 15, 1335, false));
-    for (QWidget* w : {static_cast<QWidget*>(lblInitTaster(i)), static_cast<QWidget*>(lblDiagLED(i)),
-                       static_cast<QWidget*>(lblAnschluss(i))})
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The DIL switches: ten pictures and their numbers, switch k + 1 labelled with its last digit.
     auto* dil = TwipsPlaced<FormFrame>(einstell, 3150, 840, 855, 2730);
@@ -309,52 +254,11 @@ void frmDrelmKesa::buildSettingsTab(int i, QWidget* page) {
     }
 
     // The settings rows: a name and its value box; then the two number rows.
-    struct Row {
-        ControlArray<FormLabel>* name;
-        ControlArray<FormLabel>* value;
-        const char* caption;
-        const char* design;
-        int top;
-        int helpTopic;
-    };
-    // DELVARI stands one row step below fault latching (at 3360, not 3195): at 3195 its box
-    // would cover the lower edge of the box above it. Fault latching (2985, not 2970), DELVARI
-    // and the serial number (4350, not 4335) stand a pixel lower, so that the separator above
-    // each keeps clear of the boxes.
-    const Row rows[8] = {
-        {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", " 0,5 %/m", 1155, 36},
-        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", " 10 s", 1635, 37},
-        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", "sehr groß", 2130, 38},
-        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", " 30 s", 2610, 39},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", "Aus", 2985, 0},
-        {&lblSW10, &lblFilter, "DELVARI", "Ein", 3360, 0},
-        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", "0018.01.001", 3975, 0},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", "999999999", 4350, 0},
-    };
-    for (int r = 0; r < 8; ++r) {
-        const bool number = r >= 6;
-        // Names of the settings start at 4080. The number boxes reach further left than the
-        // setting boxes, to the same right edge: a software number of eleven digits and more
-        // does not fit 1080 twips; their names end right-aligned before them.
-        auto* name =
-            number
-                ? TwipsLabel(einstell, 4080, rows[r].top + 30, kNumberBoxLeft - 105 - 4080, 195,
-                             QString::fromUtf8(rows[r].caption), Qt::AlignRight | Qt::AlignVCenter)
-                : TwipsLabel(einstell, 4080, rows[r].top + 30, 2595, 195, QString::fromUtf8(rows[r].caption));
-        rows[r].name->set(i, name);
-        auto* value = number ? TwipsValueBox(einstell, kNumberBoxLeft, rows[r].top, 7830 - kNumberBoxLeft,
-                                             255, Qt::AlignRight | Qt::AlignVCenter)
-                             : TwipsValueBox(einstell, 6750, rows[r].top, 1080, 255);
-        value->setText(QString::fromUtf8(rows[r].design));
-        rows[r].value->set(i, value);
-        if (rows[r].helpTopic != 0)
-            makeHelpable(value, rows[r].helpTopic);
-    }
-    // Separators midway between the rows.
-    for (int r = 0; r < 7; ++r) {
-        const int gapTop = rows[r].top + 255;
-        const int middle = (gapTop + rows[r + 1].top) / 2;
-        Line5.set(7 * i + r, TwipsLine(einstell, 4080, middle - 15, 3750, 30, true));
+    const SettingsColumn column = PlaceSettingsColumn(einstell, kSettingsColumn, Line5, 7 * i);
+    FileSettingsRows(*this, i, column);
+    for (std::size_t r = 0; r < column.values.size(); ++r) {
+        if (kSettingsHelpTopics[r] != 0)
+            makeHelpable(column.values[r], kSettingsHelpTopics[r]);
     }
 
     auto* ap = new FormFrame(page);

@@ -85,10 +85,6 @@ public:
     static QString VersionText(int major, int minor, int revision);
     static QString VersionText();
 
-    // The tab page's corner in the tab control, in pixels: design places on a page are
-    // counted from the tab control's corner.
-    QPoint PageOrigin() const { return pageOrigin_; }
-
 signals:
     void NotifyShowAlarmLevels(std::int16_t Nr);
 
@@ -112,15 +108,12 @@ private:
     void buildReceptionRow(int t, QWidget* page);
     void buildParkedControls(QWidget* parking);
     void applyDesignValues();
-    // A control placed on a tab page at its design place (twips from the tab control's corner).
-    QRect onPage(int x, int y, int width, int height) const;
     void addMessage(int n, QWidget* parent, int boxX, int textWidth, int y);
 
     // Handlers (frm_drelmkesqvb_handlers.cpp).
     void Form_Load();
     void SetHelpPointers();
 
-    QPoint pageOrigin_;
     std::int16_t mintDeviceNumber = 0;
     QString mstrDeviceName;
 };

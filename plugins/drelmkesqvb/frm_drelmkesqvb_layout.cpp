@@ -7,13 +7,13 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
+#include "plugins/common/module_layout.h"
 #include "plugins/common/twips.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -26,6 +26,15 @@ constexpr int kMarkerTop0 = 4430;
 constexpr int kPointerDrop = 255;
 constexpr int kMarkerHeight = 480;
 
+const TemperatureFramePlace kTemperature = {
+    {2310, 4140, 2295, 1140}, {120, 150, 2055, 240}, {120, 390, 2055, 240}, {345, 750, 1605, 255}, nullptr};
+// The gauge of the air flow is wide enough for the longest set-point mark ("Consigne"). The
+// chamber frame is two pixels wider than the model's, so that the bold heading keeps off it.
+const GaugeFramePlace kAirFlow = {
+    {4710, 45, 1575, 5235}, {60, 165, 1455, 480}, {60, 705, 1470, 4095}, {240, 4935, 1095, 255}};
+const GaugeFramePlace kChamber = {
+    {6390, 45, 1845, 5235}, {45, 165, 1755, 480}, {120, 705, 1575, 4095}, {165, 4935, 1455, 255}};
+
 } // namespace
 
 frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent) {
@@ -36,15 +45,9 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent)
     QWidget* client = addClientArea(kClientWidthTwips, kClientHeightTwips);
 
     SSTab1 = new FormTabs(client);
-    SSTab1->setGeometry(TwipsRect(60, 60, 9030, 6495));
-    static const char* const designCaptions[4] = {"Zustände Modul 1", "Zustände Modul 2", "Störungsmeldungen",
-                                                  "Einstellungen"};
-    std::array<QWidget*, 4> pages{};
-    for (int t = 0; t < 4; ++t) {
-        pages[std::size_t(t)] = new QWidget;
-        SSTab1->addTab(pages[std::size_t(t)], QString::fromUtf8(designCaptions[t]));
-    }
-    pageOrigin_ = SSTab1->pageCorner();
+    const std::vector<QWidget*> pages =
+        addDesignTabs(SSTab1, {60, 60, 9030, 6495},
+                      {"Zustände Modul 1", "Zustände Modul 2", "Störungsmeldungen", "Einstellungen"});
 
     buildStateTab(0, pages[0]);
     buildStateTab(1, pages[1]);
@@ -64,16 +67,11 @@ frmDrelmKesQVB::frmDrelmKesQVB(QWidget* parent) : TwoModuleWindowBase(0, parent)
     buildResetTimers();
 
     applyDesignValues();
-    adjustSize();
-    setFixedSize(sizeHint());
+    fixDesignSize();
     Form_Load();
 }
 
 frmDrelmKesQVB::~frmDrelmKesQVB() = default;
-
-QRect frmDrelmKesQVB::onPage(int x, int y, int width, int height) const {
-    return TwipsRect(x, y, width, height).translated(-pageOrigin_);
-}
 
 void frmDrelmKesQVB::buildMenus() {
     setInfoTexts(QString(), VersionText());
@@ -179,27 +177,10 @@ void frmDrelmKesQVB::buildStateTab(int i, QWidget* page) {
     cmdResetAlarm.set(i + 1, reset);
     connect(reset, &QPushButton::clicked, this, [this, i] { cmdResetAlarm_Click(i + 1); });
 
-    // Temperature of the air flow: two heading lines and the value.
-    auto* temp = TwipsPlaced<FormFrame>(zustand, 2310, 4140, 2295, 1140);
-    fraTemperatur.set(i, temp);
-    lblTemperatur.set(2 * i, TwipsHeading(temp, heading, 120, 150, 2055, 240, "Temperatur"));
-    lblTemperatur.set(2 * i + 1, TwipsHeading(temp, heading, 120, 390, 2055, 240, "Luftstrom"));
-    lblLuftTemperatur.set(i, TwipsValueBox(temp, 345, 750, 1605, 255));
-
-    // Air flow and detector state: heading, gauge, value.
-    auto* luft = TwipsPlaced<FormFrame>(zustand, 4710, 45, 1575, 5235);
-    fraLuftstrom.set(i, luft);
-    lblLuftstrom.set(i, TwipsHeading(luft, heading, 60, 165, 1455, 480, "Luftstrom"));
-    // Wide enough for the longest set-point mark ("Consigne").
-    ctlLuft.set(i, TwipsPlaced<ctlPelgor>(luft, 60, 705, 1470, 4095));
-    lblLuft.set(i, TwipsValueBox(luft, 240, 4935, 1095, 255));
-
-    // Two pixels wider than the model's, so that the bold heading keeps off the frame.
-    auto* kammer = TwipsPlaced<FormFrame>(zustand, 6390, 45, 1845, 5235);
-    fraKammer.set(i, kammer);
-    lblKammer.set(i, TwipsHeading(kammer, heading, 45, 165, 1755, 480, "Detektorzustand"));
-    ctlKammer.set(i, TwipsPlaced<ctlPelgor>(kammer, 120, 705, 1575, 4095));
-    lblMelderZustand.set(i, TwipsValueBox(kammer, 165, 4935, 1455, 255));
+    // Temperature of the air flow: two heading lines and the value; air flow and detector
+    // state: heading, gauge, value.
+    PlaceTemperatureFrame(*this, i, zustand, heading, kTemperature);
+    PlaceGaugeFrames(*this, i, zustand, heading, kAirFlow, kChamber);
 
     makeHelpable(lblLuftstrom(i), 33);
     makeHelpable(lblLuft(i), 33);

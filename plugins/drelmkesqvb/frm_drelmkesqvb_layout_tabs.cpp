@@ -91,22 +91,7 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
     picDiagnoseLED.set(0, led);
     makeHelpable(led, 35);
 
-    struct Row {
-        ControlArray<FormLabel>* name;
-        ControlArray<FormLabel>* value;
-        const char* caption;
-        int helpTopic;
-    };
-    const Row rows[8] = {
-        {&lblSW1_2, &lblEmpfindlichkeit, "Sensibilität (Hauptalarm)", 36},
-        {&lblSW3_4, &lblAlarmVerzZeit, "Alarmverzögerung", 37},
-        {&lblSW5_6, &lblStoerSchwelle, "Luftstrombereich", 38},
-        {&lblSW7_8, &lblStoerVerzZeit, "Störungsverzögerung", 39},
-        {&lblSW9, &lblSpeicher, "Störung speichernd", 40},
-        {&lblSW10, &lblFilter, "DELVARI", 41},
-        {&lblBezSoftwareNr, &lblSoftwareNr, "Software Nr.:", 0},
-        {&lblBezSerNr, &lblSerNr, "Ser. Nr.:", 0},
-    };
+    constexpr int kHelpTopics[8] = {36, 37, 38, 39, 40, 41, 0, 0};
     for (int i = 0; i < 2; ++i) {
         auto* settings = TwipsPlaced<FormFrame>(einstell, 120 + 4170 * i, 240, 4140, 3900);
         fraDetectorSettings.set(i, settings);
@@ -120,12 +105,13 @@ void frmDrelmKesQVB::buildSettingsTab(QWidget* page) {
             // The number boxes reach further left: a software number of eleven digits and more
             // does not fit the width of a setting.
             const int boxX = number ? 2520 : 2880;
-            rows[r].name->set(
-                i, TwipsLabel(settings, 60, y + 30, boxX - 120, 195, QString::fromUtf8(rows[r].caption)));
+            (this->*kSettingsRows[r].name)
+                .set(i, TwipsLabel(settings, 60, y + 30, boxX - 120, 195,
+                                   QString::fromUtf8(kSettingsRows[r].caption)));
             auto* value = TwipsValueBox(settings, boxX, y, 3990 - boxX, 255);
-            rows[r].value->set(i, value);
-            if (rows[r].helpTopic != 0)
-                makeHelpable(value, rows[r].helpTopic);
+            (this->*kSettingsRows[r].value).set(i, value);
+            if (kHelpTopics[r] != 0)
+                makeHelpable(value, kHelpTopics[r]);
         }
     }
 
