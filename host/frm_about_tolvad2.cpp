@@ -2,8 +2,8 @@
 
 #include "host/globals.h"
 #include "host/mod_language.h"
+#include "platform/about_box.h"
 #include "platform/dialogs.h"
-#include "platform/program_pictures.h"
 #include "platform/settings_store.h"
 #include "platform/sys_info.h"
 
@@ -29,15 +29,7 @@ QString AboutPluginLine(const QString& moduleText, const QString& versionPrefix,
 }
 
 frmAboutTolvad2::frmAboutTolvad2(QWidget* parent) : QDialog(parent) {
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(420, 210);
-    picIcon = new QLabel(this);
-    picIcon->setGeometry(16, 16, 32, 32);
-    picIcon->setPixmap(ProgramIconPixmap());
-    lblTolvad2 = new QLabel(this);
-    lblTolvad2->setGeometry(70, 16, 340, 22);
-    lblDLL = new QLabel(this);
-    lblDLL->setGeometry(70, 44, 340, 22);
+    platform::BuildAboutHead(this, QSize(420, 210), {picIcon, lblTolvad2, lblDLL});
     lblCopyright = new QLabel(this);
     lblCopyright->setGeometry(70, 78, 340, 40);
     lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -47,9 +39,7 @@ frmAboutTolvad2::frmAboutTolvad2(QWidget* parent) : QDialog(parent) {
         Line1[i]->setFrameShape(QFrame::HLine);
         Line1[i]->setStyleSheet(i == 0 ? QStringLiteral("color: #808080") : QStringLiteral("color: #ffffff"));
     }
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(310, 150, 95, 28);
-    cmdOK->setDefault(true);
+    cmdOK = platform::AddAboutOkButton(this, 150);
     cmdSysInfo = new QPushButton(this);
     cmdSysInfo->setGeometry(310, 180, 95, 26);
     cmdSysInfo->setVisible(false);

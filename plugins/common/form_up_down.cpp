@@ -1,5 +1,8 @@
 #include "plugins/common/form_up_down.h"
 
+#include "plugins/common/format_pattern.h"
+
+#include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
 
@@ -64,4 +67,13 @@ void FormUpDown::step(int direction) {
     if (next == value_)
         return;
     setValue(next);
+}
+
+void ShowSpinnerValue(const FormUpDown* spinner, QLineEdit* box) {
+    box->setText(QString::number(spinner->Value()));
+}
+
+void ShowSpinnerValue(const FormUpDown* spinner, QLineEdit* box, double divisor, QStringView pattern,
+                      const QLocale& locale) {
+    box->setText(FormatPattern(spinner->Value() / divisor, pattern, locale));
 }

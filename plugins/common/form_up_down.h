@@ -11,10 +11,13 @@
 // value raises no Change.
 #include "plugins/common/plugin_common_export.h"
 
+#include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 #include <cstdint>
 
+class QLineEdit;
 class QToolButton;
 
 class PLUGIN_COMMON_EXPORT FormUpDown : public QWidget {
@@ -57,3 +60,10 @@ private:
     std::int32_t increment_ = 1;
     std::int32_t value_ = 0;
 };
+
+// The editors' change handlers: the spinner's value written into its text box, as a whole
+// number, or, for a value the spinner holds in a smaller unit (mV, thousandths of %/m), divided
+// by `divisor` in a format pattern ("#0.0").
+PLUGIN_COMMON_EXPORT void ShowSpinnerValue(const FormUpDown* spinner, QLineEdit* box);
+PLUGIN_COMMON_EXPORT void ShowSpinnerValue(const FormUpDown* spinner, QLineEdit* box, double divisor,
+                                           QStringView pattern, const QLocale& locale = QLocale());

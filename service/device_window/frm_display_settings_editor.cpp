@@ -6,6 +6,7 @@
 
 #include "platform/dialogs.h"
 #include "plugins/common/form_text_box.h"
+#include "plugins/common/form_up_down.h"
 #include "plugins/common/twips.h"
 #include "service/base/globals.h"
 #include "service/device_window/display_values.h"
@@ -225,31 +226,31 @@ void frmDisplay::cmdSettingsAssume_Click() {
 }
 
 void frmDisplay::ctrAlarmDelay_Change() {
-    txtAlarmDelay->setText(QString::number(ctrAlarmDelay->Value()));
+    ShowSpinnerValue(ctrAlarmDelay, txtAlarmDelay);
 }
 
 void frmDisplay::ctrExtinguishDelay_Change() {
-    txtExtinguishDelay->setText(QString::number(ctrExtinguishDelay->Value()));
+    ShowSpinnerValue(ctrExtinguishDelay, txtExtinguishDelay);
 }
 
 void frmDisplay::ctrAirFlowRange_Change() {
-    txtAirFlowRange->setText(QString::number(ctrAirFlowRange->Value()));
+    ShowSpinnerValue(ctrAirFlowRange, txtAirFlowRange);
 }
 
 void frmDisplay::ctrFaultDelayMinutes_Change() {
-    txtFaultDelayMinutes->setText(QString::number(ctrFaultDelayMinutes->Value()));
+    ShowSpinnerValue(ctrFaultDelayMinutes, txtFaultDelayMinutes);
 }
 
 void frmDisplay::ctrFaultDelaySeconds_Change() {
-    txtFaultDelaySeconds->setText(QString::number(ctrFaultDelaySeconds->Value()));
+    ShowSpinnerValue(ctrFaultDelaySeconds, txtFaultDelaySeconds);
 }
 
 void frmDisplay::ctrSensitivity_Change(int Index) {
-    txtSensitivity(Index)->setText(NumberText(ctrSensitivity(Index)->Value() / 1000.0, u"#0.000"));
+    ShowSpinnerValue(ctrSensitivity(Index), txtSensitivity(Index), 1000, u"#0.000", NumberLocale());
 }
 
 void frmDisplay::ctrPreAlarmThreshold_Change(int Index) {
-    txtPreAlarmThreshold(Index)->setText(QString::number(ctrPreAlarmThreshold(Index)->Value()));
+    ShowSpinnerValue(ctrPreAlarmThreshold(Index), txtPreAlarmThreshold(Index));
 }
 
 // ---- the air-flow editor ----
@@ -296,13 +297,13 @@ void frmDisplay::cmdAirFlowInit_Click() {
 }
 
 void frmDisplay::ctrAltitude_Change() {
-    txtAltitude->setText(QString::number(ctrAltitude->Value()));
+    ShowSpinnerValue(ctrAltitude, txtAltitude);
 }
 
 void frmDisplay::ctrAirPressure_Change() {
-    txtAirPressure->setText(QString::number(ctrAirPressure->Value()));
+    ShowSpinnerValue(ctrAirPressure, txtAirPressure);
 }
 
 void frmDisplay::ctrFanVoltageNormal_Change() {
-    txtFanVoltageNormal->setText(NumberText(ctrFanVoltageNormal->Value() / 1000.0, u"#0.0"));
+    ShowSpinnerValue(ctrFanVoltageNormal, txtFanVoltageNormal, 1000, u"#0.0", NumberLocale());
 }

@@ -1,27 +1,17 @@
 #include "service/shell/frm_about.h"
 
-#include "platform/program_pictures.h"
+#include "platform/about_box.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(420, 190);
-    picIcon = new QLabel(this);
-    picIcon->setGeometry(16, 16, 32, 32);
-    picIcon->setPixmap(ProgramIconPixmap());
-    lblTolvadVersion = new QLabel(this);
-    lblTolvadVersion->setGeometry(70, 16, 340, 22);
-    lblDisplay = new QLabel(this);
-    lblDisplay->setGeometry(70, 44, 340, 22);
+    platform::BuildAboutHead(this, QSize(420, 190), {picIcon, lblTolvadVersion, lblDisplay});
     for (int i = 0; i < 2; ++i) {
         lblCopyright[i] = new QLabel(this);
         lblCopyright[i]->setGeometry(70, 80 + i * 22, 340, 22);
     }
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(310, 148, 95, 28);
-    cmdOK->setDefault(true);
+    cmdOK = platform::AddAboutOkButton(this, 148);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     captions = CaptionTargets(this);

@@ -3,6 +3,7 @@
 // stop at the ends, and a value set by code outside the range is refused with error 380.
 #include "plugins/common/form_up_down.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
@@ -72,6 +73,23 @@ TEST(FormUpDown, ANewRangeLeavesTheValueAndTheNextArrowBringsItIn) {
     EXPECT_TRUE(sp.changes.empty());
     sp.s.downButton()->click();
     EXPECT_EQ(sp.changes, std::vector<std::int32_t>{20});
+}
+
+TEST(FormUpDown, ItsValueIsWrittenIntoTheBoxWholeOrScaledInThePattern) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    Spinner sp(0, 100000, 1);
+    QLineEdit box;
+    ASSERT_EQ(sp.s.setValue(12345), 0);
+    ShowSpinnerValue(&sp.s, &box);
+    EXPECT_EQ(box.text(), QStringLiteral("12345")); // no group separator
+    ShowSpinnerValue(&sp.s, &box, 1000, u"#0.000", english);
+    EXPECT_EQ(box.text(), QStringLiteral("12.345"));
+    ShowSpinnerValue(&sp.s, &box, 1000, u"#0.0", german);
+    EXPECT_EQ(box.text(), QStringLiteral("12,3"));
+    ASSERT_EQ(sp.s.setValue(9050), 0);
+    ShowSpinnerValue(&sp.s, &box, 1000, u"#0.0", english);
+    EXPECT_EQ(box.text(), QStringLiteral("9.1")); // halves away from zero, as the patterns round
 }
 
 } // namespace

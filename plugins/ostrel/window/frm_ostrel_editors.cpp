@@ -66,39 +66,39 @@ void frmOstrel::setSpinnerValue(FormUpDown* spinner, std::int64_t value) {
 // --- Spinners -----------------------------------------------------------------------------------
 
 void frmOstrel::ctrSensitivity_Change() {
-    txtSensitivity->setText(FormatPattern(ctrSensitivity->Value() / 1000.0, u"#0.000"));
+    ShowSpinnerValue(ctrSensitivity, txtSensitivity, 1000, u"#0.000");
 }
 
 void frmOstrel::ctrPreAlarmThreshold_Change() {
-    txtPreAlarmThreshold->setText(QString::number(ctrPreAlarmThreshold->Value()));
+    ShowSpinnerValue(ctrPreAlarmThreshold, txtPreAlarmThreshold);
 }
 
 void frmOstrel::ctrAlarmDelay_Change() {
-    txtAlarmDelay->setText(QString::number(ctrAlarmDelay->Value()));
+    ShowSpinnerValue(ctrAlarmDelay, txtAlarmDelay);
 }
 
 void frmOstrel::ctrAirFlowRange_Change() {
-    txtAirFlowRange->setText(QString::number(ctrAirFlowRange->Value()));
+    ShowSpinnerValue(ctrAirFlowRange, txtAirFlowRange);
 }
 
 void frmOstrel::ctrFaultDelayMinutes_Change() {
-    txtFaultDelayMinutes->setText(QString::number(ctrFaultDelayMinutes->Value()));
+    ShowSpinnerValue(ctrFaultDelayMinutes, txtFaultDelayMinutes);
 }
 
 void frmOstrel::ctrFaultDelaySeconds_Change() {
-    txtFaultDelaySeconds->setText(QString::number(ctrFaultDelaySeconds->Value()));
+    ShowSpinnerValue(ctrFaultDelaySeconds, txtFaultDelaySeconds);
 }
 
 void frmOstrel::ctrFanVoltageNormal_Change() {
-    txtFanVoltageNormal->setText(FormatPattern(ctrFanVoltageNormal->Value() / 1000.0, u"#0.0"));
+    ShowSpinnerValue(ctrFanVoltageNormal, txtFanVoltageNormal, 1000, u"#0.0");
 }
 
 void frmOstrel::ctrAltitude_Change() {
-    txtAltitude->setText(QString::number(ctrAltitude->Value()));
+    ShowSpinnerValue(ctrAltitude, txtAltitude);
 }
 
 void frmOstrel::ctrAirPressure_Change() {
-    txtAirPressure->setText(QString::number(ctrAirPressure->Value()));
+    ShowSpinnerValue(ctrAirPressure, txtAirPressure);
 }
 
 // --- Settings editor ------------------------------------------------------------------------------
