@@ -2,6 +2,7 @@
 // object alive, feeds it, and hands device number 10 over to the service program.
 #include "host/frm_main.h"
 
+#include "controls/offscreen/display_update.h"
 #include "files/error_box.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
@@ -142,6 +143,9 @@ void frmMain::dispatchOne(const Bytes& telegram) {
         gLog().Out(displayLine(device, mintDisplayCount, "opened"));
     }
 
+    // What the plug-in's calls change in its windows is painted once, when they are over and
+    // before the next event is taken.
+    DisplayUpdate once;
     // A plug-in may release itself from inside any of these calls (its window closed, kill
     // display, a data file loaded): the guard keeps it alive until the calls are over, and
     // the dispatch stops once the variable no longer holds it.

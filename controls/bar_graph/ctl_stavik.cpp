@@ -1,6 +1,7 @@
 #include "controls/bar_graph/ctl_stavik.h"
 
 #include "controls/bar_graph/frm_about_stavik.h"
+#include "controls/offscreen/display_update.h"
 #include "controls/offscreen/property_bag.h"
 #include "controls/offscreen/same_value.h"
 #include "controls/offscreen/text_extent.h"
@@ -38,8 +39,9 @@ QFont ctlStavik::AmbientFont() const {
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
-// Store, tell the container, lay out where the value moves something, repaint at once. The
-// value it already holds still counts as a set, but lays out and paints nothing new.
+// Store, tell the container, lay out where the value moves something, repaint (at once, or
+// with the telegram being applied). The value it already holds still counts as a set, but lays
+// out and paints nothing new.
 template <class T> void ctlStavik::assign(T& field, const T& value, const char* name, bool relayout) {
     const bool same = SameValue(field, value);
     field = value;
@@ -48,7 +50,7 @@ template <class T> void ctlStavik::assign(T& field, const T& value, const char* 
         return;
     if (relayout)
         runLayout();
-    repaint();
+    DisplayUpdate::redraw(this);
 }
 
 void ctlStavik::SetHgFarbe(OLE_COLOR value) {

@@ -6,8 +6,9 @@
 //
 // Hosts set and read the properties only (by name or through the Set... members). Every
 // set stores the value, sends PropertyChanged (the change notice to the container), recomputes
-// the layout where the value moves something, and repaints at once; a set of the value it
-// already holds only notifies. Saved properties live in a key/value bag keyed by property name
+// the layout where the value moves something, and repaints at once (while a telegram is
+// applied, once when it has been, see display_update.h); a set of the value it already holds
+// only notifies. Saved properties live in a key/value bag keyed by property name
 // (ReadProperties / WriteProperties).
 #include "controls/bar_graph/stavik_export.h"
 #include "controls/bar_graph/stavik_layout.h"

@@ -1,6 +1,7 @@
 #include "controls/gauge/ctl_pelgor.h"
 
 #include "controls/gauge/frm_about_pelgor.h"
+#include "controls/offscreen/display_update.h"
 #include "controls/offscreen/property_bag.h"
 #include "controls/offscreen/same_value.h"
 
@@ -38,7 +39,7 @@ template <class T> void ctlPelgor::setValue(T& field, const T& value, const char
         return;
     if (layout)
         recomputeLayout();
-    repaint();
+    DisplayUpdate::redraw(this);
 }
 
 void ctlPelgor::SetSkStrichBreite(short value) {

@@ -5,7 +5,8 @@
 //
 // Hosts set and read the properties below (by name or through the Set... members). Every
 // set stores the value, emits PropertyChanged, recomputes the layout where the value
-// affects it and repaints at once; a set of the value it already holds only notifies.
+// affects it and repaints at once (while a telegram is applied, once when it has been, see
+// display_update.h); a set of the value it already holds only notifies.
 // AzLimitMax only takes values above AzLimitMin, and AzLimitMin only values below AzLimitMax;
 // anything else is ignored completely.
 #include "controls/gauge/pelgor_export.h"

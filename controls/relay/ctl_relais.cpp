@@ -1,5 +1,6 @@
 #include "controls/relay/ctl_relais.h"
 
+#include "controls/offscreen/display_update.h"
 #include "controls/offscreen/property_bag.h"
 #include "controls/relay/frm_about_relais.h"
 #include "controls/relay/relais_pictures.h"
@@ -34,7 +35,7 @@ void ctlRelais::SetHgFarbe(OLE_COLOR value) {
     hgFarbe_ = value;
     emit PropertyChanged(QStringLiteral("HgFarbe"));
     if (!same)
-        repaint();
+        DisplayUpdate::redraw(this);
 }
 
 void ctlRelais::SetValue(std::int32_t value) {
@@ -42,7 +43,7 @@ void ctlRelais::SetValue(std::int32_t value) {
     value_ = value;
     emit PropertyChanged(QStringLiteral("Value"));
     if (!same)
-        repaint();
+        DisplayUpdate::redraw(this);
 }
 
 void ctlRelais::ShowAboutBox() {

@@ -2,9 +2,10 @@
 // ctlRelais: the state of one relay contact as a picture, open or closed.
 //
 // Hosts set and read the properties only. Every set stores the value, sends PropertyChanged
-// (the change notice to the container) and repaints at once; a set of the value it already
-// holds only notifies. Saved properties live in a key/value bag keyed by property name
-// (ReadProperties / WriteProperties).
+// (the change notice to the container) and repaints at once (while a telegram is applied, once
+// when it has been, see display_update.h); a set of the value it already holds only notifies.
+// Saved properties live in a key/value bag keyed by property name (ReadProperties /
+// WriteProperties).
 #include "controls/offscreen/ole_color.h"
 #include "controls/relay/relais_export.h"
 

@@ -1,11 +1,7 @@
 // Changing the device family again and again: the plug-in objects, their windows and what Qt
 // keeps for those windows go with each release, so the host does not grow with the changes.
-#include "host/frm_main.h"
-#include "host/globals.h"
-#include "platform/settings_store.h"
-#include "testsupport/fake_serial_port.h"
+#include "real_plugin_host.h"
 #include "testsupport/telegram_builders.h"
-#include "testsupport/test_support.h"
 #include "tools/devsim/device_telegrams.h"
 
 #include <QApplication>
@@ -25,18 +21,9 @@ long residentKiB() {
 }
 
 TEST(FamilySwitch, FiveHundredChangesLeaveMemoryAsFiftyDo) {
-    ResetHostGlobals();
-    testsupport::ScopedRegistry registry;
-    testsupport::DialogRecorder dialogs;
-    QTemporaryDir data;
-    ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey),
-                                           QStringLiteral("DataFolder"), data.path()));
-    gLanguage = 2;
-    auto fake = std::make_unique<testsupport::FakeSerialPort>();
-    testsupport::FakeSerialPort* port = fake.get();
-    auto host = std::make_unique<frmMain>(std::move(fake));
-    port->setPortNumber(1);
-    port->open();
+    hosttest::RealPluginHost real;
+    frmMain* host = real.host.get();
+    testsupport::FakeSerialPort* port = real.port;
 
     // The seven plug-in families in turn, each window shown and painted as on a screen.
     int next = 0;
@@ -59,11 +46,7 @@ TEST(FamilySwitch, FiveHundredChangesLeaveMemoryAsFiftyDo) {
     EXPECT_LT(after500 - after50, 1024)
         << "resident after 50 changes " << after50 << " KiB, after 500 " << after500 << " KiB";
     EXPECT_EQ(QApplication::allWidgets().size(), widgets50) << "windows left behind";
-    EXPECT_TRUE(dialogs.boxes.empty());
-
-    host.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetHostGlobals();
+    EXPECT_TRUE(real.dialogs.boxes.empty());
 }
 
 } // namespace

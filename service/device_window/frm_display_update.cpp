@@ -2,11 +2,12 @@
 // fixed order; the decisions (texts, colours, contact states) are in display_values.h, the
 // state kept between refreshes in display_states.h. A float the device sent without a value
 // shows "#" (NotReadableText) in its label and the update goes on, so nothing after it keeps an
-// older value that looks current.
+// older value that looks current. The window paints once, when the whole update is written.
 #include "service/device_window/frm_display.h"
 
 #include "controls/bar_graph/ctl_stavik.h"
 #include "controls/gauge/ctl_pelgor.h"
+#include "controls/offscreen/display_update.h"
 #include "controls/relay/ctl_relais.h"
 #include "plugins/common/byte_conversions.h"
 #include "plugins/common/format_pattern.h"
@@ -38,6 +39,8 @@ void frmDisplay::UpdateDisplay() {
     // Before the first telegram of a device there is no value model: nothing is written.
     if (!ValueModelOrNull())
         return;
+    // Every control the update changes is marked, and all are painted once as it ends.
+    DisplayUpdate once;
     ShowLocalizationValues();
     ShowDeviceFeatures();
     PlaceAlarmThresholdMarks();

@@ -2,6 +2,7 @@
 #include "controls/offscreen/property_bag.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "testsupport/display_paints.h"
 #include "testsupport/test_support.h"
 
 #include <QApplication>
@@ -132,6 +133,19 @@ TEST(ctlStavik, TheValueItHoldsNotifiesButPaintsNothing) {
     EXPECT_EQ(paints.count(bar), 1);
     const auto& l = bar->LayoutValues();
     EXPECT_EQ(l.VY, int(std::nearbyint(l.CT + l.CH - 1 - (l.CH - 1) / 2.0))); // 5 of 10: half way up
+}
+
+TEST(ctlStavik, ATelegramsSetsPaintOnceWhenItHasBeenApplied) {
+    QWidget form;
+    auto* bar = new ctlStavik(&form);
+    bar->setGeometry(0, 0, 60, 200);
+    testsupport::ExpectOnePaintEachAfter(form, {bar}, [&] {
+        bar->SetSkWerteBereich(20.0f);
+        bar->SetAzWert(4.0f);
+        bar->SetAzWert(5.0f);
+        const auto& l = bar->LayoutValues();
+        EXPECT_EQ(l.VY, int(std::nearbyint(l.CT + l.CH - 1 - (l.CH - 1) / 4.0))) << "laid out at once";
+    });
 }
 
 TEST(ctlStavik, PropertyBagRoundTrip) {

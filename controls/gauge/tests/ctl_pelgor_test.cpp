@@ -2,6 +2,7 @@
 
 #include "controls/offscreen/ole_color.h"
 #include "controls/offscreen/property_bag.h"
+#include "testsupport/display_paints.h"
 #include "testsupport/test_support.h"
 
 #include <QDialog>
@@ -101,6 +102,22 @@ TEST(ctlPelgor, TheValueItHoldsNotifiesButPaintsNothing) {
     EXPECT_EQ(paints.count(gauge), 1);
     gauge->SetMarkenTxtMax(QStringLiteral("Oben"));
     EXPECT_EQ(paints.count(gauge), 2);
+}
+
+TEST(ctlPelgor, ATelegramsSetsPaintOnceWhenItHasBeenApplied) {
+    QWidget form;
+    auto* gauge = new ctlPelgor(&form);
+    gauge->setGeometry(0, 0, 100, 200);
+    const PelgorLayout before = gauge->layout();
+    testsupport::ExpectOnePaintEachAfter(form, {gauge}, [&] {
+        // The order the device windows write a gauge in, the value twice.
+        gauge->SetAzLimitMax(90.0f);
+        gauge->SetAzSollWert(10.0f);
+        gauge->SetAzLimitMin(-80.0f);
+        gauge->SetAzWert(30.0f);
+        gauge->SetAzWert(35.0f);
+        EXPECT_NE(gauge->layout(), before) << "laid out at once all the same";
+    });
 }
 
 TEST(ctlPelgor, RefusedLimitsChangeNothing) {

@@ -2,6 +2,7 @@
 #include "controls/relay/ctl_relais.h"
 #include "controls/relay/frm_about_relais.h"
 #include "controls/relay/relais_pictures.h"
+#include "testsupport/display_paints.h"
 #include "testsupport/test_support.h"
 
 #include <QDialog>
@@ -132,6 +133,19 @@ TEST(ctlRelais, TheValueItHoldsNotifiesButPaintsNothing) {
 
     relay->SetValue(ctlRelais::REL_OFF);
     EXPECT_EQ(paints.count(relay), 1);
+}
+
+TEST(ctlRelais, ATelegramsSetsPaintOnceWhenItHasBeenApplied) {
+    QWidget form;
+    auto* relay = new ctlRelais(&form);
+    relay->setGeometry(0, 0, 47, 21);
+    testsupport::ExpectOnePaintEachAfter(form, {relay}, [&] {
+        relay->SetValue(ctlRelais::REL_ON);
+        relay->SetHgFarbe(0x00FF00u);
+        relay->SetValue(2);
+        relay->SetValue(ctlRelais::REL_ON);
+    });
+    EXPECT_TRUE(GapBridged(relay->grab().toImage())) << "the closed contact";
 }
 
 TEST(ctlRelais, PropertyBagRoundTrip) {

@@ -2,6 +2,7 @@
 // tab captions on two lines, control arrays by design index.
 #include "plugins/common/form_controls.h"
 
+#include "testsupport/display_paints.h"
 #include "testsupport/test_support.h"
 
 #include <QImage>
@@ -100,6 +101,29 @@ TEST(FormControls, WhatAControlAlreadyShowsIsNotPaintedAgain) {
         EXPECT_GT(paints.count(c.control), 0) << c.what;
     }
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Einstellungen"));
+}
+
+TEST(FormControls, ATelegramPaintsEachChangedControlOnceWhenItHasBeenApplied) {
+    QWidget form;
+    form.resize(120, 80);
+    auto* label = new FormLabel(&form);
+    label->setGeometry(0, 0, 80, 20);
+    auto* box = new FormPicture(&form);
+    box->setGeometry(0, 30, 16, 16);
+    auto* image = new FormImage(&form);
+    image->setGeometry(0, 50, 20, 20);
+    QPixmap first(8, 8), second(8, 8);
+    first.fill(Qt::green);
+    second.fill(Qt::gray);
+    testsupport::ExpectOnePaintEachAfter(form, {label, box, image}, [&] {
+        label->setText(QStringLiteral("12 %"));
+        label->setBackColor(vbYellow);
+        label->setForeColor(vbRed);
+        box->setBackColor(vbYellow);
+        box->DrawDot();
+        image->setPicture(first);
+        image->setPicture(second);
+    });
 }
 
 TEST(FormControls, FirstBackColourMakesTheLabelOpaqueEvenInItsDefault) {

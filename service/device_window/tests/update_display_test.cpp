@@ -9,9 +9,11 @@
 #include "service/device_window/display_values.h"
 #include "service/device_window/tests/block_fixture.h"
 #include "service/device_window/tests/display_fixture.h"
+#include "testsupport/display_paints.h"
 #include "testsupport/manual_timer_clock.h"
 
 #include <QRandomGenerator>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -154,6 +156,32 @@ TEST_F(UpdateDisplayTest, AfterAFloatWithoutValueTheNextRequestStillGoesOut) {
     const QByteArray sent = port->takeWritten();
     ASSERT_GE(sent.size(), 4);
     EXPECT_EQ(std::uint8_t(sent[3]), 3) << "block 3 is requested next";
+}
+
+TEST_F(UpdateDisplayTest, AnUpdatePaintsEachChangedControlOnceBeforeItReturns) {
+    update(QStringLiteral("DET_GetFlowValue=5.5 DET_GetFlowRefValue=5.0 DET_GetStaticFlowDevSetPoint=20"));
+    // The tab with the air-flow gauge, shown.
+    for (int i = 0; i < window().tabDisplay->count(); ++i) {
+        if (window().tabDisplay->widget(i)->isAncestorOf(window().ctlAirFlow))
+            window().tabDisplay->setCurrentIndex(i);
+    }
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    testsupport::Settle();
+    ASSERT_TRUE(window().ctlAirFlow->isVisible());
+
+    const testsupport::ControlStates before = testsupport::DisplayControlStates(window());
+    testsupport::PaintCounter paints(&window());
+    // A new band with its marks and a new value: five properties of one gauge.
+    update(
+        QStringLiteral("DET_GetFlowValue=6.0 DET_GetFlowRefValue=5.0 DET_GetStaticFlowDevSetPoint=30 "
+                       "DET_GetChamberValueRatio(1)=-40 DET_GetSmokeValueRatio(0)=50 REL_GetRelState(2)=1"));
+    // No event loop has run since: what shows was painted inside the update.
+    const testsupport::ChangedControls changed = testsupport::ExpectOnePaintPerChangedControl(
+        before, testsupport::DisplayControlStates(window()), paints);
+    EXPECT_GE(changed.changed, 3);
+    EXPECT_GE(changed.several, 1);
+    EXPECT_EQ(paints.count(window().ctlAirFlow), 1);
 }
 
 TEST_F(UpdateDisplayTest, ChambersContactsAndInputs) {
