@@ -1,9 +1,11 @@
-// window_shots OUTDIR: a PNG of every tab of every device window of the plug-in families and of
-// every window of Quenda, in the four languages, drawn offscreen with the locale, clock and
-// settings pinned, so two builds can be compared picture for picture.
+// window_shots OUTDIR: a PNG of every tab of every device window of the plug-in families, of the
+// windows each device window opens, and of every window of Quenda, in the four languages, drawn
+// offscreen with the locale, clock and settings pinned, so two builds can be compared picture
+// for picture.
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "testsupport/test_support.h"
+#include "tools/window_shots/dialog_shots.h"
 #include "tools/window_shots/plugin_shots.h"
 #include "tools/window_shots/quenda_shots.h"
 
@@ -16,7 +18,8 @@
 
 namespace {
 
-// No box may wait for a click: each gets the harmless answer and is named on stderr.
+// No box may wait for a click: each gets the harmless answer and is named on stderr. A modal
+// dialog is cancelled unseen, unless the device window's dialogs are being pictured.
 platform::DialogHandlers Unattended() {
     platform::DialogHandlers h;
     h.msgBox = [](const QString& prompt, int style, const QString&) {
@@ -27,7 +30,7 @@ platform::DialogHandlers Unattended() {
     h.openFile = [](const QString&, const QString&, const QString&) { return QString(); };
     h.saveFile = [](const QString&, const QString&, const QString&) { return QString(); };
     h.chooseFolder = [](const QString&, const QString&) { return QString(); };
-    h.execModal = [](QDialog&) { return int(QDialog::Rejected); };
+    h.execModal = [](QDialog& dialog) { return windowshots::AnswerModal(dialog); };
     h.beep = [] {};
     return h;
 }
