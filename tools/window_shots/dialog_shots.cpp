@@ -1,5 +1,6 @@
 #include "tools/window_shots/dialog_shots.h"
 
+#include "platform/paths.h"
 #include "plugins/common/frm_p_control.h"
 #include "plugins/common/frm_set_alarm.h"
 #include "plugins/common/module_window_base.h"
@@ -150,6 +151,12 @@ int AnswerModal(QDialog& dialog) {
     QMetaObject::invokeMethod(&dialog, "cmdOK_Click", Qt::DirectConnection);
     dialog.hide();
     return dialog.result();
+}
+
+QString AnswerSaveFile() {
+    if (gTarget.folder.isEmpty())
+        return QString();
+    return platform::DataFolder() + QStringLiteral("/scan.txt");
 }
 
 } // namespace windowshots

@@ -21,4 +21,8 @@ int ShootDialogs(QWidget& window, const QString& folder, const QString& prefix, 
 // code); otherwise it is cancelled unseen.
 int AnswerModal(QDialog& dialog);
 
+// The answer of a save-file dialog: while ShootDialogs runs, a file in the scratch data folder
+// (Ostrel's scan asks for its list file before it opens); otherwise none.
+QString AnswerSaveFile();
+
 } // namespace windowshots

@@ -12,8 +12,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QLocale>
-#include <QTemporaryDir>
+#include <QLockFile>
 #include <cstdio>
 
 namespace {
@@ -28,7 +29,7 @@ platform::DialogHandlers Unattended() {
     };
     h.inputBox = [](const QString&, const QString&, const QString&) { return QString(); };
     h.openFile = [](const QString&, const QString&, const QString&) { return QString(); };
-    h.saveFile = [](const QString&, const QString&, const QString&) { return QString(); };
+    h.saveFile = [](const QString&, const QString&, const QString&) { return windowshots::AnswerSaveFile(); };
     h.chooseFolder = [](const QString&, const QString&) { return QString(); };
     h.execModal = [](QDialog& dialog) { return windowshots::AnswerModal(dialog); };
     h.beep = [] {};
@@ -50,14 +51,23 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     platform::SetDialogHandlers(Unattended());
     testsupport::ScopedRegistry registry;
-    // Whatever the windows write (AutoSave, logs) goes to a scratch folder.
-    QTemporaryDir data;
-    platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("DataFolder"),
-                               data.path());
+    // Whatever the windows write (AutoSave, logs) goes to a scratch folder. The hex dump shows its
+    // path, so it has one name in every run; a lock keeps two runs at once apart.
+    const QString data = QDir::tempPath() + QStringLiteral("/window_shots-data");
+    QLockFile lock(data + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) {
+        std::fprintf(stderr, "window_shots: cannot lock %s\n", qPrintable(data));
+        return 1;
+    }
+    QDir(data).removeRecursively();
+    QDir().mkpath(data);
+    platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("DataFolder"), data);
     testsupport::FixedClock clock(QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)));
 
     const int plugins = windowshots::ShootPlugins(folder);
     const int quenda = windowshots::ShootQuenda(folder);
+    QDir(data).removeRecursively();
     std::printf("window_shots: %d plug-in pictures, %d Quenda pictures in %s\n", plugins, quenda,
                 qPrintable(folder));
     return plugins > 0 && quenda > 0 ? 0 : 1;
