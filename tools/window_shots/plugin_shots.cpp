@@ -3,16 +3,19 @@
 #include "tools/window_shots/plugin_shots.h"
 
 #include "link/device_families.h"
+#include "plugins/common/device_window_base.h"
 #include "testsupport/telegram_builders.h"
 #include "tools/devsim/drelm1_telegram.h"
 #include "tools/devsim/drelma_telegram.h"
 #include "tools/devsim/drelmkes_telegram.h"
 #include "tools/devsim/ostrel_device.h"
+#include "tools/window_shots/dialog_shots.h"
 #include "tools/window_shots/plugin_list.h"
 #include "tools/window_shots/shots.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -127,13 +130,13 @@ int ShootPlugins(const QString& folder) {
             std::stable_sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
                 return std::strcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
             });
+            const QString prefix =
+                QStringLiteral("%1_dev%2").arg(QString::fromLatin1(family.library)).arg(family.deviceNumber);
             int windows = 0;
             for (QWidget* window : shown) {
                 StopTimers(*plugin);
-                const QString name = QStringLiteral("%1_dev%2_%3%4_lang%5")
-                                         .arg(QString::fromLatin1(family.library))
-                                         .arg(family.deviceNumber)
-                                         .arg(QString::fromLatin1(window->metaObject()->className()))
+                const QString name = QStringLiteral("%1_%2%3_lang%4")
+                                         .arg(prefix, QString::fromLatin1(window->metaObject()->className()))
                                          .arg(windows == 0 ? QString() : QString::number(windows))
                                          .arg(language);
                 written += SaveWindow(*window, folder, name);
@@ -141,6 +144,17 @@ int ShootPlugins(const QString& folder) {
             }
             if (windows == 0)
                 std::fprintf(stderr, "window_shots: device %d shows no window\n", family.deviceNumber);
+            // Then what the device window opens, after its own pictures, so those stay as they were.
+            QList<QPointer<DeviceWindowBase>> deviceWindows;
+            for (QWidget* window : shown) {
+                if (auto* w = qobject_cast<DeviceWindowBase*>(window))
+                    deviceWindows << w;
+            }
+            for (const QPointer<DeviceWindowBase>& window : deviceWindows) {
+                if (window)
+                    written += ShootDialogs(*window, folder, prefix, family.deviceNumber, language);
+                StopTimers(*plugin);
+            }
             plugin.reset();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (QWidget* window : QApplication::topLevelWidgets())
