@@ -74,6 +74,13 @@ bool EventLogState::startDue() {
     return true;
 }
 
+bool EventLogState::restartDue() {
+    if (!startDue())
+        return false;
+    std::fill(kept_.begin(), kept_.end(), false);
+    return true;
+}
+
 std::vector<EventLogState::Change> EventLogState::compare(const std::vector<bool>& current) {
     std::vector<Change> changes;
     const std::size_t n = std::min(current.size(), kept_.size());

@@ -67,6 +67,9 @@ public:
     // then the items whose state differs from the kept one, in item order. Every kept state
     // takes the current one.
     bool startDue();
+    // The same for a family whose items start every logging period off: when the start line is
+    // due, the kept states are all off again, so the items active now are logged once more.
+    bool restartDue();
     std::vector<Change> compare(const std::vector<bool>& current);
     // Logging is off: the next logging period writes a new start line.
     void stop() { started_ = false; }

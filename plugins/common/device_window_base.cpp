@@ -44,6 +44,13 @@ void DeviceWindowBase::Unload() {
     close();
 }
 
+QString DeviceWindowBase::VersionText(int major, int minor, int revision) {
+    return QStringLiteral("%1.%2.%3")
+        .arg(major)
+        .arg(minor, 2, 10, QLatin1Char('0'))
+        .arg(revision, 2, 10, QLatin1Char('0'));
+}
+
 void DeviceWindowBase::setInfoTexts(const QString& device, const QString& version) {
     infoDevice_ = device;
     infoVersion_ = version;

@@ -61,6 +61,8 @@ public:
 
     // The texts of the Info entry's NotifyInfo: device name and version.
     void setInfoTexts(const QString& device, const QString& version);
+    // The version text of the Info entry: major "." minor as "00" "." revision as "00".
+    static QString VersionText(int major, int minor, int revision);
 
     // Where the tab pages begin inside the tab control (addDesignTabs).
     QPoint PageOrigin() const { return pageOrigin_; }

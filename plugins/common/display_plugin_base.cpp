@@ -128,7 +128,9 @@ void DisplayPluginBase::ShowProtocolPage(const QString& page) const {
     viewer->setText(page);
 }
 
-void DisplayPluginBase::ReleaseDeviceWindow(DeviceWindowBase* w) {
+void DisplayPluginBase::ReleaseDeviceWindow(DeviceWindowBase* w, std::initializer_list<QWidget*> ownDialogs) {
+    for (QWidget* dialog : ownDialogs)
+        delete dialog;
     if (!w)
         return;
     w->disconnect(this);

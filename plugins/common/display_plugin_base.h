@@ -9,8 +9,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 class DeviceWindowBase;
+class QWidget;
 class frmKommentar;
 class frmProtokoll;
 
@@ -96,9 +98,11 @@ protected:
     // refresh and the family's own) the class handles itself.
     void RelayWindowEvents(DeviceWindowBase* window);
 
-    // Unloads and deletes the device window (the class's destructor): unloading from code
-    // raises no NotifyFormClosed. A window already gone (nullptr) is skipped.
-    void ReleaseDeviceWindow(DeviceWindowBase* window);
+    // The class's destructor: deletes the class's own dialogs (the alarm-threshold editor, the
+    // logging window), in the order given, then unloads and deletes the device window. Unloading
+    // from code raises no NotifyFormClosed; a window already gone (nullptr) is skipped. The
+    // family's shared windows go with this base.
+    void ReleaseDeviceWindow(DeviceWindowBase* window, std::initializer_list<QWidget*> ownDialogs = {});
 
     // The check marks of the unit menus for the units the host hands over (DLLSettings):
     // 2 degrees Fahrenheit and per cent per foot, anything else Celsius and per cent per metre.

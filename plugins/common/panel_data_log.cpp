@@ -4,7 +4,6 @@
 #include "platform/clock.h"
 #include "plugins/common/frm_log_data.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -45,13 +44,7 @@ void PanelDataLog::DataLogValues(double serial, frmLogData* window, const PanelL
     const QPointer<frmLogData> log(window);
     if (!log)
         return; // the count stays: the next telegram tries again
-    if (counter_.due(log->chkFastestIntervall->isChecked())) {
-        const QDateTime now = platform::Now();
-        const QString fileName = DataLogFileName(product_, serial, now);
-        const QString timeText = DataLogTimeText(now);
-        log->lblLogDataLegend[1]->setText(fileName);
-        log->lblDateAndTime->setText(timeText);
-        log->lblDateAndTimeLegend->setText(QString());
+    const auto rows = [&log, &v] {
         // The legends come from the window on every line: a language change shows at once.
         for (std::size_t k = 0; k < 8; ++k)
             log->lblValueLegend[k]->setText(v.legends[k] + QString::fromUtf8(kUnits[k]));
@@ -64,10 +57,11 @@ void PanelDataLog::DataLogValues(double serial, frmLogData* window, const PanelL
                     values << log->lblValue[8 * i + k]->text();
             }
         }
-        if (!raiseLine(log, DataLogValueLine(timeText, values), fileName, raise))
-            return;
-    }
-    counter_.advance();
+        return values;
+    };
+    DataLogValueStep(
+        counter_, *log, product_, serial, rows,
+        [&](const QString& line, const QString& fileName) { return raiseLine(log, line, fileName, raise); });
 }
 
 void PanelDataLog::DataLogMessages(double serial, bool active, frmLogData* window, const PanelLogView& v,
@@ -97,8 +91,7 @@ void PanelDataLog::DataLogMessages(double serial, bool active, frmLogData* windo
         if (!raiseLine(log, EventLogChangeLine(platform::Now(), c.on, group, item), fileName, raise))
             return;
     }
-    if (log && log->LoggingOn())
-        log->lblLogMessageLegend[1]->setText(fileName);
+    ShowEventLogName(log, fileName);
 }
 
 void ShowLoggingWindow(frmLogData& log, const QWidget& device, const QSize& inner,

@@ -4,6 +4,7 @@
 // logging steps that turn it into lines (PanelDataLog). Lines leave only through the plug-in's
 // NotifyDataLog, which the caller raises for each line; the host appends them.
 #include "plugins/common/data_log.h"
+#include "plugins/common/data_log_steps.h"
 #include "plugins/common/form_controls.h"
 #include "plugins/common/plugin_common_export.h"
 #include "plugins/contract/plugin_contract.h"
@@ -109,11 +110,27 @@ PanelDataLog::Source PanelLogSourceOf(DisplayPlugin* plugin, const QPointer<Wind
     return source;
 }
 
+// One telegram's logging of a two-module class whose device window is kept in `window`: while
+// logging is off, the window offers its Start entry again (OfferLogDataAgain's argument).
+template <class Window>
+void LogPanelTelegram(PanelDataLog& log, double serial, const QPointer<frmLogData>& logWindow,
+                      DisplayPlugin* plugin, const QPointer<Window>& window,
+                      std::function<PanelLogView()> view, bool onlyWithLoggerMenu) {
+    Window* w = window;
+    if (!log.LogTelegram(serial, logWindow, PanelLogSourceOf(plugin, window, std::move(view))) && window)
+        w->OfferLogDataAgain(onlyWithLoggerMenu);
+}
+
 // Opens the logging window for a run: caption "Logging data... " and the device title, the
 // mark "1" (logging is on from here), centred over the device window's client area of size
 // `inner`, shown modeless in front.
 PLUGIN_COMMON_EXPORT void ShowLoggingWindow(frmLogData& log, const QWidget& device, const QSize& inner,
                                             const QString& deviceTitle);
+
+// The class's log values, column by column as the value log writes them (smoke level,
+// sensitivity, detector state, air flow, air-flow range, temperature, main alarm, fault), each
+// member holding both modules.
+using PanelLogColumns = std::array<const std::array<QString, 2>*, 8>;
 
 // Reads the window's part of the view from any two-module device window (the family windows
 // share the control names). The class adds the values, the module layout and the main alarms.
@@ -141,4 +158,21 @@ void ReadPanelLogView(const Window& w, PanelLogView& v,
         v.mainAlarmGroup[std::size_t(n)] = w.lblDMMeldungen(n)->text();
         v.mainAlarmText[std::size_t(n)] = w.lblHA(n)->text();
     }
+}
+
+// The whole view of a two-module class: the window's part, each module's values from the
+// class's columns, its main alarm on while the main-alarm column says "1", and whether the
+// second module is shown.
+template <class Window>
+PanelLogView PanelLogViewOf(const Window& w, const PanelLogColumns& columns, bool twoModules,
+                            std::span<const PanelLogLamp> lamps = kPanelLogLamps) {
+    PanelLogView v;
+    ReadPanelLogView(w, v, lamps);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t k = 0; k < 8; ++k)
+            v.values[i][k] = (*columns[k])[i];
+        v.mainAlarm[i] = v.values[i][6] == QLatin1String("1");
+    }
+    v.twoModules = twoModules;
+    return v;
 }

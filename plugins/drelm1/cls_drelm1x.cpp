@@ -62,10 +62,7 @@ clsDrelm1x::clsDrelm1x()
 }
 
 clsDrelm1x::~clsDrelm1x() {
-    // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
-    delete mfrmLogData.data();
-    ReleaseDeviceWindow(mfrmDrelm1x.data());
-    // The report viewer and the comment dialog go with the plug-in (DisplayPluginBase).
+    ReleaseDeviceWindow(mfrmDrelm1x.data(), {mfrmLogData.data()});
 }
 
 // --- Units ------------------------------------------------------------------------------------

@@ -2,12 +2,11 @@
 // names; each line leaves through NotifyDataLog and the host appends it. The logging window shows
 // what was written last, with a unit beside each value.
 #include "platform/clock.h"
-#include "plugins/common/data_log.h"
+#include "plugins/common/data_log_steps.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/drelm1/cls_drelm1x.h"
 #include "plugins/drelm1/frm_drelm1x.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -18,41 +17,28 @@ const QString kProductWord = QStringLiteral("Almira");
 } // namespace
 
 void clsDrelm1x::raiseLogLine(const QString& line, const QString& fileName) {
-    emit NotifyDataLog(line, fileName);
-    if (mfrmLogData)
-        mfrmLogData->ShowWritingData();
+    RaiseLogLine(*this, mfrmLogData, line, fileName);
 }
 
 void clsDrelm1x::DataLogMessages(double dblSerialNo, bool blnActive) {
-    const QString fileName = EventLogFileName(kProductWord, dblSerialNo, platform::Now());
-    if (!blnActive) {
-        mGroupLogState.stop();
-        return;
-    }
-    frmDrelm1x* w = mfrmDrelm1x;
-    if (!w)
-        return;
     // Every logging period starts with all five groups off, so the active ones are logged again;
     // the main alarm keeps what it was.
-    if (!mGroupLogState.started()) {
-        mGroupLogState = EventLogState(5);
-        mGroupLogState.startDue();
-        raiseLogLine(EventLogStartLine(platform::Now()), fileName);
-    }
-    const std::vector<bool> groups(mblnMeldung.begin(), mblnMeldung.begin() + 5);
-    for (const EventLogState::Change& c : mGroupLogState.compare(groups)) {
-        if (!mfrmDrelm1x)
-            return;
-        if (w->picCErrAkt(c.index)->isVisibleTo(w->fraFehler))
-            raiseLogLine(EventLogChangeLine(platform::Now(), c.on, w->lblCErr(c.index)->text()), fileName);
-    }
+    ItemEventSource groups;
+    groups.windowThere = [this] { return !mfrmDrelm1x.isNull(); };
+    groups.states = [this] { return std::vector<bool>(mblnMeldung.begin(), mblnMeldung.begin() + 5); };
+    groups.shown = [this](int g) { return mfrmDrelm1x->picCErrAkt(g)->isVisibleTo(mfrmDrelm1x->fraFehler); };
+    groups.text = [this](int g) { return mfrmDrelm1x->lblCErr(g)->text(); };
+    groups.raise = [this](const QString& line, const QString& fileName) { raiseLogLine(line, fileName); };
+    const std::optional<QString> fileName =
+        LogItemEvents(mGroupLogState, kProductWord, dblSerialNo, blnActive, groups);
+    if (!fileName)
+        return;
     const bool ha = mstrLogHA == QLatin1String("1");
     if (ha != mblnLogHA && mfrmDrelm1x) {
-        raiseLogLine(EventLogChangeLine(platform::Now(), ha, w->lblHA->text()), fileName);
+        raiseLogLine(EventLogChangeLine(platform::Now(), ha, mfrmDrelm1x->lblHA->text()), *fileName);
         mblnLogHA = ha;
     }
-    if (mfrmLogData && mfrmLogData->LoggingOn())
-        mfrmLogData->lblLogMessageLegend[1]->setText(fileName);
+    ShowEventLogName(mfrmLogData, *fileName);
 }
 
 void clsDrelm1x::DataLogValues(double dblSerialNo) {
@@ -60,16 +46,8 @@ void clsDrelm1x::DataLogValues(double dblSerialNo) {
     frmLogData* log = mfrmLogData;
     if (!w || !log)
         return;
-    if (mValueLogCounter.due(log->chkFastestIntervall->isChecked())) {
-        // One reading of the clock for the file name and the time column.
-        const QDateTime now = platform::Now();
-        const QString fileName = DataLogFileName(kProductWord, dblSerialNo, now);
-        const QString timeText = DataLogTimeText(now);
-        log->lblLogDataLegend[1]->setText(fileName);
-        log->lblDateAndTime->setText(timeText);
-        log->lblDateAndTimeLegend->setText(QString());
-
-        // The columns: the window's caption, the value in %/m or degrees Celsius, the unit.
+    // The columns: the window's caption, the value in %/m or degrees Celsius, the unit.
+    const auto rows = [w, log, this] {
         const QString legends[8] = {w->lblRauchpegelAnzeige->text(),
                                     w->lblSW1_2->text(),
                                     w->lblKammer->text(),
@@ -78,17 +56,14 @@ void clsDrelm1x::DataLogValues(double dblSerialNo) {
                                     w->lblTemperatur(0)->text(),
                                     w->lblHA->text(),
                                     w->lblStoerung->text()};
-        static const char* const units[8] = {"%/m", "%/m", "%", "%", "1/2/3/4", "°C", "0/1", "0/1"};
-        const std::array<QString, 8> values = LogColumns();
-        QStringList line;
-        for (std::size_t k = 0; k < 8; ++k) {
-            log->lblValueLegend[k]->setText(legends[k]);
-            log->lblValue[k]->setText(values[k]);
-            if (log->lblValueUnit[k])
-                log->lblValueUnit[k]->setText(QString::fromUtf8(units[k]));
-            line << log->lblValue[k]->text();
-        }
-        raiseLogLine(DataLogValueLine(timeText, line), fileName);
-    }
-    mValueLogCounter.advance();
+        static const QString units[8] = {
+            QStringLiteral("%/m"),     QStringLiteral("%/m"), QStringLiteral("%"),   QStringLiteral("%"),
+            QStringLiteral("1/2/3/4"), QStringLiteral("°C"),  QStringLiteral("0/1"), QStringLiteral("0/1")};
+        return ShowLogRows(*log, legends, LogColumns(), units);
+    };
+    DataLogValueStep(mValueLogCounter, *log, kProductWord, dblSerialNo, rows,
+                     [this](const QString& line, const QString& fileName) {
+                         raiseLogLine(line, fileName);
+                         return true;
+                     });
 }

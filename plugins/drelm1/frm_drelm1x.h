@@ -131,8 +131,8 @@ public:
 
     // The help whitelist: X 0..2 and the topics 0..7 and 100.
     static bool HelpRequestAllowed(int X, int Y);
-    // The version text of the Info entry: major "." minor "00" "." revision "00".
-    static QString VersionText(int major, int minor, int revision);
+    // The version text of the Info entry for this library's own version.
+    using DeviceWindowBase::VersionText;
     static QString VersionText();
 
     // The command the cleaning button assembles; nothing sends it.

@@ -11,15 +11,8 @@ void frmDrelm1x::Form_Load() {
     startDisplayTimers();
 }
 
-QString frmDrelm1x::VersionText(int major, int minor, int revision) {
-    return QStringLiteral("%1.%2.%3")
-        .arg(major)
-        .arg(minor, 2, 10, QLatin1Char('0'))
-        .arg(revision, 2, 10, QLatin1Char('0'));
-}
-
 QString frmDrelm1x::VersionText() {
-    return VersionText(DRELM1_VERSION_MAJOR, DRELM1_VERSION_MINOR, DRELM1_VERSION_PATCH);
+    return DeviceWindowBase::VersionText(DRELM1_VERSION_MAJOR, DRELM1_VERSION_MINOR, DRELM1_VERSION_PATCH);
 }
 
 // --- Commands: device number and command, no index ------------------------------------------

@@ -89,11 +89,7 @@ clsDrelma::clsDrelma()
 }
 
 clsDrelma::~clsDrelma() {
-    // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
-    delete mfrmSetAlarm.data();
-    delete mfrmLogData.data();
-    ReleaseDeviceWindow(mfrmDrelma.data());
-    // The shared windows of the family go with the plug-in (DisplayPluginBase).
+    ReleaseDeviceWindow(mfrmDrelma.data(), {mfrmSetAlarm.data(), mfrmLogData.data()});
 }
 
 // --- Units ------------------------------------------------------------------------------------

@@ -26,21 +26,13 @@ void clsDrelma::WriteLogs() {
         return;
     // The file names carry the serial number shown for module 1, also for module-2 lines.
     const double serial = leadingNumber(w->lblSerNr(0)->text());
-    if (!mDataLog.LogTelegram(serial, mfrmLogData,
-                              PanelLogSourceOf(this, mfrmDrelma, [this] { return logView(); })) &&
-        mfrmDrelma)
-        w->OfferLogDataAgain(true);
+    LogPanelTelegram(
+        mDataLog, serial, mfrmLogData, this, mfrmDrelma, [this] { return logView(); }, true);
 }
 
 PanelLogView clsDrelma::logView() const {
-    PanelLogView v;
-    ReadPanelLogView(*mfrmDrelma, v);
-    for (std::size_t i = 0; i < 2; ++i) {
-        v.values[i] = {mstrLogRauchpegel[i], mstrLogSensibilitaet[i], mstrLogZustand[i],
-                       mstrLogLuftstrom[i],  mstrLogLuftBereich[i],   mstrLogTemperatur[i],
-                       mstrLogRelaisHA[i],   mstrLogRelaisST[i]};
-        v.mainAlarm[i] = mstrLogRelaisHA[i] == QLatin1String("1");
-    }
-    v.twoModules = mintModuleCount == 2;
-    return v;
+    return PanelLogViewOf(*mfrmDrelma,
+                          {&mstrLogRauchpegel, &mstrLogSensibilitaet, &mstrLogZustand, &mstrLogLuftstrom,
+                           &mstrLogLuftBereich, &mstrLogTemperatur, &mstrLogRelaisHA, &mstrLogRelaisST},
+                          mintModuleCount == 2);
 }

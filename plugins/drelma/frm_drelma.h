@@ -80,7 +80,7 @@ public:
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
 
-    // The version text of the Info entry: major "." minor "00" "." revision "00".
+    // The version text of the Info entry for this library's own version.
     static QString VersionText();
 
 signals:

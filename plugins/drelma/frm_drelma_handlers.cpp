@@ -15,10 +15,7 @@ void frmDrelma::Form_Load() {
 }
 
 QString frmDrelma::VersionText() {
-    return QStringLiteral("%1.%2.%3")
-        .arg(DRELMA_VERSION_MAJOR)
-        .arg(DRELMA_VERSION_MINOR, 2, 10, QLatin1Char('0'))
-        .arg(DRELMA_VERSION_PATCH, 2, 10, QLatin1Char('0'));
+    return DeviceWindowBase::VersionText(DRELMA_VERSION_MAJOR, DRELMA_VERSION_MINOR, DRELMA_VERSION_PATCH);
 }
 
 // --- Menus -----------------------------------------------------------------------------------

@@ -57,7 +57,6 @@ clsDrelmKes::clsDrelmKes()
 }
 
 clsDrelmKes::~clsDrelmKes() {
-    // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
     ReleaseDeviceWindow(mfrmDrelmKes.data());
 }
 

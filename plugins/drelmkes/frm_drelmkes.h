@@ -70,8 +70,8 @@ public:
     ControlArray<FormLabel> Label8;
     ControlArray<FormLabel> lblAnzReinigungen;
 
-    // The version text of the Info entry: major "." minor "00" "." revision "00".
-    static QString VersionText(int major, int minor, int revision);
+    // The version text of the Info entry for this library's own version.
+    using DeviceWindowBase::VersionText;
     static QString VersionText();
 
     // The fault reset {2, 2}. No control, menu or timer calls it: the window offers no

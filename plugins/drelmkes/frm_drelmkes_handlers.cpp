@@ -3,15 +3,9 @@
 // lets nothing out (HelpRequest).
 #include "plugins/drelmkes/frm_drelmkes.h"
 
-QString frmDrelmKes::VersionText(int major, int minor, int revision) {
-    return QStringLiteral("%1.%2.%3")
-        .arg(major)
-        .arg(minor, 2, 10, QLatin1Char('0'))
-        .arg(revision, 2, 10, QLatin1Char('0'));
-}
-
 QString frmDrelmKes::VersionText() {
-    return VersionText(DRELMKES_VERSION_MAJOR, DRELMKES_VERSION_MINOR, DRELMKES_VERSION_PATCH);
+    return DeviceWindowBase::VersionText(DRELMKES_VERSION_MAJOR, DRELMKES_VERSION_MINOR,
+                                         DRELMKES_VERSION_PATCH);
 }
 
 void frmDrelmKes::SendFaultReset() {

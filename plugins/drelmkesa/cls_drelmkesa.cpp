@@ -88,10 +88,7 @@ clsDrelmKesa::clsDrelmKesa(const drelmkesa::Variant& variant, std::int32_t debug
 }
 
 clsDrelmKesa::~clsDrelmKesa() {
-    // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
-    delete mfrmLogData.data();
-    ReleaseDeviceWindow(mfrmDrelmKesa.data());
-    // The shared windows of the family go with the plug-in (DisplayPluginBase).
+    ReleaseDeviceWindow(mfrmDrelmKesa.data(), {mfrmLogData.data()});
 }
 
 // --- Units ------------------------------------------------------------------------------------

@@ -20,21 +20,13 @@ void clsDrelmKesa::DataLogHandOff() {
     if (!w)
         return;
     // Both files carry module 1's serial number as decoded, also for module 2's lines.
-    if (!mDataLog.LogTelegram(serialNumber[0], mfrmLogData,
-                              PanelLogSourceOf(this, mfrmDrelmKesa, [this] { return logView(); })) &&
-        mfrmDrelmKesa)
-        w->OfferLogDataAgain(true);
+    LogPanelTelegram(
+        mDataLog, serialNumber[0], mfrmLogData, this, mfrmDrelmKesa, [this] { return logView(); }, true);
 }
 
 PanelLogView clsDrelmKesa::logView() const {
-    PanelLogView v;
-    ReadPanelLogView(*mfrmDrelmKesa, v);
-    for (std::size_t i = 0; i < 2; ++i) {
-        v.values[i] = {strLogRauchpegel[i], strLogEmpfindlichkeit[i], strLogMelderZustand[i],
-                       strLogLuft[i],       strLogLuftBereich[i],     strLogTemperatur[i],
-                       strLogHauptalarm[i], strLogStoerung[i]};
-        v.mainAlarm[i] = strLogHauptalarm[i] == QLatin1String("1");
-    }
-    v.twoModules = intModulesShown == 2;
-    return v;
+    return PanelLogViewOf(*mfrmDrelmKesa,
+                          {&strLogRauchpegel, &strLogEmpfindlichkeit, &strLogMelderZustand, &strLogLuft,
+                           &strLogLuftBereich, &strLogTemperatur, &strLogHauptalarm, &strLogStoerung},
+                          intModulesShown == 2);
 }

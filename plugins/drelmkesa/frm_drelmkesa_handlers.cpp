@@ -14,15 +14,9 @@ void frmDrelmKesa::Form_Load() {
     startDisplayTimers();
 }
 
-QString frmDrelmKesa::VersionText(int major, int minor, int revision) {
-    return QStringLiteral("%1.%2.%3")
-        .arg(major)
-        .arg(minor, 2, 10, QLatin1Char('0'))
-        .arg(revision, 2, 10, QLatin1Char('0'));
-}
-
 QString frmDrelmKesa::VersionText() {
-    return VersionText(DRELMKESA_VERSION_MAJOR, DRELMKESA_VERSION_MINOR, DRELMKESA_VERSION_PATCH);
+    return DeviceWindowBase::VersionText(DRELMKESA_VERSION_MAJOR, DRELMKESA_VERSION_MINOR,
+                                         DRELMKESA_VERSION_PATCH);
 }
 
 // --- Menus of the logger and the detail windows (hidden by the class) ------------------------

@@ -74,11 +74,7 @@ clsDrelmKesQVB::clsDrelmKesQVB()
 }
 
 clsDrelmKesQVB::~clsDrelmKesQVB() {
-    // Unloading from code raises no NotifyFormClosed; a window already gone is skipped.
-    delete mfrmSetAlarm.data();
-    delete mfrmLogData.data();
-    ReleaseDeviceWindow(mfrmDrelmKesQVB.data());
-    // The shared windows of the family go with the plug-in (DisplayPluginBase).
+    ReleaseDeviceWindow(mfrmDrelmKesQVB.data(), {mfrmSetAlarm.data(), mfrmLogData.data()});
 }
 
 // --- Units ------------------------------------------------------------------------------------

@@ -32,20 +32,13 @@ void clsDrelmKesQVB::DataLogHandOff() {
     // Both files carry module 1's serial number as decoded, also for module 2's lines.
     mDataLog.setProductWord(drelmkesqvb::LogProductWord(mintDevice));
     // While logging is off the Start entry is offered again, unticked.
-    if (!mDataLog.LogTelegram(mdblSerialNo[0], mfrmLogData,
-                              PanelLogSourceOf(this, mfrmDrelmKesQVB, [this] { return logView(); })) &&
-        mfrmDrelmKesQVB)
-        w->OfferLogDataAgain(false);
+    LogPanelTelegram(
+        mDataLog, mdblSerialNo[0], mfrmLogData, this, mfrmDrelmKesQVB, [this] { return logView(); }, false);
 }
 
 PanelLogView clsDrelmKesQVB::logView() const {
-    PanelLogView v;
-    ReadPanelLogView(*mfrmDrelmKesQVB, v, drelmkesqvb::kLogLamps);
-    for (std::size_t i = 0; i < 2; ++i) {
-        v.values[i] = {mstrLogRauchpegel[i],  mstrLogSensibilitaet[i], mstrLogKammer[i], mstrLogLuftstrom[i],
-                       mstrLogLuftBereich[i], mstrLogTemperatur[i],    mstrLogHA[i],     mstrLogStoerung[i]};
-        v.mainAlarm[i] = mstrLogHA[i] == QLatin1String("1");
-    }
-    v.twoModules = mintModules == 2;
-    return v;
+    return PanelLogViewOf(*mfrmDrelmKesQVB,
+                          {&mstrLogRauchpegel, &mstrLogSensibilitaet, &mstrLogKammer, &mstrLogLuftstrom,
+                           &mstrLogLuftBereich, &mstrLogTemperatur, &mstrLogHA, &mstrLogStoerung},
+                          mintModules == 2, drelmkesqvb::kLogLamps);
 }

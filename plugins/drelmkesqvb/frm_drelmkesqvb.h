@@ -81,8 +81,8 @@ public:
     // The help whitelist: true when a request (X, Y) leaves the window.
     static bool HelpRequestAllowed(int X, int Y);
 
-    // The version text of the Info entry: major "." minor "00" "." revision "00".
-    static QString VersionText(int major, int minor, int revision);
+    // The version text of the Info entry for this library's own version.
+    using DeviceWindowBase::VersionText;
     static QString VersionText();
 
 signals:

@@ -21,15 +21,9 @@ void frmDrelmKesQVB::SetDevice(std::int16_t intDeviceNumber, const QString& strD
     setInfoTexts(strDeviceName, VersionText());
 }
 
-QString frmDrelmKesQVB::VersionText(int major, int minor, int revision) {
-    return QStringLiteral("%1.%2.%3")
-        .arg(major)
-        .arg(minor, 2, 10, QLatin1Char('0'))
-        .arg(revision, 2, 10, QLatin1Char('0'));
-}
-
 QString frmDrelmKesQVB::VersionText() {
-    return VersionText(DRELMKESQVB_VERSION_MAJOR, DRELMKESQVB_VERSION_MINOR, DRELMKESQVB_VERSION_PATCH);
+    return DeviceWindowBase::VersionText(DRELMKESQVB_VERSION_MAJOR, DRELMKESQVB_VERSION_MINOR,
+                                         DRELMKESQVB_VERSION_PATCH);
 }
 
 // --- Menus the class hides: alarm thresholds, data logger, detail windows ---------------------

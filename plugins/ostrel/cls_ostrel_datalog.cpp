@@ -6,12 +6,12 @@
 #include "controls/gauge/ctl_pelgor.h"
 #include "platform/clock.h"
 #include "plugins/common/byte_conversions.h"
+#include "plugins/common/data_log_steps.h"
 #include "plugins/common/format_pattern.h"
 #include "plugins/common/frm_log_data.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -44,43 +44,31 @@ void clsOstrel::mfrmOstrel_NotifyShowLogData() {
 }
 
 void clsOstrel::raiseLogLine(const QString& line, const QString& fileName) {
-    emit NotifyDataLog(line, fileName);
-    if (mfrmLogData)
-        mfrmLogData->ShowWritingData();
+    RaiseLogLine(*this, mfrmLogData, line, fileName);
 }
 
 void clsOstrel::DataLogMessages(double dblSerialNo, bool blnActive) {
-    const QString fileName = EventLogFileName(kProductWord, dblSerialNo, platform::Now());
-    if (!blnActive) {
-        mLampLogState.stop();
-        return;
-    }
-    frmOstrel* w = mfrmOstrel;
-    if (!w || !mclsValues)
-        return;
     // Every logging period starts with all lamps off, so the active ones are logged again.
-    if (!mLampLogState.started()) {
-        mLampLogState = EventLogState(10);
-        mLampLogState.startDue();
-        raiseLogLine(EventLogStartLine(platform::Now()), fileName);
-    }
-    const std::vector<bool> lamps(mblnErrState.begin(), mblnErrState.end());
-    for (const EventLogState::Change& c : mLampLogState.compare(lamps)) {
-        // A lamp the device does not report is never logged.
-        if (mfrmOstrel && !w->picErr(c.index)->isHidden())
-            raiseLogLine(EventLogChangeLine(platform::Now(), c.on, w->lblErr(c.index)->text()), fileName);
-    }
-    if (!mfrmOstrel || !mclsValues)
+    ItemEventSource lamps;
+    lamps.windowThere = [this] { return mfrmOstrel && mclsValues; };
+    lamps.states = [this] { return std::vector<bool>(mblnErrState.begin(), mblnErrState.end()); };
+    // A lamp the device does not report is never logged.
+    lamps.shown = [this](int i) { return !mfrmOstrel->picErr(i)->isHidden(); };
+    lamps.text = [this](int i) { return mfrmOstrel->lblErr(i)->text(); };
+    lamps.raise = [this](const QString& line, const QString& fileName) { raiseLogLine(line, fileName); };
+    const std::optional<QString> fileName =
+        LogItemEvents(mLampLogState, kProductWord, dblSerialNo, blnActive, lamps);
+    if (!fileName || !mfrmOstrel || !mclsValues)
         return;
     // The alarm relay as last logged is kept across logging periods.
     const std::int16_t alarmRel = mclsValues->io_GetAlarmRelState() != 0 ? 1 : 0;
     if (alarmRel != intLastAlarmRel) {
-        raiseLogLine(EventLogChangeLine(platform::Now(), alarmRel == 1, w->lblFireAlarmLegend->text()),
-                     fileName);
+        raiseLogLine(
+            EventLogChangeLine(platform::Now(), alarmRel == 1, mfrmOstrel->lblFireAlarmLegend->text()),
+            *fileName);
     }
     intLastAlarmRel = alarmRel;
-    if (mfrmLogData && mfrmLogData->LoggingOn())
-        mfrmLogData->lblLogMessageLegend[1]->setText(fileName);
+    ShowEventLogName(mfrmLogData, *fileName);
 }
 
 void clsOstrel::DataLogValues(double dblSerialNo) {
@@ -88,18 +76,9 @@ void clsOstrel::DataLogValues(double dblSerialNo) {
     frmLogData* log = mfrmLogData;
     if (!w || !log || !mclsValues)
         return;
-    const clsOstrelValues& v = *mclsValues;
-    const std::optional<float> flow = v.FL_GetCorrValue();
-    const std::optional<float> temperature = v.TEM_GetTemperature();
-    if (mLogCycle.due(log->chkFastestIntervall->isChecked())) {
-        // One reading of the clock for the file name and the time column.
-        const QDateTime now = platform::Now();
-        const QString fileName = DataLogFileName(kProductWord, dblSerialNo, now);
-        const QString timeText = DataLogTimeText(now);
-        log->lblLogDataLegend[1]->setText(fileName);
-        log->lblDateAndTime->setText(timeText);
-        log->lblDateAndTimeLegend->setText(QString());
-
+    const auto rows = [w, log, &v = *mclsValues] {
+        const std::optional<float> flow = v.FL_GetCorrValue();
+        const std::optional<float> temperature = v.TEM_GetTemperature();
         const float sensitivity = v.GetSmokeValue10SetPoint() / 1000.0f;
         const float smoke = sensitivity / 100.0f * v.LOC_GetSmokeValueRatio();
         const QString legends[9] = {
@@ -133,15 +112,11 @@ void clsOstrel::DataLogValues(double dblSerialNo) {
                                   QStringLiteral("°C"),
                                   QStringLiteral("0/1"),
                                   QStringLiteral("0/1")};
-        QStringList line;
-        for (std::size_t k = 0; k < 9; ++k) {
-            log->lblValueLegend[k]->setText(legends[k]);
-            log->lblValue[k]->setText(values[k]);
-            log->lblValueUnit[k]->setText(units[k]);
-        }
-        for (std::size_t k = 0; k < 9; ++k)
-            line << log->lblValue[k]->text();
-        raiseLogLine(DataLogValueLine(timeText, line), fileName);
-    }
-    mLogCycle.advance();
+        return ShowLogRows(*log, legends, values, units);
+    };
+    DataLogValueStep(mLogCycle, *log, kProductWord, dblSerialNo, rows,
+                     [this](const QString& line, const QString& fileName) {
+                         raiseLogLine(line, fileName);
+                         return true;
+                     });
 }

@@ -98,35 +98,24 @@ namespace {
 using D = Drelm1Device;
 
 const FieldTable<D>& fields() {
-    static const FieldTable<D> table = {
-        {QStringLiteral("serial"), WholeField(&D::serialNumber)},
-        {QStringLiteral("smoke"), WholeField(&D::smoke)},
-        {QStringLiteral("main"), WholeField(&D::mainAlarm)},
-        {QStringLiteral("sensitivity"), WholeField(&D::sensitivity)},
-        {QStringLiteral("operation"), FlagField(&D::operation)},
-        {QStringLiteral("cleaning"), FlagField(&D::cleaning)},
-        {QStringLiteral("faultlamp"), RangedField(&D::faultLamp, 0, 3)},
-        {QStringLiteral("faultrelay"), FlagField(&D::faultRelay)},
-        {QStringLiteral("alarmrelay"), FlagField(&D::alarmRelay)},
-        {QStringLiteral("active"), WholeField(&D::messagesActive)},
-        {QStringLiteral("stored"), WholeField(&D::messagesStored)},
-        {QStringLiteral("airflow"), WholeField(&D::airFlow)},
-        {QStringLiteral("airflow.set"), WholeField(&D::airFlowSet)},
-        {QStringLiteral("airflow.low"), WholeField(&D::airFlowLower)},
-        {QStringLiteral("airflow.high"), WholeField(&D::airFlowUpper)},
-        {QStringLiteral("temperature"), TemperatureField(&D::temperature)},
-        {QStringLiteral("cleanings"), WholeField(&D::cleanings)},
-        {QStringLiteral("chamber"), WholeField(&D::chamber)},
-        {QStringLiteral("chamber.set"), WholeField(&D::chamberSet)},
-        {QStringLiteral("chamber.high"), WholeField(&D::chamberUpper)},
-        {QStringLiteral("chamber.low"), WholeField(&D::chamberLower)},
-        {QStringLiteral("switches"), WholeField(&D::switches1to8)},
-        {QStringLiteral("range"), RangedField(&D::airFlowRange, 1, 4)},
-        {QStringLiteral("latching"), FlagField(&D::faultLatching)},
-        {QStringLiteral("delvari"), FlagField(&D::delvari)},
-        {QStringLiteral("alarmdelay"), WholeField(&D::alarmDelay)},
-        {QStringLiteral("faultdelay"), WholeField(&D::faultDelay)},
-    };
+    static const FieldTable<D> table = [] {
+        FieldTable<D> f = {
+            {QStringLiteral("smoke"), WholeField(&D::smoke)},
+            {QStringLiteral("operation"), FlagField(&D::operation)},
+            {QStringLiteral("cleaning"), FlagField(&D::cleaning)},
+            {QStringLiteral("faultlamp"), RangedField(&D::faultLamp, 0, 3)},
+            {QStringLiteral("faultrelay"), FlagField(&D::faultRelay)},
+            {QStringLiteral("alarmrelay"), FlagField(&D::alarmRelay)},
+            {QStringLiteral("cleanings"), WholeField(&D::cleanings)},
+            {QStringLiteral("switches"), WholeField(&D::switches1to8)},
+        };
+        f.merge(DetectorFields<D>());
+        f.merge(LimitedFields(QStringLiteral("airflow"), QStringLiteral("set"), &D::airFlow, &D::airFlowSet,
+                              &D::airFlowLower, &D::airFlowUpper));
+        f.merge(LimitedFields(QStringLiteral("chamber"), QStringLiteral("set"), &D::chamber, &D::chamberSet,
+                              &D::chamberLower, &D::chamberUpper));
+        return f;
+    }();
     return table;
 }
 

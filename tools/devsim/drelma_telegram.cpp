@@ -210,43 +210,32 @@ const FieldTable<D>& boardFields() {
 }
 
 const FieldTable<M>& moduleFields() {
-    static const FieldTable<M> table = {
-        {QStringLiteral("serial"), WholeField(&M::serialNumber)},
-        {QStringLiteral("smoke"),
-         [](M& m, const QString& v) {
-             std::int16_t x = 0;
-             if (!SetWholeField(x, v))
-                 return false;
-             m.smokeFiltered = m.smokeUnfiltered = x;
-             return true;
-         }},
-        {QStringLiteral("fullscale"), WholeField(&M::barFullScale)},
-        {QStringLiteral("main"), WholeField(&M::mainAlarm)},
-        {QStringLiteral("pre"), WholeField(&M::preAlarm)},
-        {QStringLiteral("info"), WholeField(&M::infoAlarm)},
-        {QStringLiteral("sensitivity"), WholeField(&M::sensitivity)},
-        {QStringLiteral("alarmdelay"), WholeField(&M::alarmDelay)},
-        {QStringLiteral("faultdelay"), WholeField(&M::faultDelay)},
-        {QStringLiteral("airflow"), WholeField(&M::airFlowCurrent)},
-        {QStringLiteral("airflow.set"), WholeField(&M::airFlowCalibration)},
-        {QStringLiteral("airflow.low"), WholeField(&M::airFlowLower)},
-        {QStringLiteral("airflow.high"), WholeField(&M::airFlowUpper)},
-        {QStringLiteral("range"), RangedField(&M::airFlowRange, 1, 4)},
-        {QStringLiteral("temperature"), TemperatureField(&M::temperature)},
-        {QStringLiteral("chamber"), WholeField(&M::chamberCurrent)},
-        {QStringLiteral("chamber.cal"), WholeField(&M::chamberCalibration)},
-        {QStringLiteral("chamber.high"), WholeField(&M::chamberUpper)},
-        {QStringLiteral("chamber.low"), WholeField(&M::chamberLower)},
-        {QStringLiteral("active"), WholeField(&M::messagesActive)},
-        {QStringLiteral("stored"), WholeField(&M::messagesStored)},
-        {QStringLiteral("delvari"), FlagField(&M::delvari)},
-        {QStringLiteral("monitor"), FlagField(&M::airFlowMonitor)},
-        {QStringLiteral("latching"), FlagField(&M::faultLatching)},
-        {QStringLiteral("filter"), FlagField(&M::filter)},
-        {QStringLiteral("level.main"), WholeField(&M::mainLevel)},
-        {QStringLiteral("level.pre"), WholeField(&M::preLevel)},
-        {QStringLiteral("level.info"), WholeField(&M::infoLevel)},
-    };
+    static const FieldTable<M> table = [] {
+        FieldTable<M> f = {
+            {QStringLiteral("smoke"),
+             [](M& m, const QString& v) {
+                 std::int16_t x = 0;
+                 if (!SetWholeField(x, v))
+                     return false;
+                 m.smokeFiltered = m.smokeUnfiltered = x;
+                 return true;
+             }},
+            {QStringLiteral("fullscale"), WholeField(&M::barFullScale)},
+            {QStringLiteral("pre"), WholeField(&M::preAlarm)},
+            {QStringLiteral("info"), WholeField(&M::infoAlarm)},
+            {QStringLiteral("monitor"), FlagField(&M::airFlowMonitor)},
+            {QStringLiteral("filter"), FlagField(&M::filter)},
+            {QStringLiteral("level.main"), WholeField(&M::mainLevel)},
+            {QStringLiteral("level.pre"), WholeField(&M::preLevel)},
+            {QStringLiteral("level.info"), WholeField(&M::infoLevel)},
+        };
+        f.merge(DetectorFields<M>());
+        f.merge(LimitedFields(QStringLiteral("airflow"), QStringLiteral("set"), &M::airFlowCurrent,
+                              &M::airFlowCalibration, &M::airFlowLower, &M::airFlowUpper));
+        f.merge(LimitedFields(QStringLiteral("chamber"), QStringLiteral("cal"), &M::chamberCurrent,
+                              &M::chamberCalibration, &M::chamberLower, &M::chamberUpper));
+        return f;
+    }();
     return table;
 }
 
@@ -266,20 +255,6 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields,
                        QString& error) {
     return TakeFieldPairs<DrelmaDevice>(text, SetDrelmaField, fields, error);
-}
-
-bool DrelmaPlayer::set(const QString& text, QString& error) {
-    return ParseDrelmaFields(text, overrides_, error);
-}
-
-DrelmaDevice DrelmaPlayer::device() const {
-    return WithFields(lively_ ? LivelyDrelma(tick_) : DrelmaDevice{}, overrides_, SetDrelmaField);
-}
-
-Bytes DrelmaPlayer::nextFrame() {
-    const Bytes frame = DrelmaFrame(device(), layout_);
-    ++tick_;
-    return frame;
 }
 
 } // namespace devsim

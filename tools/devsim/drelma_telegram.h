@@ -5,6 +5,7 @@
 // without the bar graph's full-scale value (DrelmaLayout); device 5 (DrelmNet) sends device 6's
 // frame with its own device number.
 #include "link/bytes.h"
+#include "tools/devsim/named_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -143,22 +144,17 @@ bool SetDrelmaField(DrelmaDevice& device, const QString& name, const QString& va
 // naming the first bad one. Nothing is checked against a device yet.
 bool ParseDrelmaFields(const QString& text, std::vector<std::pair<QString, QString>>& fields, QString& error);
 
-// What the simulator plays as device 12, 6, 5, 8 or 9: a steady or lively device with fields set on top.
-class DrelmaPlayer {
+// What the simulator plays as device 12, 6, 5, 8 or 9: a steady or lively device with fields set
+// on top, each telegram framed in the layout of its device number.
+class DrelmaPlayer : public FieldSource<DrelmaDevice, LivelyDrelma, SetDrelmaField> {
 public:
     explicit DrelmaPlayer(bool lively, const DrelmaLayout& layout = kDrelmaLayout)
-        : lively_(lively), layout_(layout) {}
-    // Sets fields for every later telegram; all or nothing.
-    bool set(const QString& text, QString& error);
-    // The device as the next telegram shows it, and that telegram's frame (advances the tick).
-    DrelmaDevice device() const;
-    Bytes nextFrame();
+        : FieldSource(lively), layout_(layout) {}
+    // The next telegram's frame (advances the tick).
+    Bytes nextFrame() { return DrelmaFrame(nextDevice(), layout_); }
 
 private:
-    bool lively_;
     DrelmaLayout layout_;
-    int tick_ = 0;
-    std::vector<std::pair<QString, QString>> overrides_;
 };
 
 } // namespace devsim

@@ -150,10 +150,10 @@ const FieldTable<D>& fields() {
             f[p + QStringLiteral("chamber.zero")] = module(i, WholeField(&M::chamberZero));
             f[p + QStringLiteral("chamber.plus")] = module(i, WholeField(&M::chamberPlus));
             f[p + QStringLiteral("chamber.minus")] = module(i, WholeField(&M::chamberMinus));
-            f[p + QStringLiteral("airflow")] = module(i, WholeField(&M::airFlow));
-            f[p + QStringLiteral("airflow.set")] = module(i, WholeField(&M::airFlowSet));
-            f[p + QStringLiteral("airflow.low")] = module(i, WholeField(&M::airFlowLower));
-            f[p + QStringLiteral("airflow.high")] = module(i, WholeField(&M::airFlowUpper));
+            for (const auto& [name, field] :
+                 LimitedFields(QStringLiteral("airflow"), QStringLiteral("set"), &M::airFlow, &M::airFlowSet,
+                               &M::airFlowLower, &M::airFlowUpper))
+                f[p + name] = module(i, field);
             f[p + QStringLiteral("temperature")] = module(i, TemperatureField(&M::temperature));
         }
         return f;

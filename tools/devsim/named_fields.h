@@ -64,6 +64,36 @@ template <class S> FieldSetter<S> TemperatureField(double S::*field) {
     };
 }
 
+// A measured value with its set point and its limits, alike in every builder: "<name>",
+// "<name>.<setWord>", "<name>.low" and "<name>.high", each a whole number.
+template <class S, class A, class B, class C, class D>
+FieldTable<S> LimitedFields(const QString& name, const QString& setWord, A S::*value, B S::*set, C S::*low,
+                            D S::*high) {
+    const QString dot = name + QLatin1Char('.');
+    return {{name, WholeField(value)},
+            {dot + setWord, WholeField(set)},
+            {dot + QStringLiteral("low"), WholeField(low)},
+            {dot + QStringLiteral("high"), WholeField(high)}};
+}
+
+// The fields of a detector module that Drelm1's detector and Drelma's modules both have, under
+// the same names and members.
+template <class S> FieldTable<S> DetectorFields() {
+    return {
+        {QStringLiteral("serial"), WholeField(&S::serialNumber)},
+        {QStringLiteral("main"), WholeField(&S::mainAlarm)},
+        {QStringLiteral("sensitivity"), WholeField(&S::sensitivity)},
+        {QStringLiteral("active"), WholeField(&S::messagesActive)},
+        {QStringLiteral("stored"), WholeField(&S::messagesStored)},
+        {QStringLiteral("temperature"), TemperatureField(&S::temperature)},
+        {QStringLiteral("range"), RangedField(&S::airFlowRange, 1, 4)},
+        {QStringLiteral("latching"), FlagField(&S::faultLatching)},
+        {QStringLiteral("delvari"), FlagField(&S::delvari)},
+        {QStringLiteral("alarmdelay"), WholeField(&S::alarmDelay)},
+        {QStringLiteral("faultdelay"), WholeField(&S::faultDelay)},
+    };
+}
+
 // Writes the value with the setter found for the name; false with an error naming an unknown
 // field (no setter) or a value that does not fit.
 template <class S>
@@ -116,27 +146,39 @@ template <class S, class Set> S WithFields(S device, const FieldPairs& overrides
     return device;
 }
 
-// What the simulator plays for a builder: a steady or a lively device (Lively(tick)) with the
-// named fields set on top (Set), each telegram framed by Frame.
-template <class S, S (*Lively)(int), bool (*Set)(S&, const QString&, const QString&, QString&),
-          Bytes (*Frame)(const S&)>
-class FieldPlayer {
+// The devices a player plays: a steady or a lively device (Lively(tick)) with the named fields
+// set on top (Set).
+template <class S, S (*Lively)(int), bool (*Set)(S&, const QString&, const QString&, QString&)>
+class FieldSource {
 public:
-    explicit FieldPlayer(bool lively) : lively_(lively) {}
+    explicit FieldSource(bool lively) : lively_(lively) {}
     // Sets fields for every later telegram; all or nothing.
     bool set(const QString& text, QString& error) { return TakeFieldPairs<S>(text, Set, overrides_, error); }
-    // The device as the next telegram shows it, and that telegram's frame (advances the tick).
+    // The device as the next telegram shows it.
     S device() const { return WithFields(lively_ ? Lively(tick_) : S{}, overrides_, Set); }
-    Bytes nextFrame() {
-        const Bytes frame = Frame(device());
+
+protected:
+    // The device of the next telegram; advances the tick.
+    S nextDevice() {
+        S d = device();
         ++tick_;
-        return frame;
+        return d;
     }
 
 private:
     bool lively_;
     int tick_ = 0;
     FieldPairs overrides_;
+};
+
+// What the simulator plays for a builder: its devices, each telegram framed by Frame.
+template <class S, S (*Lively)(int), bool (*Set)(S&, const QString&, const QString&, QString&),
+          Bytes (*Frame)(const S&)>
+class FieldPlayer : public FieldSource<S, Lively, Set> {
+public:
+    using FieldSource<S, Lively, Set>::FieldSource;
+    // The next telegram's frame (advances the tick).
+    Bytes nextFrame() { return Frame(this->nextDevice()); }
 };
 
 } // namespace devsim

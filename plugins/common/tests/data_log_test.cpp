@@ -89,6 +89,23 @@ TEST(EventLogState, StartLineOncePerPeriodAndChangesAgainstTheKeptStates) {
     EXPECT_EQ(changes[0].index, 0);
 }
 
+TEST(EventLogState, ARestartedPeriodComparesAgainstAllOff) {
+    EventLogState log(3);
+    EXPECT_TRUE(log.restartDue());
+    EXPECT_FALSE(log.restartDue());
+    EXPECT_EQ(log.compare({true, false, true}).size(), 2u);
+
+    // Within a period the kept states hold; a new period forgets them, so the active items
+    // come again.
+    EXPECT_TRUE(log.compare({true, false, true}).empty());
+    log.stop();
+    EXPECT_TRUE(log.restartDue());
+    const auto changes = log.compare({true, false, true});
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].index, 0);
+    EXPECT_EQ(changes[1].index, 2);
+}
+
 TEST(ValueLogCounter, AFamilyMayCountInThrees) {
     ValueLogCounter counter(3);
     std::string written;

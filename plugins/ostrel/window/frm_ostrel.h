@@ -341,9 +341,8 @@ public:
 
     // The help requests that leave the window: X 1 or 2, Y 0 to 16, 20 to 22, 30 or 31.
     static bool HelpRequestAllowed(int X, int Y);
-    // The version text of the Info entry: major "." minor as "00" "." revision as "00".
-    static QString VersionText(int major, int minor, int revision);
-    // That text for this library's own version.
+    // The version text of the Info entry for this library's own version.
+    using DeviceWindowBase::VersionText;
     static QString VersionText();
 
 signals:

@@ -84,15 +84,8 @@ void frmOstrel::Form_Load() {
     SetHelpPointers();
 }
 
-QString frmOstrel::VersionText(int major, int minor, int revision) {
-    return QStringLiteral("%1.%2.%3")
-        .arg(major)
-        .arg(minor, 2, 10, QLatin1Char('0'))
-        .arg(revision, 2, 10, QLatin1Char('0'));
-}
-
 QString frmOstrel::VersionText() {
-    return VersionText(OSTREL_VERSION_MAJOR, OSTREL_VERSION_MINOR, OSTREL_VERSION_PATCH);
+    return DeviceWindowBase::VersionText(OSTREL_VERSION_MAJOR, OSTREL_VERSION_MINOR, OSTREL_VERSION_PATCH);
 }
 
 // --- Send slot --------------------------------------------------------------------------------
