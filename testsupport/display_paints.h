@@ -25,10 +25,6 @@ struct ChangedControls {
 ChangedControls ExpectOnePaintPerChangedControl(const ControlStates& before, const ControlStates& after,
                                                 const PaintCounter& paints);
 
-} // namespace testsupport
-
-namespace testsupport {
-
 // Shows the form, runs the sets inside one DisplayUpdate, as a telegram does: nothing is
 // painted while they run, each of the controls exactly once when the update closes, before the
 // event loop runs, and not again after it.
