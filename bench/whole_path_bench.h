@@ -5,6 +5,7 @@
 // window. What host/bench/bench_whole_path (Tolvad3's families) and bench_whole_path_quenda
 // (device 10, run by it) share: the simulated device, the clocks and the figures.
 #include "link/stored_telegram.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "tools/devsim/device_telegrams.h"
@@ -362,6 +363,7 @@ inline int WholePathMain(int argc, char** argv, const StartProgram& start) {
         return fail("no scratch folder");
     qputenv("TOLVAD_REGISTRY", scratch.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    platform::KeepTimeZoneLoaded(); // as the programs' main does
     QApplication app(argc, argv);
 
     // Any message box would mean the path did not run as it should.

@@ -1,10 +1,12 @@
 #include "host/frm_main.h"
 #include "host/mod_main.h"
+#include "platform/clock.h"
 #include "platform/file_writes.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::KeepTimeZoneLoaded();
     platform::LetFileSizeLimitFailWrites();
     QApplication app(argc, argv);
     auto mainForm = StartTolvad3();

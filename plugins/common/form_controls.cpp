@@ -1,6 +1,7 @@
 #include "plugins/common/form_controls.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -241,6 +242,51 @@ void FormTabs::setTabText(int index, const QString& text) {
     if (index >= 0 && index < count() && tabText(index) == text)
         return;
     QTabWidget::setTabText(index, text);
+}
+
+void FormTabs::tabInserted(int index) {
+    QTabWidget::tabInserted(index);
+    if (QWidget* page = widget(index))
+        page->installEventFilter(this);
+}
+
+void FormTabs::changeEvent(QEvent* event) {
+    QTabWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+        backdrop_.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+// A page paints the pane under it itself and says so, so that Qt starts a repaint inside the
+// page at the page. Looked at again whenever the page's place or the pane's look may differ.
+bool FormTabs::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        return QTabWidget::eventFilter(watched, event);
+    auto* page = static_cast<QWidget*>(watched);
+    if (page->parentWidget() == nullptr || page->parentWidget()->parentWidget() != this)
+        return false;
+    const QRect place(page->mapTo(this, QPoint(0, 0)), page->size());
+    if (!backdrop_ || (*backdrop_ && (*backdrop_)->page() != place)) {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+        backdrop_ = documentMode() ? std::nullopt : TabPageBackdrop::Capture(*style(), option, this, place);
+    }
+    const bool opaque = backdrop_->has_value();
+    if (opaque) {
+        QPainter painter(page);
+        (*backdrop_)->paint(painter, static_cast<QPaintEvent*>(event)->rect());
+    }
+    if (page->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        page->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    return false;
 }
 
 QPoint FormTabs::pageCorner() const {

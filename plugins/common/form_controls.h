@@ -14,6 +14,7 @@
 // the decoders write every value with every telegram.
 #include "controls/offscreen/ole_color.h"
 #include "plugins/common/plugin_common_export.h"
+#include "plugins/common/tab_page_backdrop.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The colour an OLE_COLOR stands for; black when it cannot be translated.
@@ -145,8 +147,15 @@ public:
     // counts the places on a page from the tab control's corner.
     QPoint pageCorner() const;
 
+protected:
+    void tabInserted(int index) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     WrappingTabBar* bar_;
+    // The pane under the pages, once looked at; empty inside when the pages cannot paint it.
+    std::optional<std::optional<TabPageBackdrop>> backdrop_;
 };
 
 // Adds one page per design title to the tab control, in order, and returns the pages.

@@ -1,3 +1,4 @@
+#include "platform/clock.h"
 #include "platform/file_writes.h"
 #include "service/base/value_model.h"
 #include "service/device_window/frm_display.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::KeepTimeZoneLoaded();
     platform::LetFileSizeLimitFailWrites();
     QApplication app(argc, argv);
     // The shell knows the value model and the device window only by their interfaces; the

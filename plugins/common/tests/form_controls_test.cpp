@@ -6,6 +6,7 @@
 #include "testsupport/test_support.h"
 
 #include <QImage>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,56 @@ TEST(FormControls, ATelegramPaintsEachChangedControlOnceWhenItHasBeenApplied) {
         image->setPicture(first);
         image->setPicture(second);
     });
+}
+
+// A lamp on a tab page repaints from the page up (the page paints the pane under it), and what
+// reaches the screen after many small repaints is what a whole new picture of the window shows.
+TEST(FormControls, ATabPagePaintsThePaneUnderItsChangingControls) {
+    QWidget form;
+    ApplyDesignFace(&form);
+    form.resize(300, 220);
+    auto* tabs = new FormTabs(&form);
+    tabs->setGeometry(6, 10, 288, 200);
+    const std::vector<QWidget*> pages = AddDesignPages(tabs, {"States", "Settings"});
+    auto* frame = new FormFrame(pages[0]);
+    frame->setGeometry(4, 4, 200, 60);
+    auto* lamp = new FormPicture(frame);
+    lamp->setGeometry(3, 9, 25, 11);
+    // Right at the page's edge, where the pane draws lines of its own.
+    auto* edgeLamp = new FormPicture(pages[0]);
+    edgeLamp->setGeometry(pages[0]->width() - 10, pages[0]->height() - 8, 10, 8);
+    auto* caption = new FormLabel(pages[0]);
+    caption->setGeometry(10, 80, 120, 16);
+    testsupport::ShowAndSettle(form);
+    testsupport::PaintCounter paints(&form);
+
+    const OLE_COLOR colours[] = {vbGreen, vbButtonFace, vbYellow, vbRed};
+    for (int i = 0; i < 8; ++i) {
+        lamp->setBackColor(colours[i % 4]);
+        edgeLamp->setBackColor(colours[(i + 1) % 4]);
+        caption->setText(QStringLiteral("Telegram %1").arg(i));
+        testsupport::Settle();
+    }
+    EXPECT_EQ(paints.count(&form), 0) << "the window behind the page";
+    EXPECT_EQ(paints.count(tabs), 0) << "the pane behind the page";
+    EXPECT_GT(paints.count(pages[0]), 0);
+
+    const QImage screen =
+        form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), whole.size());
+    EXPECT_TRUE(screen == whole) << "the screen differs from a whole new picture of the window";
+
+    // On the second page too, once it is shown.
+    tabs->setCurrentIndex(1);
+    testsupport::Settle();
+    auto* other = new FormPicture(pages[1]);
+    other->setGeometry(0, 0, 12, 12);
+    other->show();
+    other->setBackColor(vbRed);
+    testsupport::Settle();
+    EXPECT_TRUE(form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                form.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(FormControls, FirstBackColourMakesTheLabelOpaqueEvenInItsDefault) {
