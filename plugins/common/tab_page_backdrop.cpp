@@ -3,73 +3,94 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 // Styles draw lines of their own a pixel or two inside the pane's border.
 constexpr int kWidestEdge = 3;
-
-bool OneColour(const QImage& image, const QRect& area, QRgb colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (line[x] != colour)
-                return false;
-    }
-    return true;
-}
-
-bool Opaque(const QImage& image, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
+// The pane is drawn a band of rows at a time, so looking at it never holds a picture of it.
+constexpr int kBandRows = 32;
 
 } // namespace
 
 std::optional<TabPageBackdrop> TabPageBackdrop::Capture(const QStyle& style,
                                                         const QStyleOptionTabWidgetFrame& pane,
                                                         const QWidget* tabs, const QRect& page) {
-    if (page.width() <= 2 * kWidestEdge || page.height() <= 2 * kWidestEdge)
+    const int w = page.width(), h = page.height();
+    if (w <= 2 * kWidestEdge || h <= 2 * kWidestEdge)
         return std::nullopt;
-    const QRect canvas = pane.rect | page;
-    QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.translate(-canvas.topLeft());
+    // Rows [top, top + band.height()) of the page, as the pane draws them.
+    QImage band(w, kBandRows, QImage::Format_ARGB32_Premultiplied);
+    const auto draw = [&](int top) {
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        painter.translate(-page.left(), -page.top() - top);
         style.drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &painter, tabs);
-    }
-    const QRect area = page.translated(-canvas.topLeft());
-    if (!Opaque(image, area))
-        return std::nullopt;
-    for (int edge = 0; edge <= kWidestEdge; ++edge) {
-        const QRect inside = area.adjusted(edge, edge, -edge, -edge);
-        const QRgb colour = image.pixel(inside.topLeft());
-        if (!OneColour(image, inside, colour))
-            continue;
-        TabPageBackdrop backdrop;
-        backdrop.page_ = page;
-        backdrop.inside_ = QColor::fromRgb(colour);
-        backdrop.edge_ = edge;
-        if (edge > 0) {
-            const int w = page.width(), h = page.height();
-            const QRect strips[4] = {{0, 0, w, edge},
-                                     {0, h - edge, w, edge},
-                                     {0, edge, edge, h - 2 * edge},
-                                     {w - edge, edge, edge, h - 2 * edge}};
-            for (int i = 0; i < 4; ++i) {
-                backdrop.stripRects_[i] = strips[i];
-                backdrop.strips_[i] = image.copy(strips[i].translated(area.topLeft()));
+    };
+    draw(h / 2);
+    const QRgb inside = band.pixel(w / 2, 0);
+    if (qAlpha(inside) != 255)
+        return std::nullopt; // the window shows through: the pane paints it
+
+    // The widest edge that is not of the inside colour, and edge strips as wide as any can be
+    // (the side strips run the full height; the corners are kept twice, alike).
+    const int k = kWidestEdge;
+    QImage strips[4] = {
+        QImage(w, k, QImage::Format_ARGB32_Premultiplied), QImage(w, k, QImage::Format_ARGB32_Premultiplied),
+        QImage(k, h, QImage::Format_ARGB32_Premultiplied), QImage(k, h, QImage::Format_ARGB32_Premultiplied)};
+    const std::vector<QRgb> plain(std::size_t(w), inside);
+    int edge = 0;
+    // False when the pixel rules the page out; else widens the edge as far as it must.
+    const auto edgePixel = [&](int x, int y, QRgb pixel) {
+        if (pixel == inside)
+            return true;
+        const int fromBorder = std::min({x, y, w - 1 - x, h - 1 - y});
+        if (qAlpha(pixel) != 255 || fromBorder >= k)
+            return false;
+        edge = std::max(edge, fromBorder + 1);
+        return true;
+    };
+    for (int top = 0; top < h; top += kBandRows) {
+        draw(top);
+        for (int y = top; y < std::min(h, top + kBandRows); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(band.constScanLine(y - top));
+            const bool edgeRow = y < k || y >= h - k;
+            if (edgeRow) {
+                for (int x = 0; x < w; ++x)
+                    if (!edgePixel(x, y, line[x]))
+                        return std::nullopt;
+                QImage& strip = strips[y < k ? 0 : 1];
+                std::memcpy(strip.scanLine(y < k ? y : y - (h - k)), line, std::size_t(w) * sizeof(QRgb));
+            } else if (std::memcmp(line + k, plain.data(), std::size_t(w - 2 * k) * sizeof(QRgb)) != 0) {
+                return std::nullopt;
+            }
+            for (int x = 0; x < k; ++x) {
+                if (!edgeRow && (!edgePixel(x, y, line[x]) || !edgePixel(w - k + x, y, line[w - k + x])))
+                    return std::nullopt;
+                strips[2].setPixel(x, y, line[x]);
+                strips[3].setPixel(x, y, line[w - k + x]);
             }
         }
-        return backdrop;
     }
-    return std::nullopt;
+
+    TabPageBackdrop backdrop;
+    backdrop.page_ = page;
+    backdrop.inside_ = QColor::fromRgb(inside);
+    backdrop.edge_ = edge;
+    if (edge > 0) {
+        const int cut = kWidestEdge - edge; // what the bottom and right strips leave out
+        const QRect kept[4] = {
+            {0, 0, w, edge}, {0, h - edge, w, edge}, {0, 0, edge, h}, {w - edge, 0, edge, h}};
+        const QRect from[4] = {{0, 0, w, edge}, {0, cut, w, edge}, {0, 0, edge, h}, {cut, 0, edge, h}};
+        for (int i = 0; i < 4; ++i) {
+            backdrop.stripRects_[i] = kept[i];
+            backdrop.strips_[i] = strips[i].copy(from[i]);
+        }
+    }
+    return backdrop;
 }
 
 void TabPageBackdrop::paint(QPainter& painter, const QRect& dirty) const {
