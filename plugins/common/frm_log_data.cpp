@@ -109,10 +109,7 @@ frmLogData::frmLogData(QWidget* parent, Columns columns) : QWidget(parent, Qt::W
     imaWritingData = new QLabel(this);
     imaWritingData->setObjectName(QStringLiteral("imaWritingData"));
     imaWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640 + extra), sign, sign);
-    // One picture for every logging window: the pixmap of a fresh icon would stay in Qt's
-    // pixmap cache under a key of its own each time a plug-in is created.
-    static const QPixmap writingData = style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(sign, sign);
-    imaWritingData->setPixmap(writingData);
+    // Its picture comes with the first write (ShowWritingData): a plug-in is created at start.
     picWritingData = new QLabel(this);
     picWritingData->setObjectName(QStringLiteral("picWritingData"));
     picWritingData->setGeometry(TwipsToPixels(90), TwipsToPixels(5640 + extra), sign, sign);
@@ -178,6 +175,13 @@ void frmLogData::Form_Load() {
 }
 
 void frmLogData::ShowWritingData() {
+    if (imaWritingData->pixmap().isNull()) {
+        // One picture for every logging window: the pixmap of a fresh icon would stay in Qt's
+        // pixmap cache under a key of its own each time a plug-in is created.
+        static const QPixmap writingData =
+            style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(imaWritingData->size());
+        imaWritingData->setPixmap(writingData);
+    }
     tmrWritingData->stop();
     tmrWritingData->start();
     imaWritingData->show();

@@ -64,6 +64,7 @@ TEST(LogDataWindow, WritingSignStaysFor200msAfterTheLastWrite) {
     EXPECT_EQ(w.tmrWritingData->interval(), 200);
     w.ShowWritingData();
     EXPECT_FALSE(w.imaWritingData->isHidden());
+    EXPECT_EQ(w.imaWritingData->pixmap().size(), w.imaWritingData->size()) << "the sign has its picture";
     EXPECT_TRUE(w.picWritingData->isHidden());
     QTest::qWait(150);
     w.ShowWritingData(); // starts the interval again
