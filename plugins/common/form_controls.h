@@ -22,8 +22,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
-#include <map>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The colour an OLE_COLOR stands for; black when it cannot be translated.
@@ -163,19 +164,34 @@ PLUGIN_COMMON_EXPORT std::vector<QWidget*> AddDesignPages(FormTabs* tabs,
                                                           const std::vector<const char*>& titles);
 
 // Widgets by design index. Indices need not start at 0 or be contiguous (lblErr 32..39,
-// 72..79, 600..615). An index that was never placed gives nullptr.
+// 72..79, 600..615). An index that was never placed gives nullptr. Kept sorted in one block:
+// the decoders look elements up by index many times per telegram.
 template <class T> class ControlArray {
 public:
     T* operator()(int index) const {
-        auto it = items_.find(index);
-        return it == items_.end() ? nullptr : it->second;
+        auto it = find(index);
+        return it != items_.end() && it->first == index ? it->second : nullptr;
     }
-    void set(int index, T* widget) { items_[index] = widget; }
-    bool contains(int index) const { return items_.count(index) != 0; }
+    void set(int index, T* widget) {
+        auto it = find(index);
+        if (it != items_.end() && it->first == index)
+            items_[std::size_t(it - items_.begin())].second = widget;
+        else
+            items_.insert(it, {index, widget});
+    }
+    bool contains(int index) const {
+        auto it = find(index);
+        return it != items_.end() && it->first == index;
+    }
     std::size_t size() const { return items_.size(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
 private:
-    std::map<int, T*> items_;
+    using Item = std::pair<int, T*>;
+    typename std::vector<Item>::const_iterator find(int index) const {
+        return std::lower_bound(items_.begin(), items_.end(), index,
+                                [](const Item& item, int wanted) { return item.first < wanted; });
+    }
+    std::vector<Item> items_;
 };
