@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QScreen>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 TEST(FormControls, LabelKeepsTheColourValuesItWasGiven) {
@@ -205,4 +206,19 @@ TEST(FormControls, ControlArrayKeepsDesignIndices) {
     EXPECT_EQ(lblErr(0), nullptr);
     EXPECT_EQ(lblErr.size(), 2u);
     EXPECT_EQ(lblErr.begin()->first, 32);
+
+    // Placed again: the new control takes the index; the order stays that of the indices.
+    FormLabel c, d;
+    lblErr.set(600, &c);
+    lblErr.set(79, &d);
+    lblErr.set(-1, &a);
+    EXPECT_EQ(lblErr(600), &c);
+    EXPECT_EQ(lblErr(79), &d);
+    EXPECT_EQ(lblErr(-1), &a);
+    EXPECT_EQ(lblErr(601), nullptr);
+    EXPECT_FALSE(lblErr.contains(78));
+    std::vector<int> order;
+    for (const auto& [index, label] : lblErr)
+        order.push_back(index);
+    EXPECT_EQ(order, (std::vector<int>{-1, 32, 79, 600}));
 }
