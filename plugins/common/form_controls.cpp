@@ -8,6 +8,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <utility>
 
 QColor OleColorToQColor(OLE_COLOR color) {
     std::int32_t rgb = 0;
@@ -137,6 +138,7 @@ FormImage::FormImage(QWidget* parent) : QWidget(parent) {}
 
 // The picture it already holds (a copy of the same pixmap) is not painted again.
 void FormImage::setPicture(const QPixmap& picture) {
+    drawPicture_ = nullptr;
     if (picture.cacheKey() == picture_.cacheKey())
         return;
     picture_ = picture;
@@ -150,7 +152,15 @@ void FormImage::setStretch(bool stretch) {
     update();
 }
 
+void FormImage::setPictureOnFirstPaint(std::function<QPixmap()> draw) {
+    picture_ = QPixmap();
+    drawPicture_ = std::move(draw);
+    update();
+}
+
 void FormImage::paintEvent(QPaintEvent*) {
+    if (drawPicture_)
+        picture_ = std::exchange(drawPicture_, nullptr)();
     if (picture_.isNull())
         return;
     QPainter p(this);

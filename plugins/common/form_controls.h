@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -95,6 +96,9 @@ public:
 
     const QPixmap& Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
+    // A picture drawn only when the control is first painted (a tab nobody opens never
+    // draws it); a picture set meanwhile replaces it.
+    void setPictureOnFirstPaint(std::function<QPixmap()> draw);
     // True: the picture fills the control; false: drawn at its own size, centred.
     void setStretch(bool stretch);
 
@@ -103,6 +107,7 @@ protected:
 
 private:
     QPixmap picture_;
+    std::function<QPixmap()> drawPicture_;
     bool stretch_ = true;
 };
 

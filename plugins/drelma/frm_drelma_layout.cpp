@@ -176,7 +176,7 @@ void frmDrelma::buildSettingsTab(int i, QWidget* page) {
 
     // The module picture with its DIL switches, diagnosis LED, init button and terminals.
     auto* modul = Placed<FormImage>(einstell, 10, 32, 150, 266);
-    modul->setPicture(DetectorModulePicture(modul->size()));
+    modul->setPictureOnFirstPaint([size = modul->size()] { return DetectorModulePicture(size); });
     imgModul.set(i, modul);
     auto* dil = Placed<FormFrame>(einstell, 24, 52, 122, 46);
     dil->setBorderStyle(0);

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QScreen>
 #include <functional>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(FormControls, LabelKeepsTheColourValuesItWasGiven) {
     FormLabel label;
@@ -176,6 +176,47 @@ TEST(FormControls, ATabPagePaintsThePaneUnderItsChangingControls) {
     testsupport::Settle();
     EXPECT_TRUE(form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
                 form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A picture on a tab nobody opens is never drawn; opened, it is drawn once.
+TEST(FormControls, APictureForTheFirstPaintIsDrawnWhenItsTabIsOpened) {
+    QWidget form;
+    form.resize(200, 160);
+    auto* tabs = new FormTabs(&form);
+    tabs->setGeometry(0, 0, 200, 160);
+    const std::vector<QWidget*> pages = AddDesignPages(tabs, {"States", "Settings"});
+    auto* image = new FormImage(pages[1]);
+    image->setGeometry(10, 10, 40, 30);
+    int drawn = 0;
+    image->setPictureOnFirstPaint([&drawn] {
+        ++drawn;
+        QPixmap pm(40, 30);
+        pm.fill(Qt::red);
+        return pm;
+    });
+    auto* replaced = new FormImage(pages[1]);
+    replaced->setGeometry(60, 10, 20, 20);
+    replaced->setPictureOnFirstPaint([&drawn] {
+        drawn += 100;
+        return QPixmap();
+    });
+    QPixmap green(20, 20);
+    green.fill(Qt::green);
+    replaced->setPicture(green);
+
+    testsupport::ShowAndSettle(form);
+    EXPECT_EQ(drawn, 0) << "its tab is not open";
+    EXPECT_TRUE(image->Picture().isNull());
+
+    tabs->setCurrentIndex(1);
+    testsupport::Settle();
+    EXPECT_EQ(drawn, 1);
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(image->mapTo(&form, QPoint(20, 15))), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(replaced->mapTo(&form, QPoint(10, 10))), QColor(Qt::green));
+    image->repaint();
+    EXPECT_EQ(drawn, 1) << "drawn once, then kept";
+    EXPECT_FALSE(image->Picture().isNull());
 }
 
 TEST(FormControls, FirstBackColourMakesTheLabelOpaqueEvenInItsDefault) {
