@@ -1,6 +1,7 @@
 #include "fuzz/panel_checks.h"
 
 #include "fuzz/fuzz_check.h"
+#include "plugins/common/tests/panel_settings.h"
 
 #include <QLocale>
 #include <cmath>
@@ -73,15 +74,7 @@ void CheckModulePanel(const ModulePanel& v, const PanelSettings& s) {
 }
 
 PanelSettings SettingsOf(std::uint8_t flags, const QString& title) {
-    PanelSettings settings;
-    settings.title = title;
-    settings.luftBereich = {QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large"),
-                            QStringLiteral("very large")};
-    settings.ein = QStringLiteral("On");
-    settings.aus = QStringLiteral("Off");
-    settings.temp = flags & 1 ? 2 : 1;
-    settings.smoke = flags & 2 ? 2 : 1;
-    return settings;
+    return plugintest::EnglishSettings(title, flags & 1 ? 2 : 1, flags & 2 ? 2 : 1);
 }
 
 } // namespace fuzz
