@@ -3,12 +3,9 @@
 //   bench_whole_path_quenda 10 [telegrams]
 #include "bench/whole_path_bench.h"
 #include "service/base/globals.h"
-#include "service/base/value_model.h"
 #include "service/device_window/frm_display.h"
-#include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/quenda_display.h"
-#include "service/values/cls_quend_values.h"
 
 namespace {
 
@@ -16,12 +13,7 @@ class QuendaUnderTest : public wholepath::ProgramUnderTest {
 public:
     explicit QuendaUnderTest(const QString& scratch) {
         ResetQuendaGlobals();
-        SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
-        SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = NewQuendaDisplay(startForm);
-            display_ = w.get();
-            return std::unique_ptr<DeviceWindow>(std::move(w));
-        });
+        UseQuendaParts([this](frmDisplay* made) { display_ = made; });
         form_ = std::make_unique<frmQuenda>();
         // Tolvad3 is never started from here.
         form_->programFolder = scratch + QStringLiteral("/no programs here");

@@ -1,5 +1,6 @@
 #include "service/shell/quenda_display.h"
 
+#include "service/base/value_model.h"
 #include "service/device_window/display_dialogs.h"
 #include "service/device_window/frm_display.h"
 #include "service/dialogs/frm_device_settings.h"
@@ -8,6 +9,9 @@
 #include "service/localize_learn/localize_learn_host.h"
 #include "service/logger/display_logger.h"
 #include "service/report/frm_protocol.h"
+#include "service/shell/device_window_factory.h"
+#include "service/shell/frm_quenda.h"
+#include "service/values/cls_quend_values.h"
 
 namespace {
 
@@ -51,4 +55,14 @@ private:
 std::unique_ptr<frmDisplay> NewQuendaDisplay(StartForm& startForm) {
     return std::make_unique<frmDisplay>(
         startForm, [](frmDisplay& window) { return std::make_unique<QuendaDisplayDialogs>(window); });
+}
+
+void UseQuendaParts(std::function<void(frmDisplay*)> made) {
+    SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
+    SetDeviceWindowFactory([made = std::move(made)](frmQuenda& startForm) {
+        auto window = NewQuendaDisplay(startForm);
+        if (made)
+            made(window.get());
+        return std::unique_ptr<DeviceWindow>(std::move(window));
+    });
 }

@@ -27,7 +27,6 @@
 #include "service/shell/frm_language.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/quenda_display.h"
-#include "service/values/cls_quend_values.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/manual_timer_clock.h"
 #include "tools/devsim/quenda_device.h"
@@ -79,8 +78,7 @@ class QuendaRig {
 public:
     QuendaRig() {
         ResetQuendaGlobals();
-        SetDeviceWindowFactory([](frmQuenda& start) { return NewQuendaDisplay(start); });
-        SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
+        UseQuendaParts();
         previousStarter_ =
             platform::SetProcessStarter([](const QString&, const QStringList&) { return false; });
         const QString key = QString::fromLatin1(platform::kTolvadKey);

@@ -7,13 +7,13 @@
 #include "platform/date_text.h"
 #include "platform/settings_store.h"
 #include "service/base/globals.h"
+#include "service/base/value_model.h"
 #include "service/device_window/frm_display.h"
 #include "service/device_window/poll_cycle.h"
 #include "service/shell/device_window_factory.h"
 #include "service/shell/frm_connect.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/quenda_display.h"
-#include "service/values/cls_quend_values.h"
 #include "testsupport/fake_serial_port.h"
 #include "testsupport/manual_timer_clock.h"
 #include "testsupport/test_support.h"
@@ -32,12 +32,7 @@ class DisplayOnTheLine : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetQuendaGlobals();
-        SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
-        SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = NewQuendaDisplay(startForm);
-            display = w.get();
-            return std::unique_ptr<DeviceWindow>(std::move(w));
-        });
+        UseQuendaParts([this](frmDisplay* made) { display = made; });
         write("Port", QStringLiteral("1"));
         write("Language", QStringLiteral("2"));
         write("DataFolder", data.path());

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "plugins/common/form_text_box.h"
 #include "service/base/globals.h"
+#include "service/base/value_model.h"
 #include "service/device_window/frm_display.h"
 #include "service/localize_learn/frm_localize_learn.h"
 #include "service/localize_learn/localize_learn_host.h"
@@ -11,7 +12,6 @@
 #include "service/shell/frm_quenda.h"
 #include "service/shell/quenda_display.h"
 #include "service/shell/tests/system/quenda_on_devsim.h"
-#include "service/values/cls_quend_values.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 
@@ -40,12 +40,7 @@ struct WindowOnDevsim {
 
     void start(const QStringList& devsimArgs) {
         ResetQuendaGlobals();
-        SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
-        SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = NewQuendaDisplay(startForm);
-            display = w.get();
-            return std::unique_ptr<DeviceWindow>(std::move(w));
-        });
+        UseQuendaParts([this](frmDisplay* made) { display = made; });
         const QString link = dir.filePath(QStringLiteral("port1"));
         sim = std::make_unique<Simulator>(
             devsimArgs + QStringList{QStringLiteral("--link"), link, QStringLiteral("--record"), record()});

@@ -2,13 +2,13 @@
 // the comment lines, then saved and printed through the dialogs' seams.
 #include "platform/settings_store.h"
 #include "service/base/globals.h"
+#include "service/base/value_model.h"
 #include "service/device_window/frm_display.h"
 #include "service/report/frm_protocol.h"
 #include "service/report/frm_protocol_comment.h"
 #include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/quenda_display.h"
-#include "service/values/cls_quend_values.h"
 #include "testsupport/devsim_line.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
@@ -47,13 +47,8 @@ TEST(ReportOnDevsim, TheMenuBuildsSavesAndPrintsTheReportOfThePolledDevice) {
     testsupport::DialogRecorder dialogs;
     QTemporaryDir dir;
     ResetQuendaGlobals();
-    SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
     frmDisplay* display = nullptr;
-    SetDeviceWindowFactory([&display](frmQuenda& startForm) {
-        auto w = NewQuendaDisplay(startForm);
-        display = w.get();
-        return std::unique_ptr<DeviceWindow>(std::move(w));
-    });
+    UseQuendaParts([&display](frmDisplay* made) { display = made; });
     const QString link = dir.filePath(QStringLiteral("port1"));
     testsupport::Simulator sim(
         {QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--link"), link});

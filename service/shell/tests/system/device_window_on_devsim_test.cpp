@@ -5,13 +5,13 @@
 #include "plugins/common/form_text_box.h"
 #include "quenda_on_devsim.h"
 #include "service/base/globals.h"
+#include "service/base/value_model.h"
 #include "service/device_window/frm_device_search.h"
 #include "service/device_window/frm_display.h"
 #include "service/device_window/poll_cycle.h"
 #include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/quenda_display.h"
-#include "service/values/cls_quend_values.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 
@@ -102,12 +102,7 @@ struct WindowOnDevsim {
 
     void start(const QStringList& devsimArgs) {
         ResetQuendaGlobals();
-        SetValueModelFactory([] { return std::make_unique<clsQuendValues>(); });
-        SetDeviceWindowFactory([this](frmQuenda& startForm) {
-            auto w = NewQuendaDisplay(startForm);
-            display = w.get();
-            return std::unique_ptr<DeviceWindow>(std::move(w));
-        });
+        UseQuendaParts([this](frmDisplay* made) { display = made; });
         const QString link = dir.filePath(QStringLiteral("port1"));
         sim = std::make_unique<Simulator>(devsimArgs + QStringList{QStringLiteral("--link"), link});
         ASSERT_TRUE(sim->ready());
