@@ -7,6 +7,7 @@
 #include "link/stored_telegram.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/paint_path.h"
 #include "platform/settings_store.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelm1_telegram.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -34,6 +37,8 @@
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace wholepath {
@@ -169,7 +174,7 @@ private:
 
 // A sending device of a family the host takes, with devsim's lively builder.
 inline std::function<Bytes()> LivelyFrames(int family) {
-    if (family == 1)
+    if (family == 0 || family == 1)
         return [p = std::make_shared<devsim::Drelm1Player>(true)] { return p->nextFrame(); };
     if (family == 2)
         return [p = std::make_shared<devsim::DrelmKesPlayer>(true)] { return p->nextFrame(); };
@@ -193,6 +198,61 @@ public:
     virtual void unload() = 0;
     long stored = 0; // telegrams stored and dispatched, where the program tells
     bool countsStored = false;
+};
+
+// The floor under every family: a bare Qt window on the same line that reads each telegram,
+// shows a count in one label and lights a lamp label that goes out 200 ms later, the least any
+// device window does with a telegram (two paints: the values, then the data lamp out again).
+class BareWindowUnderTest : public ProgramUnderTest {
+public:
+    bool open(const QString& slavePath, QString& error) {
+        port_.setFileName(slavePath);
+        if (!port_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            error = QStringLiteral("cannot open %1").arg(slavePath);
+            return false;
+        }
+        ::termios raw{};
+        if (::tcgetattr(port_.handle(), &raw) == 0) {
+            ::cfmakeraw(&raw);
+            ::tcsetattr(port_.handle(), TCSANOW, &raw);
+        }
+        window_.resize(400, 200);
+        value_.setParent(&window_);
+        value_.setGeometry(10, 10, 200, 20);
+        lamp_.setParent(&window_);
+        lamp_.setGeometry(10, 40, 25, 11);
+        lamp_.setAutoFillBackground(true);
+        lampOff_.setSingleShot(true);
+        lampOff_.setInterval(200);
+        QObject::connect(&lampOff_, &QTimer::timeout, [this] { lamp_.setPalette(QPalette()); });
+        notifier_ = std::make_unique<QSocketNotifier>(port_.handle(), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { take(); });
+        window_.show();
+        return true;
+    }
+    QWidget* window() const override { return const_cast<QWidget*>(&window_); }
+    void unload() override { notifier_.reset(); }
+
+private:
+    void take() {
+        char chunk[512];
+        if (::read(port_.handle(), chunk, sizeof chunk) <= 0)
+            return;
+        ++taken_;
+        value_.setText(QString::number(taken_));
+        QPalette on;
+        on.setColor(QPalette::Window, Qt::green);
+        lamp_.setPalette(on);
+        lampOff_.start();
+    }
+
+    QFile port_;
+    QWidget window_;
+    QLabel value_;
+    QLabel lamp_;
+    QTimer lampOff_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    long taken_ = 0;
 };
 
 struct Figures {
@@ -355,7 +415,7 @@ inline int WholePathMain(int argc, char** argv, const StartProgram& start) {
     const int cycle = family == 7 ? 5 : family == 10 ? 3 : 1;
     const int count = (countAsked + cycle - 1) / cycle * cycle;
     if (!answering && !LivelyFrames(family))
-        return fail("family: one of 1, 2, 5, 6, 7, 8, 9, 10, 12");
+        return fail("family: one of 0 (a bare window), 1, 2, 5, 6, 7, 8, 9, 10, 12");
 
     // A scratch settings file and data folder, so nothing of the user's is read or written.
     QTemporaryDir scratch;
@@ -364,6 +424,7 @@ inline int WholePathMain(int argc, char** argv, const StartProgram& start) {
     qputenv("TOLVAD_REGISTRY", scratch.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     platform::KeepTimeZoneLoaded(); // as the programs' main does
+    platform::PaintThroughTheConnection();
     QApplication app(argc, argv);
 
     // Any message box would mean the path did not run as it should.
@@ -415,7 +476,14 @@ inline int WholePathMain(int argc, char** argv, const StartProgram& start) {
     }
 
     // The program's own start.
-    const std::unique_ptr<ProgramUnderTest> started = start(scratch.path(), error);
+    std::unique_ptr<ProgramUnderTest> started;
+    if (family == 0) {
+        auto bare = std::make_unique<BareWindowUnderTest>();
+        if (bare->open(device.slavePath(), error))
+            started = std::move(bare);
+    } else {
+        started = start(scratch.path(), error);
+    }
     if (!started)
         return fail(qPrintable(error));
     ProgramUnderTest& program = *started;

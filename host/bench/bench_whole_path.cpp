@@ -9,7 +9,7 @@
 // period through Tolvad3's host code; 7 (through Tolvad3) and 10 (through Quenda's own receive
 // path and device window) answer the program's requests, whose cycle sets the pace (period
 // unused). Device 10 runs bench_whole_path_quenda beside this program, as the two programs'
-// code does not link into one.
+// code does not link into one. 0 is the floor: a bare window that shows a count and a data lamp.
 // Offscreen unless QT_QPA_PLATFORM says otherwise; with a real X window:
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb bench_whole_path 12
 // bench/README.md has the figures.
