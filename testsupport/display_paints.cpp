@@ -3,6 +3,8 @@
 #include "controls/offscreen/display_update.h"
 
 #include <QMetaProperty>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -84,6 +86,49 @@ void ExpectOnePaintEachAfter(QWidget& form, std::initializer_list<const QWidget*
         for (const QWidget* w : controls)
             EXPECT_EQ(paints.count(w), 1) << w->metaObject()->className() << (settled ? " settled" : "");
     }
+}
+
+namespace {
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(const QWidget* control) : control_(control) {}
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    const QWidget* control_;
+};
+
+QImage Screen(QWidget& form) {
+    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+std::vector<QRegion> PaintedWhileTheScreenFollows(QWidget& form, QWidget* control,
+                                                  const std::vector<std::function<void()>>& telegrams) {
+    ShowAndSettle(form);
+    PaintRegions regions(control);
+    control->installEventFilter(&regions);
+    std::vector<QRegion> painted;
+    for (std::size_t i = 0; i < telegrams.size(); ++i) {
+        regions.painted = QRegion();
+        {
+            DisplayUpdate telegram;
+            telegrams[i]();
+        }
+        Settle();
+        painted.push_back(regions.painted);
+        EXPECT_TRUE(Screen(form) == form.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "telegram " << i << ": the screen differs from a whole new picture of the form";
+    }
+    control->removeEventFilter(&regions);
+    return painted;
 }
 
 } // namespace testsupport

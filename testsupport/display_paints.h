@@ -3,10 +3,12 @@
 // graphs, relays) with what they hold before and after a telegram, and the paints in between.
 #include "testsupport/test_support.h"
 
+#include <QRegion>
 #include <QVariantList>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <vector>
 
 class QWidget;
 
@@ -30,5 +32,11 @@ ChangedControls ExpectOnePaintPerChangedControl(const ControlStates& before, con
 // event loop runs, and not again after it.
 void ExpectOnePaintEachAfter(QWidget& form, std::initializer_list<const QWidget*> controls,
                              const std::function<void()>& sets);
+
+// Shows the form and applies each telegram inside its own DisplayUpdate; after each, what the
+// screen shows of the form must be a whole new picture of it. Returns, per telegram, the
+// region of the control that was painted.
+std::vector<QRegion> PaintedWhileTheScreenFollows(QWidget& form, QWidget* control,
+                                                  const std::vector<std::function<void()>>& telegrams);
 
 } // namespace testsupport

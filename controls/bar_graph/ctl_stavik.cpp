@@ -50,7 +50,7 @@ template <class T> void ctlStavik::assign(T& field, const T& value, const char* 
         return;
     if (relayout)
         runLayout();
-    DisplayUpdate::redraw(this);
+    DisplayUpdate::redraw(this, shown_);
 }
 
 void ctlStavik::SetHgFarbe(OLE_COLOR value) {
@@ -207,4 +207,10 @@ void ctlStavik::runLayout() {
 void ctlStavik::resizeEvent(QResizeEvent*) {
     runLayout();
     updateOpaqueness();
+    shown_.forget();
+}
+
+void ctlStavik::changeEvent(QEvent* event) {
+    shown_.noteChange(event);
+    QWidget::changeEvent(event);
 }

@@ -13,6 +13,7 @@
 #include "controls/bar_graph/stavik_export.h"
 #include "controls/bar_graph/stavik_layout.h"
 #include "controls/offscreen/ole_color.h"
+#include "controls/offscreen/shown_picture.h"
 
 #include <QFont>
 #include <QImage>
@@ -185,6 +186,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <class T> void assign(T& field, const T& value, const char* name, bool relayout);
@@ -217,4 +219,5 @@ private:
 
     stavik::Layout layout_;
     QImage lastPicture_; // kept on screen when a paint fails
+    ShownPicture shown_{this, [this] { return Picture(); }};
 };

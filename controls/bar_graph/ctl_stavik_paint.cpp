@@ -4,6 +4,7 @@
 
 #include "controls/offscreen/offscreen_dc.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <vector>
 
@@ -103,8 +104,8 @@ std::optional<QImage> ctlStavik::Picture() const {
     return image;
 }
 
-void ctlStavik::paintEvent(QPaintEvent*) {
-    if (auto picture = Picture())
+void ctlStavik::paintEvent(QPaintEvent* event) {
+    if (auto picture = shown_.forPaint(event->region()))
         lastPicture_ = *picture;
     if (!lastPicture_.isNull()) {
         QPainter p(this);

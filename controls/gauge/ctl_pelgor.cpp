@@ -39,7 +39,7 @@ template <class T> void ctlPelgor::setValue(T& field, const T& value, const char
         return;
     if (layout)
         recomputeLayout();
-    DisplayUpdate::redraw(this);
+    DisplayUpdate::redraw(this, shown_);
 }
 
 void ctlPelgor::SetSkStrichBreite(short value) {
@@ -189,4 +189,10 @@ void ctlPelgor::ShowAboutBox() {
 void ctlPelgor::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     recomputeLayout();
+    shown_.forget();
+}
+
+void ctlPelgor::changeEvent(QEvent* event) {
+    shown_.noteChange(event);
+    QWidget::changeEvent(event);
 }

@@ -11,6 +11,7 @@
 // anything else is ignored completely.
 #include "controls/gauge/pelgor_export.h"
 #include "controls/gauge/pelgor_layout.h"
+#include "controls/offscreen/shown_picture.h"
 
 #include <QFont>
 #include <QWidget>
@@ -152,11 +153,15 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <class T> void setValue(T& field, const T& value, const char* name, bool layout);
     void recomputeLayout();
+    // The whole picture in a bitmap, or nothing when it cannot be drawn.
+    std::optional<QImage> pictureImage() const;
 
     PelgorProperties p_;
     PelgorLayout layout_;
+    ShownPicture shown_{this, [this] { return pictureImage(); }};
 };

@@ -1,14 +1,25 @@
 #include "controls/offscreen/display_update.h"
+#include "controls/offscreen/shown_picture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Open updates: a telegram's display update may start another one (a box it opens runs the
 // event loop, and a refresh decodes again); only the outermost paints.
 int openUpdates = 0;
+
+// Controls changed in this telegram that compare their picture with the screen's at the end;
+// a control closed meanwhile is skipped.
+std::vector<std::pair<QPointer<QWidget>, ShownPicture*>>& changedPictures() {
+    static std::vector<std::pair<QPointer<QWidget>, ShownPicture*>> list;
+    return list;
+}
 
 } // namespace
 
@@ -32,7 +43,24 @@ void DisplayUpdate::redraw(QWidget* control) {
         control->repaint();
 }
 
+void DisplayUpdate::redraw(QWidget* control, ShownPicture& shown) {
+    if (!isOpen()) {
+        control->repaint();
+        return;
+    }
+    auto& list = changedPictures();
+    for (const auto& entry : list)
+        if (entry.second == &shown && entry.first == control)
+            return;
+    list.emplace_back(control, &shown);
+}
+
 void DisplayUpdate::paintMarked() {
+    // Taken out first: marking may run code that changes controls again.
+    auto changed = std::exchange(changedPictures(), {});
+    for (const auto& [control, shown] : changed)
+        if (control)
+            shown->markChanged();
     // Qt posts one update request per window for what update() marked: handing them over now
     // paints each window's marked region in one pass and copies it to the screen once.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

@@ -5,6 +5,7 @@
 // once, before the event loop takes its next event. The window is never shown in between, so
 // nobody sees a difference, but a telegram that sets five properties of a gauge paints it once.
 class QWidget;
+class ShownPicture;
 
 class DisplayUpdate {
 public:
@@ -18,6 +19,9 @@ public:
     // What a control calls when its picture changes: repaint at once, or mark it for the
     // paint at the end of the telegram.
     static void redraw(QWidget* control);
+    // The same for a control that keeps its shown picture: inside a telegram it draws once at
+    // the end and marks only the pixels that changed.
+    static void redraw(QWidget* control, ShownPicture& shown);
     // Paints every window's marked controls now.
     static void paintMarked();
 };

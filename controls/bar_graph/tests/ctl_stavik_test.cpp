@@ -13,7 +13,9 @@
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,36 @@ TEST(ctlStavik, ATelegramsSetsPaintOnceWhenItHasBeenApplied) {
         const auto& l = bar->LayoutValues();
         EXPECT_EQ(l.VY, int(std::nearbyint(l.CT + l.CH - 1 - (l.CH - 1) / 4.0))) << "laid out at once";
     });
+}
+
+// Inside a telegram the bar graph sends the screen only what its picture changed; whatever
+// comes between telegrams, the screen shows a whole new picture.
+TEST(ctlStavik, ATelegramPaintsOnlyWhatChangedAndTheScreenFollows) {
+    QWidget form;
+    form.resize(100, 230);
+    auto* bar = new ctlStavik(&form);
+    bar->setGeometry(10, 10, 60, 200);
+    bar->SetSkEinheit(QStringLiteral(" %"));
+    const std::vector<std::function<void()>> telegrams = {
+        [&] { bar->SetAzWert(3.0f); },
+        [&] { bar->SetAzWert(3.5f); },
+        [&] { bar->SetAzWert(3.5001f); }, // moves no pixel
+        [&] { bar->SetSkWerteBereich(20.0f); },
+        [&] {
+            bar->SetAzModus(ctlStavik::RAUTEN_ANZEIGE);
+            bar->SetAzWert(12.0f);
+        },
+        [&] {
+            bar->resize(70, 180);
+            bar->SetAzWert(13.0f);
+        },
+        [&] { bar->SetSkFont(QFont(QStringLiteral("Sans"), 12)); },
+        [&] { bar->SetEnabled(false); },
+    };
+    const std::vector<QRegion> painted = testsupport::PaintedWhileTheScreenFollows(form, bar, telegrams);
+    EXPECT_FALSE(painted[0].isEmpty());
+    EXPECT_LT(painted[1].boundingRect().height(), 200 / 4) << "a small move paints a few rows";
+    EXPECT_TRUE(painted[2].isEmpty());
 }
 
 TEST(ctlStavik, PropertyBagRoundTrip) {

@@ -8,10 +8,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalSpy>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 QImage render(ctlPelgor& gauge) {
@@ -118,6 +121,56 @@ TEST(ctlPelgor, ATelegramsSetsPaintOnceWhenItHasBeenApplied) {
         gauge->SetAzWert(35.0f);
         EXPECT_NE(gauge->layout(), before) << "laid out at once all the same";
     });
+}
+
+// Inside a telegram the gauge sends the screen only what its picture changed, and nothing when
+// no pixel changed; whatever comes between telegrams, the screen shows a whole new picture.
+TEST(ctlPelgor, ATelegramPaintsOnlyWhatChangedAndTheScreenFollows) {
+    QWidget form;
+    form.resize(140, 230);
+    auto* gauge = new ctlPelgor(&form);
+    gauge->setGeometry(10, 10, 100, 200);
+    QPalette other = form.palette();
+    other.setColor(QPalette::Button, Qt::darkCyan);
+    const std::vector<std::function<void()>> telegrams = {
+        [&] { gauge->SetAzWert(10.0f); },
+        [&] { gauge->SetAzWert(12.0f); },
+        [&] { gauge->SetAzWert(12.0001f); }, // moves no pixel
+        [&] { gauge->SetAzWert(-90.0f); },
+        [&] {
+            gauge->SetAzSollWert(20.0f);
+            gauge->SetMarkenTxtMax(QStringLiteral("Oben"));
+        },
+        [&] {
+            gauge->SetAzModus(ctlPelgor::RAUTEN_ANZEIGE);
+            gauge->SetAzWert(30.0f);
+        },
+        [&] {
+            gauge->resize(100, 180);
+            gauge->SetAzWert(31.0f);
+        },
+        [&] { form.setPalette(other); },
+        [&] { gauge->SetAzWert(60.0f); },
+        [&] {
+            gauge->hide();
+            gauge->SetAzWert(70.0f);
+        },
+        [&] {
+            gauge->show();
+            gauge->SetAzWert(71.0f);
+        },
+        [&] { gauge->SetEnabled(false); },
+    };
+    const std::vector<QRegion> painted = testsupport::PaintedWhileTheScreenFollows(form, gauge, telegrams);
+    const auto area = [](const QRegion& r) {
+        int a = 0;
+        for (const QRect& rect : r)
+            a += rect.width() * rect.height();
+        return a;
+    };
+    EXPECT_GT(area(painted[0]), 0);
+    EXPECT_LT(area(painted[1]), 100 * 200 / 4) << "a small move paints a few rows";
+    EXPECT_TRUE(painted[2].isEmpty());
 }
 
 TEST(ctlPelgor, RefusedLimitsChangeNothing) {
