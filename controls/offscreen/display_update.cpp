@@ -44,6 +44,7 @@ void DisplayUpdate::redraw(QWidget* control) {
 }
 
 void DisplayUpdate::redraw(QWidget* control, ShownPicture& shown) {
+    shown.discardDrawn();
     if (!isOpen()) {
         control->repaint();
         return;

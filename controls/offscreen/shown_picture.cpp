@@ -48,6 +48,12 @@ QRect ShownPicture::ChangedRect(const QImage& a, const QImage& b) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+void ShownPicture::discardDrawn() {
+    // A paint still to come for what was marked draws anew.
+    next_ = QImage();
+    nextArea_ = QRect();
+}
+
 void ShownPicture::markChanged() {
     if (!control_->isVisible() || shown_.isNull()) {
         control_->update();
@@ -73,8 +79,7 @@ std::optional<QImage> ShownPicture::forPaint(const QRegion& painted) {
         picture = std::move(next_);
     else
         picture = draw_();
-    next_ = QImage();
-    nextArea_ = QRect();
+    discardDrawn();
     if (!picture) {
         shown_ = QImage(); // the screen keeps a picture that is no longer the one known
         return std::nullopt;
@@ -103,6 +108,5 @@ void ShownPicture::noteChange(const QEvent* event) {
 
 void ShownPicture::forget() {
     shown_ = QImage();
-    next_ = QImage();
-    nextArea_ = QRect();
+    discardDrawn();
 }

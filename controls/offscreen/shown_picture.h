@@ -17,6 +17,9 @@ public:
     using Draw = std::function<std::optional<QImage>()>;
     ShownPicture(QWidget* control, Draw draw);
 
+    // A property changed: a picture drawn before is no longer the control's.
+    void discardDrawn();
+
     // At the end of a telegram: draws the control's picture and marks the rectangle in which
     // it differs from the screen, the whole control when the screen's picture is not known.
     void markChanged();
