@@ -4,7 +4,6 @@
 
 #include <QMetaProperty>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -104,10 +103,6 @@ protected:
 private:
     const QWidget* control_;
 };
-
-QImage Screen(QWidget& form) {
-    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 } // namespace
 
 std::vector<QRegion> PaintedWhileTheScreenFollows(QWidget& form, QWidget* control,
@@ -124,7 +119,7 @@ std::vector<QRegion> PaintedWhileTheScreenFollows(QWidget& form, QWidget* contro
         }
         Settle();
         painted.push_back(regions.painted);
-        EXPECT_TRUE(Screen(form) == form.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        EXPECT_TRUE(ScreenShowsAWholeNewPicture(form))
             << "telegram " << i << ": the screen differs from a whole new picture of the form";
     }
     control->removeEventFilter(&regions);

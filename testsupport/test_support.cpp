@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QMetaProperty>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -150,6 +151,14 @@ void ShowAndSettle(QWidget& window) {
 void Settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+QImage ScreenOf(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool ScreenShowsAWholeNewPicture(QWidget& window) {
+    return ScreenOf(window) == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 int HarmlessBoxAnswer(int style) {

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -104,6 +105,11 @@ int WriteEveryPropertyBack(QObject& object);
 void ShowAndSettle(QWidget& window);
 // Runs the pending events, paints included.
 void Settle();
+
+// What the screen shows of a shown window, and whether that is exactly a whole new picture of
+// it (what small repaints left behind must always be).
+QImage ScreenOf(QWidget& window);
+bool ScreenShowsAWholeNewPicture(QWidget& window);
 
 // The answer to a box that nobody answers and that must change nothing: OK where it is the
 // only button, else Abort, No or Cancel.

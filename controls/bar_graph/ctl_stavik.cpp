@@ -50,7 +50,7 @@ template <class T> void ctlStavik::assign(T& field, const T& value, const char* 
         return;
     if (relayout)
         runLayout();
-    DisplayUpdate::redraw(this, shown_);
+    DisplayUpdate::redraw(shown_);
 }
 
 void ctlStavik::SetHgFarbe(OLE_COLOR value) {

@@ -39,7 +39,7 @@ template <class T> void ctlPelgor::setValue(T& field, const T& value, const char
         return;
     if (layout)
         recomputeLayout();
-    DisplayUpdate::redraw(this, shown_);
+    DisplayUpdate::redraw(shown_);
 }
 
 void ctlPelgor::SetSkStrichBreite(short value) {

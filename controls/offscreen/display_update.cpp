@@ -43,17 +43,17 @@ void DisplayUpdate::redraw(QWidget* control) {
         control->repaint();
 }
 
-void DisplayUpdate::redraw(QWidget* control, ShownPicture& shown) {
+void DisplayUpdate::redraw(ShownPicture& shown) {
     shown.discardDrawn();
     if (!isOpen()) {
-        control->repaint();
+        shown.control()->repaint();
         return;
     }
     auto& list = changedPictures();
     for (const auto& entry : list)
-        if (entry.second == &shown && entry.first == control)
+        if (entry.second == &shown && entry.first == shown.control())
             return;
-    list.emplace_back(control, &shown);
+    list.emplace_back(shown.control(), &shown);
 }
 
 void DisplayUpdate::paintMarked() {

@@ -21,7 +21,7 @@ public:
     static void redraw(QWidget* control);
     // The same for a control that keeps its shown picture: inside a telegram it draws once at
     // the end and marks only the pixels that changed.
-    static void redraw(QWidget* control, ShownPicture& shown);
+    static void redraw(ShownPicture& shown);
     // Paints every window's marked controls now.
     static void paintMarked();
 };

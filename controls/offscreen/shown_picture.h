@@ -16,6 +16,7 @@ class ShownPicture {
 public:
     using Draw = std::function<std::optional<QImage>()>;
     ShownPicture(QWidget* control, Draw draw);
+    QWidget* control() const { return control_; }
 
     // A property changed: a picture drawn before is no longer the control's.
     void discardDrawn();

@@ -175,28 +175,28 @@ template <class T> class ControlArray {
 public:
     T* operator()(int index) const {
         auto it = find(index);
-        return it != items_.end() && it->first == index ? it->second : nullptr;
+        return holds(it, index) ? it->second : nullptr;
     }
     void set(int index, T* widget) {
         auto it = find(index);
-        if (it != items_.end() && it->first == index)
+        if (holds(it, index))
             items_[std::size_t(it - items_.begin())].second = widget;
         else
             items_.insert(it, {index, widget});
     }
-    bool contains(int index) const {
-        auto it = find(index);
-        return it != items_.end() && it->first == index;
-    }
+    bool contains(int index) const { return holds(find(index), index); }
     std::size_t size() const { return items_.size(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
 private:
     using Item = std::pair<int, T*>;
-    typename std::vector<Item>::const_iterator find(int index) const {
+    using Place = typename std::vector<Item>::const_iterator;
+    // Where the index is, or would go.
+    Place find(int index) const {
         return std::lower_bound(items_.begin(), items_.end(), index,
                                 [](const Item& item, int wanted) { return item.first < wanted; });
     }
+    bool holds(Place it, int index) const { return it != items_.end() && it->first == index; }
     std::vector<Item> items_;
 };

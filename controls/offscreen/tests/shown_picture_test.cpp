@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -23,7 +22,7 @@ public:
     void set(QColor c, int r) {
         colour = c;
         rows = r;
-        DisplayUpdate::redraw(this, shown);
+        DisplayUpdate::redraw(shown);
     }
     std::optional<QImage> picture() const {
         QImage image(size(), QImage::Format_RGB32);
@@ -40,10 +39,6 @@ protected:
             QPainter(this).drawImage(0, 0, *image);
     }
 };
-
-QImage Screen(QWidget& w) {
-    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -83,7 +78,7 @@ TEST(ShownPicture, APaintAfterAnotherChangeDrawsTheControlAsItIs) {
         band->set(Qt::blue, 30);
     }
     EXPECT_LE(band->lastPainted.boundingRect().height(), 20) << "only the rows that changed";
-    EXPECT_TRUE(Screen(form) == form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form));
 
     // The end of a telegram has drawn and marked a picture, but its paint is still to come
     // (the window is not on the screen just then) when a click changes the control again.
@@ -92,8 +87,8 @@ TEST(ShownPicture, APaintAfterAnotherChangeDrawsTheControlAsItIs) {
     band->shown.markChanged();
     band->set(Qt::red, 50); // outside a telegram: paints at once
     testsupport::Settle();
-    EXPECT_EQ(QColor(Screen(form).pixel(20, 90)).name().toStdString(), "#ff0000");
-    EXPECT_TRUE(Screen(form) == form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QColor(testsupport::ScreenOf(form).pixel(20, 90)).name().toStdString(), "#ff0000");
+    EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form));
 
     // The same value again moves no pixel and paints nothing.
     const int paints = band->paints;

@@ -6,7 +6,6 @@
 #include "testsupport/test_support.h"
 
 #include <QImage>
-#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -160,11 +159,8 @@ TEST(FormControls, ATabPagePaintsThePaneUnderItsChangingControls) {
     EXPECT_EQ(paints.count(tabs), 0) << "the pane behind the page";
     EXPECT_GT(paints.count(pages[0]), 0);
 
-    const QImage screen =
-        form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage whole = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(screen.size(), whole.size());
-    EXPECT_TRUE(screen == whole) << "the screen differs from a whole new picture of the window";
+    EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form))
+        << "the screen differs from a whole new picture of the window";
 
     // On the second page too, once it is shown.
     tabs->setCurrentIndex(1);
@@ -174,8 +170,7 @@ TEST(FormControls, ATabPagePaintsThePaneUnderItsChangingControls) {
     other->show();
     other->setBackColor(vbRed);
     testsupport::Settle();
-    EXPECT_TRUE(form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
-                form.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form));
 }
 
 // A picture on a tab nobody opens is never drawn; opened, it is drawn once.
