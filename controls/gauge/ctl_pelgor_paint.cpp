@@ -17,7 +17,7 @@ std::optional<QImage> ctlPelgor::pictureImage() const {
     dc.Initialize(nullptr, width(), height());
     if (!DrawPelgorPicture(dc, *pic, p_.MarkenTxtFont))
         return std::nullopt;
-    return dc.Image();
+    return dc.takeImage();
 }
 
 void ctlPelgor::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr std::int64_t kMin32 = -2147483648LL;
@@ -108,6 +109,16 @@ void OffScreenDC::Initialize(QPainter* ctlPainter, std::int32_t ctlWidth, std::i
     memPainter_->setRenderHint(QPainter::Antialiasing, false);
     if (ctlPainter)
         memPainter_->setFont(ctlPainter->font());
+}
+
+QImage OffScreenDC::takeImage() {
+    if (memPainter_) {
+        memPainter_->end();
+        memPainter_.reset();
+    }
+    width_ = 0;
+    height_ = 0;
+    return std::exchange(image_, QImage());
 }
 
 bool OffScreenDC::SetFont(const QFont* newFont) {

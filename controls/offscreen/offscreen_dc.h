@@ -75,6 +75,9 @@ public:
 
     // The bitmap drawn so far (for tests and for controls that render elsewhere).
     const QImage& Image() const { return image_; }
+    // Ends the drawing and hands the bitmap over; the object is empty afterwards. Copying
+    // Image() while the bitmap's painter is open would copy every pixel.
+    QImage takeImage();
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
 

@@ -299,3 +299,18 @@ TEST(OffScreenDC, CoordinateOverflowFailsTheCall) {
     EXPECT_FALSE(c.dc.InvertRect(0, INT_MAX, 1, 1));
     EXPECT_TRUE(ink(c.dc, kWhite, QRect(0, 0, 60, 40)).isEmpty());
 }
+
+// The gauge hands its drawn picture over with every telegram: the picture must keep what was
+// drawn, and drawing afterwards must not reach it.
+TEST(OffScreenDC, TakeImageHandsOverTheDrawnPictureAndLeavesNothingBehind) {
+    Canvas c;
+    c.dc.FillRect(2, 3, 4, 5, kRed);
+    const QImage drawn = c.dc.Image().copy();
+    const QImage taken = c.dc.takeImage();
+    EXPECT_EQ(taken, drawn);
+    EXPECT_FALSE(taken.paintingActive());
+    EXPECT_TRUE(c.dc.Image().isNull());
+    EXPECT_EQ(c.dc.Width(), 0);
+    c.dc.FillRect(0, 0, 10, 10, kBlue);
+    EXPECT_EQ(taken, drawn);
+}
