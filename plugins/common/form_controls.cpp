@@ -4,10 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <optional>
 #include <utility>
 
 QColor OleColorToQColor(OLE_COLOR color) {
@@ -59,6 +61,52 @@ void FormLabel::applyPalette() {
 
 FormPicture::FormPicture(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+// A sibling before `w` (so drawn under it) that overlaps it.
+bool hasLowerSiblingUnder(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return false;
+    for (const QObject* child : parent->children()) {
+        if (child == w)
+            return false;
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(w->geometry()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+std::optional<QColor> FormPicture::colourBehind() const {
+    const QWidget* w = this;
+    QRect area = rect(); // the box, in the coordinates of w
+    while (true) {
+        if (hasLowerSiblingUnder(w))
+            return std::nullopt;
+        const QWidget* ancestor = w->parentWidget();
+        if (!ancestor)
+            return std::nullopt;
+        // A page of a tab control paints the pane under itself.
+        if (const auto* tabs = qobject_cast<const FormTabs*>(ancestor->parentWidget()))
+            return qobject_cast<const QStackedWidget*>(ancestor) ? tabs->paneColourUnder(w, area) : std::nullopt;
+        area.translate(w->pos());
+        if (ancestor->autoFillBackground() || ancestor->isWindow()) {
+            const QBrush& brush = ancestor->palette().brush(ancestor->backgroundRole());
+            if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+                return std::nullopt;
+            return brush.color();
+        }
+        // Only containers that draw nothing where the box is let the colour through: a plain
+        // widget, or a frame whose border is clear of the box.
+        const bool plain = ancestor->metaObject() == &QWidget::staticMetaObject;
+        const auto* frame = qobject_cast<const FormFrame*>(ancestor);
+        if (!plain && !(frame && frame->contentsRect().contains(area)))
+            return std::nullopt;
+        w = ancestor;
+    }
+}
+
 // What the box already shows is not painted again.
 void FormPicture::setBackColor(OLE_COLOR color) {
     if (color == backColor_ && !dot_)
@@ -108,7 +156,21 @@ QRect FormPicture::innerRect() const {
 }
 
 void FormPicture::paintEvent(QPaintEvent*) {
+    // A box that paints every pixel itself repaints alone when a lamp changes, without the
+    // frames and the window under it. The two inner lines its sunken edge leaves open then get
+    // the colour the surroundings show, so nothing on the screen differs.
+    const std::optional<QColor> behind = border_ ? colourBehind() : std::nullopt;
+    const bool opaque = !border_ || behind.has_value();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
+        const bool wasOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        // This paint started at the box alone; the open lines need what is under them.
+        if (wasOpaque)
+            update();
+    }
     QPainter p(this);
+    if (behind)
+        p.fillRect(rect(), *behind);
     if (border_) {
         // The sunken edge of a classic picture box.
         const QRect r = rect();
@@ -297,6 +359,15 @@ bool FormTabs::eventFilter(QObject* watched, QEvent* event) {
     if (page->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
         page->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     return false;
+}
+
+std::optional<QColor> FormTabs::paneColourUnder(const QWidget* page, const QRect& area) const {
+    if (!backdrop_ || !*backdrop_ || !page->testAttribute(Qt::WA_OpaquePaintEvent))
+        return std::nullopt;
+    const QRect place(page->mapTo(this, QPoint(0, 0)), page->size());
+    if ((*backdrop_)->page() != place)
+        return std::nullopt;
+    return (*backdrop_)->colourUnder(area);
 }
 
 QPoint FormTabs::pageCorner() const {

@@ -78,6 +78,12 @@ public:
     // The inner area (inside the border).
     QRect innerRect() const;
 
+    // The one colour the box's surroundings show behind it, when that is known: the nearest
+    // ancestor that fills its background with a plain colour, reached through plain containers
+    // and inside the frames' borders, with no lower sibling under the box. The sunken edge
+    // leaves two inner lines open; with this colour the box paints them itself.
+    std::optional<QColor> colourBehind() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -152,6 +158,9 @@ public:
     // Where the pages lie inside the tab control, known before it is first shown: a design
     // counts the places on a page from the tab control's corner.
     QPoint pageCorner() const;
+    // The one colour the pane shows under area of page (page coordinates), when the page
+    // paints the pane itself and area lies inside the pane's edge.
+    std::optional<QColor> paneColourUnder(const QWidget* page, const QRect& area) const;
 
 protected:
     void tabInserted(int index) override;

@@ -93,8 +93,20 @@ std::optional<TabPageBackdrop> TabPageBackdrop::Capture(const QStyle& style,
     return backdrop;
 }
 
+namespace {
+QRect insideOf(const QRect& page, int edge) {
+    return QRect(QPoint(0, 0), page.size()).adjusted(edge, edge, -edge, -edge);
+}
+} // namespace
+
+std::optional<QColor> TabPageBackdrop::colourUnder(const QRect& area) const {
+    if (!insideOf(page_, edge_).contains(area))
+        return std::nullopt;
+    return inside_;
+}
+
 void TabPageBackdrop::paint(QPainter& painter, const QRect& dirty) const {
-    const QRect inside = QRect(QPoint(0, 0), page_.size()).adjusted(edge_, edge_, -edge_, -edge_);
+    const QRect inside = insideOf(page_, edge_);
     painter.fillRect(dirty & inside, inside_);
     for (int i = 0; edge_ > 0 && i < 4; ++i)
         if (dirty.intersects(stripRects_[i]))

@@ -23,6 +23,8 @@ public:
     const QRect& page() const { return page_; }
     // Paints the kept pane into the dirty part of the page (page coordinates).
     void paint(QPainter& painter, const QRect& dirty) const;
+    // The pane's one colour under area (page coordinates), when area lies inside its edge.
+    std::optional<QColor> colourUnder(const QRect& area) const;
 
 private:
     QRect page_;

@@ -173,6 +173,108 @@ TEST(FormControls, ATabPagePaintsThePaneUnderItsChangingControls) {
     EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form));
 }
 
+// A lamp whose surroundings show one known colour (the window's face, a tab page's pane)
+// repaints alone, without the frames and the page under it; where something else lies under it
+// (the pane's edge, a frame's border, a lower sibling), those repaint with it as before. Either
+// way the screen stays exactly a whole new picture of the window, also when the place changes.
+TEST(FormControls, ALampPaintsAloneWhereWhatLiesBehindItIsOneKnownColour) {
+    QWidget form;
+    ApplyDesignFace(&form);
+    form.resize(320, 300);
+    auto* client = new QWidget(&form); // the device window's client area: a plain widget
+    client->setGeometry(0, 0, 320, 300);
+    auto* tabs = new FormTabs(client);
+    tabs->setGeometry(6, 90, 300, 200);
+    const std::vector<QWidget*> pages = AddDesignPages(tabs, {"States", "Settings"});
+
+    const auto lampIn = [](QWidget* parent, const QRect& place) {
+        auto* lamp = new FormPicture(parent);
+        lamp->setGeometry(place);
+        lamp->show();
+        return lamp;
+    };
+    auto* clientFrame = new FormFrame(client);
+    clientFrame->setGeometry(10, 10, 120, 40);
+    auto* pageFrame = new FormFrame(pages[0]);
+    pageFrame->setGeometry(4, 4, 200, 60);
+    auto* underLabel = new FormLabel(pages[0]);
+    underLabel->setGeometry(20, 100, 80, 16);
+    underLabel->setText(QStringLiteral("under"));
+    underLabel->setBackColor(vbYellow);
+    auto* colouredFrame = new FormFrame(client);
+    colouredFrame->setGeometry(150, 10, 120, 40);
+    colouredFrame->setAutoFillBackground(true);
+    QPalette yellow = colouredFrame->palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    colouredFrame->setPalette(yellow);
+    // The pages have their size once the window is shown.
+    testsupport::ShowAndSettle(form);
+
+    struct Case {
+        const char* where;
+        FormPicture* lamp;
+        QWidget* behind; // the widget right under the lamp
+        bool alone;
+    };
+    const Case cases[] = {
+        {"in a frame on the window's face", lampIn(clientFrame, {6, 6, 14, 14}), clientFrame, true},
+        {"in a frame on a tab page", lampIn(pageFrame, {6, 9, 25, 11}), pageFrame, true},
+        {"right on a tab page", lampIn(pages[0], {100, 80, 10, 10}), pages[0], true},
+        {"in a frame filled yellow", lampIn(colouredFrame, {6, 6, 14, 14}), colouredFrame, true},
+        {"on the border of a frame", lampIn(clientFrame, {106, 26, 14, 14}), clientFrame, false},
+        {"at the edge of a tab page", lampIn(pages[0], {pages[0]->width() - 10, pages[0]->height() - 8, 10, 8}),
+         pages[0], false},
+        {"over a label", lampIn(pages[0], {70, 95, 14, 14}), pages[0], false},
+    };
+
+    // The two inner lines of the sunken edge show what lies under the box: the screen there is
+    // what it is with the box hidden.
+    const auto openLinesShowWhatLiesUnder = [&form](FormPicture* lamp) {
+        const QPoint column = lamp->mapTo(&form, QPoint(lamp->width() - 2, lamp->height() / 2));
+        const QPoint row = lamp->mapTo(&form, QPoint(lamp->width() / 2, lamp->height() - 2));
+        const QImage shown = testsupport::ScreenOf(form);
+        lamp->hide();
+        testsupport::Settle();
+        const QImage under = testsupport::ScreenOf(form);
+        lamp->show();
+        testsupport::Settle();
+        return shown.pixel(column) == under.pixel(column) && shown.pixel(row) == under.pixel(row);
+    };
+
+    const OLE_COLOR colours[] = {vbGreen, vbButtonFace, vbYellow, vbRed};
+    for (const Case& c : cases) {
+        testsupport::Settle();
+        testsupport::PaintCounter paints(&form);
+        for (int i = 0; i < 4; ++i) {
+            c.lamp->setBackColor(colours[i]);
+            testsupport::Settle();
+        }
+        EXPECT_GT(paints.count(c.lamp), 0) << c.where;
+        EXPECT_EQ(paints.count(c.behind) == 0, c.alone) << c.where;
+        EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form)) << c.where;
+        EXPECT_TRUE(openLinesShowWhatLiesUnder(c.lamp)) << c.where;
+    }
+
+    // A lamp that painted alone, then with a label put under it and moved onto a frame's
+    // border: the screen follows each change.
+    FormPicture* lamp = cases[0].lamp;
+    auto* late = new FormLabel(clientFrame);
+    late->setGeometry(4, 4, 30, 20);
+    late->setText(QStringLiteral("late"));
+    late->setBackColor(vbYellow);
+    late->lower();
+    late->show();
+    for (const QRect& place : {QRect(6, 6, 14, 14), QRect(106, 26, 14, 14)}) {
+        lamp->setGeometry(place);
+        lamp->setBackColor(vbRed);
+        testsupport::Settle();
+        lamp->setBackColor(vbGreen);
+        testsupport::Settle();
+        EXPECT_TRUE(testsupport::ScreenShowsAWholeNewPicture(form)) << place.x();
+        EXPECT_TRUE(openLinesShowWhatLiesUnder(lamp)) << place.x();
+    }
+}
+
 // A picture on a tab nobody opens is never drawn; opened, it is drawn once.
 TEST(FormControls, APictureForTheFirstPaintIsDrawnWhenItsTabIsOpened) {
     QWidget form;
