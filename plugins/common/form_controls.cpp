@@ -62,8 +62,8 @@ void FormLabel::applyPalette() {
 FormPicture::FormPicture(QWidget* parent) : QWidget(parent) {}
 
 namespace {
-// A sibling before `w` (so drawn under it) that overlaps it.
-bool hasLowerSiblingUnder(const QWidget* w) {
+// A sibling before `w` (so drawn under it) that reaches into area (the parent's coordinates).
+bool hasLowerSiblingUnder(const QWidget* w, const QRect& area) {
     const QWidget* parent = w->parentWidget();
     if (!parent)
         return false;
@@ -71,7 +71,7 @@ bool hasLowerSiblingUnder(const QWidget* w) {
         if (child == w)
             return false;
         const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(w->geometry()))
+        if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(area))
             return true;
     }
     return false;
@@ -82,8 +82,6 @@ std::optional<QColor> FormPicture::colourBehind() const {
     const QWidget* w = this;
     QRect area = rect(); // the box, in the coordinates of w
     while (true) {
-        if (hasLowerSiblingUnder(w))
-            return std::nullopt;
         const QWidget* ancestor = w->parentWidget();
         if (!ancestor)
             return std::nullopt;
@@ -91,6 +89,8 @@ std::optional<QColor> FormPicture::colourBehind() const {
         if (const auto* tabs = qobject_cast<const FormTabs*>(ancestor->parentWidget()))
             return qobject_cast<const QStackedWidget*>(ancestor) ? tabs->paneColourUnder(w, area) : std::nullopt;
         area.translate(w->pos());
+        if (hasLowerSiblingUnder(w, area))
+            return std::nullopt;
         if (ancestor->autoFillBackground() || ancestor->isWindow()) {
             const QBrush& brush = ancestor->palette().brush(ancestor->backgroundRole());
             if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)

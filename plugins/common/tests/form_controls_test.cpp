@@ -193,6 +193,10 @@ TEST(FormControls, ALampPaintsAloneWhereWhatLiesBehindItIsOneKnownColour) {
         lamp->show();
         return lamp;
     };
+    // Under a corner of the frame, away from the lamps in it.
+    auto* besideLabel = new FormLabel(client);
+    besideLabel->setGeometry(60, 40, 40, 20);
+    besideLabel->setBackColor(vbYellow);
     auto* clientFrame = new FormFrame(client);
     clientFrame->setGeometry(10, 10, 120, 40);
     auto* pageFrame = new FormFrame(pages[0]);
