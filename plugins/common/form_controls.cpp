@@ -87,7 +87,8 @@ std::optional<QColor> FormPicture::colourBehind() const {
             return std::nullopt;
         // A page of a tab control paints the pane under itself.
         if (const auto* tabs = qobject_cast<const FormTabs*>(ancestor->parentWidget()))
-            return qobject_cast<const QStackedWidget*>(ancestor) ? tabs->paneColourUnder(w, area) : std::nullopt;
+            return qobject_cast<const QStackedWidget*>(ancestor) ? tabs->paneColourUnder(w, area)
+                                                                 : std::nullopt;
         area.translate(w->pos());
         if (hasLowerSiblingUnder(w, area))
             return std::nullopt;

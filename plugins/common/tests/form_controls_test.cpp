@@ -226,8 +226,8 @@ TEST(FormControls, ALampPaintsAloneWhereWhatLiesBehindItIsOneKnownColour) {
         {"right on a tab page", lampIn(pages[0], {100, 80, 10, 10}), pages[0], true},
         {"in a frame filled yellow", lampIn(colouredFrame, {6, 6, 14, 14}), colouredFrame, true},
         {"on the border of a frame", lampIn(clientFrame, {106, 26, 14, 14}), clientFrame, false},
-        {"at the edge of a tab page", lampIn(pages[0], {pages[0]->width() - 10, pages[0]->height() - 8, 10, 8}),
-         pages[0], false},
+        {"at the edge of a tab page",
+         lampIn(pages[0], {pages[0]->width() - 10, pages[0]->height() - 8, 10, 8}), pages[0], false},
         {"over a label", lampIn(pages[0], {70, 95, 14, 14}), pages[0], false},
     };
 
