@@ -162,8 +162,8 @@ void FormPicture::paintEvent(QPaintEvent*) {
     // the colour the surroundings show, so nothing on the screen differs.
     const std::optional<QColor> behind = border_ ? colourBehind() : std::nullopt;
     const bool opaque = !border_ || behind.has_value();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
-        const bool wasOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    const bool wasOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (wasOpaque != opaque) {
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
         // This paint started at the box alone; the open lines need what is under them.
         if (wasOpaque)
@@ -345,7 +345,7 @@ bool FormTabs::eventFilter(QObject* watched, QEvent* event) {
     auto* page = static_cast<QWidget*>(watched);
     if (page->parentWidget() == nullptr || page->parentWidget()->parentWidget() != this)
         return false;
-    const QRect place(page->mapTo(this, QPoint(0, 0)), page->size());
+    const QRect place = placeOf(page);
     if (!backdrop_ || (*backdrop_ && (*backdrop_)->page() != place)) {
         QStyleOptionTabWidgetFrame option;
         initStyleOption(&option);
@@ -362,11 +362,14 @@ bool FormTabs::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+QRect FormTabs::placeOf(const QWidget* page) const {
+    return QRect(page->mapTo(this, QPoint(0, 0)), page->size());
+}
+
 std::optional<QColor> FormTabs::paneColourUnder(const QWidget* page, const QRect& area) const {
     if (!backdrop_ || !*backdrop_ || !page->testAttribute(Qt::WA_OpaquePaintEvent))
         return std::nullopt;
-    const QRect place(page->mapTo(this, QPoint(0, 0)), page->size());
-    if ((*backdrop_)->page() != place)
+    if ((*backdrop_)->page() != placeOf(page))
         return std::nullopt;
     return (*backdrop_)->colourUnder(area);
 }

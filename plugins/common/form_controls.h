@@ -168,6 +168,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where a page lies in the tab control.
+    QRect placeOf(const QWidget* page) const;
     WrappingTabBar* bar_;
     // The pane under the pages, once looked at; empty inside when the pages cannot paint it.
     std::optional<std::optional<TabPageBackdrop>> backdrop_;
