@@ -6,7 +6,7 @@
 
 namespace platform {
 namespace {
-QString unescape(const QString& s) {
+QString unescape(QStringView s) {
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -35,10 +35,18 @@ QString unescape(const QString& s) {
 }
 } // namespace
 
-StringTable StringTable::parse(const QString& text) {
+// Read line by line in place: a table is parsed while a window is being opened, and a copy of
+// every line would only be thrown away again.
+StringTable StringTable::parse(QStringView text) {
     StringTable t;
-    const auto lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    t.texts_.reserve(text.count(QLatin1Char('\n')) + 1);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.mid(start, end - start);
+        start = end + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -50,7 +58,8 @@ StringTable StringTable::parse(const QString& text) {
         const int id = line.left(tab).trimmed().toInt(&ok);
         if (!ok)
             continue;
-        t.texts_.insert(id, unescape(line.mid(tab + 1)));
+        const QStringView value = line.mid(tab + 1);
+        t.texts_.insert(id, value.contains(QLatin1Char('\\')) ? unescape(value) : value.toString());
     }
     return t;
 }

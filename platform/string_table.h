@@ -4,6 +4,7 @@
 // 4 Dutch); "\t", "\n" and "\\" are escapes. Lines starting with '#' and empty lines are skipped.
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -13,7 +14,7 @@ public:
     static const StringTable& get(const QString& path);
 
     // Parses table text; malformed lines are skipped.
-    static StringTable parse(const QString& text);
+    static StringTable parse(QStringView text);
 
     bool contains(int id) const { return texts_.contains(id); }
     // The text of an id, or an empty text when it is missing.

@@ -13,3 +13,9 @@ TEST(StringTable, ParsesIdsAndEscapes) {
     EXPECT_FALSE(t.contains(9999));
     EXPECT_EQ(t.all().size(), 4);
 }
+
+TEST(StringTable, KeepsAnUnknownEscapeAndReadsALastLineWithoutItsEnd) {
+    const auto t = platform::StringTable::parse(QStringLiteral("1001\tC:\\x\\\n 1002 \tend\\"));
+    EXPECT_EQ(t.text(1001), QStringLiteral("C:\\x\\"));
+    EXPECT_EQ(t.text(1002), QStringLiteral("end\\"));
+}
