@@ -9,8 +9,10 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 QColor OleColorToQColor(OLE_COLOR color) {
     std::int32_t rgb = 0;
@@ -49,14 +51,40 @@ void FormLabel::setBoxed(bool boxed) {
     setLineWidth(1);
 }
 
-void FormLabel::applyPalette() {
-    QPalette pal = palette();
-    const QColor fore = OleColorToQColor(foreColor_);
+namespace {
+// A window's labels mostly share their colours and what lies under them. Changing a palette
+// copies all of its colours, so each combination is built once and then handed out shared.
+QPalette labelPalette(const QPalette& base, const QColor& fore, const std::optional<QColor>& back) {
+    struct Entry {
+        QPalette base;
+        QColor fore;
+        std::optional<QColor> back;
+        QPalette palette;
+    };
+    static std::vector<Entry> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+        if (it->fore == fore && it->back == back && it->base.resolveMask() == base.resolveMask() &&
+            it->base == base) {
+            std::rotate(recent.begin(), it, it + 1);
+            return recent.front().palette;
+        }
+    }
+    QPalette pal = base;
     pal.setColor(QPalette::WindowText, fore);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, fore);
-    if (opaque_)
-        pal.setColor(QPalette::Window, OleColorToQColor(backColor_));
-    setPalette(pal);
+    if (back)
+        pal.setColor(QPalette::Window, *back);
+    constexpr std::size_t kKept = 8;
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), Entry{base, fore, back, pal});
+    return pal;
+}
+} // namespace
+
+void FormLabel::applyPalette() {
+    setPalette(labelPalette(palette(), OleColorToQColor(foreColor_),
+                            opaque_ ? std::optional<QColor>(OleColorToQColor(backColor_)) : std::nullopt));
 }
 
 FormPicture::FormPicture(QWidget* parent) : QWidget(parent) {}

@@ -25,6 +25,48 @@ TEST(FormControls, LabelKeepsTheColourValuesItWasGiven) {
     EXPECT_EQ(OleColorToQColor(0x80000099u), QColor(Qt::black));
 }
 
+// Labels of the same colours share what they can, but each keeps what its own parent shows.
+TEST(FormControls, LabelsOfTheSameColoursKeepTheirOwnParentsOtherColours) {
+    QWidget form;
+    const QColor grounds[] = {QColor(10, 20, 30), QColor(200, 210, 220)};
+    std::vector<FormLabel*> plain, opaque;
+    for (const QColor& ground : grounds) {
+        auto* frame = new QWidget(&form);
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, ground);
+        pal.setColor(QPalette::Base, ground.lighter());
+        frame->setPalette(pal);
+        for (int i = 0; i < 2; ++i) {
+            auto* label = new FormLabel(frame);
+            label->setForeColor(vbRed);
+            plain.push_back(label);
+            auto* box = new FormLabel(frame);
+            box->setBackColor(vbYellow);
+            opaque.push_back(box);
+        }
+    }
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const QColor& ground = grounds[i / 2];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plain[i]->palette().color(QPalette::Window), ground);
+        EXPECT_EQ(plain[i]->palette().color(QPalette::Base), ground.lighter());
+        EXPECT_EQ(plain[i]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(plain[i]->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(opaque[i]->palette().color(QPalette::Window), QColor(255, 255, 0));
+        EXPECT_EQ(opaque[i]->palette().color(QPalette::Base), ground.lighter());
+        EXPECT_EQ(opaque[i]->palette().color(QPalette::WindowText), OleColorToQColor(vbButtonText));
+    }
+
+    // A colour of its own that a label was given besides stays when its fore colour changes.
+    FormLabel marked(&form);
+    QPalette own = marked.palette();
+    own.setColor(QPalette::Highlight, QColor(1, 2, 3));
+    marked.setPalette(own);
+    marked.setForeColor(vbRed);
+    EXPECT_EQ(marked.palette().color(QPalette::Highlight), QColor(1, 2, 3));
+    EXPECT_EQ(marked.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
 TEST(FormControls, StoredMessageDotLastsUntilTheNextBackColour) {
     FormPicture box;
     box.resize(16, 16);
