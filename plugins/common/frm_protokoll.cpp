@@ -2,19 +2,15 @@
 
 #include "platform/dialogs.h"
 #include "platform/file_writes.h"
-#include "plugins/common/busy_cursor.h"
 #include "plugins/common/form_support.h"
+#include "plugins/common/report_printer.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 QString withCrLf(QString text) {
@@ -113,26 +109,13 @@ bool SaveProtocolText(const QString& file, const QString& text, const QString& t
 }
 
 void frmProtokoll::cmdDrucken_Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const QTextCursor cursor = rtxtProtokoll->textCursor();
-    const bool hasSelection = cursor.hasSelection();
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    if (hasSelection)
-        dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    if (platform::ExecModal(dialog) != QDialog::Accepted)
-        return;
-
-    QString text;
-    if (hasSelection && printer.printRange() == QPrinter::Selection) {
-        text = cursor.selectedText();
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    } else {
-        text = rtxtProtokoll->toPlainText();
+    std::optional<QString> selection;
+    if (cursor.hasSelection()) {
+        selection = cursor.selectedText();
+        selection->replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     }
-    BusyCursor busy;
-    PrintProtocolText(printer, text);
+    PrintReportPage(this, QStringLiteral("TOLVAD 3"), rtxtProtokoll->toPlainText(), selection);
 }
 
 void frmProtokoll::cmdSpeichernDrucken_Click() {
@@ -142,76 +125,4 @@ void frmProtokoll::cmdSpeichernDrucken_Click() {
 
 void frmProtokoll::cmdAbbrechen_Click() {
     close();
-}
-
-namespace {
-// Draws the lines from the top of the current page on, a new page when one is full.
-void drawProtocolText(QPainter& painter, QPrinter& printer, const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lines = plain.split(QLatin1Char('\n'));
-
-    QFont font = ProtocolFont();
-    painter.setFont(font);
-    const qreal pageWidth = painter.viewport().width();
-    const qreal pageHeight = painter.viewport().height();
-
-    qreal widest = 0;
-    const QFontMetricsF fullSize(painter.font(), painter.device());
-    for (const auto& line : lines)
-        widest = std::max(widest, fullSize.horizontalAdvance(line));
-    if (widest > pageWidth && widest > 0) {
-        font.setPointSizeF(font.pointSizeF() * pageWidth / widest * 0.98);
-        painter.setFont(font);
-    }
-
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    qreal y = metrics.ascent();
-    for (const auto& line : lines) {
-        if (y + metrics.descent() > pageHeight && y > metrics.ascent()) {
-            printer.newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(QPointF(0, y), line);
-        y += metrics.lineSpacing();
-    }
-}
-} // namespace
-
-bool PrintProtocolText(QPrinter& printer, const QString& text) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    drawProtocolText(painter, printer, text);
-    return painter.end();
-}
-
-namespace {
-// Blank lines at the end of a job would only feed an empty sheet.
-QString withoutTrailingBlankLines(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    return text.left(end);
-}
-} // namespace
-
-int PrintProtocolJobs(QPrinter& printer, const QStringList& texts) {
-    if (printer.outputFormat() != QPrinter::PdfFormat) {
-        int printed = 0;
-        for (const QString& text : texts)
-            printed += PrintProtocolText(printer, withoutTrailingBlankLines(text)) ? 1 : 0;
-        return printed;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
-    int printed = 0;
-    for (const QString& text : texts) {
-        if (printed > 0 && !printer.newPage())
-            break;
-        drawProtocolText(painter, printer, withoutTrailingBlankLines(text));
-        ++printed;
-    }
-    return painter.end() ? printed : 0;
 }

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <functional>
 
-class QPrinter;
 class QPushButton;
 class QTextEdit;
 
@@ -58,14 +57,3 @@ PLUGIN_COMMON_EXPORT bool SaveProtocolText(const QString& file, const QString& t
 
 // The fixed-pitch font of reports: DejaVu Sans Mono, 9 points.
 PLUGIN_COMMON_EXPORT QFont ProtocolFont();
-
-// Prints text lines (LF or CR LF ends) on the printer in the report font, top to bottom, a new
-// page when one is full. The font shrinks when the widest line would not fit the page width.
-// False when the printer could not be started.
-PLUGIN_COMMON_EXPORT bool PrintProtocolText(QPrinter& printer, const QString& text);
-
-// Prints each text as a print job of its own, so each starts on a new sheet. A printer that
-// writes a file (PDF) gets the jobs one after the other in that file, each from a new page,
-// since a second job there would replace the first. Blank lines at the end of a text are not
-// printed, so they feed no empty sheet. Returns the number of jobs printed.
-PLUGIN_COMMON_EXPORT int PrintProtocolJobs(QPrinter& printer, const QStringList& texts);

@@ -1,8 +1,8 @@
 #include "service/report/frm_protocol.h"
 
 #include "platform/dialogs.h"
-#include "plugins/common/busy_cursor.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/report_printer.h"
 #include "plugins/common/twips.h"
 #include "service/base/globals.h"
 #include "service/base/mod_global.h"
@@ -16,8 +16,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -199,14 +197,7 @@ void frmProtocol::cmdSave_Click() {
 }
 
 void frmProtocol::cmdPrint_Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (platform::ExecModal(dialog) != QDialog::Accepted)
-        return;
-    BusyCursor busy;
-    PrintProtocolJobs(printer, {mSection1, mSection2});
+    PrintReportJobs(this, gTitle, {mSection1, mSection2});
 }
 
 void frmProtocol::cmdSavePrint_Click() {

@@ -1,5 +1,6 @@
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/report_printing.h"
 
 #include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"

@@ -1,0 +1,17 @@
+#pragma once
+// The report windows' way to the printer. Qt's print support comes with the library
+// ReportPrinting, loaded beside the program with the first print, so a window opens without it.
+// When the library cannot be loaded, a critical-stop box titled `title` names it and the reason.
+#include "plugins/common/plugin_common_export.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Asks for a printer and prints `text`; a `selection` is offered, and chosen, in the dialog.
+PLUGIN_COMMON_EXPORT void PrintReportPage(QWidget* parent, const QString& title, const QString& text,
+                                          const std::optional<QString>& selection);
+// Asks for a printer and prints each text as a print job of its own.
+PLUGIN_COMMON_EXPORT void PrintReportJobs(QWidget* parent, const QString& title, const QStringList& jobs);
