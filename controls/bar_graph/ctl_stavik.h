@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 
+class OffScreenDC;
 class PropertyBag;
 
 class STAVIK_EXPORT ctlStavik : public QWidget {
@@ -194,7 +195,8 @@ private:
     // Opaque while the kept picture has the control's size: every paint then covers the whole
     // control, so what lies beneath it is not painted first.
     void updateOpaqueness();
-    bool draw(QPainter& target) const;
+    // The whole picture into dc, which has the control's size.
+    bool draw(OffScreenDC& dc) const;
     stavik::LayoutInput layoutInput() const;
 
     OLE_COLOR hgFarbe_ = kDefaultHgFarbe;

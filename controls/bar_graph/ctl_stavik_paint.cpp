@@ -24,11 +24,9 @@ private:
 
 } // namespace
 
-bool ctlStavik::draw(QPainter& target) const {
+bool ctlStavik::draw(OffScreenDC& dc) const {
     const stavik::Layout& l = layout_;
     Colours rgb;
-    OffScreenDC dc;
-    dc.Initialize(&target, width(), height());
 
     const std::int32_t background = rgb(hgFarbe_);
     if (!dc.FillRect(0, 0, width(), height(), background))
@@ -89,18 +87,18 @@ bool ctlStavik::draw(QPainter& target) const {
                 return false;
         }
     }
-    return dc.BlastToScreen(0, 0, -1, -1);
+    return true;
 }
 
 std::optional<QImage> ctlStavik::Picture() const {
-    QImage image(size(), QImage::Format_RGB32);
+    // The picture is the bitmap it was drawn in, handed over whole rather than copied.
+    OffScreenDC dc;
+    dc.Initialize(nullptr, width(), height());
+    if (!draw(dc))
+        return std::nullopt;
+    QImage image = dc.takeImage();
     if (image.isNull())
         return std::nullopt;
-    image.fill(Qt::black);
-    QPainter p(&image);
-    if (!draw(p))
-        return std::nullopt;
-    p.end();
     return image;
 }
 
