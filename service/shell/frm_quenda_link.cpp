@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 // The block-1 answer of a device of this number has the bytes of the block-1 request.
@@ -18,6 +19,12 @@ constexpr std::uint8_t kOwnDevice = 0x0A;
 
 QString dumpText(const Bytes& bytes) {
     return platform::GeneralDateText(platform::Now()) + QStringLiteral("\n\n") + StringToHex(bytes);
+}
+
+// The monitor is hidden in normal use. Its text goes straight into the document, which lays the
+// text out when it is shown; the edit's own setPlainText lays it out at once, with every block.
+void showDump(QPlainTextEdit* monitor, const Bytes& bytes) {
+    monitor->document()->setPlainText(dumpText(bytes));
 }
 } // namespace
 
@@ -78,7 +85,7 @@ void frmQuenda::ReadPort() {
 }
 
 void frmQuenda::ShowReceivedBytes(const Bytes& bytes) {
-    txtComReceive->setPlainText(dumpText(bytes));
+    showDump(txtComReceive, bytes);
 }
 
 // ---- LEDs ----
@@ -128,7 +135,7 @@ void frmQuenda::MakeSendString(const Bytes& data, bool withCRC) {
 void frmQuenda::SendString(const QByteArray& s) {
     if (!port_->isOpen())
         return;
-    txtComSend->setPlainText(dumpText(Bytes(s.begin(), s.end())));
+    showDump(txtComSend, Bytes(s.begin(), s.end()));
     mstrLastSent = s;
     if (chkSendEnable->isChecked()) {
         if (!port_->write(s)) {
