@@ -10,9 +10,10 @@ namespace {
 using PageFunction = void (*)(QWidget*, const QString&, const QString*);
 using JobsFunction = void (*)(QWidget*, const QStringList&);
 
-// The library's entry, or a box that says why there is none. Loaded once; it stays loaded.
+// The library's entry, or a box that says why there is none. A library once loaded stays
+// loaded; one that failed is tried again with the next print.
 QFunctionPointer printingEntry(const char* name, const QString& title) {
-    static QLibrary library(QDir(platform::ProgramFolder()).filePath(QStringLiteral("libReportPrinting.so")));
+    QLibrary library(QDir(platform::ProgramFolder()).filePath(QStringLiteral("libReportPrinting.so")));
     if (QFunctionPointer entry = library.resolve(name))
         return entry;
     platform::MsgBox(QDir::toNativeSeparators(library.fileName()) + QStringLiteral("\r\n\r\n") +
