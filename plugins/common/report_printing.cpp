@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -81,14 +82,27 @@ int PrintProtocolJobs(QPrinter& printer, const QStringList& texts) {
     return painter.end() ? printed : 0;
 }
 
+namespace {
+// The print dialog over `parent`; with a `selection`, it offers to print only that and starts
+// with it chosen. The window may go while the dialog is open (the host lets a plug-in go when
+// another device family speaks): the dialog goes with it, and nothing is printed.
+bool askForPrinter(QPrinter& printer, QWidget* parent, const QString* selection) {
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, selection != nullptr);
+    if (selection)
+        dialog->setPrintRange(QAbstractPrintDialog::Selection);
+    const int result = platform::ExecModal(*dialog);
+    if (!dialog)
+        return false;
+    delete dialog.data();
+    return result == QDialog::Accepted;
+}
+} // namespace
+
 void TolvadPrintReportPage(QWidget* parent, const QString& text, const QString* selection) {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection != nullptr);
-    if (selection)
-        dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    if (platform::ExecModal(dialog) != QDialog::Accepted)
+    if (!askForPrinter(printer, parent, selection))
         return;
     const bool onlySelection = selection && printer.printRange() == QPrinter::Selection;
     BusyCursor busy;
@@ -97,10 +111,7 @@ void TolvadPrintReportPage(QWidget* parent, const QString& text, const QString* 
 
 void TolvadPrintReportJobs(QWidget* parent, const QStringList& jobs) {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (platform::ExecModal(dialog) != QDialog::Accepted)
+    if (!askForPrinter(printer, parent, nullptr))
         return;
     BusyCursor busy;
     PrintProtocolJobs(printer, jobs);

@@ -346,6 +346,26 @@ TEST_F(ReportViewer, CancelledPrintPrintsNothingAndSaveAndPrintStillPrints) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// The host lets a plug-in go, and its report viewer with it, when another device family speaks:
+// that can happen while the print dialog is open.
+TEST_F(ReportViewer, AViewerThatGoesWhileThePrintDialogIsOpenPrintsNothing) {
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
+    viewer->setText(samplePage());
+    viewer->show();
+    const QString pdf = dir.filePath(QStringLiteral("gone.pdf"));
+    const auto accept = printToPdf(pdf);
+    dialogs.onModal = [&](QDialog& d) {
+        const int answer = accept(d);
+        frmProtokoll::Unload(kReportLibrary);
+        return answer;
+    };
+    viewer->cmdDrucken->click();
+    EXPECT_FALSE(frmProtokoll::IsLoaded(kReportLibrary));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ReportViewer, CloseUnloadsTheViewer) {
     frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
