@@ -7,8 +7,8 @@
 #include <QLibrary>
 
 namespace {
-using PageFunction = void (*)(QWidget*, const QString&, const QString*);
-using JobsFunction = void (*)(QWidget*, const QStringList&);
+using PageFunction = void (*)(QWidget*, const QString&, const QString&, const QString*);
+using JobsFunction = void (*)(QWidget*, const QString&, const QStringList&);
 
 // The library's entry, or a box that says why there is none. A library once loaded stays
 // loaded; one that failed is tried again with the next print.
@@ -26,10 +26,10 @@ QFunctionPointer printingEntry(const char* name, const QString& title) {
 void PrintReportPage(QWidget* parent, const QString& title, const QString& text,
                      const std::optional<QString>& selection) {
     if (auto print = reinterpret_cast<PageFunction>(printingEntry("TolvadPrintReportPage", title)))
-        print(parent, text, selection ? &*selection : nullptr);
+        print(parent, title, text, selection ? &*selection : nullptr);
 }
 
 void PrintReportJobs(QWidget* parent, const QString& title, const QStringList& jobs) {
     if (auto print = reinterpret_cast<JobsFunction>(printingEntry("TolvadPrintReportJobs", title)))
-        print(parent, jobs);
+        print(parent, title, jobs);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The report windows' way to the printer. Qt's print support comes with the library
 // ReportPrinting, loaded beside the program with the first print, so a window opens without it.
-// When the library cannot be loaded, a critical-stop box titled `title` names it and the reason.
+// When the library cannot be loaded, or the print fails, a critical-stop box titled `title` says so.
 #include "plugins/common/plugin_common_export.h"
 
 #include <QString>

@@ -1,9 +1,11 @@
 #include "plugins/common/report_printing.h"
 
 #include "platform/dialogs.h"
+#include "platform/file_writes.h"
 #include "plugins/common/busy_cursor.h"
 #include "plugins/common/frm_protokoll.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +13,8 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 
 namespace {
 // Draws the lines from the top of the current page on, a new page when one is full.
@@ -98,21 +102,59 @@ bool askForPrinter(QPrinter& printer, QWidget* parent, const QString* selection)
     delete dialog.data();
     return result == QDialog::Accepted;
 }
+
+// Qt's PDF writer reports no failed write: a file counts as printed when it ends with the
+// trailer the writer puts last.
+bool endsAsPdf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || !f.seek(f.size() - 16))
+        return false;
+    return f.read(16).contains("%%EOF");
+}
+
+// A print that failed says so once: a file that could not be written is named with the reason
+// and not left behind half-written; a printer that failed is named with the device error.
+void sayPrintFailed(QPrinter& printer, const QString& title, int cause) {
+    const QString file = printer.outputFileName();
+    QString text;
+    if (file.isEmpty()) {
+        text = platform::WriteErrorText(printer.printerName(), kErrDeviceIo);
+    } else {
+        QFile::remove(file);
+        text = platform::WriteErrorText(file, FileErrorNumber(QFileDevice::WriteError, cause));
+    }
+    platform::MsgBox(text, vbCritical | vbOKOnly, title);
+}
+
+// Prints with the busy cursor and says so when the print failed.
+void printOrSay(QPrinter& printer, const QString& title, const std::function<bool()>& print) {
+    bool printed = false;
+    int cause = 0;
+    {
+        BusyCursor busy;
+        errno = 0;
+        printed = print();
+        cause = errno;
+        if (printed && !printer.outputFileName().isEmpty())
+            printed = endsAsPdf(printer.outputFileName());
+    }
+    if (!printed)
+        sayPrintFailed(printer, title, cause);
+}
 } // namespace
 
-void TolvadPrintReportPage(QWidget* parent, const QString& text, const QString* selection) {
+void TolvadPrintReportPage(QWidget* parent, const QString& title, const QString& text,
+                           const QString* selection) {
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(printer, parent, selection))
         return;
     const bool onlySelection = selection && printer.printRange() == QPrinter::Selection;
-    BusyCursor busy;
-    PrintProtocolText(printer, onlySelection ? *selection : text);
+    printOrSay(printer, title, [&] { return PrintProtocolText(printer, onlySelection ? *selection : text); });
 }
 
-void TolvadPrintReportJobs(QWidget* parent, const QStringList& jobs) {
+void TolvadPrintReportJobs(QWidget* parent, const QString& title, const QStringList& jobs) {
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(printer, parent, nullptr))
         return;
-    BusyCursor busy;
-    PrintProtocolJobs(printer, jobs);
+    printOrSay(printer, title, [&] { return PrintProtocolJobs(printer, jobs) == jobs.size(); });
 }

@@ -29,9 +29,11 @@ REPORT_PRINTING_EXPORT int PrintProtocolJobs(QPrinter& printer, const QStringLis
 // What the windows call through the loaded library (the names are looked up, so C names).
 extern "C" {
 // Asks for a printer and prints `text`; with a `selection`, the dialog offers to print only that
-// and starts with it chosen.
-REPORT_PRINTING_EXPORT void TolvadPrintReportPage(QWidget* parent, const QString& text,
+// and starts with it chosen. A print that fails says so in a critical-stop box titled `title`.
+REPORT_PRINTING_EXPORT void TolvadPrintReportPage(QWidget* parent, const QString& title, const QString& text,
                                                   const QString* selection);
-// Asks for a printer and prints each text as a job of its own (PrintProtocolJobs).
-REPORT_PRINTING_EXPORT void TolvadPrintReportJobs(QWidget* parent, const QStringList& jobs);
+// Asks for a printer and prints each text as a job of its own (PrintProtocolJobs); a failure as
+// above.
+REPORT_PRINTING_EXPORT void TolvadPrintReportJobs(QWidget* parent, const QString& title,
+                                                  const QStringList& jobs);
 }

@@ -346,6 +346,22 @@ TEST_F(ReportViewer, CancelledPrintPrintsNothingAndSaveAndPrintStillPrints) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(ReportViewer, PrintToAFileOnAFullDiskSaysSoAndLeavesNoFile) {
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
+    viewer->setText(samplePage());
+    const QString pdf = dir.filePath(QStringLiteral("full.pdf"));
+    {
+        // Room for 256 bytes a file: no PDF fits.
+        const testsupport::FileSizeLimit full(256);
+        ASSERT_TRUE(full.active());
+        dialogs.onModal = printToPdf(pdf);
+        viewer->cmdDrucken->click();
+    }
+    EXPECT_EQ(dialogs.prompts(), QStringList{pdf + QStringLiteral("\r\n\r\nERROR 61: Disk full")});
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // The host lets a plug-in go, and its report viewer with it, when another device family speaks:
 // that can happen while the print dialog is open.
 TEST_F(ReportViewer, AViewerThatGoesWhileThePrintDialogIsOpenPrintsNothing) {
