@@ -13,6 +13,9 @@
 #include <optional>
 
 namespace {
+// The title of the viewer's error boxes.
+const QString kBoxTitle = QStringLiteral("TOLVAD 3");
+
 QString withCrLf(QString text) {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
@@ -97,7 +100,7 @@ void frmProtokoll::cmdSpeichern_Click() {
     if (file.isEmpty())
         return;
     mLastFile = file;
-    SaveProtocolText(file, text(), QStringLiteral("TOLVAD 3"));
+    SaveProtocolText(file, text(), kBoxTitle);
 }
 
 bool SaveProtocolText(const QString& file, const QString& text, const QString& title) {
@@ -115,7 +118,7 @@ void frmProtokoll::cmdDrucken_Click() {
         selection = cursor.selectedText();
         selection->replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     }
-    PrintReportPage(this, QStringLiteral("TOLVAD 3"), rtxtProtokoll->toPlainText(), selection);
+    PrintReportPage(this, kBoxTitle, rtxtProtokoll->toPlainText(), selection);
 }
 
 void frmProtokoll::cmdSpeichernDrucken_Click() {
