@@ -42,93 +42,96 @@ QFont ctlStavik::AmbientFont() const {
 // Store, tell the container, lay out where the value moves something, repaint (at once, or
 // with the telegram being applied). The value it already holds still counts as a set, but lays
 // out and paints nothing new.
-template <class T> void ctlStavik::assign(T& field, const T& value, const char* name, bool relayout) {
+template <class T> void ctlStavik::assign(T& field, const T& value, const char* name, Relayout relayout) {
     const bool same = SameValue(field, value);
     field = value;
     emit PropertyChanged(QLatin1String(name));
     if (same)
         return;
-    if (relayout)
+    // The scale is measured again only when something it depends on changed.
+    if (relayout == Relayout::whole || (relayout == Relayout::valueRow && laidOutFor_ != size()))
         runLayout();
+    else if (relayout == Relayout::valueRow)
+        stavik::PlaceValue(layout_, layoutInput());
     DisplayUpdate::redraw(shown_);
 }
 
 void ctlStavik::SetHgFarbe(OLE_COLOR value) {
-    assign(hgFarbe_, value, "HgFarbe", false);
+    assign(hgFarbe_, value, "HgFarbe", Relayout::none);
 }
 
 void ctlStavik::SetSkWerteBereich(float value) {
     if (!(value > 0)) // also refuses not-a-number
         return;
-    assign(skWerteBereich_, value, "SkWerteBereich", true);
+    assign(skWerteBereich_, value, "SkWerteBereich", Relayout::whole);
 }
 
 void ctlStavik::SetSkAnfangsWert(float value) {
-    assign(skAnfangsWert_, value, "SkAnfangsWert", true);
+    assign(skAnfangsWert_, value, "SkAnfangsWert", Relayout::whole);
 }
 
 void ctlStavik::SetAzWert(float value) {
-    assign(azWert_, value, "AzWert", true);
+    assign(azWert_, value, "AzWert", Relayout::valueRow);
 }
 
 void ctlStavik::SetSkHauptStriche(std::int16_t value) {
-    assign(skHauptStriche_, value, "SkHauptStriche", true);
+    assign(skHauptStriche_, value, "SkHauptStriche", Relayout::whole);
 }
 
 void ctlStavik::SetSkUnterStriche(std::int16_t value) {
-    assign(skUnterStriche_, value, "SkUnterStriche", true);
+    assign(skUnterStriche_, value, "SkUnterStriche", Relayout::whole);
 }
 
 void ctlStavik::SetSkStrichBreite(std::int16_t value) {
-    assign(skStrichBreite_, value, "SkStrichBreite", true);
+    assign(skStrichBreite_, value, "SkStrichBreite", Relayout::whole);
 }
 
 void ctlStavik::SetSkWerteAnz(std::int16_t value) {
-    assign(skWerteAnz_, value, "SkWerteAnz", true);
+    assign(skWerteAnz_, value, "SkWerteAnz", Relayout::whole);
 }
 
 void ctlStavik::SetSkEinheit(const QString& value) {
-    assign(skEinheit_, value, "SkEinheit", true);
+    assign(skEinheit_, value, "SkEinheit", Relayout::whole);
 }
 
 void ctlStavik::SetSkFormat(const QString& value) {
-    assign(skFormat_, value, "SkFormat", true);
+    assign(skFormat_, value, "SkFormat", Relayout::whole);
 }
 
 void ctlStavik::SetSkFont(const QFont& value) {
-    assign(skFont_, value, "SkFont", true);
+    assign(skFont_, value, "SkFont", Relayout::whole);
 }
 
 void ctlStavik::SetSkStrichFarbe(OLE_COLOR value) {
-    assign(skStrichFarbe_, value, "SkStrichFarbe", false);
+    assign(skStrichFarbe_, value, "SkStrichFarbe", Relayout::none);
 }
 
 void ctlStavik::SetSkTextFarbe(OLE_COLOR value) {
-    assign(skTextFarbe_, value, "SkTextFarbe", false);
+    assign(skTextFarbe_, value, "SkTextFarbe", Relayout::none);
 }
 
 void ctlStavik::SetAzHgFarbe(OLE_COLOR value) {
-    assign(azHgFarbe_, value, "AzHgFarbe", false);
+    assign(azHgFarbe_, value, "AzHgFarbe", Relayout::none);
 }
 
 void ctlStavik::SetAzVgFarbe(OLE_COLOR value) {
-    assign(azVgFarbe_, value, "AzVgFarbe", false);
+    assign(azVgFarbe_, value, "AzVgFarbe", Relayout::none);
 }
 
 void ctlStavik::SetAzBalkenFarbe(OLE_COLOR value) {
-    assign(azBalkenFarbe_, value, "AzBalkenFarbe", false);
+    assign(azBalkenFarbe_, value, "AzBalkenFarbe", Relayout::none);
 }
 
 void ctlStavik::SetAzModus(std::int32_t value) {
-    assign(azModus_, value, "AzModus", true);
+    assign(azModus_, value, "AzModus", Relayout::whole);
 }
 
 void ctlStavik::SetAzDarstModus(std::int32_t value) {
-    assign(azDarstModus_, value, "AzDarstModus", true);
+    assign(azDarstModus_, value, "AzDarstModus", Relayout::whole);
 }
 
 void ctlStavik::SetEnabled(bool value) {
-    assign(enabled_, value, "Enabled", false);
+    assign(enabled_, value, "Enabled", Relayout::none);
 }
 
 void ctlStavik::ShowAboutBox() {
@@ -202,6 +205,7 @@ void ctlStavik::runLayout() {
     const stavik::TextMeasure measure{[this](const QString& s) { return TextExtent(skFont_, s).width(); },
                                       fm.height()};
     layout_ = stavik::ComputeLayout(layoutInput(), measure, layout_);
+    laidOutFor_ = size();
 }
 
 void ctlStavik::resizeEvent(QResizeEvent*) {

@@ -190,7 +190,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    template <class T> void assign(T& field, const T& value, const char* name, bool relayout);
+    enum class Relayout { none, valueRow, whole };
+    template <class T> void assign(T& field, const T& value, const char* name, Relayout relayout);
     void runLayout();
     // Opaque while the kept picture has the control's size: every paint then covers the whole
     // control, so what lies beneath it is not painted first.
@@ -220,6 +221,7 @@ private:
     bool enabled_ = kDefaultEnabled;
 
     stavik::Layout layout_;
-    QImage lastPicture_; // kept on screen when a paint fails
+    QSize laidOutFor_{-1, -1}; // the size of the last whole layout; none yet
+    QImage lastPicture_;       // kept on screen when a paint fails
     ShownPicture shown_{this, [this] { return Picture(); }};
 };

@@ -73,6 +73,11 @@ Layout ComputeLayout(const LayoutInput& in, const TextMeasure& measure, const La
         l.CW = *v;
     l.CH = l.Y1 - l.Y0 + 1;
 
+    PlaceValue(l, in);
+    return l;
+}
+
+void PlaceValue(Layout& l, const LayoutInput& in) {
     const std::int32_t bottom = l.CT + l.CH - 1;
     if (in.SkWerteBereich > 0) {
         const float t =
@@ -88,7 +93,6 @@ Layout ComputeLayout(const LayoutInput& in, const TextMeasure& measure, const La
         // A span of zero or less can only come from an edited saved setting: show the empty column.
         l.VY = bottom;
     }
-    return l;
 }
 
 std::optional<std::int32_t> TickRow(const Layout& l, std::int32_t i) {

@@ -52,6 +52,10 @@ struct Layout {
 
 STAVIK_EXPORT Layout ComputeLayout(const LayoutInput& in, const TextMeasure& measure, const Layout& previous);
 
+// The value row of a laid-out column, the only thing a new value moves: laying the scale out
+// again with the same settings gives what it gave before.
+STAVIK_EXPORT void PlaceValue(Layout& l, const LayoutInput& in);
+
 // Value written at tick i (tick 0 at the top), in single precision.
 STAVIK_EXPORT float LabelValue(float range, float start, std::int32_t n, std::int32_t i);
 

@@ -277,6 +277,43 @@ TEST(ctlStavik, UnitWidensTheScale) {
     EXPECT_GT(c.LayoutValues().XM, plain);
 }
 
+// A new value moves only the value row; whatever the scale went through before, the column
+// must stand where a fresh control with the same settings puts it.
+TEST(ctlStavik, AValueSetLaysOutAsAFreshControlWould) {
+    const auto fresh = [](const ctlStavik& like, float value) {
+        ctlStavik f;
+        f.SetSkWerteBereich(like.SkWerteBereich());
+        f.SetSkAnfangsWert(like.SkAnfangsWert());
+        f.SetSkEinheit(like.SkEinheit());
+        f.SetAzWert(value);
+        Place(f, like.width(), like.height());
+        return f.LayoutValues();
+    };
+    const auto same = [](const stavik::Layout& a, const stavik::Layout& b) {
+        return a.VY == b.VY && a.LW == b.LW && a.CT == b.CT && a.CH == b.CH && a.XM == b.XM && a.Y1 == b.Y1;
+    };
+    ctlStavik c;
+    Place(c, 60, 200);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"value only", [&] {}},
+        {"wider scale values", [&] { c.SetSkWerteBereich(1000); }},
+        {"unit", [&] { c.SetSkEinheit(QStringLiteral(" %")); }},
+        {"start", [&] { c.SetSkAnfangsWert(-500); }},
+        // Resized while hidden: no resize event has come yet when the value arrives.
+        {"taller without its resize event", [&] { c.resize(60, 300); }},
+    };
+    float value = 3;
+    for (const auto& s : steps) {
+        s.change();
+        value += 217;
+        c.SetAzWert(value);
+        EXPECT_TRUE(same(c.LayoutValues(), fresh(c, value))) << s.step;
+    }
+}
+
 TEST(ctlStavik, ValueModes) {
     struct Case {
         std::int32_t mode;
