@@ -33,6 +33,8 @@ void ctlStavik::InitProperties() {
     azModus_ = kDefaultAzModus;
     azDarstModus_ = kDefaultAzDarstModus;
     enabled_ = kDefaultEnabled;
+    // The scale values follow the new settings on the layout as it stands, until the next one.
+    labels_ = stavik::Labels(layout_, layoutInput());
 }
 
 QFont ctlStavik::AmbientFont() const {
@@ -206,6 +208,7 @@ void ctlStavik::runLayout() {
                                       fm.height()};
     layout_ = stavik::ComputeLayout(layoutInput(), measure, layout_);
     laidOutFor_ = size();
+    labels_ = stavik::Labels(layout_, layoutInput());
 }
 
 void ctlStavik::resizeEvent(QResizeEvent*) {

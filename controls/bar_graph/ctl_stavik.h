@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class OffScreenDC;
 class PropertyBag;
@@ -221,7 +222,8 @@ private:
     bool enabled_ = kDefaultEnabled;
 
     stavik::Layout layout_;
-    QSize laidOutFor_{-1, -1}; // the size of the last whole layout; none yet
-    QImage lastPicture_;       // kept on screen when a paint fails
+    QSize laidOutFor_{-1, -1};          // the size of the last whole layout; none yet
+    std::vector<stavik::Label> labels_; // the scale values, written with every picture
+    QImage lastPicture_;                // kept on screen when a paint fails
     ShownPicture shown_{this, [this] { return Picture(); }};
 };

@@ -35,7 +35,7 @@ bool ctlStavik::draw(OffScreenDC& dc) const {
     if (l.labelsShown) {
         const std::int32_t textColour = rgb(enabled_ ? skTextFarbe_ : vbButtonShadow);
         dc.SetFont(&skFont_);
-        for (const auto& label : stavik::Labels(l, layoutInput())) {
+        for (const auto& label : labels_) {
             // Right edge of the box on the ticks' left end, centred on the tick, 1 pixel of margin.
             if (!dc.StringOut(label.text, l.XM, label.row, textColour, background, 2, 1))
                 return false;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -277,17 +278,18 @@ TEST(ctlStavik, UnitWidensTheScale) {
     EXPECT_GT(c.LayoutValues().XM, plain);
 }
 
-// A new value moves only the value row; whatever the scale went through before, the column
-// must stand where a fresh control with the same settings puts it.
-TEST(ctlStavik, AValueSetLaysOutAsAFreshControlWould) {
+// A new value moves only the value row, and the scale values are kept with the layout; whatever
+// the scale went through before, layout and picture must be what a fresh control with the same
+// settings gives.
+TEST(ctlStavik, AValueSetLaysOutAndDrawsAsAFreshControlWould) {
     const auto fresh = [](const ctlStavik& like, float value) {
-        ctlStavik f;
-        f.SetSkWerteBereich(like.SkWerteBereich());
-        f.SetSkAnfangsWert(like.SkAnfangsWert());
-        f.SetSkEinheit(like.SkEinheit());
-        f.SetAzWert(value);
-        Place(f, like.width(), like.height());
-        return f.LayoutValues();
+        auto f = std::make_unique<ctlStavik>();
+        f->SetSkWerteBereich(like.SkWerteBereich());
+        f->SetSkAnfangsWert(like.SkAnfangsWert());
+        f->SetSkEinheit(like.SkEinheit());
+        f->SetAzWert(value);
+        Place(*f, like.width(), like.height());
+        return f;
     };
     const auto same = [](const stavik::Layout& a, const stavik::Layout& b) {
         return a.VY == b.VY && a.LW == b.LW && a.CT == b.CT && a.CH == b.CH && a.XM == b.XM && a.Y1 == b.Y1;
@@ -310,7 +312,9 @@ TEST(ctlStavik, AValueSetLaysOutAsAFreshControlWould) {
         s.change();
         value += 217;
         c.SetAzWert(value);
-        EXPECT_TRUE(same(c.LayoutValues(), fresh(c, value))) << s.step;
+        const auto f = fresh(c, value);
+        EXPECT_TRUE(same(c.LayoutValues(), f->LayoutValues())) << s.step;
+        EXPECT_EQ(Paint(c), Paint(*f)) << s.step;
     }
 }
 
