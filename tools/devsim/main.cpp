@@ -53,6 +53,25 @@ constexpr int kProbeAnswerSpacingMs = 450;
 // How long `vanish` keeps the device away unless told.
 constexpr int kDefaultVanishMs = 3000;
 
+// The devices of number 10 of a "--serials" list (default one device of serial 100234); empty
+// with a message for a bad number.
+std::vector<std::shared_ptr<devsim::QuendaDevice>> QuendaDevices(const QString& text, QString& error) {
+    QStringList list = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (list.isEmpty())
+        list << QString::number(devsim::kQuendaSerial);
+    std::vector<std::shared_ptr<devsim::QuendaDevice>> devices;
+    for (const QString& item : list) {
+        bool isNumber = false;
+        const qulonglong serial = item.trimmed().toULongLong(&isNumber);
+        if (!isNumber || serial > 0xFFFFFFFFULL) {
+            error = QStringLiteral("bad serial number %1").arg(item);
+            return {};
+        }
+        devices.push_back(std::make_shared<devsim::QuendaDevice>(std::uint32_t(serial)));
+    }
+    return devices;
+}
+
 class Simulator : public QObject {
 public:
     Simulator(devsim::PtyPair& pty, Options options) : pty_(pty), o_(std::move(options)) {
@@ -194,6 +213,38 @@ private:
         note(QStringLiteral("back on ") + pty_.slavePath());
     }
 
+    // Another device of the same family takes the place of this one at the same link, as when
+    // the technician carries the adapter to the next detector: the line goes away for ms, and
+    // what comes back answers with the new serial numbers (devices 7 and 10).
+    void replace(const QString& args) {
+        const QStringList parts = args.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = parts.size() == 2;
+        const int ms = ok ? parts[0].toInt(&ok) : 0;
+        if (!ok || ms < 0 || vanished_ || (!o_.ostrel && o_.quenda.empty())) {
+            std::fprintf(stderr, "devsim: replace MS SERIALS (devices 7 and 10, while on the line)\n");
+            return;
+        }
+        QString error;
+        if (o_.ostrel) {
+            const auto numbers = devsim::OstrelLine::ParseSerials(parts[1], error);
+            if (!numbers) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return;
+            }
+            vanish(ms);
+            o_.ostrel = std::make_shared<devsim::OstrelLine>(*numbers);
+        } else {
+            auto devices = QuendaDevices(parts[1], error);
+            if (devices.empty()) {
+                std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+                return;
+            }
+            vanish(ms);
+            o_.quenda = std::move(devices);
+        }
+        note(QStringLiteral("replaced by ") + parts[1]);
+    }
+
     void flushIncomplete() {
         if (buffer_.empty())
             return;
@@ -257,13 +308,15 @@ private:
                 vanish(ms);
             else
                 std::fprintf(stderr, "devsim: vanish [MS]\n");
+        } else if (cmd.startsWith(QStringLiteral("replace "))) {
+            replace(cmd.mid(8).trimmed());
         } else if (cmd == QStringLiteral("mute") || cmd == QStringLiteral("unmute")) {
             o_.answerProbes = cmd == QStringLiteral("unmute");
         } else if (cmd == QStringLiteral("quit") || cmd == QStringLiteral("close")) {
             QCoreApplication::quit();
         } else if (!cmd.isEmpty()) {
             std::fprintf(stderr, "devsim: commands: send | send FILE | set NAME=VALUE ... | hex XX XX ... | "
-                                 "mute | unmute | vanish [MS] | quit\n");
+                                 "mute | unmute | vanish [MS] | replace MS SERIALS | quit\n");
         }
     }
 
@@ -289,7 +342,7 @@ int main(int argc, char** argv) {
         "Simulated detector on a pseudo-terminal. Prints \"pty <path>\" when ready.\n"
         "Commands on stdin: send | send FILE | set NAME=VALUE ... (devices 12, 6, 5, 8, 9, 7, 1, 2 and 10) | "
         "hex XX "
-        "XX ... | mute | unmute | vanish [MS] | quit"));
+        "XX ... | mute | unmute | vanish [MS] | replace MS SERIALS | quit"));
     parser.addHelpOption();
     QCommandLineOption device({QStringLiteral("d"), QStringLiteral("device")},
                               QStringLiteral("Device number to play (default 12)."), QStringLiteral("N"),
@@ -372,17 +425,11 @@ int main(int argc, char** argv) {
             }
         }
     } else if (o.device == 10) {
-        QStringList list = parser.value(serials).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (list.isEmpty())
-            list << QString::number(devsim::kQuendaSerial);
-        for (const QString& text : list) {
-            bool isNumber = false;
-            const qulonglong serial = text.trimmed().toULongLong(&isNumber);
-            if (!isNumber || serial > 0xFFFFFFFFULL) {
-                std::fprintf(stderr, "devsim: bad serial number %s\n", qPrintable(text));
-                return 2;
-            }
-            o.quenda.push_back(std::make_shared<devsim::QuendaDevice>(std::uint32_t(serial)));
+        QString error;
+        o.quenda = QuendaDevices(parser.value(serials), error);
+        if (o.quenda.empty()) {
+            std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+            return 2;
         }
         for (const QString& fields : parser.values(set)) {
             QString error;
