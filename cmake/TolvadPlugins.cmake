@@ -23,6 +23,8 @@ function(tolvad_add_display_plugin)
     file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${P_HEADER})
     set(entry ${CMAKE_CURRENT_BINARY_DIR}/${lower}_plugin_entry.cpp)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/display_plugin_entry.cpp.in ${entry} @ONLY)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${lower}_plugin.json
+        CONTENT "{ \"library\": \"${P_NAME}\" }\n")
     add_library(${P_NAME} SHARED ${P_SOURCES} ${entry})
     target_compile_definitions(${P_NAME} PRIVATE ${upper}_BUILD
         ${upper}_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}

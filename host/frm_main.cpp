@@ -29,12 +29,19 @@ frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
       mstrLastSent(rx_->mstrLastSent), mblnFirstRead(rx_->mblnFirstRead) {
     buildWindow();
 
-    for (QTimer* t : {&tmrToTx, &tmrRXLED, &tmrToLeerCmd, &reopenTimer})
+    for (QTimer* t : {&tmrToTx, &tmrRXLED, &tmrToLeerCmd, &reopenTimer, &backNoteTimer})
         t->setTimerType(Qt::PreciseTimer);
     tmrToLeerCmd.setInterval(1500);
     tmrRXLED.setInterval(200);
     // A lost port is tried again at the idle poll's pace.
     reopenTimer.setInterval(1500);
+    // Long enough to be read.
+    backNoteTimer.setInterval(5000);
+    backNoteTimer.setSingleShot(true);
+    connect(&backNoteTimer, &QTimer::timeout, this, [this] {
+        if (portNote_ == PortNote::Back)
+            showPortNote(PortNote::None);
+    });
     connect(rx_.get(), &ReceivePath::burstRead, this, [this] {
         RxLedRaw();
         EnableTmrRXLED();
@@ -42,11 +49,8 @@ frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     connect(rx_.get(), &ReceivePath::telegramStored, this, [this](const Bytes& stored) {
         mbytLastTel = stored;
         gFileLoaded = false;
-        // The device speaks again: the note that the port is back has done its work.
-        if (portNote_ == PortNote::Back)
-            showPortNote(PortNote::None);
         emit telegramStored(stored);
-        TelegramDispatch(stored);
+        dispatchTelegram(stored, true);
     });
     connect(&tmrToTx, &QTimer::timeout, this, &frmMain::tmrToTx_Timer);
     connect(&tmrRXLED, &QTimer::timeout, this, &frmMain::tmrRXLED_Timer);
@@ -57,7 +61,7 @@ frmMain::frmMain(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
 }
 
 frmMain::~frmMain() {
-    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd, &reopenTimer})
+    for (QTimer* t : {&tmrToRx, &tmrToTx, &tmrRXLED, &tmrToLeerCmd, &reopenTimer, &backNoteTimer})
         t->stop();
     port_->disconnect(this);
     rx_->disconnect(this);
@@ -141,12 +145,20 @@ void frmMain::Form_Load() {
     GetPortSetting();
     LocaliseForm(gLanguage, kFormMain, this);
 
+    loaded_ = true;
+    if (portLost_ || awaitingDevice_) {
+        // Loaded again during a loss (language change): the same port is still awaited.
+        reopenKeptLoss();
+        return;
+    }
     bool changed = false;
     if (OpenPort(*port_, gPort, changed) != 0)
         gPort = -1;
     else if (changed)
         PortReset();
-    loaded_ = true;
+    // A note that the connection is back, in the language just chosen.
+    if (portNote_ != PortNote::None)
+        showPortNote(portNote_);
     if (gPort < 0)
         mnuSchnittstelle_Click();
 }
@@ -159,9 +171,13 @@ void frmMain::Form_QueryUnload() {
 void frmMain::Form_Unload() {
     if (port_->isOpen())
         port_->close();
-    // Closing the window is the technician's choice: a lost port is not tried any more.
-    endPortLoss(false);
-    showPortNote(PortNote::None);
+    reopenTimer.stop();
+    // Closing the window is the technician's choice: a lost port is not tried any more. A
+    // reload keeps the loss and its notes for the window that comes back.
+    if (!reloading_) {
+        endPortLoss(false);
+        showPortNote(PortNote::None);
+    }
     rx_->reset();
     tmrToTx.stop();
     tmrToLeerCmd.stop();
@@ -230,9 +246,11 @@ void frmMain::ChangeLanguage() {
     const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     hide();
+    reloading_ = true;
     Form_Unload();
     AskLanguage();
     Form_Load();
+    reloading_ = false;
     show();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 }
@@ -245,13 +263,13 @@ void frmMain::mnuSchnittstelle_Click() {
         // Cancel changes nothing: the lost port stays the chosen one and is still tried.
         gPort = std::int16_t(lostPortNumber_);
         SavePortSetting();
-    } else if (portLost_) {
+    } else if (portLost_ || (awaitingDevice_ && changed)) {
         // The technician chose a port (or none): that ends the wait for the lost one.
         endPortLoss(port_->isOpen() && port_->portNumber() == lostPortNumber_);
     }
-    if (changed) {
+    // The technician chose the port again: a library that would not load is tried once more.
+    if (!cancelled)
+        ForgetFailedPlugins();
+    if (changed)
         PortReset();
-        // The technician chose the port again: a device 10 may be handed over once more.
-        AllowHandOverAgain();
-    }
 }

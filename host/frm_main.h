@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -74,8 +75,12 @@ public:
     // shown on the indicator, the caption, the tray and the device windows, and said once in a
     // box; reopenTimer then tries the same port at the idle poll's pace until it is back.
     bool portLost() const { return portLost_; }
+    // The lost port is open again but the device has not answered yet: the loss stays shown.
+    bool awaitingDevice() const { return awaitingDevice_; }
     void tryReopenPort();
     QTimer reopenTimer;
+    // How long the note that the connection is back stays after the device's first answer.
+    QTimer backNoteTimer;
 
     // ---- idle poll ----
     void StartTmrToLeerCmd();
@@ -166,10 +171,10 @@ public:
     // The data file the service program started this one with (empty when started by hand):
     // its device-10 records are never handed back.
     QString handedOverFile;
-    // Set when the hand-over failed; device 10 is not handed over again until the technician
-    // reopens the port or loads a file.
-    bool handOverFailed() const { return handOverFailed_; }
-    void AllowHandOverAgain() { handOverFailed_ = false; }
+    // Families whose library would not load: their telegrams are dropped until the technician
+    // chooses the port or loads a file.
+    bool pluginFailed(int deviceNumber) const;
+    void ForgetFailedPlugins() { failedPlugins_.clear(); }
     // ---- end of plug-in hosting ----
 
 signals:
@@ -185,8 +190,16 @@ private:
     const QIcon& trayIconFor(int bits);
     void onPortLost();
     void showPortLostBox();
-    // Ends a loss: back (the port reopened) or given up for the technician's own choice.
+    // Ends a loss: back (the port reopened; shown as lost until the device answers) or given
+    // up for the technician's own choice.
     void endPortLoss(bool back);
+    // The device answered on a reopened port.
+    void deviceAnsweredAgain();
+    // Form_Load during a loss that a reload of the window keeps: the same port, no dialog.
+    void reopenKeptLoss();
+    // A command a plug-in raised could not go out because the port is lost.
+    void commandNotSent();
+    void showCommandNotSentBox();
     enum class PortNote { None, Lost, Back };
     void showPortNote(PortNote note);
     // Keeps the note behind a caption written anew (the language's texts).
@@ -202,18 +215,26 @@ private:
     std::int16_t mintLeerCmdStep = 0;
     bool loaded_ = false;
     bool portLost_ = false;
+    bool awaitingDevice_ = false;
+    // Set while the window is unloaded and loaded again (language change): a loss is kept.
+    bool reloading_ = false;
     bool portLostBoxOpen_ = false;
+    bool commandBoxOpen_ = false;
     int lostPortNumber_ = 0;
     PortNote portNote_ = PortNote::None;
     platform::PortCaptionNote portCaptions_;
 
     // A box inside a dispatch runs the event loop while the line goes on talking: a telegram
     // that arrives meanwhile waits here (the newest wins) and is dispatched right after.
-    void dispatchOne(const Bytes& telegram);
+    // fromLine: taken from the serial line now (not a file, not the language menu's replay).
+    void dispatchTelegram(const Bytes& telegram, bool fromLine);
+    // True when the telegram was accepted for a family.
+    bool dispatchOne(const Bytes& telegram);
     bool dispatching_ = false;
     bool telegramPending_ = false;
+    bool pendingFromLine_ = false;
     Bytes pendingTelegram_;
-    bool handOverFailed_ = false;
+    std::vector<int> failedPlugins_;
     // While a handed-over file is loaded: device-10 records passed over.
     bool passOverHandOver_ = false;
     int passedOver_ = 0;

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <exception>
 
 void ConnectPluginRelays(frmMain& host, DisplayPlugin* plugin, int family);
@@ -47,7 +48,17 @@ PluginSlot* frmMain::PluginVariable(int deviceNumber) {
     return nullptr;
 }
 
+bool frmMain::pluginFailed(int deviceNumber) const {
+    const int family = PluginFamilyOf(deviceNumber);
+    return family != 0 &&
+           std::find(failedPlugins_.begin(), failedPlugins_.end(), family) != failedPlugins_.end();
+}
+
 void frmMain::TelegramDispatch(const Bytes& telegram) {
+    dispatchTelegram(telegram, false);
+}
+
+void frmMain::dispatchTelegram(const Bytes& telegram, bool fromLine) {
     // A data file shown instead of the device: a lost port is not tried any more.
     if (gFileLoaded)
         endPortLoss(false);
@@ -55,47 +66,53 @@ void frmMain::TelegramDispatch(const Bytes& telegram) {
         // A box of this dispatch is open: keep only the newest, so the window shows it after.
         qCDebug(lcDispatch) << "held: a dispatch is still running (a box is open)";
         pendingTelegram_ = telegram;
+        pendingFromLine_ = fromLine;
         telegramPending_ = true;
         return;
     }
     dispatching_ = true;
-    dispatchOne(telegram);
+    bool accepted = dispatchOne(telegram);
+    if (accepted && fromLine)
+        deviceAnsweredAgain();
     while (telegramPending_ && !mblnExeStarted) {
         telegramPending_ = false;
         const Bytes next = std::move(pendingTelegram_);
+        const bool nextFromLine = pendingFromLine_;
         pendingTelegram_.clear();
-        dispatchOne(next);
+        accepted = dispatchOne(next);
+        if (accepted && nextFromLine)
+            deviceAnsweredAgain();
     }
     telegramPending_ = false;
     pendingTelegram_.clear();
     dispatching_ = false;
 }
 
-void frmMain::dispatchOne(const Bytes& telegram) {
+bool frmMain::dispatchOne(const Bytes& telegram) {
     // The plug-in gets this copy, never the caller's buffer.
     const Bytes tel = telegram;
     if (mblnExeStarted) {
         qCDebug(lcDispatch) << "dropped: the service program has been started";
-        return;
+        return false;
     }
     TelegramHeader header;
     if (!ReadTelegramHeader(tel, header)) {
         qCDebug(lcDispatch) << "dropped: sum or header," << tel.size() << "bytes";
-        return;
+        return false;
     }
     if (gMenuBusy) {
         qCDebug(lcDispatch) << "dropped: a menu or dialog is busy, device" << header.deviceNumber;
-        return;
+        return false;
     }
     const int device = header.deviceNumber;
     const DeviceFamily* family = FindDeviceFamily(device);
     if (!family) {
         gLog().Out(LogTimePrefix() + QStringLiteral(" -> UNKNOWN DEVICE NUMBER: ") + ByteArrayToHexText(tel));
-        return;
+        return false;
     }
     if (const FamilyCheck check = CheckFamily(tel, header); check != FamilyCheck::Passed) {
         qCDebug(lcDispatch) << "dropped: device" << device << FamilyCheckText(check);
-        return;
+        return false;
     }
 
     if (family->serviceProgram && passOverHandOver_) {
@@ -103,11 +120,11 @@ void frmMain::dispatchOne(const Bytes& telegram) {
         ++passedOver_;
         qCDebug(lcDispatch) << "passed over: device" << device
                             << "of the file the service program handed over";
-        return;
+        return false;
     }
-    if (family->serviceProgram && handOverFailed_) {
-        qCDebug(lcDispatch) << "dropped: the hand-over of device" << device << "failed before";
-        return;
+    if (!family->serviceProgram && pluginFailed(device)) {
+        qCDebug(lcDispatch) << "dropped: device" << device << "- its plug-in library would not load";
+        return false;
     }
 
     RxLedOn();
@@ -124,17 +141,22 @@ void frmMain::dispatchOne(const Bytes& telegram) {
     if (family->serviceProgram) {
         gLog().Out(displayLine(device, mintDisplayCount, "opened"));
         StartDeviceExe(std::int16_t(device), gFileLoaded ? gCurrentFile : QString());
-        return;
+        return true;
     }
     if (!own)
-        return;
+        return true;
 
     if (!*own) {
         QString error;
-        std::unique_ptr<DisplayPlugin> created = CreatePlugin(family->pluginSlot, error);
+        QString logText;
+        std::unique_ptr<DisplayPlugin> created = CreatePlugin(family->pluginSlot, error, &logText);
         if (!created) {
+            // Remembered before the box: the device keeps sending while it is open, and after
+            // it, until the technician chooses the port or loads a file.
+            failedPlugins_.push_back(family->pluginSlot);
+            gLog().Out(LogTimePrefix() + QStringLiteral(" -> ") + logText);
             ErrorBox(QStringLiteral("ERROR"), error);
-            return;
+            return true;
         }
         own->reset(created.release());
         ConnectPluginRelays(*this, own->get(), family->pluginSlot);
@@ -154,11 +176,11 @@ void frmMain::dispatchOne(const Bytes& telegram) {
     try {
         plugin->FormLanguage(gLanguage);
         if (own->get() != plugin)
-            return;
+            return true;
         if (family->dllSettings) {
             plugin->DLLSettings(gTemperature, gSmoke);
             if (own->get() != plugin)
-                return;
+                return true;
         }
         if (family->dataDecoder)
             plugin->DataDecoder(tel);
@@ -173,6 +195,7 @@ void frmMain::dispatchOne(const Bytes& telegram) {
         ErrorBox(QStringLiteral("ERROR"), QStringLiteral("Error ") + QString::number(kErrAutomation) +
                                               QStringLiteral(": ") + ErrorMessage(kErrAutomation));
     }
+    return true;
 }
 
 void frmMain::ErrorBox(const QString& title, const QString& text) {
@@ -189,29 +212,26 @@ void frmMain::mnuSprache_Click() {
     ChangeLanguage(); // its dialog clears gMenuBusy
     if (mbytLastTel.size() > 1)
         TelegramDispatch(mbytLastTel);
+    // The replay wrote the device windows' captions anew: a loss is still to be seen on them.
+    if (portNote_ != PortNote::None)
+        showPortNote(portNote_);
 }
 
 void frmMain::StartDeviceExe(std::int16_t deviceNumber, const QString& file) {
     const QString folder = serviceProgramFolder.isEmpty() ? platform::ProgramFolder() : serviceProgramFolder;
     const QString program = ServiceProgramPath(folder, deviceNumber);
-    const bool portWasOpen = comMSComm1().isOpen();
-    if (portWasOpen) {
+    if (comMSComm1().isOpen()) {
         comMSComm1().close();
         PortReset();
     }
-    if (!mblnExeStarted && !StartServiceProgram(program, file)) {
-        // Remembered before the box: the device keeps answering while it is open, and after
-        // it, until the technician reopens the port or loads a file.
-        handOverFailed_ = true;
-        // Without the service program the host stays: back on the line, its window shown.
-        if (portWasOpen && comMSComm1().open())
-            PortReset();
-        mintDisplayCount = 0;
-        ShowHostWindow();
-        platform::MsgBox(ProgramNotFoundText(program), vbCritical | vbOKOnly, QStringLiteral("Error"));
-        return;
+    if (!mblnExeStarted) {
+        const bool started = StartServiceProgram(program, file);
+        // Set before the box: what still arrives while it is open is dropped, and no second
+        // hand-over (nor box) can start.
+        mblnExeStarted = true;
+        if (!started)
+            platform::MsgBox(ProgramNotFoundText(program), vbCritical | vbOKOnly, QStringLiteral("Error"));
     }
-    mblnExeStarted = true;
     close();
     platform::EndProgram();
 }

@@ -152,7 +152,12 @@ void frmMain::Event_Handler(std::int16_t intEvent, std::int16_t intDevice, const
         if (const DeviceFamily* family = FindDeviceFamily(intDevice); family && family->hasPlugin()) {
             if (family->sendWithCrc)
                 StartTmrToLeerCmd();
+            // The technician clicked for it: a command that cannot go out for a lost port is not
+            // lost in silence. (A send that fails now is the loss itself, said by its own box.)
+            const bool refused = portLost_;
             MakeSendString(fromVariantBytes(arg1), family->sendWithCrc);
+            if (refused)
+                commandNotSent();
         }
         break;
     case EVT_STORE:

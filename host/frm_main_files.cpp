@@ -46,9 +46,9 @@ void frmMain::LoadFile(const QString& strFile) {
         PortReset();
     }
     gMenuBusy = false;
-    // A file the technician chose may be handed over again; a line telegram still waiting
-    // behind a box is older than the file.
-    AllowHandOverAgain();
+    // A library that would not load is tried again with the file; a line telegram still
+    // waiting behind a box is older than the file.
+    ForgetFailedPlugins();
     telegramPending_ = false;
     pendingTelegram_.clear();
     for (const PluginVariableEntry& v : PluginVariables())

@@ -16,6 +16,7 @@ namespace {
 constexpr int kTextPortLost = 270;
 constexpr int kTextLostNote = 271;
 constexpr int kTextBackNote = 272;
+constexpr int kTextCommandNotSent = 273;
 
 QString hostText(int k) {
     return HostText(EffectiveLanguage(gLanguage) * 1000 + k);
@@ -40,6 +41,8 @@ void frmMain::onPortLost() {
     if (portLost_ || !loaded_)
         return;
     portLost_ = true;
+    awaitingDevice_ = false;
+    backNoteTimer.stop();
     lostPortNumber_ = port_->portNumber();
     PortReset();
     // Nothing goes out any more: the send half must not stay lit from the last send.
@@ -86,11 +89,58 @@ void frmMain::tryReopenPort() {
 }
 
 void frmMain::endPortLoss(bool back) {
-    if (!portLost_)
+    if (!portLost_ && !awaitingDevice_)
         return;
     portLost_ = false;
     reopenTimer.stop();
-    showPortNote(back ? PortNote::Back : PortNote::None);
+    // A line that comes back is a new connection: what is shown stays marked as lost until
+    // the device answers on it.
+    awaitingDevice_ = back;
+    if (!back)
+        showPortNote(PortNote::None);
+}
+
+void frmMain::deviceAnsweredAgain() {
+    if (!awaitingDevice_)
+        return;
+    awaitingDevice_ = false;
+    showPortNote(PortNote::Back);
+    backNoteTimer.start();
+}
+
+void frmMain::reopenKeptLoss() {
+    gPort = std::int16_t(lostPortNumber_);
+    bool changed = false;
+    if (OpenPort(*port_, gPort, changed) == 0 && port_->isOpen()) {
+        if (portLost_)
+            gLog().Out(LogTimePrefix() + QStringLiteral(" -> Port ") +
+                       platform::PortWithDevice(lostPortNumber_) + QStringLiteral(" open again"));
+        portLost_ = false;
+        awaitingDevice_ = true;
+        PortReset();
+    } else {
+        portLost_ = true;
+        awaitingDevice_ = false;
+        reopenTimer.start();
+    }
+    // The note in the language just chosen.
+    showPortNote(portNote_);
+}
+
+void frmMain::commandNotSent() {
+    // One box; what is refused while it (or the loss box) is open is only logged.
+    if (commandBoxOpen_ || portLostBoxOpen_)
+        return;
+    commandBoxOpen_ = true;
+    // Not inside the plug-in's own call: the box runs the event loop.
+    QTimer::singleShot(0, this, &frmMain::showCommandNotSentBox);
+}
+
+void frmMain::showCommandNotSentBox() {
+    platform::MsgBox(hostText(kTextCommandNotSent) + QStringLiteral("\r\n\r\n") +
+                         platform::PortWithDevice(lostPortNumber_),
+                     vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
+    commandBoxOpen_ = false;
 }
 
 void frmMain::showPortNote(PortNote note) {

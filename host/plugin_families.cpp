@@ -1,12 +1,19 @@
 #include "host/plugin_families.h"
 
 #include "files/error_box.h"
+#include "host/globals.h"
+#include "host/mod_language.h"
 #include "host/plugin_registry.h"
 #include "link/device_families.h"
 
 #include <QHash>
 
 namespace {
+
+constexpr int kTextLibraryMissing = 274;
+constexpr int kTextLibraryNoPlugin = 275;
+constexpr int kTextLibraryUnreadable = 276;
+constexpr int kTextLibraryOtherFamily = 277;
 
 QHash<int, PluginCreator>& replacements() {
     static QHash<int, PluginCreator> r;
@@ -25,18 +32,45 @@ QString PluginLibraryName(int family) {
     return row && row->hasPlugin() ? QString::fromLatin1(row->library) : QString();
 }
 
-std::unique_ptr<DisplayPlugin> CreatePlugin(int family, QString& errorText) {
+QString PluginLoadReason(const PluginLoadFailure& failure, int block) {
+    switch (failure.problem) {
+    case PluginLoadFailure::Missing:
+        return HostText(block + kTextLibraryMissing);
+    case PluginLoadFailure::Unreadable:
+        return HostText(block + kTextLibraryUnreadable);
+    case PluginLoadFailure::NotAPlugin:
+        return HostText(block + kTextLibraryNoPlugin);
+    case PluginLoadFailure::OtherFamily:
+        return HostText(block + kTextLibraryOtherFamily).arg(failure.otherLibrary);
+    case PluginLoadFailure::None:
+        break;
+    }
+    return QString();
+}
+
+std::unique_ptr<DisplayPlugin> CreatePlugin(int family, QString& errorText, QString* logText) {
     std::unique_ptr<DisplayPlugin> plugin;
+    PluginLoadFailure failure;
     if (auto it = replacements().constFind(family); it != replacements().constEnd())
         plugin = (*it)();
     else if (const DeviceFamily* row = FindDeviceFamily(family); row && row->hasPlugin()) {
         if (const PluginFactory* factory = FindPluginFactory(row->library))
-            plugin = factory->create();
+            plugin = factory->create(failure);
     }
     if (!plugin) {
         errorText = QStringLiteral("Error ") + QString::number(kErrCannotCreateObject) +
                     QStringLiteral(": ") + ErrorMessage(kErrCannotCreateObject) + QStringLiteral(" (") +
                     PluginLibraryName(family) + QStringLiteral(")");
+        QString log = errorText;
+        if (failure.problem != PluginLoadFailure::None) {
+            // The technician's language in the box; the log is read by whoever gets it, in English.
+            errorText += QStringLiteral("\r\n\r\n") + failure.file + QStringLiteral("\r\n") +
+                         PluginLoadReason(failure, EffectiveLanguage(gLanguage) * 1000);
+            log +=
+                QStringLiteral(": ") + failure.file + QStringLiteral(": ") + PluginLoadReason(failure, 2000);
+        }
+        if (logText)
+            *logText = log;
     }
     return plugin;
 }

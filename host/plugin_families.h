@@ -16,8 +16,10 @@ int PluginFamilyOf(int deviceNumber);
 QString PluginLibraryName(int family);
 
 // Creates the plug-in object of a family. Null, with errorText set to the dispatcher's
-// "Error <n>: <message>" text, when the family's library is not part of this build.
-std::unique_ptr<DisplayPlugin> CreatePlugin(int family, QString& errorText);
+// "Error <n>: <message>" text, when the family's library is not part of this build or would
+// not load; then the text goes on with the library file and the reason, in the host's
+// language, and logText (when given) gets the same facts on one line, in English.
+std::unique_ptr<DisplayPlugin> CreatePlugin(int family, QString& errorText, QString* logText = nullptr);
 
 // Replaces how a family is created (tests use recording doubles); an empty function
 // restores the built-in one. Returns the previous replacement.

@@ -4,7 +4,9 @@
 #include "plugins/contract/plugin_factory.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPluginLoader>
 
@@ -12,19 +14,50 @@ Q_DECLARE_LOGGING_CATEGORY(lcDispatch)
 
 namespace {
 
+QString& pluginFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
 // Each library's factory once it has loaded; a library is never unloaded, since windows and
 // timers of its plug-ins may outlive the object that made them.
-DisplayPluginFactory* LoadedFactory(const char* library) {
+DisplayPluginFactory* LoadedFactory(const char* library, PluginLoadFailure& failure) {
     static QHash<QString, DisplayPluginFactory*> loaded;
     const QString name = QString::fromLatin1(library);
     if (auto it = loaded.constFind(name); it != loaded.constEnd())
         return *it;
-    QPluginLoader loader(
-        QDir(platform::ProgramFolder()).filePath(QStringLiteral("lib") + name + QStringLiteral(".so")));
+    const QString path = QDir(PluginFolder()).filePath(QStringLiteral("lib") + name + QStringLiteral(".so"));
+    failure.file = path;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        failure.problem = PluginLoadFailure::Missing;
+        return nullptr;
+    }
+    if (!info.isFile() || !info.isReadable()) {
+        failure.problem = PluginLoadFailure::Unreadable;
+        return nullptr;
+    }
+    QPluginLoader loader(path);
+    // Read from the file before anything of it runs: a copy of another family's library would
+    // otherwise come up as that family.
+    const QJsonObject meta = loader.metaData();
+    if (meta.value(QStringLiteral("IID")).toString() != QLatin1String(TOLVAD_DISPLAY_PLUGIN_FACTORY_IID)) {
+        failure.problem = PluginLoadFailure::NotAPlugin;
+        qCWarning(lcDispatch) << "cannot load" << path << ":" << loader.errorString();
+        return nullptr;
+    }
+    const QString holds =
+        meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("library")).toString();
+    if (holds != name) {
+        failure.problem = PluginLoadFailure::OtherFamily;
+        failure.otherLibrary = holds;
+        return nullptr;
+    }
     auto* factory = qobject_cast<DisplayPluginFactory*>(loader.instance());
     if (!factory) {
-        qCWarning(lcDispatch) << "cannot load" << name << ":" << loader.errorString();
-        return nullptr; // tried again with the next telegram of the family
+        failure.problem = PluginLoadFailure::NotAPlugin;
+        qCWarning(lcDispatch) << "cannot load" << path << ":" << loader.errorString();
+        return nullptr;
     }
     loaded.insert(name, factory);
     return factory;
@@ -32,7 +65,15 @@ DisplayPluginFactory* LoadedFactory(const char* library) {
 
 } // namespace
 
-std::unique_ptr<DisplayPlugin> PluginFactory::create() const {
-    DisplayPluginFactory* factory = LoadedFactory(library);
+QString PluginFolder() {
+    return pluginFolderOverride().isEmpty() ? platform::ProgramFolder() : pluginFolderOverride();
+}
+
+void SetPluginFolder(const QString& folder) {
+    pluginFolderOverride() = folder;
+}
+
+std::unique_ptr<DisplayPlugin> PluginFactory::create(PluginLoadFailure& failure) const {
+    DisplayPluginFactory* factory = LoadedFactory(library, failure);
     return factory ? factory->create() : nullptr;
 }

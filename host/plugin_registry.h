@@ -4,16 +4,31 @@
 // its family's first telegram comes, so a start loads none of them.
 #include "plugins/contract/plugin_contract.h"
 
+#include <QString>
 #include <memory>
 #include <span>
+
+// Why a library gave no plug-in object.
+struct PluginLoadFailure {
+    enum Problem { None, Missing, Unreadable, NotAPlugin, OtherFamily };
+    Problem problem = None;
+    QString file;         // the library file, full path
+    QString otherLibrary; // OtherFamily: the library whose plug-in the file holds
+};
 
 struct PluginFactory {
     const char* library; // as the device-family table names it, e.g. "Drelma"
 
-    // Loads the library on first use (it stays loaded) and creates its plug-in class; null
-    // when the library is missing or is no display plug-in of this build.
-    std::unique_ptr<DisplayPlugin> create() const;
+    // Loads the library on first use (it stays loaded) and creates its plug-in class; null,
+    // with the failure said, when the library is missing, unreadable, no display plug-in of
+    // this build or another family's. A failed library is tried again at the next call.
+    std::unique_ptr<DisplayPlugin> create(PluginLoadFailure& failure) const;
 };
+
+// Where the libraries are loaded from: the program folder unless a test points elsewhere
+// (an empty folder restores it).
+QString PluginFolder();
+void SetPluginFolder(const QString& folder);
 
 std::span<const PluginFactory> BuiltInPlugins();
 

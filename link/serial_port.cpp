@@ -3,6 +3,9 @@
 #include "link/link_log.h"
 
 #include <QSerialPort>
+#include <QSocketNotifier>
+
+#include <poll.h>
 
 namespace serial {
 
@@ -26,6 +29,7 @@ QtSerialPort::QtSerialPort(DevicePathResolver devicePath)
 QtSerialPort::~QtSerialPort() {
     // No signals into a half-destroyed object.
     serial_->disconnect(this);
+    stopHangUpWatch();
     if (serial_->isOpen())
         serial_->close();
 }
@@ -57,12 +61,43 @@ bool QtSerialPort::open() {
     }
     setError(0, QString());
     applyDtr();
+    // QSerialPort reads a hung-up line (the other end of a pseudo-terminal closed, an adapter
+    // gone) as end-of-file again and again, without an error it would report; watch the
+    // descriptor ourselves so that the loss is seen at once.
+    hangUpWatch_ = new QSocketNotifier(serial_->handle(), QSocketNotifier::Read, this);
+    connect(hangUpWatch_, &QSocketNotifier::activated, this, &QtSerialPort::checkHangUp);
     return true;
 }
 
 void QtSerialPort::close() {
+    stopHangUpWatch();
     if (serial_->isOpen())
         serial_->close();
+}
+
+void QtSerialPort::stopHangUpWatch() {
+    if (!hangUpWatch_)
+        return;
+    // It may be the notifier whose signal is running now.
+    hangUpWatch_->setEnabled(false);
+    hangUpWatch_->deleteLater();
+    hangUpWatch_ = nullptr;
+}
+
+void QtSerialPort::checkHangUp() {
+    if (!serial_->isOpen())
+        return;
+    pollfd p{int(serial_->handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        lose(QSerialPort::ResourceError, QStringLiteral("device no longer available"));
+}
+
+void QtSerialPort::lose(int error, const QString& text) {
+    setError(error, text);
+    serial_->clearError();
+    stopHangUpWatch();
+    serial_->close();
+    emit deviceLost();
 }
 
 bool QtSerialPort::isOpen() const {
@@ -105,12 +140,9 @@ void QtSerialPort::onError(int error) {
         // The device vanished (adapter unplugged, other end of a pseudo-terminal closed), or
         // buffered bytes could not be written: either way the line is no longer usable.
         // The system's text of a vanished device is whatever errno held last; say what it is.
-        setError(error, error == QSerialPort::ResourceError
-                            ? QStringLiteral("device no longer available")
-                            : QStringLiteral("write failed: ") + serial_->errorString());
-        serial_->clearError();
-        serial_->close();
-        emit deviceLost();
+        lose(error, error == QSerialPort::ResourceError
+                        ? QStringLiteral("device no longer available")
+                        : QStringLiteral("write failed: ") + serial_->errorString());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSerialPort;
+class QSocketNotifier;
 
 namespace serial {
 
@@ -81,8 +82,13 @@ protected:
 
 private:
     void onError(int error);
+    // A line whose other end hung up reads end-of-file for ever without an error: seen here.
+    void checkHangUp();
+    void lose(int error, const QString& text);
+    void stopHangUpWatch();
     DevicePathResolver devicePath_;
     std::unique_ptr<QSerialPort> serial_;
+    QSocketNotifier* hangUpWatch_ = nullptr;
     bool applyingDtr_ = false;
 };
 

@@ -69,8 +69,9 @@ TEST(PluginContract, EveryFamilyWithALibraryKeepsTheContract) {
         SCOPED_TRACE(family.library);
         ++checked;
         testsupport::DialogRecorder dialogs;
-        std::unique_ptr<DisplayPlugin> plugin = factory->create();
-        ASSERT_NE(plugin, nullptr);
+        PluginLoadFailure failure;
+        std::unique_ptr<DisplayPlugin> plugin = factory->create(failure);
+        ASSERT_NE(plugin, nullptr) << failure.file.toStdString() << " " << int(failure.problem);
         AllSignals spy(plugin.get());
 
         plugin->FormLanguage(2);

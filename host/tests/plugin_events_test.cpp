@@ -369,21 +369,25 @@ TEST_F(HostWindow, DeviceTenFromAFileHandsThePathOverAsOneArgument) {
     EXPECT_EQ(ReadFileBytes(out), "1\n" + path.toUtf8() + "\n");
 }
 
-TEST_F(HostWindow, MissingServiceProgramIsReportedAndTheHostStaysOnTheLine) {
+TEST_F(HostWindow, MissingServiceProgramIsSaidOnceAndTheHostEnds) {
+    host->show();
     host->TelegramDispatch(StoredOfDevice(12, 273));
-    const int opens = port->openCount;
+    // What still reaches the dispatcher while the box is open is dropped: no second hand-over.
+    dialogs.onOpen = [this] {
+        host->TelegramDispatch(StoredOfDevice(10, 40));
+        host->TelegramDispatch(StoredOfDevice(12, 273));
+    };
     host->TelegramDispatch(StoredOfDevice(10, 40));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Error"));
     EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
     EXPECT_EQ(dialogs.boxes[0].prompt,
               QStringLiteral("Program not found\r\n\r\n") + programs.filePath(QStringLiteral("Quenda")));
-    EXPECT_FALSE(host->mblnExeStarted);
-    EXPECT_TRUE(port->isOpen());
-    EXPECT_EQ(port->openCount, opens + 1);
-    EXPECT_TRUE(host->tmrToLeerCmd.isActive());
-    EXPECT_TRUE(host->isVisible());
-    // Still dispatching.
+    EXPECT_TRUE(host->mblnExeStarted);
+    EXPECT_FALSE(host->manz12);
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_FALSE(host->tmrToLeerCmd.isActive());
+    EXPECT_FALSE(host->isVisible()) << "the host ends";
     host->TelegramDispatch(StoredOfDevice(12, 273));
-    EXPECT_TRUE(host->manz12);
+    EXPECT_FALSE(host->manz12);
 }

@@ -1,6 +1,7 @@
 // A port that closes itself: marked on the indicator, the captions and the tray, logged, said
 // once, tried again at the idle poll's pace, and given up only for the technician's choice.
 #include "host/dlg_schnittstelle.h"
+#include "host/frm_sprachauswahl.h"
 #include "link/hex_text.h"
 #include "link/telegram_frame.h"
 #include "main_window_fixture.h"
@@ -9,8 +10,11 @@
 #include "testsupport/port_loss.h"
 #include "testsupport/telegram_builders.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QRadioButton>
+#include <QTest>
 
 using namespace shelltest;
 
@@ -81,16 +85,17 @@ TEST_F(MainWindowTest, ALostPortIsMarkedSaidOnceAndReopenedWhenTheDeviceIsBack) 
     EXPECT_TRUE(port->written.isEmpty());
     EXPECT_EQ(logLines().size(), linesBefore + 1);
 
-    // Back at the same place: open, polled again, and said so.
+    // Back at the same place: open, polled again, logged; but a new connection, so what is
+    // shown still counts as lost until the device answers on it.
     port->openablePorts.insert(1);
     form->tryReopenPort();
     EXPECT_TRUE(port->isOpen());
     EXPECT_FALSE(form->portLost());
+    EXPECT_TRUE(form->awaitingDevice());
     EXPECT_FALSE(form->reopenTimer.isActive());
     EXPECT_TRUE(form->tmrToLeerCmd.isActive());
-    EXPECT_FALSE(form->picEmpfang()->lost());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kBack);
-    EXPECT_EQ(device.windowTitle(), deviceCaption + kBack);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kLost);
+    EXPECT_EQ(device.windowTitle(), deviceCaption + kLost);
     lines = logLines().mid(linesBefore);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" -> Port COM1 (/dev/ttyUSB0) open again")))
@@ -98,14 +103,29 @@ TEST_F(MainWindowTest, ALostPortIsMarkedSaidOnceAndReopenedWhenTheDeviceIsBack) 
     form->tmrToLeerCmd_Timer();
     EXPECT_FALSE(port->takeWritten().isEmpty());
 
-    // The first telegram after the reopen (the first burst is thrown away as after any open)
-    // ends the note.
-    port->feed(bytes({0x55}));
+    // The first burst after the reopen (thrown away as after any open) is not the device
+    // answering.
+    port->feed(toQ(deviceOneFrame()));
     form->tmrToRx_Timer();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kBack);
+    EXPECT_EQ(stored.size(), 0u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kLost);
+    EXPECT_TRUE(form->picEmpfang()->lost());
+    EXPECT_FALSE(form->backNoteTimer.isActive());
+
+    // The first accepted telegram: now it is back, said for a while, then the note goes.
     port->feed(toQ(deviceOneFrame()));
     form->tmrToRx_Timer();
     EXPECT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(form->awaitingDevice());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kBack);
+    EXPECT_FALSE(form->picEmpfang()->lost());
+    EXPECT_TRUE(form->backNoteTimer.isActive());
+    EXPECT_EQ(form->backNoteTimer.interval(), 5000);
+    port->feed(toQ(deviceOneFrame()));
+    form->tmrToRx_Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kBack) << "readable for a while";
+    form->backNoteTimer.start(0);
+    QTest::qWait(20);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3"));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
@@ -135,7 +155,12 @@ TEST_F(MainWindowTest, AFailedSendIsALostPortToo) {
     EXPECT_EQ(dialogs.boxes[0].prompt, kLostText);
     port->failWrite = false;
     form->tryReopenPort();
-    EXPECT_EQ(form->trayIconImage(), 0);
+    EXPECT_EQ(form->trayIconImage(), kTrayLostBit) << "until the device answers";
+    port->feed(bytes({0x55}));
+    form->tmrToRx_Timer();
+    port->feed(toQ(deviceOneFrame()));
+    form->tmrToRx_Timer();
+    EXPECT_EQ(form->trayIconImage() & kTrayLostBit, 0);
 }
 
 // What the technician does meanwhile decides: a port chosen (or none), or a data file shown,
@@ -152,7 +177,7 @@ TEST_F(MainWindowTest, TheTechniciansChoiceEndsTheWaitButCancelDoesNot) {
     const Case cases[] = {
         {"OFF", 0, false, false, QStringLiteral("TOLVAD 3"), QStringLiteral("0")},
         {"another port", 2, false, true, QStringLiteral("TOLVAD 3"), QStringLiteral("2")},
-        {"the same port, back", 1, false, true, QStringLiteral("TOLVAD 3") + kBack, QStringLiteral("1")},
+        {"the same port, back", 1, false, true, QStringLiteral("TOLVAD 3") + kLost, QStringLiteral("1")},
         {"Cancel", -1, true, false, QStringLiteral("TOLVAD 3") + kLost, QStringLiteral("1")},
     };
     for (const Case& c : cases) {
@@ -202,4 +227,120 @@ TEST_F(MainWindowTest, ADataFileShownInsteadEndsTheWait) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3"));
     form->tryReopenPort();
     EXPECT_FALSE(port->isOpen()) << "the file stays on screen";
+}
+
+namespace {
+// The device window a plug-in shows, if any.
+QWidget* shownDeviceWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("DeviceWindowBase") && w->isVisible() && !w->windowTitle().isEmpty())
+            return w;
+    }
+    return nullptr;
+}
+} // namespace
+
+// A reload of the main window (the language change) during a loss waits on for the same port:
+// no port dialog, no port stored, the notes in the new language on both captions, also after
+// the last telegram is shown again; and the replay is not the device answering.
+TEST_F(MainWindowTest, ALanguageChangeDuringALossKeepsWaitingForTheSamePort) {
+    loadOnPort1();
+    port->feed(toQ(deviceOneFrame()));
+    form->tmrToRx_Timer();
+    QWidget* device = shownDeviceWindow();
+    ASSERT_NE(device, nullptr);
+    port->vanish();
+    QCoreApplication::processEvents();
+    port->openablePorts.erase(1);
+    QStringList modals;
+    int language = 1;
+    dialogs.onModal = [&](QDialog& d) {
+        if (auto* lang = dynamic_cast<frmSprachauswahl*>(&d)) {
+            modals << QStringLiteral("language");
+            lang->optSprache[std::size_t(language)]->setChecked(true);
+            lang->cmdOK_Click();
+            return lang->result();
+        }
+        modals << QStringLiteral("port");
+        return int(QDialog::Rejected);
+    };
+    const QString lostDe = QStringLiteral(" - COM1: Verbindung unterbrochen");
+
+    form->mnuSprache_Click();
+    EXPECT_EQ(modals, QStringList{QStringLiteral("language")});
+    EXPECT_TRUE(form->portLost());
+    EXPECT_TRUE(form->reopenTimer.isActive());
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_EQ(gPort, 1);
+    EXPECT_EQ(readSetting("Port"), QStringLiteral("1"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + lostDe);
+    EXPECT_TRUE(device->windowTitle().endsWith(lostDe)) << device->windowTitle().toStdString();
+    EXPECT_TRUE(form->picEmpfang()->lost());
+
+    // The device is back: the same port reopens by itself.
+    port->openablePorts.insert(1);
+    form->tryReopenPort();
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_EQ(port->portNumber(), 1);
+    EXPECT_TRUE(form->awaitingDevice());
+
+    // Reloaded again before the device answered: still waiting for its answer.
+    language = 2;
+    form->mnuSprache_Click();
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_TRUE(form->awaitingDevice());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kLost);
+    EXPECT_TRUE(device->windowTitle().endsWith(kLost)) << device->windowTitle().toStdString();
+    EXPECT_EQ(readSetting("Port"), QStringLiteral("1"));
+    EXPECT_EQ(modals.size(), 2);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+// A command a plug-in raises while the port is lost is not sent: logged as always, and said in
+// one box; what is refused while that box is open is only logged.
+TEST_F(MainWindowTest, ACommandDuringALossIsRefusedInOneBox) {
+    loadOnPort1();
+    port->vanish();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const int linesBefore = int(logLines().size());
+    const QByteArray reset = bytes({0x0C, 0x03, 0x01});
+    int nested = 0;
+    dialogs.onOpen = [&] {
+        if (nested++ == 0)
+            form->Event_Handler(2, 12, reset, 0, 0);
+    };
+
+    form->Event_Handler(2, 12, reset, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(port->written.isEmpty());
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].prompt,
+              QStringLiteral("The command was not sent: the connection to the serial port is lost.\r\n\r\n"
+                             "COM1 (/dev/ttyUSB0)"));
+    EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("TOLVAD 3"));
+    EXPECT_EQ(dialogs.boxes[1].style, vbExclamation | vbOKOnly);
+    const QStringList lines = logLines().mid(linesBefore);
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.contains(QStringLiteral(" -> Out: ")) &&
+                    line.endsWith(QStringLiteral(" -> Error: Port not open!")))
+            << line.toStdString();
+    }
+
+    // Once it is answered, the next refused command is said again.
+    form->Event_Handler(2, 12, reset, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+}
+
+// A send that fails is the loss itself: its box, not a second one for the command.
+TEST_F(MainWindowTest, ACommandWhoseSendFailsBringsOnlyTheLossBox) {
+    loadOnPort1();
+    port->failWrite = true;
+    form->Event_Handler(2, 12, bytes({0x0C, 0x03, 0x01}), 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->portLost());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, kLostText);
 }

@@ -7,11 +7,13 @@
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -50,6 +52,14 @@ public:
     int master = -1;
     QString slave;
 };
+
+// CPU time this process has used, user and system, in ms.
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
 
 QByteArray allByteValues() {
     QByteArray b;
@@ -108,6 +118,45 @@ TEST(QtSerialPort, PseudoTerminalCarriesEveryByteAndRefusesDtrQuietly) {
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.write(QByteArray("x")));
     EXPECT_TRUE(port.readAll().isEmpty());
+}
+
+// The other end hangs up while nothing is written: the line reads end-of-file, which is a lost
+// device at once, not a reason to read again and again.
+TEST(QtSerialPort, AHangUpIsALostDeviceAtOnceWithoutSpinning) {
+    testsupport::ScopedRegistry registry;
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM2"), pty.slave));
+    serial::QtSerialPort port(platform::SerialDevicePath);
+    QSignalSpy lost(&port, &serial::SerialPort::deviceLost);
+    port.setPortNumber(2);
+    ASSERT_TRUE(port.open()) << port.errorText().toStdString();
+    const QByteArray in("\x02\x00\x00\x02", 4);
+    ASSERT_EQ(::write(pty.master, in.constData(), size_t(in.size())), ssize_t(in.size()));
+    QByteArray got;
+    TOLVAD_WAIT_TRUE((got += port.readAll()) == in, 2000);
+
+    QElapsedTimer since;
+    since.start();
+    const double cpuBefore = cpuMs();
+    pty.closeMaster();
+    TOLVAD_WAIT_EQ(lost.count(), 1, 3000);
+    EXPECT_LT(since.elapsed(), 500);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.errorText(), QStringLiteral("device no longer available"));
+    QTest::qWait(int(std::max<qint64>(0, 2000 - since.elapsed())));
+    EXPECT_LT(cpuMs() - cpuBefore, 200.0);
+    EXPECT_EQ(lost.count(), 1);
+
+    // Opened again on a live line, it reads as before.
+    Pty again;
+    ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM2"), again.slave));
+    ASSERT_TRUE(port.open()) << port.errorText().toStdString();
+    ASSERT_EQ(::write(again.master, in.constData(), size_t(in.size())), ssize_t(in.size()));
+    got.clear();
+    TOLVAD_WAIT_TRUE((got += port.readAll()) == in, 2000);
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_EQ(lost.count(), 1);
 }
 
 TEST(FakeSerialPort, FeedsWritesAndFailures) {

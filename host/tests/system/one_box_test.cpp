@@ -1,6 +1,7 @@
 // Boxes that a telegram opens, left open while the device keeps sending: the language warning
 // comes once and the window then shows the newest telegram, a device without a serial number is
-// never asked a file name by the data cycle, and a missing service program is said once.
+// never asked a file name by the data cycle, and a missing service program is said once before
+// the host ends.
 #include "files/data_files.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "plugins/drelma/frm_drelma.h"
@@ -13,6 +14,7 @@
 #include "tools/devsim/ostrel_device.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,22 +104,27 @@ TEST(OneBox, OstrelWithoutSerialNumberIsNeverAskedAFileNameByTheDataCycle) {
 }
 
 // Device 10 on the line and no service program beside the host: one box, also while the device
-// goes on answering, until the technician loads a file or chooses the port again.
-TEST(OneBox, AMissingServiceProgramIsSaidOnceWhileTheDeviceGoesOnAnswering) {
+// goes on answering; after it the host ends.
+TEST(OneBox, AMissingServiceProgramIsSaidOnceAndTheHostEnds) {
     HostOnDevsim host;
     ASSERT_NO_FATAL_FAILURE(host.start({QStringLiteral("--device"), QStringLiteral("10"),
                                         QStringLiteral("--every"), QStringLiteral("500")}));
     host.form->serviceProgramFolder = host.path(QStringLiteral("no programs here"));
-    host.dialogs.holdMs = 3000;
+    host.dialogs.holdMs = 2000;
     TOLVAD_WAIT_TRUE(!host.dialogs.boxes.empty(), 8000);
+    QElapsedTimer sinceOpened;
+    sinceOpened.start();
     WaitUntilAnswered(host.dialogs, 1, 5000);
-    QTest::qWait(5000);
+    TOLVAD_WAIT_TRUE(!host.form->isVisible(), 5000);
+    EXPECT_LE(sinceOpened.elapsed(), 2000 + 5000);
+    EXPECT_TRUE(host.form->mblnExeStarted);
+    EXPECT_FALSE(host.form->comMSComm1().isOpen());
+    QTest::qWait(2000);
     ASSERT_EQ(host.dialogs.boxes.size(), 1u)
         << host.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(host.dialogs.boxes[0].prompt.startsWith(QStringLiteral("Program not found")));
+    EXPECT_EQ(host.dialogs.boxes[0].title, QStringLiteral("Error"));
     EXPECT_EQ(host.dialogs.deepest, 1);
-    EXPECT_FALSE(host.form->mblnExeStarted);
-    EXPECT_TRUE(host.form->comMSComm1().isOpen());
     host.stop();
 }
 

@@ -92,6 +92,14 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Error 429"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("(Drelma)"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(dir.filePath(QStringLiteral("libDrelma.so")) +
+                                  QStringLiteral(" The file is missing.")))
+        << boxes[0].toStdString();
+    EXPECT_EQ(ReadText(log).count(
+                  QStringLiteral(" -> Error 429: Cannot create the plug-in object (Drelma): ") +
+                  dir.filePath(QStringLiteral("libDrelma.so")) + QStringLiteral(": The file is missing.")),
+              1)
+        << ReadText(log).toStdString();
     EXPECT_EQ(host.state(), QProcess::Running);
     host.kill();
     host.waitForFinished(5000);

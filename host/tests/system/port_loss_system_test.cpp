@@ -3,11 +3,16 @@
 // within 5 s of the device's return without a click; for a device that sends by itself
 // (device 12) and for the polled Ostrel (device 7).
 #include "host/cls_log.h"
+#include "host/frm_sprachauswahl.h"
+#include "host/tests/system/tolvad3_process.h"
 #include "host_on_devsim.h"
 #include "plugins/common/device_window_base.h"
 #include "testsupport/wait.h"
 
 #include <QElapsedTimer>
+#include <QRadioButton>
+
+#include <unistd.h>
 
 namespace {
 
@@ -86,5 +91,110 @@ TEST(HostLosesItsPort, AnOstrelThatVanishesIsShownAndPolledAgainWhenBack) {
     QObject::connect(host.form.get(), &frmMain::telegramStored, [&](const Bytes& t) { stored.push_back(t); });
     TOLVAD_WAIT_TRUE(ShownWindow<DeviceWindowBase>() != nullptr, 10000);
     ASSERT_NO_FATAL_FAILURE(VanishAndComeBack(host, stored));
+    host.stop();
+}
+
+namespace {
+
+// CPU time (user and system) a process has used so far, in ms; -1 when it cannot be read.
+double ProcessCpuMs(qint64 pid) {
+    const QStringList fields = ReadText(QStringLiteral("/proc/%1/stat").arg(pid))
+                                   .section(QLatin1Char(')'), -1)
+                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // After the command: state is field 3, utime 14 and stime 15.
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+// The real program on devsim's line: the other end hangs up. The loss is seen at once (log line
+// and box within 1 s), and the program does not spin on the dead line meanwhile.
+TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
+    QTemporaryDir dir;
+    QProcess sim;
+    const QString link = dir.filePath(QStringLiteral("port1"));
+    sim.start(QStringLiteral(DEVSIM_PATH),
+              {QStringLiteral("--device"), QStringLiteral("12"), QStringLiteral("--every"),
+               QStringLiteral("1000"), QStringLiteral("--link"), link});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
+    testsupport::WriteProgramSettings(dir.path(), link);
+    QProcess host;
+    QProcessEnvironment env = testsupport::ProgramEnvironment(dir.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tolvad.dialogs.debug=true"));
+    host.setProcessEnvironment(env);
+    const QString err = dir.filePath(QStringLiteral("err.txt"));
+    host.setStandardErrorFile(err);
+    host.start(QStringLiteral(TOLVAD3_PATH), {QStringLiteral("/LOG")});
+    ASSERT_TRUE(host.waitForStarted(5000));
+    const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
+    TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
+    QTest::qWait(300);
+
+    const double cpuBefore = ProcessCpuMs(host.processId());
+    ASSERT_GE(cpuBefore, 0);
+    QElapsedTimer since;
+    since.start();
+    sim.write("vanish 20000\n");
+    TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(" lost")), 3000);
+    EXPECT_LT(since.elapsed(), 1000);
+    TOLVAD_WAIT_TRUE(ReadText(err).contains(QStringLiteral("opened:")), 3000);
+    EXPECT_LT(since.elapsed(), 1000);
+    EXPECT_TRUE(ReadText(err).contains(QStringLiteral("The connection to the serial port was lost.")))
+        << ReadText(err).toStdString();
+    QTest::qWait(int(std::max<qint64>(0, 2000 - since.elapsed())));
+    EXPECT_LT(ProcessCpuMs(host.processId()) - cpuBefore, 200.0);
+    host.kill();
+    host.waitForFinished(5000);
+    sim.kill();
+    sim.waitForFinished(5000);
+}
+
+// A language change while the device is away: the notes stay on both captions in the new
+// language, no port dialog, no port stored, and the same port is reopened when the device is back.
+TEST(HostLosesItsPort, ALanguageChangeDuringALossWaitsOnForTheSamePort) {
+    HostOnDevsim host;
+    ASSERT_NO_FATAL_FAILURE(host.start({QStringLiteral("--device"), QStringLiteral("12"),
+                                        QStringLiteral("--every"), QStringLiteral("1000")}));
+    std::vector<Bytes> stored;
+    QObject::connect(host.form.get(), &frmMain::telegramStored, [&](const Bytes& t) { stored.push_back(t); });
+    SimOutput out{host.sim, {}};
+    TOLVAD_WAIT_TRUE(ShownWindow<DeviceWindowBase>() != nullptr, 8000);
+    QWidget* live = ShownWindow<DeviceWindowBase>();
+    host.sim.write("vanish 5000\n");
+    TOLVAD_WAIT_TRUE(!host.dialogs.boxes.empty(), 3000);
+    ASSERT_TRUE(host.form->portLost());
+
+    QStringList modals;
+    host.dialogs.onModal = [&](QDialog& d) {
+        if (auto* lang = dynamic_cast<frmSprachauswahl*>(&d)) {
+            modals << QStringLiteral("language");
+            lang->optSprache[1]->setChecked(true);
+            lang->cmdOK_Click();
+            return lang->result();
+        }
+        modals << QStringLiteral("port");
+        return int(QDialog::Rejected);
+    };
+    host.form->mnuSprache_Click();
+    const QString lostDe = QStringLiteral(" - COM1: Verbindung unterbrochen");
+    EXPECT_EQ(modals, QStringList{QStringLiteral("language")});
+    EXPECT_TRUE(host.form->windowTitle().endsWith(lostDe)) << host.form->windowTitle().toStdString();
+    EXPECT_TRUE(live->windowTitle().endsWith(lostDe)) << live->windowTitle().toStdString();
+    EXPECT_EQ(platform::ReadSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("Port")),
+              std::optional<QString>(QStringLiteral("1")));
+
+    // The device comes back: reopened by itself, and said once it has answered.
+    TOLVAD_WAIT_TRUE(out.ptyLines() >= 2, 9000);
+    const std::size_t before = stored.size();
+    TOLVAD_WAIT_TRUE(stored.size() > before + 1, 6000);
+    TOLVAD_WAIT_TRUE(
+        host.form->windowTitle().endsWith(QStringLiteral(" - COM1: Verbindung wiederhergestellt")), 2000);
+    EXPECT_TRUE(host.form->comMSComm1().isOpen());
+    EXPECT_EQ(modals.size(), 1);
+    EXPECT_EQ(host.dialogs.boxes.size(), 1u)
+        << host.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
     host.stop();
 }
