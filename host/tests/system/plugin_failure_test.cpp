@@ -48,7 +48,6 @@ TEST(PluginFailure, ALibraryThatWillNotLoadIsSaidOnceAndTriedAgainWhenThePortIsC
     for (const BrokenLibrary& c : cases) {
         SCOPED_TRACE(c.what);
         HostOnDevsim host;
-        gLog().Init(host.path(QStringLiteral("Tolvad3.log")));
         // The plug-in folder: the libraries of this build, but DrelmKesa's as the case has it.
         const QString folder = host.path(QStringLiteral("plugins"));
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -66,6 +65,7 @@ TEST(PluginFailure, ALibraryThatWillNotLoadIsSaidOnceAndTriedAgainWhenThePortIsC
                                                              [](void*) { SetPluginFolder(QString()); });
         ASSERT_NO_FATAL_FAILURE(host.start({QStringLiteral("--device"), QStringLiteral("6"),
                                             QStringLiteral("--every"), QStringLiteral("1000")}));
+        gLog().Init(host.path(QStringLiteral("Tolvad3.log")));
 
         TOLVAD_WAIT_TRUE(!host.dialogs.boxes.empty(), 8000);
         QTest::qWait(4000);
@@ -89,7 +89,12 @@ TEST(PluginFailure, ALibraryThatWillNotLoadIsSaidOnceAndTriedAgainWhenThePortIsC
         EXPECT_NE(ShownWindow<DeviceWindowBase>(), nullptr);
         EXPECT_EQ(host.dialogs.boxes.size(), 1u);
 
-        // The file put back and the port chosen again: the family comes up with its next telegram.
+        // The file put back and the port chosen again: the family comes up with its next
+        // telegram. Once loaded a library stays loaded, so this is the last case's.
+        if (&c != &cases[std::size(cases) - 1]) {
+            host.stop();
+            continue;
+        }
         QDir(file).removeRecursively();
         QFile::remove(file);
         ASSERT_TRUE(QFile::link(builtLibrary(QStringLiteral("libDrelmKesa.so")), file));
