@@ -2,6 +2,8 @@
 #include "link/hex_text.h"
 #include "testsupport/telegram_builders.h"
 
+#include <QDialog>
+
 using namespace hosttest;
 
 namespace {
@@ -104,7 +106,9 @@ TEST_F(HostWindow, UnknownDeviceNumberOnlyLogsItsHexText) {
     EXPECT_FALSE(host->tmrToLeerCmd.isActive());
 }
 
-TEST_F(HostWindow, FamilyWithoutItsLibraryShowsTheErrorBoxPerTelegram) {
+// A family whose object cannot be created is said once; its telegrams are dropped until the
+// technician chooses the port or loads a file, then it is tried again.
+TEST_F(HostWindow, FamilyWithoutItsLibraryIsSaidOnceUntilThePortIsChosen) {
     host->TelegramDispatch(StoredOfDevice(12, 273));
     takeCalls();
     // A library that cannot create its object, as when it is missing from the build.
@@ -112,12 +116,24 @@ TEST_F(HostWindow, FamilyWithoutItsLibraryShowsTheErrorBoxPerTelegram) {
     host->TelegramDispatch(StoredOfDevice(5, 273));
     host->TelegramDispatch(StoredOfDevice(5, 273));
     EXPECT_EQ(takeCalls(), (Calls{"release 12"}));
-    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("ERROR"));
     EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
     EXPECT_TRUE(dialogs.boxes[0].prompt.startsWith(QStringLiteral("Error 429: ")));
     EXPECT_TRUE(dialogs.boxes[0].prompt.contains(QStringLiteral("DrelmNet")));
+    EXPECT_EQ(logText().count(QStringLiteral(" -> Error 429: ")), 1);
     EXPECT_FALSE(host->manz5);
+    EXPECT_TRUE(host->pluginFailed(5));
+    // Another family goes on.
+    host->TelegramDispatch(StoredOfDevice(12, 273));
+    EXPECT_TRUE(host->manz12);
+
+    // The port chosen again: tried once more.
+    dialogs.onModal = [](QDialog& d) { return d.result(); };
+    host->mnuSchnittstelle_Click();
+    EXPECT_FALSE(host->pluginFailed(5));
+    host->TelegramDispatch(StoredOfDevice(5, 273));
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 
 TEST_F(HostWindow, PluginThatClosesItselfInsideDataDispStaysAliveUntilTheCallEnds) {
