@@ -48,9 +48,7 @@ void frmInterface::cmdOKButton_Click() {
         return;
     SetComPort(cboPort->currentIndex());
     if (frmQuenda* form = QuendaForm()) {
-        // The technician chose the port again: another family may be handed over once more,
-        // and a lost port is not waited for.
-        form->AllowHandOverAgain();
+        // The technician chose the port: a lost port is not waited for.
         form->EndPortLoss();
         form->UnloadInterface();
     } else

@@ -189,10 +189,6 @@ public:
     // The data file Tolvad3 started this program with (empty when started by hand): its
     // records of the host's families are never handed back.
     QString handedOverFile;
-    // Set when the hand-over to Tolvad3 failed; not tried again until the technician chooses
-    // the port or loads a file.
-    bool handOverFailed() const { return handOverFailed_; }
-    void AllowHandOverAgain() { handOverFailed_ = false; }
     // Bytes taken from the port since the last read; no real telegram comes near the bound.
     static constexpr qsizetype kReceiveBound = 8192;
     qsizetype bufferedBytes() const { return rxBuffer_.size(); }
@@ -229,7 +225,6 @@ private:
     bool mblnTrayIcon = false;
     // A hand-over was tried while a file was being replayed: the rest of it is not dispatched.
     bool handOverTried_ = false;
-    bool handOverFailed_ = false;
     // The hand-over's question or box is open: telegrams meanwhile start no second one.
     bool handOverRunning_ = false;
     // While a handed-over file is loaded: the host families' records passed over.

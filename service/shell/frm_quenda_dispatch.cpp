@@ -53,8 +53,8 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
         qCDebug(lcQuendaDispatch) << "passed over: device" << device << "of the file Tolvad3 handed over";
         return;
     }
-    if (!family->serviceProgram && (handOverFailed_ || handOverRunning_)) {
-        qCDebug(lcQuendaDispatch) << "dropped: device" << device << "(hand-over failed or running)";
+    if (!family->serviceProgram && handOverRunning_) {
+        qCDebug(lcQuendaDispatch) << "dropped: device" << device << "(hand-over running)";
         return;
     }
 
@@ -104,20 +104,13 @@ void frmQuenda::StartHostProgram(const QString& file) {
         handOverRunning_ = false;
         return;
     }
-    const bool portWasOpen = port_->isOpen();
     ClosePort();
-    if (!platform::StartProgram(program, file)) {
-        // Remembered before the box, and kept until the technician chooses the port or
-        // loads a file: a device that goes on answering gets no new box.
-        handOverFailed_ = true;
-        handOverRunning_ = false;
-        // Without the host the service program stays, back on the line.
-        if (portWasOpen)
-            OpenPort();
+    // Nothing may open the port again while the box is up: the program ends after it.
+    tmrZeroCommand.stop();
+    if (!platform::StartProgram(program, file))
         platform::MsgBox(platform::ProgramNotFoundText(program), vbCritical | vbOKOnly,
                          QStringLiteral("Error"));
-        return;
-    }
     handOverRunning_ = false;
+    // Ends whether or not Tolvad3 started: the buzzer question was answered before the start.
     finishClosing();
 }

@@ -45,9 +45,8 @@ void frmQuenda::LoadFile(const QString& path) {
     // The port stays closed after the load; the search tick then shows that it is off.
     ClosePort();
     handOverTried_ = false;
-    // A file the technician chose may be handed over again, but the one Tolvad3 sent us is
-    // never handed back: the two programs would start each other for ever.
-    handOverFailed_ = false;
+    // The file Tolvad3 sent us is never handed back: the two programs would start each other
+    // for ever.
     passOverHandOver_ = !handedOverFile.isEmpty() && QFileInfo(mstrLoadedFile) == QFileInfo(handedOverFile);
     passedOver_ = 0;
     for (const Bytes& telegram : telegrams) {

@@ -284,7 +284,7 @@ TEST_F(QuendaFiles, LoadingReplaysWhatTheFileHolds) {
     EXPECT_EQ(form->lblDevice->text(), QStringLiteral("COM port OFF"));
 }
 
-TEST_F(QuendaFiles, AMissingTolvad3StopsTheReplayAfterOneMessage) {
+TEST_F(QuendaFiles, AMissingTolvad3StopsTheReplayAfterOneMessageAndEnds) {
     const Bytes device7 = stamped(frameOf({7, 2, 0, 0, 0, 1}, true));
     Bytes content{0, 2, 0, std::uint8_t(device7.size()), 0, std::uint8_t(device7.size())};
     content.insert(content.end(), device7.begin(), device7.end());
@@ -293,7 +293,7 @@ TEST_F(QuendaFiles, AMissingTolvad3StopsTheReplayAfterOneMessage) {
     writeFile(path, dataLine(content));
     form->LoadFile(path);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_FALSE(gClosing);
+    EXPECT_TRUE(gClosing);
 }
 
 TEST_F(QuendaFiles, TheReaderTakesGroupsWithoutTheLastBlankAndLfLineEnds) {

@@ -82,18 +82,29 @@ TEST_F(QuendaTest, ATelegramFromAFileHandsOverWithTheWholePath) {
     EXPECT_EQ(started[0], (QStringList{programs.filePath(QStringLiteral("Tolvad3")), path}));
 }
 
-TEST_F(QuendaTest, AMissingTolvad3IsReportedAndQuendaStaysOnTheLine) {
+TEST_F(QuendaTest, AMissingTolvad3IsReportedOnceAndQuendaEndsAllTheSame) {
     loadForm();
+    // The box is answered while the device goes on answering: no second box, no second start.
+    int seenWhileOpen = 0;
+    dialogs.onOpen = [&] {
+        if (seenWhileOpen++ > 0)
+            return;
+        EXPECT_FALSE(port->isOpen()) << "the port is closed before the box";
+        form->DispatchTelegram(stamped(frameOf({7, 2, 0, 0, 0, 1}, true)));
+        form->tmrZeroCommand_Timer();
+    };
     form->DispatchTelegram(stamped(frameOf({7, 2, 0, 0, 0, 1}, true)));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(seenWhileOpen, 1);
     EXPECT_EQ(dialogs.boxes[0].prompt,
               QStringLiteral("Program not found\r\n\r\n") + programs.filePath(QStringLiteral("Tolvad3")));
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Error"));
     EXPECT_EQ(dialogs.boxes[0].style, vbCritical | vbOKOnly);
-    EXPECT_TRUE(port->isOpen());
-    EXPECT_FALSE(gClosing);
-    form->tmrZeroCommand_Timer();
-    EXPECT_FALSE(port->takeWritten().isEmpty());
+    EXPECT_TRUE(started.empty());
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_TRUE(gClosing);
+    EXPECT_FALSE(form->tmrZeroCommand.isActive());
+    EXPECT_TRUE(ProgramToldToEnd());
 }
 
 TEST_F(QuendaTest, TheBuzzerQuestionComesBeforeTheHandOver) {

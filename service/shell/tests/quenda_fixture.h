@@ -13,8 +13,10 @@
 #include "testsupport/test_support.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -56,6 +58,13 @@ inline Bytes familyFrame(int device, int payloadLength, int lengthByte = -1) {
         SumAppend(frame);
     }
     return frame;
+}
+
+// Whether the program has been told to end: an event loop started now returns at once.
+inline bool ProgramToldToEnd() {
+    QEventLoop probe;
+    QTimer::singleShot(200, &probe, [&probe] { probe.exit(1); });
+    return probe.exec() == -1;
 }
 
 class RecordingDeviceWindow : public DeviceWindow {

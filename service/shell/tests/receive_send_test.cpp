@@ -54,6 +54,11 @@ TEST_F(QuendaTest, ReceiveTakesTheLastValidFrameAndDropsEchoesAndSearchRequests)
     };
     for (const Case& c : cases) {
         stored.clear();
+        // The device-2 frame hands the line over, which closes the port and ends the program
+        // without Tolvad3: only the receive path counts here.
+        if (!port->isOpen()) {
+            ASSERT_TRUE(form->OpenPort());
+        }
         form->mstrLastSent = c.lastSent;
         receive(c.bytes);
         if (!c.frame) {

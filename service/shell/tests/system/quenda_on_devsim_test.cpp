@@ -6,15 +6,13 @@
 #include "service/base/globals.h"
 #include "service/shell/device_window_factory.h"
 #include "service/shell/frm_connect.h"
-#include "service/shell/frm_interface.h"
 #include "service/shell/frm_quenda.h"
+#include "service/shell/tests/quenda_fixture.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/quenda_telegrams.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,43 +124,22 @@ TEST(QuendaOnPseudoTerminal, DeviceTenAnswersItsProbeAndEveryReadRequest) {
     EXPECT_EQ(t.form->lblDevice->text(), QStringLiteral("COM port OFF"));
 }
 
-TEST(QuendaOnPseudoTerminal, WithoutTolvad3TheBoxAppearsAndQuendaKeepsProbing) {
+TEST(QuendaOnPseudoTerminal, WithoutTolvad3OneBoxAndThenQuendaEnds) {
     QuendaOnDevsim t;
-    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("12")}));
-    // Device 12 answers the third probe; the hand-over finds no Tolvad3.
-    TOLVAD_WAIT_TRUE(!t.dialogs.boxes.empty(), 9000);
-    EXPECT_EQ(t.dialogs.boxes[0].title, QStringLiteral("Error"));
-    EXPECT_TRUE(t.dialogs.boxes[0].prompt.startsWith(QStringLiteral("Program not found\r\n\r\n")));
-    EXPECT_TRUE(t.dialogs.boxes[0].prompt.endsWith(QStringLiteral("/no programs here/Tolvad3")));
-    EXPECT_TRUE(t.form->comMSComm1().isOpen());
-    EXPECT_FALSE(gClosing);
-    const std::size_t before = ReceivedFrames(t.record()).size();
-    TOLVAD_WAIT_TRUE(ReceivedFrames(t.record()).size() > before, 4000);
-    EXPECT_EQ(ReceivedFrames(t.record()).back().hex, kProbe10);
-}
-
-TEST(QuendaOnPseudoTerminal, AFailedHandOverSaysSoOnceUntilThePortIsChosenAgain) {
-    QuendaOnDevsim t;
-    // A device 7 answers every probe round while the technician has not yet answered the box.
     ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("7")}));
+    // A technician slow to answer: the line is given up before the box, so the device that
+    // goes on living cannot raise a second one.
     t.dialogs.holdMs = 4000;
     TOLVAD_WAIT_TRUE(!t.dialogs.boxes.empty(), 9000);
-    // Two more probe rounds after the box was answered: the device still answers, no new box.
-    QTest::qWait(4000 + 12000);
+    EXPECT_FALSE(t.form->comMSComm1().isOpen());
+    TOLVAD_WAIT_TRUE(gClosing, 4000 + 5000);
+    EXPECT_TRUE(quendatest::ProgramToldToEnd());
     ASSERT_EQ(t.dialogs.boxes.size(), 1u) << t.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(t.dialogs.deepest, 1);
-    EXPECT_TRUE(t.dialogs.boxes[0].prompt.startsWith(QStringLiteral("Program not found")));
-    EXPECT_TRUE(t.form->comMSComm1().isOpen());
-    EXPECT_FALSE(gClosing);
-
-    // The technician chooses the port again: the next answer tries the hand-over once more.
-    t.dialogs.holdMs = 0;
-    t.form->mnuInterface_Click();
-    frmInterface* port = t.form->interfaceWindow();
-    ASSERT_NE(port, nullptr);
-    port->cboPort->setCurrentIndex(1);
-    port->cmdOKButton->click();
-    TOLVAD_WAIT_TRUE(t.dialogs.boxes.size() == 2u, 12000);
-    QTest::qWait(6000);
-    EXPECT_EQ(t.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(t.dialogs.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(t.dialogs.boxes[0].style, vbCritical | vbOKOnly);
+    EXPECT_TRUE(t.dialogs.boxes[0].prompt.startsWith(QStringLiteral("Program not found\r\n\r\n")));
+    EXPECT_TRUE(t.dialogs.boxes[0].prompt.endsWith(QStringLiteral("/no programs here/Tolvad3")));
+    EXPECT_TRUE(gClosing);
+    EXPECT_FALSE(t.form->comMSComm1().isOpen());
+    EXPECT_FALSE(t.form->isVisible());
 }
