@@ -42,6 +42,7 @@ public:
     void LoadLoggerHidden() override { form_.LoggerCycleComplete(); }
     void UpdateDisplay() override { form_.UpdateDisplay(); }
     void StartCompareTimer(CompareTimer timer) override { form_.StartCompareTimer(timer); }
+    bool commandRefused() override { return form_.startForm().commandRefused(); }
 
 private:
     frmDisplay& form_;

@@ -172,6 +172,16 @@ void PollCycle::tmrAutoSend_Timer() {
     if (RequestCode >= 1 && RequestCode <= 5) {
         sendReadRequest();
     } else if (const WriteCommand* command = WriteCommandOf(RequestCode)) {
+        if (window_.commandRefused()) {
+            // Not sent, and its editor is not compared. The device is not asked anything more
+            // until it answers on the line again.
+            qCDebug(lcQuendaCycle) << "command" << command->code << "refused: the line is lost";
+            RequestCode = command->nextBlock;
+            CommandPending = false;
+            StopRequests();
+            tmrAutoSend.setInterval(kAutoSendMs);
+            return;
+        }
         sendWriteCommand(*command);
     } else {
         RequestCode = 2;

@@ -64,6 +64,8 @@ public:
     virtual void UpdateDisplay() = 0;
     // A write command went out: its compare timer starts (the window decides whether it may).
     virtual void StartCompareTimer(CompareTimer timer) = 0;
+    // A write command is due but the line is lost: true, and the start form says so.
+    virtual bool commandRefused() = 0;
 };
 
 class PollCycle {

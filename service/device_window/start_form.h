@@ -24,6 +24,9 @@ public:
     virtual void SetComPort(int port) = 0;
     // Frames the payload (with the CRC-16 trailer when asked) and sends it.
     virtual void MakeSendString(const Bytes& data, bool withCRC) = 0;
+    // True when a write command must not go out because the line is lost (or back but not yet
+    // answered by the device); the start form tells the technician.
+    virtual bool commandRefused() = 0;
 
     // ---- saving and help ----
     // Where a save request comes from: the device window's data cycle (AutoSave) or its Save

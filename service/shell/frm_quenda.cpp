@@ -76,13 +76,19 @@ frmQuenda::frmQuenda(std::unique_ptr<serial::SerialPort> port, QWidget* parent)
     connect(&tmrZeroCommand, &QTimer::timeout, this, &frmQuenda::tmrZeroCommand_Timer);
     connect(&tmrReceiveLED, &QTimer::timeout, this, &frmQuenda::tmrReceiveLED_Timer);
     connect(&tmrSendLED, &QTimer::timeout, this, &frmQuenda::tmrSendLED_Timer);
+    backNoteTimer.setSingleShot(true);
+    backNoteTimer.setInterval(kBackNoteMs);
+    connect(&backNoteTimer, &QTimer::timeout, this, [this] {
+        if (portNote_ == PortNote::Back)
+            showPortNote(PortNote::None);
+    });
     connect(port_.get(), &serial::SerialPort::dataReceived, this, &frmQuenda::comMSComm1_OnComm);
     // The port has closed itself (the adapter was pulled): shown, and tried again.
     connect(port_.get(), &serial::SerialPort::deviceLost, this, &frmQuenda::onPortLost);
 }
 
 frmQuenda::~frmQuenda() {
-    for (QTimer* t : {&tmrToRx, &tmrZeroCommand, &tmrReceiveLED, &tmrSendLED})
+    for (QTimer* t : {&tmrToRx, &tmrZeroCommand, &tmrReceiveLED, &tmrSendLED, &backNoteTimer})
         t->stop();
     port_->disconnect(this);
     if (trayIcon_)

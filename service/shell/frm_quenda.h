@@ -112,6 +112,15 @@ public:
     bool portLost() const { return portLost_; }
     // The technician chose a port or a data file: the lost port is not waited for any more.
     void EndPortLoss();
+    // The port came back but the device shown has not answered yet: the note "connection lost"
+    // stays, the device window asks nothing, and the search tick looks for the device.
+    bool awaitingAnswer() const { return awaitingAnswer_; }
+    // A command cannot go out while the line is lost or not yet answered: true then, and the
+    // technician is told once (no second box while the first is open).
+    bool commandRefused() override;
+    // How long "connection restored" stays after the device answered again.
+    QTimer backNoteTimer;
+    static constexpr int kBackNoteMs = 5000;
     std::int16_t searchTick() const { return mintZeroCommandTick; }
     // Starts Tolvad3 beside the program (with the data file when one was shown) and ends.
     void StartHostProgram(const QString& file);
@@ -212,6 +221,9 @@ private:
     void takePending();
     void onPortLost();
     void showPortLostBox();
+    void showCommandRefusedBox();
+    // The device shown has answered on a line that came back.
+    void deviceAnswered(const QString& serial);
     bool tryReopenPort();
     void endPortLoss(bool back);
     enum class PortNote { None, Lost, Back };
@@ -235,6 +247,8 @@ private:
     QByteArray rxBuffer_;
     bool portLost_ = false;
     bool portLostBoxOpen_ = false;
+    bool awaitingAnswer_ = false;
+    bool commandBoxDue_ = false;
     int lostPortNumber_ = 0;
     PortNote portNote_ = PortNote::None;
     platform::PortCaptionNote portCaptions_;

@@ -87,6 +87,10 @@ void frmQuenda::DispatchTelegram(const Bytes& telegram) {
         ShowConnectBox(serial);
     }
     display.DataDecoder(tel);
+    if (awaitingAnswer_)
+        deviceAnswered(serial);
+    else if (portNote_ == PortNote::Back)
+        showPortNote(PortNote::Back); // behind the caption the window has just written
 }
 
 void frmQuenda::StartHostProgram(const QString& file) {

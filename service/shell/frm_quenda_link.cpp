@@ -77,9 +77,6 @@ void frmQuenda::ReadPort() {
                           "echo of our own send or a search request", kOwnDevice))
         return;
     mblnFromFile = false;
-    // The device speaks again: the note that the port is back has done its work.
-    if (portNote_ == PortNote::Back)
-        showPortNote(PortNote::None);
     emit telegramStored(stored);
     DispatchTelegram(stored);
 }

@@ -1,6 +1,7 @@
 // frmQuenda: a port that closed itself. The device vanished (adapter pulled, the other end of a
 // pseudo-terminal closed) or a send failed: the technician must not take the last values for
-// live ones, and the line comes back by itself when the device does.
+// live ones, and the line comes back by itself when the device does. A line that comes back is
+// a new connection: another device may be on it, so the device is looked for as at start.
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
 #include "platform/program_pictures.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kTextPortLost = 510;
 constexpr int kTextLostNote = 511;
 constexpr int kTextBackNote = 512;
+constexpr int kTextCommandNotSent = 513;
 
 QString quendaText(int k) {
     return QuendaText(EffectiveLanguage(gCurLanguage) * 1000 + k).value_or(QString());
@@ -60,14 +62,62 @@ bool frmQuenda::tryReopenPort() {
 }
 
 void frmQuenda::EndPortLoss() {
-    endPortLoss(port_->isOpen() && port_->portNumber() == lostPortNumber_);
+    const bool back = port_->isOpen() && port_->portNumber() == lostPortNumber_;
+    if (portLost_) {
+        endPortLoss(back);
+    } else if (awaitingAnswer_ && !back) {
+        awaitingAnswer_ = false;
+        showPortNote(PortNote::None);
+    }
 }
 
 void frmQuenda::endPortLoss(bool back) {
     if (!portLost_)
         return;
     portLost_ = false;
-    showPortNote(back ? PortNote::Back : PortNote::None);
+    if (!back) {
+        awaitingAnswer_ = false;
+        showPortNote(PortNote::None);
+        return;
+    }
+    // The old device may be gone: it is not asked again. The search tick's probes find what
+    // is on the line now, and the dispatcher takes it up as at start.
+    awaitingAnswer_ = true;
+    if (display_)
+        display_->StopRequests();
+    // The port is open again; the values shown stay marked until the device has answered.
+    picReceive->setLost(false);
+    UpdateTrayIcon();
+}
+
+void frmQuenda::deviceAnswered(const QString& serial) {
+    if (!awaitingAnswer_ || gSearchMode || mblnFromFile || !display_ || serial != display_->SerialNoCaption())
+        return;
+    awaitingAnswer_ = false;
+    showPortNote(PortNote::Back);
+    backNoteTimer.start();
+}
+
+bool frmQuenda::commandRefused() {
+    if (!portLost_ && !awaitingAnswer_)
+        return false;
+    // Not inside the cycle's own call: the box runs the event loop. One box at a time.
+    if (!commandBoxDue_) {
+        commandBoxDue_ = true;
+        QTimer::singleShot(0, this, &frmQuenda::showCommandRefusedBox);
+    }
+    return true;
+}
+
+void frmQuenda::showCommandRefusedBox() {
+    if (gClosing) {
+        commandBoxDue_ = false;
+        return;
+    }
+    platform::MsgBox(quendaText(kTextCommandNotSent) + QStringLiteral("\r\n\r\n") +
+                         platform::PortWithDevice(lostPortNumber_),
+                     vbExclamation | vbOKOnly, gTitle);
+    commandBoxDue_ = false;
 }
 
 int frmQuenda::trayImage() const {

@@ -68,6 +68,11 @@ public:
     void LoadLoggerHidden() override { calls.push_back("LoadLoggerHidden"); }
     void UpdateDisplay() override { ++updates; }
     void StartCompareTimer(CompareTimer timer) override { compares.push_back(timer); }
+    bool commandRefused() override {
+        if (lineDown)
+            ++refused;
+        return lineDown;
+    }
 
     // The codes of the requests sent, in order.
     std::vector<int> codes() const {
@@ -86,6 +91,8 @@ public:
     std::vector<std::string> calls;
     std::vector<SentFrame> sent;
     std::vector<CompareTimer> compares;
+    bool lineDown = false; // the start form refuses commands
+    int refused = 0;
 
 private:
     testsupport::ManualTimerClock& clock_;

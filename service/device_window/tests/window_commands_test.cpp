@@ -114,6 +114,52 @@ TEST_F(WindowCommands, TheResetButtonsPutTheirCommandsOnTheLineAndTheCycleGoesOn
     }
 }
 
+TEST_F(WindowCommands, DuringALossAClickedCommandIsRefusedInOneBoxAndGoesOutOnlyWhenTheDeviceIsBack) {
+    ASSERT_NO_FATAL_FAILURE(connect());
+    port->vanish();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << "the loss";
+    // Reset "Alarms/Faults" twice and a message reset: one box while it is open.
+    dialogs.onOpen = [this] {
+        window().cmdAlarmReset(0)->click();
+        window().cmdErrReset(0)->click();
+        runLine(400);
+        QCoreApplication::processEvents();
+    };
+    window().cmdAlarmReset(0)->click();
+    runLine(400);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 2u) << dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(dialogs.boxes[1].prompt,
+              QStringLiteral("The command was not sent: the connection to the serial port is lost.\r\n\r\n"
+                             "COM1 (/dev/ttyUSB0)"));
+    dialogs.onOpen = {};
+    // The polling goes on without a box while the line is away.
+    runLine(3000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+
+    // Back, the device answers the probe: commands go out again.
+    port->openablePorts.insert(1);
+    form->tmrZeroCommand_Timer();
+    ASSERT_TRUE(port->isOpen());
+    EXPECT_TRUE(form->awaitingAnswer());
+    // The search tick's turn comes to device 10 within three ticks.
+    runLine(700);
+    for (int tick = 0; tick < 3 && form->awaitingAnswer(); ++tick) {
+        form->tmrZeroCommand_Timer();
+        runLine(700);
+    }
+    EXPECT_FALSE(form->awaitingAnswer());
+    EXPECT_TRUE(commands().empty());
+    sent.clear();
+    window().cmdAlarmReset(0)->click();
+    runLine(400);
+    ASSERT_EQ(commands().size(), 1u);
+    EXPECT_EQ(commands()[0][3], 0x83);
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
 TEST_F(WindowCommands, IdentifyCarriesTheSerialNumberItsModuleShows) {
     QString error;
     ASSERT_TRUE(device.set(QStringLiteral("EXT_GetSerialNum(2)=4711"), error));

@@ -196,3 +196,35 @@ TEST_F(CycleTest, TheBuzzerResetAndTheMessageResetOnTheLine) {
     EXPECT_EQ(slice(window.sent[1].frame, 2, 8), hex({0x0A, 0x84, 0x00, 0xBC, 0x61, 0x4E, 0xFF, 0xFF}));
     EXPECT_EQ(cycle.RequestCode, 3);
 }
+
+TEST_F(CycleTest, OnALostLineACommandIsRefusedNotComparedAndTheDeviceIsNotAskedMore) {
+    cycle.DataDecoder(storedBlock(1, 12345678));
+    store(window.model, 0x8A, commandPayload(0x8A));
+    window.lineDown = true;
+    // The polling's own read requests are no commands: never refused.
+    clock.advanceMs(99 + 2 * (888 + 99));
+    EXPECT_EQ(window.codes(), (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(window.refused, 0);
+
+    window.sent.clear();
+    cycle.SendCommand(0x8A);
+    clock.advanceMs(299);
+    EXPECT_EQ(window.refused, 1);
+    EXPECT_TRUE(window.sent.empty());
+    EXPECT_TRUE(window.compares.empty()) << "its editor stays open to be sent again";
+    EXPECT_FALSE(cycle.CommandPending);
+    EXPECT_FALSE(cycle.tmrAutoSend.isEnabled());
+    EXPECT_FALSE(cycle.tmrTimeout.isEnabled());
+    clock.advanceMs(5000);
+    EXPECT_TRUE(window.sent.empty());
+
+    // The device answers on the line again: the cycle goes on, the command can be sent.
+    window.lineDown = false;
+    cycle.DataDecoder(storedBlock(3, 12345678));
+    clock.advanceMs(99);
+    EXPECT_EQ(window.codes(), (std::vector<int>{5}));
+    cycle.SendCommand(0x8A);
+    clock.advanceMs(299);
+    EXPECT_EQ(window.codes(), (std::vector<int>{5, 0x8A}));
+    EXPECT_EQ(window.compares, std::vector<CompareTimer>{CompareTimer::tmrCompareRelaySet});
+}

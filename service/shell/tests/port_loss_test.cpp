@@ -4,8 +4,10 @@
 #include "link/stored_telegram.h"
 #include "platform/indicator_box.h"
 #include "platform/program_pictures.h"
+#include "plugins/common/byte_conversions.h"
 #include "quenda_fixture.h"
 #include "service/base/mod_global.h"
+#include "service/shell/frm_connect.h"
 #include "service/shell/frm_interface.h"
 #include "testsupport/port_loss.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 
 using namespace quendatest;
 
@@ -26,13 +29,21 @@ public:
         window_.show();
     }
     QWidget* window() override { return &window_; }
-    void DataDecoder(const Bytes&) override { ++decoded; }
-    QString SerialNoCaption() const override { return QStringLiteral("42"); }
-    void StopRequests() override {}
+    // As the real window: every telegram writes the caption, a block 1 takes its device up.
+    void DataDecoder(const Bytes& telegram) override {
+        ++decoded;
+        window_.setWindowTitle(QStringLiteral("VESTRA TARVEN - [7/4/2007 3:17:38 PM]"));
+        if (telegram.size() > 7 && telegram[3] == 1)
+            serial = QString::number(Byte2ULong(telegram[4], telegram[5], telegram[6], telegram[7]));
+    }
+    QString SerialNoCaption() const override { return serial; }
+    void StopRequests() override { ++stopped; }
     void DeviceSelection(const QString&) override {}
     CaptionTargets* Captions() override { return nullptr; }
     QMainWindow window_;
+    QString serial = QStringLiteral("42");
     int decoded = 0;
+    int stopped = 0;
 };
 
 const QString kLost = QStringLiteral(" - COM1: connection lost");
@@ -93,23 +104,97 @@ TEST_F(QuendaPortLoss, ALostPortIsMarkedSaidOnceAndReopenedByTheSearchTick) {
     SetLanguage(gCurLanguage);
     EXPECT_EQ(form->windowTitle(), plain + kLost);
 
-    // Back: the next tick opens the port again and probes.
+    // Back: the next tick opens the port again and probes; the device window asks nothing of
+    // the old device, and until it answers the values stay marked as lost.
     port->openablePorts.insert(1);
     form->tmrZeroCommand_Timer();
     EXPECT_TRUE(port->isOpen());
     EXPECT_FALSE(form->portLost());
+    EXPECT_TRUE(form->awaitingAnswer());
+    EXPECT_EQ(shown->stopped, 1);
     EXPECT_FALSE(form->picReceive->lost());
     EXPECT_FALSE(port->takeWritten().isEmpty());
     EXPECT_EQ(form->searchTick(), tick + 1);
+    EXPECT_EQ(form->windowTitle(), plain + kLost);
+    EXPECT_EQ(shown->window_.windowTitle(), kCaption + kLost);
+
+    // The device shown answers: restored, above every caption it writes for a few seconds.
+    receive(quendaFrame(1, 42));
+    EXPECT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(form->awaitingAnswer());
     EXPECT_EQ(form->windowTitle(), plain + kBack);
     EXPECT_EQ(shown->window_.windowTitle(), kCaption + kBack);
-
-    // The device answers: the note has done its work.
     receive(quendaFrame(2, 42));
-    EXPECT_EQ(stored.size(), 1u);
+    EXPECT_EQ(shown->window_.windowTitle(), kCaption + kBack);
+    EXPECT_TRUE(form->backNoteTimer.isActive());
+    EXPECT_EQ(form->backNoteTimer.interval(), 5000);
+    form->backNoteTimer.start(1);
+    QTest::qWait(30);
     EXPECT_EQ(form->windowTitle(), plain);
+    EXPECT_EQ(shown->window_.windowTitle(), kCaption);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(QuendaPortLoss, ALineThatComesBackWithAnotherDeviceTakesItUpAsAtStart) {
+    port->vanish();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    form->tmrZeroCommand_Timer();
+    ASSERT_TRUE(port->isOpen());
+    port->takeWritten();
+
+    // Another device's blocks other than 1 are not taken; the old values stay marked.
+    receive(quendaFrame(2, 43));
+    EXPECT_EQ(shown->decoded, 0);
+    EXPECT_EQ(shown->window_.windowTitle(), kCaption + kLost);
+    // Its answer to the probe: the connect box, and the window takes it up.
+    receive(quendaFrame(1, 43));
+    EXPECT_EQ(shown->decoded, 1);
+    ASSERT_NE(form->connectWindow(), nullptr);
+    EXPECT_TRUE(form->connectWindow()->isVisible());
+    EXPECT_EQ(form->connectWindow()->windowTitle(), QStringLiteral("VESTRA TARVEN - 43"));
+    EXPECT_EQ(shown->serial, QStringLiteral("43"));
+    EXPECT_FALSE(form->awaitingAnswer());
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(QuendaPortLoss, ACommandDuringALossIsRefusedInOneBoxThatNeverStacks) {
+    EXPECT_FALSE(form->commandRefused()) << "a live line takes commands";
+    port->vanish();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    // Three clicks while the box is open: one box.
+    int refusedMeanwhile = 0;
+    dialogs.onOpen = [&] {
+        for (int i = 0; i < 2; ++i)
+            refusedMeanwhile += form->commandRefused() ? 1 : 0;
+        QCoreApplication::processEvents();
+    };
+    EXPECT_TRUE(form->commandRefused());
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "not inside the cycle's own call";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(refusedMeanwhile, 2);
+    EXPECT_EQ(dialogs.boxes[1].prompt,
+              QStringLiteral("The command was not sent: the connection to the serial port is lost.\r\n\r\n"
+                             "COM1 (/dev/ttyUSB0)"));
+    EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("VESTRA TARVEN"));
+    EXPECT_EQ(dialogs.boxes[1].style, vbExclamation | vbOKOnly);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+
+    // Back but not yet answered: still refused; answered: taken.
+    dialogs.onOpen = {};
+    form->tmrZeroCommand_Timer();
+    ASSERT_TRUE(port->isOpen());
+    EXPECT_TRUE(form->commandRefused());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    receive(quendaFrame(2, 42));
+    EXPECT_FALSE(form->commandRefused());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
 }
 
 TEST_F(QuendaPortLoss, WhileTheBoxIsOpenALossAfterAQuickReturnOpensNoSecondBox) {

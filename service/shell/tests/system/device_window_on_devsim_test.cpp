@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace quendasystem;
@@ -99,12 +100,34 @@ struct WindowOnDevsim {
     std::unique_ptr<Simulator> sim;
     std::unique_ptr<frmQuenda> form;
     frmDisplay* display = nullptr;
+    QByteArray simOut;
+
+    QString record() const { return dir.filePath(QStringLiteral("rec.txt")); }
+    // How many pseudo-terminals devsim opened after its first.
+    int reopened() {
+        simOut += sim->proc.readAllStandardOutput();
+        return int(simOut.count("pty /dev/"));
+    }
+    // The read requests devsim received for a serial since the record line containing mark.
+    QList<int> requestsSince(const QString& mark, const QString& serialBytes) const {
+        QList<int> blocks;
+        bool after = mark.isEmpty();
+        for (const QString& l : ReadLines(record())) {
+            if (l.contains(mark))
+                after = true;
+            const int at = int(l.indexOf(QStringLiteral(" in: 02 08 0A "))) + 5;
+            if (after && at >= 5 && l.mid(at + 12, 11) == serialBytes)
+                blocks << l.mid(at + 9, 2).toInt(nullptr, 16);
+        }
+        return blocks;
+    }
 
     void start(const QStringList& devsimArgs) {
         ResetQuendaGlobals();
         UseQuendaParts([this](frmDisplay* made) { display = made; });
         const QString link = dir.filePath(QStringLiteral("port1"));
-        sim = std::make_unique<Simulator>(devsimArgs + QStringList{QStringLiteral("--link"), link});
+        sim = std::make_unique<Simulator>(
+            devsimArgs + QStringList{QStringLiteral("--link"), link, QStringLiteral("--record"), record()});
         ASSERT_TRUE(sim->ready());
         const QString key = QString::fromLatin1(platform::kTolvadKey);
         ASSERT_TRUE(platform::WriteSettingText(QStringLiteral("Ports"), QStringLiteral("COM1"), link));
@@ -376,15 +399,28 @@ TEST(DeviceWindowOnDevsim, AnAirTemperatureSentWithoutAValueShowsAsNotReadableAn
     EXPECT_TRUE(t.dialogs.boxes.empty());
 }
 
+// While the line is lost or back but not yet answered, the values shown carry the note of the
+// loss; "connection restored" shows only above values of the device that has answered.
+void WatchTheNoteUntil(WindowOnDevsim& t, const QString& oldSerial, const std::function<bool()>& done,
+                       int ms) {
+    QElapsedTimer since;
+    since.start();
+    while (!done() && since.elapsed() < ms) {
+        QTest::qWait(20);
+        if (!t.display->isVisible() || t.display->SerialNoCaption() != oldSerial)
+            continue;
+        const QString title = t.display->windowTitle();
+        if (t.form->portLost() || t.form->awaitingAnswer()) {
+            ASSERT_TRUE(title.endsWith(QStringLiteral(" - COM1: connection lost"))) << title.toStdString();
+        }
+    }
+    ASSERT_TRUE(done()) << "not within " << ms << " ms";
+}
+
 TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack) {
     WindowOnDevsim t;
     ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10")}));
     TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
-    QByteArray out;
-    auto ptyLines = [&] {
-        out += t.sim->proc.readAllStandardOutput();
-        return int(out.count("pty /dev/"));
-    };
 
     // The pseudo-terminal closes under the live window: one box naming the port, the window
     // marked, within 3 s.
@@ -401,13 +437,51 @@ TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack
         << t.display->windowTitle().toStdString();
     EXPECT_TRUE(t.form->portLost());
 
-    // Back at the same path: answers again within 5 s, without a click.
-    TOLVAD_WAIT_TRUE(ptyLines() == 1, 6000);
-    since.restart();
-    TOLVAD_WAIT_TRUE(!t.display->windowTitle().contains(QStringLiteral("COM1:")), 5000);
-    EXPECT_LE(since.elapsed(), 5000);
+    // Back at the same path: the same device answers the search tick's probe and is polled
+    // again, without a click; only then is the connection called restored, for a few seconds.
+    TOLVAD_WAIT_TRUE(t.reopened() == 1, 6000);
+    const QString restored = QStringLiteral(" - COM1: connection restored");
+    ASSERT_NO_FATAL_FAILURE(WatchTheNoteUntil(
+        t, QStringLiteral("100234"), [&] { return t.display->windowTitle().endsWith(restored); }, 9000));
     EXPECT_FALSE(t.form->portLost());
     EXPECT_TRUE(t.form->comMSComm1().isOpen());
+    EXPECT_EQ(t.display->SerialNoCaption(), QStringLiteral("100234"));
+    EXPECT_TRUE(t.display->isVisible());
+    // It stays above the values that come in meanwhile, then goes.
+    QTest::qWait(1500);
+    EXPECT_TRUE(t.display->windowTitle().endsWith(restored)) << t.display->windowTitle().toStdString();
+    TOLVAD_WAIT_TRUE(!t.display->windowTitle().contains(QStringLiteral("COM1:")), 6000);
     EXPECT_TRUE(t.display->windowTitle().startsWith(QStringLiteral("VESTRA TARVEN - [")));
+    const QList<int> polled = t.requestsSince(QStringLiteral("back on"), kSerial100234);
+    EXPECT_TRUE(polled.contains(2) && polled.contains(3) && polled.contains(5)) << polled.size();
     EXPECT_EQ(t.dialogs.boxes.size(), 1u);
+}
+
+TEST(DeviceWindowOnDevsim, ADeviceReplacedAtTheLinkIsLookedForAndTakenUpAsAtStart) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+    ASSERT_EQ(t.display->SerialNoCaption(), QStringLiteral("100234"));
+
+    // The technician carries the adapter to the next detector.
+    t.sim->proc.write("replace 3000 100999\n");
+    TOLVAD_WAIT_TRUE(!t.dialogs.boxes.empty(), 3000);
+    QElapsedTimer since;
+    since.start();
+    ASSERT_NO_FATAL_FAILURE(WatchTheNoteUntil(
+        t, QStringLiteral("100234"),
+        [&] { return t.display->isVisible() && t.display->SerialNoCaption() == QStringLiteral("100999"); },
+        20000));
+    EXPECT_LE(since.elapsed(), 20000);
+    for (int i = 1; i < frmDisplay::kTabCount; ++i)
+        EXPECT_EQ(t.display->lblSerialNo(i)->text(), QStringLiteral("100999")) << i;
+    // The new device is asked for its blocks; the old one is not asked anything once the line
+    // is back.
+    const QList<int> polled = t.requestsSince(QStringLiteral("replaced by"), QStringLiteral("00 01 8A 87"));
+    EXPECT_TRUE(polled.contains(1) || polled.contains(2)) << polled.size();
+    EXPECT_TRUE(polled.contains(3) && polled.contains(5)) << polled.size();
+    EXPECT_TRUE(t.requestsSince(QStringLiteral("back on"), kSerial100234).isEmpty());
+    EXPECT_FALSE(t.display->windowTitle().contains(QStringLiteral("connection lost")))
+        << t.display->windowTitle().toStdString();
+    EXPECT_EQ(t.dialogs.boxes.size(), 1u) << t.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
 }
