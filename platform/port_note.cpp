@@ -10,7 +10,18 @@ namespace {
 QString portName(int number) {
     return QStringLiteral("COM") + QString::number(number);
 }
+
+// The note last put behind a device window's caption.
+constexpr char kNoteProperty[] = "tolvadPortNote";
 } // namespace
+
+QString CaptionWithoutPortNote(const QWidget& window) {
+    QString title = window.windowTitle();
+    const QString note = window.property(kNoteProperty).toString();
+    if (!note.isEmpty() && title.endsWith(note))
+        title.chop(note.size());
+    return title;
+}
 
 QString PortWithDevice(int portNumber) {
     return portName(portNumber) + QStringLiteral(" (") + SerialDevicePath(portNumber) + QStringLiteral(")");
@@ -28,6 +39,7 @@ void PortCaptionNote::show(QWidget& own, const std::vector<QWidget*>& deviceWind
         if (!suffix_.isEmpty() && title.endsWith(suffix_))
             title.chop(suffix_.size());
         w->setWindowTitle(title + suffix);
+        w->setProperty(kNoteProperty, suffix);
     }
     suffix_ = suffix;
     own.setWindowTitle(plainCaption_ + suffix_);

@@ -13,6 +13,10 @@ namespace platform {
 // How a message names a port: "COM1 (/dev/ttyUSB0)".
 QString PortWithDevice(int portNumber);
 
+// A device window's caption as the window wrote it, without the note a PortCaptionNote put
+// behind it (what a report head copies).
+QString CaptionWithoutPortNote(const QWidget& window);
+
 class PortCaptionNote {
 public:
     // Puts " - COMk: text" after the captions of own and of the device windows, in place of the

@@ -1,5 +1,6 @@
 #include "service/report/display_protocol_source.h"
 
+#include "platform/port_note.h"
 #include "service/base/caption_table.h"
 #include "service/base/globals.h"
 #include "service/base/mod_global.h"
@@ -12,8 +13,9 @@
 namespace report {
 
 QString DisplayProtocolSource::caption(const QString& control, int index) const {
+    // The caption as the window wrote it: a note of a lost port is no device value.
     if (control.isEmpty())
-        return display_.windowTitle();
+        return platform::CaptionWithoutPortNote(display_);
     const QObject* target = display_.Captions()->find(control, index);
     return target ? CaptionOf(target).value_or(QString()) : QString();
 }

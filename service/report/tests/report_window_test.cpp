@@ -100,6 +100,22 @@ TEST_F(ReportWindowTest, GoldenReportsOfThreeDevicesInGermanAndEnglish) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(ReportWindowTest, DuringALossTheHeadTakesTheCaptionWithoutThePortNote) {
+    showDevice(QString::fromLatin1(kMinimalDevice), 2);
+    window().show();
+    port->vanish();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    ASSERT_TRUE(window().windowTitle().endsWith(QStringLiteral(" - COM1: connection lost")))
+        << window().windowTitle().toStdString();
+    frmProtocol& report = createReport();
+    const QString text = report.SectionText(0);
+    EXPECT_EQ(text, testsupport::GoldenText(QStringLiteral(REPORT_GOLDEN_DIR "/minimal_en.txt"), text));
+    EXPECT_FALSE(text.contains(QStringLiteral("COM1"))) << linesOf(text)[3].toStdString();
+    // The window keeps its note.
+    EXPECT_TRUE(window().windowTitle().endsWith(QStringLiteral(" - COM1: connection lost")));
+}
+
 TEST_F(ReportWindowTest, TheWindowShowsBothSectionsInItsLanguage) {
     showDevice(QString::fromLatin1(kModulesOneAndThree), 2);
     frmProtocol& report = createReport();
