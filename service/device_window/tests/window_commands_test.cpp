@@ -389,6 +389,52 @@ TEST_F(WindowCommands, TheSettingsCompareWaitsForEveryBoxTheDeviceHasAndEveryTic
     }
 }
 
+TEST_F(WindowCommands, TheAirFlowCompareWaitsOnlyForTheBoxesTheDeviceHas) {
+    QString error;
+    ASSERT_TRUE(device.set(QStringLiteral("DET_GetHasFlow=1"), error));
+    ASSERT_NO_FATAL_FAILURE(connect());
+    frmDisplay& w = window();
+    const auto same = [&w] {
+        for (auto [text, label] :
+             {std::pair{w.txtAltitude, w.lblAltitude}, std::pair{w.txtAirPressure, w.lblAirPressure},
+              std::pair{w.txtFanVoltageNormal, w.lblFanVoltageNormal}})
+            text->setText(label->text());
+    };
+    const auto append = [](QLineEdit* box) { box->setText(box->text() + QStringLiteral("0")); };
+    // Altitude and air pressure belong to the air-flow monitoring; the fan voltage does not.
+    struct Difference {
+        const char* what;
+        QLineEdit* box;
+        bool hiddenWithoutAirFlow;
+    };
+    const Difference differences[] = {
+        {"altitude", w.txtAltitude, true},
+        {"air pressure", w.txtAirPressure, true},
+        {"fan voltage", w.txtFanVoltageNormal, false},
+    };
+    for (bool airFlow : {true, false}) {
+        if (!airFlow) {
+            ASSERT_TRUE(device.set(QStringLiteral("DET_GetHasFlow=0"), error));
+            runLine(1000);
+            ASSERT_TRUE(w.fraHasAirFlow(2)->isHidden());
+            ASSERT_FALSE(w.fraFanVoltageNormal->isHidden());
+        }
+        for (const Difference& d : differences) {
+            same();
+            append(d.box);
+            w.tmrCompareAirFlowSet.setEnabled(true);
+            runLine(300);
+            EXPECT_EQ(w.tmrCompareAirFlowSet.isEnabled(), airFlow || !d.hiddenWithoutAirFlow)
+                << d.what << (airFlow ? "" : " without air flow");
+            w.tmrCompareAirFlowSet.setEnabled(false);
+        }
+        same();
+        w.tmrCompareAirFlowSet.setEnabled(true);
+        runLine(100);
+        EXPECT_FALSE(w.tmrCompareAirFlowSet.isEnabled());
+    }
+}
+
 TEST_F(WindowCommands, TheSensorAlarmAndRelayComparesReadTheirLabelsAndTheDevicesMasks) {
     QString error;
     // Relay 3 ANDs rows 0 and 9, relays 1, 2 and 4 OR nothing, relay 5 has neither OR nor AND.
