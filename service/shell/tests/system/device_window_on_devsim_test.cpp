@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,6 +108,17 @@ struct WindowOnDevsim {
     int reopened() {
         simOut += sim->proc.readAllStandardOutput();
         return int(simOut.count("pty /dev/"));
+    }
+    // The time of day (ms) of the first record line after the one containing mark that contains
+    // what; -1 when there is none.
+    int firstAfter(const QString& mark, const QString& what) const {
+        bool after = false;
+        for (const QString& l : ReadLines(record())) {
+            if (after && l.contains(what))
+                return QTime::fromString(l.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
+            after = after || l.contains(mark);
+        }
+        return -1;
     }
     // The read requests devsim received for a serial since the record line containing mark.
     QList<int> requestsSince(const QString& mark, const QString& serialBytes) const {
@@ -443,6 +455,12 @@ TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack
     const QString restored = QStringLiteral(" - COM1: connection restored");
     ASSERT_NO_FATAL_FAILURE(WatchTheNoteUntil(
         t, QStringLiteral("100234"), [&] { return t.display->windowTitle().endsWith(restored); }, 9000));
+    const int noted = QTime::currentTime().msecsSinceStartOfDay();
+    // The device answered the probe before it was called restored, and before that it was
+    // asked nothing by the device window.
+    const int answered = t.firstAfter(QStringLiteral("back on"), QStringLiteral(" out ("));
+    ASSERT_GT(answered, 0);
+    EXPECT_GT(noted, answered);
     EXPECT_FALSE(t.form->portLost());
     EXPECT_TRUE(t.form->comMSComm1().isOpen());
     EXPECT_EQ(t.display->SerialNoCaption(), QStringLiteral("100234"));
@@ -454,6 +472,11 @@ TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack
     EXPECT_TRUE(t.display->windowTitle().startsWith(QStringLiteral("VESTRA TARVEN - [")));
     const QList<int> polled = t.requestsSince(QStringLiteral("back on"), kSerial100234);
     EXPECT_TRUE(polled.contains(2) && polled.contains(3) && polled.contains(5)) << polled.size();
+    for (int block : {2, 3, 5}) {
+        const int asked = t.firstAfter(QStringLiteral("back on"),
+                                       QStringLiteral(" in: 02 08 0A 0%1 00 01 87 8A").arg(block));
+        EXPECT_GT(asked, answered) << "block " << block << " asked before the device answered";
+    }
     EXPECT_EQ(t.dialogs.boxes.size(), 1u);
 }
 
