@@ -6,6 +6,7 @@
 #include "host/mod_language.h"
 #include "host/mod_port.h"
 #include "host/mod_settings.h"
+#include "host/plugin_line.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
@@ -270,6 +271,9 @@ void frmMain::mnuSchnittstelle_Click() {
     // The technician chose the port again: a library that would not load is tried once more.
     if (!cancelled)
         ForgetFailedPlugins();
-    if (changed)
+    if (changed) {
         PortReset();
+        if (port_->isOpen())
+            TellPluginsLine(*this, true);
+    }
 }

@@ -6,6 +6,7 @@
 #include "host/globals.h"
 #include "host/mod_language.h"
 #include "host/mod_port.h"
+#include "host/plugin_line.h"
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
 
@@ -52,6 +53,7 @@ void frmMain::onPortLost() {
                platform::PortWithDevice(lostPortNumber_) + QStringLiteral(" lost") +
                (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     showPortNote(PortNote::Lost);
+    TellPluginsLine(*this, false);
     reopenTimer.start();
     // Not inside the port's own call: the box runs the event loop.
     if (!portLostBoxOpen_)
@@ -86,6 +88,7 @@ void frmMain::tryReopenPort() {
     endPortLoss(true);
     // The idle poll again; the first burst after the reset is thrown away as after any open.
     PortReset();
+    TellPluginsLine(*this, true);
 }
 
 void frmMain::endPortLoss(bool back) {

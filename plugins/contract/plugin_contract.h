@@ -53,6 +53,12 @@ public:
     // for device 7 and DataDisp for every other family.
     virtual void DataDecoder(const Telegram& vaData) { DataDisp(vaData); }
 
+    // The host's serial line was lost (open false), or is open again as a new connection: the
+    // same port reopened or a port chosen by the technician (open true). A plug-in that polls
+    // its device pauses and resumes that polling here and returns true when this call did so,
+    // so the host logs it; the others keep the default. Must not release the plug-in.
+    virtual bool lineChanged(bool /*open*/) { return false; }
+
 signals:
     // A command payload for the device, first byte the device number; the host frames it
     // (device 7: with CRC-16 trailer).

@@ -1,0 +1,125 @@
+// The live plug-in hears when the line is lost and when it is open again as a new connection
+// (the lost port reopened, a port chosen in the port dialog); one that polls its device gets one
+// host-log line each way.
+#include "host/dlg_schnittstelle.h"
+#include "main_window_fixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+using namespace shelltest;
+
+namespace {
+
+// A plug-in that keeps what it was told; `polls` says whether it reports a pause or resume.
+class LinePlugin : public DisplayPlugin {
+public:
+    LinePlugin(bool polls, std::vector<bool>& told) : DisplayPlugin(1), polls_(polls), told_(told) {}
+    void FormLanguage(std::int32_t) override {}
+    void DataDisp(const Telegram&) override {}
+    bool lineChanged(bool open) override {
+        told_.push_back(open);
+        return polls_;
+    }
+
+private:
+    bool polls_;
+    std::vector<bool>& told_;
+};
+
+class PluginLine : public MainWindowTest {
+protected:
+    void hold(bool polls) {
+        form->manz7.reset(new LinePlugin(polls, told));
+        form->mintDisplayCount = 1;
+    }
+    QStringList pollingLines() const {
+        return logLines().filter(QStringLiteral(" -> display 7 (1) polling "));
+    }
+    void choosePort(int entry) {
+        dialogs.onModal = [entry](QDialog& d) {
+            auto& dlg = dynamic_cast<dlgSchnittstelle&>(d);
+            if (entry < 0) {
+                dlg.cmdCancelButton_Click();
+            } else {
+                dlg.cboPort->setCurrentIndex(entry);
+                dlg.cmdOKButton_Click();
+            }
+            return dlg.result();
+        };
+        form->mnuSchnittstelle_Click();
+    }
+
+    std::vector<bool> told;
+};
+
+} // namespace
+
+TEST_F(PluginLine, ALossAndTheReopenAreToldOnceEachAndLoggedForAPollingPlugin) {
+    loadOnPort1();
+    hold(true);
+    port->vanish();
+    EXPECT_EQ(told, std::vector<bool>{false});
+    QCoreApplication::processEvents(); // the loss box
+    // Tries that fail tell nothing.
+    port->openablePorts.erase(1);
+    form->tryReopenPort();
+    EXPECT_EQ(told, std::vector<bool>{false});
+    port->openablePorts.insert(1);
+    form->tryReopenPort();
+    ASSERT_TRUE(port->isOpen());
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+
+    const QStringList lines = pollingLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" -> display 7 (1) polling paused")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" -> display 7 (1) polling resumed")))
+        << lines[1].toStdString();
+    // The pause is logged after the loss, the resume after the port is open again.
+    const QStringList all = logLines();
+    EXPECT_LT(all.indexOf(QRegularExpression(QStringLiteral(".* lost$"))), all.indexOf(lines[0]));
+    EXPECT_LT(all.indexOf(QRegularExpression(QStringLiteral(".* open again$"))), all.indexOf(lines[1]));
+}
+
+TEST_F(PluginLine, APluginThatDoesNotPollIsToldButNothingIsLogged) {
+    loadOnPort1();
+    hold(false);
+    port->vanish();
+    QCoreApplication::processEvents();
+    form->tryReopenPort();
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(pollingLines().isEmpty());
+}
+
+// A port the technician chooses and that is open afterwards is a new connection; Cancel, or no
+// port, is not.
+TEST_F(PluginLine, APortChosenInTheDialogIsANewConnection) {
+    struct Case {
+        const char* what;
+        bool lostBefore;
+        int entry; // -1 Cancel
+        std::vector<bool> told;
+    };
+    const Case cases[] = {
+        {"the lost port, back", true, 1, {false, true}},  {"another port while lost", true, 2, {false, true}},
+        {"Cancel while lost", true, -1, {false}},         {"no port while lost", true, 0, {false}},
+        {"another port while polling", false, 2, {true}}, {"the same port again", false, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        told.clear();
+        loadOnPort1();
+        hold(true);
+        if (c.lostBefore) {
+            port->vanish();
+            QCoreApplication::processEvents();
+        }
+        port->openablePorts = {1, 2};
+        choosePort(c.entry);
+        EXPECT_EQ(told, c.told);
+    }
+}
