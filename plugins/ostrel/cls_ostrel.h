@@ -53,6 +53,10 @@ public:
     void DLLSettings(std::int16_t intTemp, std::int16_t intSmoke) override;
     // Device 7 has only DataDecoder; a DataDisp call is the same.
     void DataDisp(const Telegram& vaData) override { DataDecoder(vaData); }
+    // The line went: polling pauses (no read, no repeat; a command still reaches the host once).
+    // The line is back as a new connection: polling waits, as after construction, for a device
+    // to answer the host's probe. True when this call paused or resumed the polling.
+    bool lineChanged(bool open) override;
 
     // --- For the windows of this plug-in and for tests --------------------------------------
     frmOstrel* DeviceWindow() const;
@@ -80,6 +84,7 @@ public:
     bool LocParameterSent() const { return mblnLocParameterSent; }
     bool LearnStopSent() const { return mblnLearnStopSent; }
     bool SearchMode() const { return mblnSearchMode; }
+    bool LinePaused() const { return linePaused_; }
     bool AutoScan() const { return mblnAutoScan; }
     std::int16_t Temp() const { return mintTemp; }
     std::int16_t Smoke() const { return mintSmoke; }
@@ -213,6 +218,8 @@ private:
     // The incompatible-device question is open or was answered: polling rests, blocks are
     // dropped, and no second question can stack on the first.
     bool mblnIncompatible = false;
+    // The host's line is gone: nothing is read or repeated until it is back.
+    bool linePaused_ = false;
 
     std::int16_t mintTemp = 0;
     std::int16_t mintSmoke = 0;

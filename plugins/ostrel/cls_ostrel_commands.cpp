@@ -4,6 +4,7 @@
 #include "plugins/common/byte_conversions.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/ostrel_commands.h"
+#include "plugins/ostrel/ostrel_send_queue.h"
 #include "plugins/ostrel/ostrel_telegram.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 
@@ -101,6 +102,14 @@ void clsOstrel::BuildIndicatorTestCommand() {
 void clsOstrel::mfrmOstrel_notifySendCommand(std::int16_t intCmd, double dblSerialNo) {
     if (!mfrmOstrel)
         return;
+    // While the line is gone only a command of the technician goes out, once: no read, no
+    // repeat, and no follow-up read (which would ask after the line came back meanwhile).
+    const bool paused = linePaused_;
+    if (paused) {
+        mfrmOstrel->sendQueue()->tmrTimeout->stop();
+        if (intCmd >= 1 && intCmd <= 8)
+            return;
+    }
     // A stored parameter telegram goes out unchanged; one never stored is not sent.
     auto sendStored = [this](const Bytes& payload) {
         if (!payload.empty())
@@ -112,8 +121,9 @@ void clsOstrel::mfrmOstrel_notifySendCommand(std::int16_t intCmd, double dblSeri
             emit NotifySend(payload);
     };
     // The read that shows the command's result; it goes out with the next send tick.
-    auto followUp = [this, dblSerialNo](std::int16_t block) {
-        queueRead(block, dblSerialNo);
+    auto followUp = [this, dblSerialNo, paused](std::int16_t block) {
+        if (!paused)
+            queueRead(block, dblSerialNo);
         mblnCommandPending = false;
     };
 

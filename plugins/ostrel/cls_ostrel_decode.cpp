@@ -46,8 +46,11 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
     const std::int16_t N = header->block;
     if (S != mdblSerialNo) {
         // Another device: its data and the editors start afresh. The send slot, the modes,
-        // the localisation tab and the logs keep their state.
+        // the localisation tab and the logs keep their state. The window would show the old
+        // device's values under the new serial: it gives way to the collecting window until
+        // the new device's first complete set, as after a search choice.
         w->setWindowTitle(QString());
+        w->hide();
         mclsValues->DeleteDataArrays();
         mblnSettingsSent = false;
         mblnAirFlowInitSent = false;
@@ -169,6 +172,32 @@ void clsOstrel::RequestNext(double dblSerialNo, std::int16_t intNr) {
     w->ResetTimeout(true);
     w->SendCommand(K, dblSerialNo);
     w->ReadyToSend(true);
-    if (!mblnAutoScan)
+    // While the line is gone nothing may be repeated.
+    if (!mblnAutoScan && !linePaused_)
         w->sendQueue()->RunTimers();
+}
+
+bool clsOstrel::lineChanged(bool open) {
+    if (!mfrmOstrel)
+        return false;
+    frmOstrel* w = mfrmOstrel;
+    OstrelSendQueue* queue = w->sendQueue();
+    if (!open) {
+        if (linePaused_)
+            return false;
+        linePaused_ = true;
+        // No repeat while nothing can go out. The send timer goes on: a command the technician
+        // gives meanwhile still reaches the host once, which says that it cannot be sent.
+        queue->tmrTimeout->stop();
+        frmOstrel::EnableTimer(queue->tmrAutoSend);
+        return true;
+    }
+    const bool wasPaused = linePaused_;
+    linePaused_ = false;
+    // A new connection: nothing asked before is waited for, and another device may be on the
+    // line. Polling rests as after construction until a device answers the host's probe.
+    queue->tmrTimeout->stop();
+    w->ReadyToSend(false);
+    mblnCommandPending = false;
+    return wasPaused;
 }

@@ -1,0 +1,220 @@
+// clsOstrel when the host's line goes and comes back: polling pauses without a read or a
+// repeat, a command given meanwhile still reaches the host once, and the line that is back is a
+// new connection on which the plug-in waits for whichever device answers the host's probe.
+#include "plugins/ostrel/cls_ostrel.h"
+
+#include "plugins/ostrel/ostrel_send_queue.h"
+#include "plugins/ostrel/tests/ostrel_command_inputs.h"
+#include "plugins/ostrel/window/frm_collect_data.h"
+#include "plugins/ostrel/window/frm_ostrel.h"
+#include "testsupport/test_support.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using ostreltest::Block;
+
+namespace {
+
+Bytes DeviceBlock(int block, std::uint32_t serial) {
+    if (block == 3)
+        return Block(3, serial, {{10, {1}}});
+    if (block == 2)
+        return ostreltest::LimitsBlock(serial);
+    if (block == 4)
+        return ostreltest::SettingsBlock(serial);
+    return Block(block, serial);
+}
+
+class OstrelLine : public ::testing::Test {
+protected:
+    OstrelLine() : plugin(std::make_unique<clsOstrel>()) {
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
+                         [this](const std::vector<std::uint8_t>& d) {
+                             sent.push_back(d);
+                             if (onSend)
+                                 onSend(d);
+                         });
+        plugin->SetCommandInputs(&inputs);
+    }
+
+    frmOstrel* window() const { return plugin->DeviceWindow(); }
+    OstrelSendQueue* queue() const { return window()->sendQueue(); }
+
+    void answer(int block, std::uint32_t serial = 258) {
+        plugin->FormLanguage(2);
+        plugin->DLLSettings(1, 1);
+        plugin->DataDecoder(DeviceBlock(block, serial));
+    }
+    // One tick of the send timer: the code and serial of what went out, {0, 0} for nothing.
+    std::pair<int, std::uint32_t> tick() {
+        const std::size_t before = sent.size();
+        queue()->tmrAutoSend_Timer();
+        if (sent.size() == before)
+            return {0, 0};
+        const Bytes& s = sent.back();
+        return {s[1],
+                std::uint32_t(s[2]) << 24 | std::uint32_t(s[3]) << 16 | std::uint32_t(s[4]) << 8 | s[5]};
+    }
+    void firstPass(std::uint32_t serial = 258) {
+        answer(1, serial);
+        for (int expected = 2; expected <= 8; ++expected) {
+            ASSERT_EQ(tick(), std::make_pair(expected, serial));
+            answer(expected, serial);
+        }
+    }
+    // What goes out on the timers themselves, running for a while.
+    std::size_t sentWhileRunning(int ms) {
+        const std::size_t before = sent.size();
+        QTest::qWait(ms);
+        return sent.size() - before;
+    }
+
+    testsupport::DialogRecorder dialogs;
+    ostreltest::FakeInputs inputs;
+    std::unique_ptr<clsOstrel> plugin;
+    std::vector<Bytes> sent;
+    std::function<void(const Bytes&)> onSend;
+};
+
+} // namespace
+
+TEST_F(OstrelLine, ALostLineStopsTheReadsAndTheirRepeats) {
+    // Waiting for an answer (the repeat runs) and queued (a read is ready to go).
+    for (const bool waiting : {true, false}) {
+        plugin = std::make_unique<clsOstrel>();
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
+                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        firstPass();
+        if (waiting) {
+            ASSERT_EQ(tick(), std::make_pair(4, 258u));
+        }
+        ASSERT_TRUE(queue()->tmrTimeout->isActive());
+
+        EXPECT_TRUE(plugin->lineChanged(false)) << waiting;
+        EXPECT_TRUE(plugin->LinePaused());
+        // Said once: a second loss report changes nothing more.
+        EXPECT_FALSE(plugin->lineChanged(false));
+        EXPECT_FALSE(queue()->tmrTimeout->isActive());
+        EXPECT_EQ(sentWhileRunning(1900), 0u) << waiting;
+        EXPECT_EQ(tick(), std::make_pair(0, 0u));
+        queue()->tmrTimeout_Timer();
+        EXPECT_EQ(tick(), std::make_pair(0, 0u));
+        EXPECT_FALSE(queue()->tmrTimeout->isActive());
+    }
+}
+
+TEST_F(OstrelLine, ACommandDuringTheLossReachesTheHostOnceAndIsNotRepeated) {
+    struct Case {
+        void (frmOstrel::*signal)();
+        int code;
+        bool timersStoppedBefore; // the pass before the loss ended incomplete
+    };
+    const Case cases[] = {
+        {&frmOstrel::NotifyResetMessages, 133, false},
+        {&frmOstrel::NotifySendSettings, 129, false},
+        {&frmOstrel::NotifyResetAlarmFault, 132, true},
+    };
+    for (const Case& c : cases) {
+        plugin = std::make_unique<clsOstrel>();
+        plugin->SetCommandInputs(&inputs);
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
+                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        firstPass();
+        if (c.timersStoppedBefore) {
+            answer(1, 4711);
+            answer(8, 4711); // an incomplete pass: polling rests
+            ASSERT_FALSE(queue()->tmrAutoSend->isActive());
+        }
+        plugin->lineChanged(false);
+        sent.clear();
+
+        (window()->*c.signal)();
+        EXPECT_EQ(sentWhileRunning(2000), 1u) << c.code;
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][0], 0x07);
+        EXPECT_EQ(sent[0][1], c.code);
+        EXPECT_FALSE(plugin->CommandPending());
+        // Neither a repeat nor the read that would show the result follows.
+        EXPECT_FALSE(queue()->tmrTimeout->isActive());
+        EXPECT_EQ(tick(), std::make_pair(0, 0u));
+        EXPECT_EQ(sent.size(), 1u) << c.code;
+    }
+}
+
+TEST_F(OstrelLine, ALineLostWhileACommandGoesOutGetsNoFollowUpAndNoRepeat) {
+    firstPass();
+    // The host finds the port gone while it sends the command.
+    onSend = [this](const Bytes& d) {
+        if (d[1] == 133)
+            plugin->lineChanged(false);
+    };
+    emit window()->NotifyResetMessages();
+    ASSERT_EQ(tick(), std::make_pair(133, 258u));
+    sent.clear();
+    EXPECT_EQ(sentWhileRunning(2000), 0u);
+    EXPECT_FALSE(queue()->tmrTimeout->isActive());
+    EXPECT_EQ(tick(), std::make_pair(0, 0u));
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(OstrelLine, TheLineBackWaitsForTheProbeAnswerAndTakesAnotherDeviceAsNew) {
+    firstPass();
+    ASSERT_EQ(tick(), std::make_pair(4, 258u));
+    plugin->lineChanged(false);
+    EXPECT_TRUE(plugin->lineChanged(true));
+    EXPECT_FALSE(plugin->LinePaused());
+    EXPECT_FALSE(plugin->lineChanged(true));
+
+    // The old serial is not asked for again: polling rests until a device answers the probe.
+    EXPECT_FALSE(queue()->ready());
+    EXPECT_FALSE(queue()->tmrTimeout->isActive());
+    EXPECT_EQ(sentWhileRunning(1900), 0u);
+    EXPECT_EQ(tick(), std::make_pair(0, 0u));
+
+    // Another device answers: it is a new one, collected from block 1 and then shown.
+    sent.clear();
+    ASSERT_TRUE(window()->isVisible());
+    answer(1, 300);
+    EXPECT_TRUE(window()->windowTitle().isEmpty());
+    // 258's values are not shown under 300's serial.
+    EXPECT_FALSE(window()->isVisible());
+    ASSERT_TRUE(plugin->CollectDataWindow()->isVisible());
+    EXPECT_EQ(plugin->CollectDataWindow()->windowTitle(), QStringLiteral("VESTRA MIRDAN - 300"));
+    for (int block = 2; block <= 8; ++block) {
+        ASSERT_EQ(tick(), std::make_pair(block, 300u));
+        answer(block, 300);
+    }
+    EXPECT_FALSE(window()->windowTitle().isEmpty());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(plugin->CollectDataWindow()->isVisible());
+    EXPECT_EQ(window()->lblSerialNo(0)->text(), QStringLiteral("300"));
+    for (const Bytes& s : sent)
+        EXPECT_NE(s[5], 0x02) << "a request for 258 after the line came back";
+}
+
+TEST_F(OstrelLine, TheSameDeviceBackCarriesOnWithItsWindow) {
+    firstPass();
+    ASSERT_TRUE(window()->isVisible());
+    plugin->lineChanged(false);
+    plugin->lineChanged(true);
+    answer(1, 258);
+    EXPECT_FALSE(window()->windowTitle().isEmpty());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(plugin->CollectDataWindow()->isVisible());
+    EXPECT_EQ(tick(), std::make_pair(2, 258u));
+    EXPECT_TRUE(queue()->tmrTimeout->isActive());
+}
+
+TEST_F(OstrelLine, AnotherPortChosenWhilePollingIsANewConnectionToo) {
+    firstPass();
+    ASSERT_EQ(tick(), std::make_pair(4, 258u));
+    // Not paused before, so there is nothing to log as resumed; still the old request ends.
+    EXPECT_FALSE(plugin->lineChanged(true));
+    EXPECT_FALSE(queue()->tmrTimeout->isActive());
+    EXPECT_EQ(sentWhileRunning(1900), 0u);
+    answer(1, 258);
+    EXPECT_EQ(tick(), std::make_pair(2, 258u));
+}
