@@ -117,7 +117,9 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
             scan->AddDevice(S);
         if (N == 8) {
             w->sendQueue()->StopTimers();
-            if (scan && mclsValues && mclsValues->CheckDataArrays(S) == 0)
+            // The counter and the marks are of saved devices: one without a serial number is
+            // never saved, so it stays listed and unmarked.
+            if (scan && S != 0 && mclsValues && mclsValues->CheckDataArrays(S) == 0)
                 scan->MarkDevice(S);
         } else {
             RequestNext(S, N);

@@ -308,6 +308,31 @@ TEST_F(OstrelSearch, AnIncompleteScanPassLeavesTheDeviceUnmarked) {
     EXPECT_EQ(dialogs.beeps, 0);
 }
 
+TEST_F(OstrelSearch, TheScanCountsOnlyWhatWasSavedNotADeviceWithoutASerial) {
+    firstPass();
+    dialogs.fileChoices.push_back(QStringLiteral("/tmp/scan/List.txt"));
+    window()->mnuDeviceAutoScan->trigger();
+    stores.clear();
+    for (const std::uint32_t serial : {0u, 4711u}) {
+        answer(1, serial);
+        for (int block = 2; block <= 8; ++block) {
+            ASSERT_EQ(tick(), std::make_pair(block, serial));
+            answer(block, serial);
+        }
+    }
+    // Serial 0 has no file name of its own: nothing saved, so neither marked, beeped nor counted.
+    ASSERT_EQ(stores.size(), 2u);
+    EXPECT_EQ(stores[0].serial, 4711.0);
+    EXPECT_EQ(stores[1].serial, 4711.0);
+    EXPECT_EQ(stores[1].path, QStringLiteral("/tmp/scan/List.txt"));
+    QListWidget* work = scan()->lstOstrelAutoScanList[0];
+    EXPECT_EQ(entries(work), (QStringList{QStringLiteral("0"), QStringLiteral("4711")}));
+    EXPECT_FALSE(work->item(0)->isSelected());
+    EXPECT_TRUE(work->item(1)->isSelected());
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("1"));
+}
+
 TEST_F(OstrelSearch, EndingTheScanShowsTheCollectingWindowAndWaitsForTheNextProbeAnswer) {
     for (const bool closeBox : {false, true}) {
         firstPass();
