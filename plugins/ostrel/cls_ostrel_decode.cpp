@@ -174,8 +174,7 @@ void clsOstrel::RequestNext(double dblSerialNo, std::int16_t intNr) {
     w->ResetTimeout(true);
     w->SendCommand(K, dblSerialNo);
     w->ReadyToSend(true);
-    // While the line is gone nothing may be repeated.
-    if (!mblnAutoScan && !linePaused_)
+    if (!mblnAutoScan)
         w->sendQueue()->RunTimers();
 }
 

@@ -160,6 +160,22 @@ TEST_F(OstrelLine, ALineLostWhileACommandGoesOutGetsNoFollowUpAndNoRepeat) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(OstrelLine, TheLineBackWhileTheHostRefusesACommandAsksNothingOfTheOldDevice) {
+    firstPass();
+    plugin->lineChanged(false);
+    // The host's box about the refused command is open while the port comes back.
+    onSend = [this](const Bytes& d) {
+        if (d[1] == 133)
+            plugin->lineChanged(true);
+    };
+    emit window()->NotifyResetMessages();
+    ASSERT_EQ(tick(), std::make_pair(133, 258u));
+    sent.clear();
+    EXPECT_EQ(sentWhileRunning(1900), 0u);
+    EXPECT_EQ(tick(), std::make_pair(0, 0u));
+    EXPECT_FALSE(queue()->tmrTimeout->isActive());
+}
+
 TEST_F(OstrelLine, TheLineBackWaitsForTheProbeAnswerAndTakesAnotherDeviceAsNew) {
     firstPass();
     ASSERT_EQ(tick(), std::make_pair(4, 258u));
