@@ -5,6 +5,7 @@
 // new device, the same one (`vanish`) carrying on in its window.
 #include "host/cls_log.h"
 #include "host/tests/system/host_on_devsim.h"
+#include "platform/clock.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "testsupport/wait.h"
@@ -70,7 +71,7 @@ struct OstrelOnALine {
 
 } // namespace
 
-TEST(OstrelLine, AnotherDetectorAtTheSameLinkIsFoundReadAndShown) {
+TEST(OstrelLineEndToEnd, AnotherDetectorAtTheSameLinkIsFoundReadAndShown) {
     OstrelOnALine t;
     ASSERT_NO_FATAL_FAILURE(t.start());
     frmOstrel* w = ShownWindow<frmOstrel>();
@@ -100,13 +101,14 @@ TEST(OstrelLine, AnotherDetectorAtTheSameLinkIsFoundReadAndShown) {
     EXPECT_EQ(log.filter(QStringLiteral(" -> display 7 (1) polling paused")).size(), 1);
     EXPECT_EQ(log.filter(QStringLiteral(" -> display 7 (1) polling resumed")).size(), 1);
     // The AutoSave file of the new detector.
-    const QString autoSave = t.host.path(QStringLiteral("AutoSave/Mirdan_300_%1.tv3")
-                                             .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QString autoSave =
+        t.host.path(QStringLiteral("AutoSave/Mirdan_300_%1.tv3")
+                        .arg(platform::Now().date().toString(QStringLiteral("yyyyMMdd"))));
     TOLVAD_WAIT_TRUE(QFile::exists(autoSave), 5000);
     t.host.stop();
 }
 
-TEST(OstrelLine, TheSameDetectorBackCarriesOnInItsWindow) {
+TEST(OstrelLineEndToEnd, TheSameDetectorBackCarriesOnInItsWindow) {
     OstrelOnALine t;
     ASSERT_NO_FATAL_FAILURE(t.start());
     frmOstrel* w = ShownWindow<frmOstrel>();
