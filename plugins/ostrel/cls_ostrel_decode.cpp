@@ -30,6 +30,9 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
     if (!header || !received)
         return;
     frmOstrel* w = mfrmOstrel;
+    // A telegram comes only over an open line: a pause the host did not end (a port opened
+    // some other way) must not keep polling from ever going on.
+    linePaused_ = false;
 
     mdatTelegram = *received;
     if (!mclsValues)

@@ -224,6 +224,16 @@ TEST_F(OstrelLine, TheSameDeviceBackCarriesOnWithItsWindow) {
     EXPECT_TRUE(queue()->tmrTimeout->isActive());
 }
 
+TEST_F(OstrelLine, ATelegramEndsAPauseTheHostDidNotEnd) {
+    firstPass();
+    plugin->lineChanged(false);
+    // The port opened again some other way, and the device answers the probe.
+    answer(1);
+    EXPECT_FALSE(plugin->LinePaused());
+    EXPECT_EQ(tick(), std::make_pair(2, 258u));
+    EXPECT_TRUE(queue()->tmrTimeout->isActive());
+}
+
 TEST_F(OstrelLine, AnotherPortChosenWhilePollingIsANewConnectionToo) {
     firstPass();
     ASSERT_EQ(tick(), std::make_pair(4, 258u));
