@@ -115,12 +115,16 @@ void frmMain::reopenKeptLoss() {
     gPort = std::int16_t(lostPortNumber_);
     bool changed = false;
     if (OpenPort(*port_, gPort, changed) == 0 && port_->isOpen()) {
-        if (portLost_)
+        const bool wasLost = portLost_;
+        if (wasLost)
             gLog().Out(LogTimePrefix() + QStringLiteral(" -> Port ") +
                        platform::PortWithDevice(lostPortNumber_) + QStringLiteral(" open again"));
         portLost_ = false;
         awaitingDevice_ = true;
         PortReset();
+        // The reload ended the wait: a plug-in that rested for the line looks for its device.
+        if (wasLost)
+            TellPluginsLine(*this, true);
     } else {
         portLost_ = true;
         awaitingDevice_ = false;

@@ -2,10 +2,12 @@
 // (the lost port reopened, a port chosen in the port dialog); one that polls its device gets one
 // host-log line each way.
 #include "host/dlg_schnittstelle.h"
+#include "host/frm_sprachauswahl.h"
 #include "main_window_fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 using namespace shelltest;
@@ -122,4 +124,24 @@ TEST_F(PluginLine, APortChosenInTheDialogIsANewConnection) {
         choosePort(c.entry);
         EXPECT_EQ(told, c.told);
     }
+}
+
+// A language change while the port is lost reopens it in its reload when the device is back
+// by then: that ends the rest of a polling plug-in as the reopen timer's try would.
+TEST_F(PluginLine, ALanguageChangeThatReopensTheLostPortTellsThePlugin) {
+    loadOnPort1();
+    hold(true);
+    port->vanish();
+    QCoreApplication::processEvents();
+    dialogs.onModal = [](QDialog& d) {
+        auto& lang = dynamic_cast<frmSprachauswahl&>(d);
+        lang.optSprache[2]->setChecked(true);
+        lang.cmdOK_Click();
+        return lang.result();
+    };
+    form->mnuSprache_Click();
+    ASSERT_TRUE(port->isOpen());
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    // The reload counts no display open (its load sets the count to 0), so the line says 0.
+    EXPECT_EQ(logLines().filter(QStringLiteral(" -> display 7 (0) polling resumed")).size(), 1);
 }
