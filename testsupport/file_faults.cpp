@@ -2,8 +2,13 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -47,6 +52,114 @@ LateFifoWriter::LateFifoWriter(const QString& fifo, std::chrono::milliseconds de
 LateFifoWriter::~LateFifoWriter() {
     stop_ = true;
     thread_.join();
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+namespace {
+// Root's ways past file permissions: CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER.
+constexpr unsigned kOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+
+// The calling thread's capabilities (capget/capset act on one thread).
+bool threadCapabilities(__user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capget, &header, data) == 0;
+}
+
+bool setThreadCapabilities(__user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// True when a file without any permission cannot be opened for reading by this thread.
+QString permissionsProblem() {
+    char name[] = "/tmp/tolvad-permissions-XXXXXX";
+    const int made = mkstemp(name);
+    if (made < 0)
+        return QStringLiteral("no file to try permissions on in /tmp");
+    ::close(made);
+    ::chmod(name, 0);
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    const int cause = errno;
+    ::unlink(name);
+    if (fd >= 0) {
+        ::close(fd);
+        return QStringLiteral("a file without read permission is still read (root's override is still on)");
+    }
+    return cause == EACCES ? QString()
+                           : QStringLiteral("unexpected error: ") + QString::fromLocal8Bit(strerror(cause));
+}
+} // namespace
+
+PermissionsHold::PermissionsHold() {
+    __user_cap_data_struct data[2] = {};
+    if (threadCapabilities(data) && (data[0].effective & kOverrides) != 0) {
+        effective_[0] = data[0].effective;
+        effective_[1] = data[1].effective;
+        data[0].effective &= ~kOverrides;
+        lowered_ = setThreadCapabilities(data);
+        if (!lowered_)
+            problem_ = QStringLiteral("capset: ") + QString::fromLocal8Bit(strerror(errno));
+    }
+    if (problem_.isEmpty())
+        problem_ = permissionsProblem();
+}
+
+PermissionsHold::~PermissionsHold() {
+    if (!lowered_)
+        return;
+    __user_cap_data_struct data[2] = {};
+    if (!threadCapabilities(data))
+        return;
+    data[0].effective = effective_[0];
+    data[1].effective = effective_[1];
+    setThreadCapabilities(data);
+}
+
+ReadOnlyMedium::ReadOnlyMedium() {
+    char point[] = "/tmp/tolvad-medium-XXXXXX";
+    if (!mkdtemp(point)) {
+        problem_ = QStringLiteral("no folder for the medium's mount point in /tmp");
+        return;
+    }
+    mountPoint_ = QString::fromLocal8Bit(point);
+    QStringList arguments;
+    // Root makes a mount namespace of its own; anyone else first a user namespace as its root.
+    if (geteuid() != 0)
+        arguments << QStringLiteral("--map-root-user");
+    arguments << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+              << QStringLiteral("sh") << QStringLiteral("-c")
+              << QStringLiteral("mount -t tmpfs -o ro,size=64k tolvad-medium \"$1\" && echo mounted && "
+                                "exec sleep 600")
+              << QStringLiteral("medium") << mountPoint_;
+    helper_.setProcessChannelMode(QProcess::SeparateChannels);
+    helper_.start(QStringLiteral("unshare"), arguments);
+    if (!helper_.waitForStarted(5000)) {
+        problem_ = QStringLiteral("unshare (util-linux) did not start: ") + helper_.errorString();
+        return;
+    }
+    QByteArray said;
+    while (!said.contains("mounted\n") && helper_.state() == QProcess::Running &&
+           helper_.waitForReadyRead(5000))
+        said += helper_.readAllStandardOutput();
+    if (!said.contains("mounted\n")) {
+        helper_.waitForFinished(1000);
+        problem_ = QStringLiteral("no read-only mount in a private mount namespace: ") +
+                   QString::fromLocal8Bit(helper_.readAllStandardError()).trimmed();
+        return;
+    }
+    folder_ = QStringLiteral("/proc/%1/root%2").arg(helper_.processId()).arg(mountPoint_);
+}
+
+ReadOnlyMedium::~ReadOnlyMedium() {
+    if (helper_.state() != QProcess::NotRunning) {
+        helper_.kill();
+        helper_.waitForFinished(5000);
+    }
+    if (!mountPoint_.isEmpty())
+        ::rmdir(QFile::encodeName(mountPoint_).constData());
 }
 
 } // namespace testsupport

@@ -1,6 +1,8 @@
 #pragma once
-// Files that fail for real: a size limit that makes writes fail as on a full disk, and named
-// pipes that would keep a reader waiting.
+// Files that fail for real: a size limit that makes writes fail as on a full disk, named
+// pipes that would keep a reader waiting, file permissions that hold for root too, and a
+// read-only medium.
+#include <QProcess>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -42,6 +44,49 @@ public:
 private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
+};
+
+// While it lives, file permissions hold for the calling thread even when it runs as root (as CI
+// does): root's overrides of read, write and search permission and of file ownership are
+// lowered from the thread's effective capabilities, and raised again when it ends. Files the
+// test touches are handled on the thread that made it. For any other user permissions hold
+// anyway. active() says whether a file without read permission now refuses this thread;
+// problem() says why not.
+class PermissionsHold {
+public:
+    PermissionsHold();
+    ~PermissionsHold();
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+    bool active() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+
+private:
+    bool lowered_ = false;
+    unsigned effective_[2] = {0, 0};
+    QString problem_;
+};
+
+// A read-only medium: an empty tmpfs mounted read-only in a private mount namespace of a small
+// helper process (`unshare`, run as root, or with a user namespace of its own otherwise), reached
+// through the helper's /proc/PID/root. Writes there fail with EROFS; the test process and every
+// other process keep their own mounts, and the medium is gone with the helper.
+class ReadOnlyMedium {
+public:
+    ReadOnlyMedium();
+    ~ReadOnlyMedium();
+    ReadOnlyMedium(const ReadOnlyMedium&) = delete;
+    ReadOnlyMedium& operator=(const ReadOnlyMedium&) = delete;
+    // The medium's root folder as the test process reaches it; empty when it is not there.
+    QString folder() const { return folder_; }
+    // Why there is no medium; empty when there is one.
+    QString problem() const { return problem_; }
+
+private:
+    QProcess helper_;
+    QString mountPoint_;
+    QString folder_;
+    QString problem_;
 };
 
 } // namespace testsupport

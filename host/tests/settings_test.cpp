@@ -2,6 +2,7 @@
 #include "host/mod_settings.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"
 
 #include <QFile>
@@ -86,6 +87,8 @@ TEST_F(SettingsTest, ReadsAHandWrittenFileWithoutWriteAccess) {
     writeIni(registry.path(), "[SOFTWARE]\nHalvern\\Tolvad3\\Language=2\nHalvern\\Tolvad3\\Port=0\n"
                               "Halvern\\Tolvad3\\Path=/a, b\n");
     QFile::setPermissions(registry.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const testsupport::PermissionsHold permissions;
+    ASSERT_TRUE(permissions.active()) << permissions.problem().toStdString();
     ASSERT_TRUE(ReadLanguageSetting());
     EXPECT_EQ(gLanguage, 2);
     GetPortSetting();

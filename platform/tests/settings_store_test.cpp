@@ -13,7 +13,6 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -68,7 +67,11 @@ TEST(SettingsStore, CommentsAndLinesNotUnderstoodStay) {
 
     // The same value again: not a byte changes, and a read-only file is no obstacle.
     QFile::setPermissions(registry.path(), QFile::ReadOwner);
-    EXPECT_TRUE(platform::WriteSettingText(kKey, QStringLiteral("Language"), QStringLiteral("2")));
+    {
+        const testsupport::PermissionsHold permissions;
+        ASSERT_TRUE(permissions.active()) << permissions.problem().toStdString();
+        EXPECT_TRUE(platform::WriteSettingText(kKey, QStringLiteral("Language"), QStringLiteral("2")));
+    }
     EXPECT_EQ(readAll(registry.path()), kHandEdited);
     QFile::setPermissions(registry.path(), QFile::ReadOwner | QFile::WriteOwner);
 
@@ -117,12 +120,17 @@ TEST(SettingsStore, AFileThatIsNoSettingsFileIsLeftAloneAndNamed) {
         EXPECT_FALSE(platform::ReadSettingText(kKey, QStringLiteral("Port")));
         EXPECT_FALSE(platform::WriteSettingText(kKey, QStringLiteral("Port"), QStringLiteral("2")));
     }
-    if (geteuid() != 0) {
+    {
+        // A file that cannot be read.
         testsupport::ScopedRegistry registry;
         writeAll(registry.path(), kHandEdited);
         QFile::setPermissions(registry.path(), QFile::WriteOwner);
-        EXPECT_EQ(platform::UnreadableSettingsFile(), registry.path());
-        EXPECT_FALSE(platform::WriteSettingText(kKey, QStringLiteral("Port"), QStringLiteral("2")));
+        {
+            const testsupport::PermissionsHold permissions;
+            ASSERT_TRUE(permissions.active()) << permissions.problem().toStdString();
+            EXPECT_EQ(platform::UnreadableSettingsFile(), registry.path());
+            EXPECT_FALSE(platform::WriteSettingText(kKey, QStringLiteral("Port"), QStringLiteral("2")));
+        }
         QFile::setPermissions(registry.path(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(readAll(registry.path()), kHandEdited);
     }
@@ -144,12 +152,16 @@ TEST(SettingsStore, AWriteThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(readAll(registry.path()), big);
     EXPECT_EQ(QDir(registry.folder()).entryList(QDir::Files), QStringList{QStringLiteral("registry.ini")});
 
-    if (geteuid() != 0) {
-        QFile::setPermissions(registry.folder(), QFile::ReadOwner | QFile::ExeOwner);
+    // A folder that takes no new file.
+    QFile::setPermissions(registry.folder(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const testsupport::PermissionsHold permissions;
+        ASSERT_TRUE(permissions.active()) << permissions.problem().toStdString();
         EXPECT_FALSE(platform::WriteSettingText(kKey, QStringLiteral("Language"), QStringLiteral("4")));
-        QFile::setPermissions(registry.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        EXPECT_EQ(readAll(registry.path()), big);
     }
+    QFile::setPermissions(registry.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readAll(registry.path()), big);
+    EXPECT_EQ(QDir(registry.folder()).entryList(QDir::Files), QStringList{QStringLiteral("registry.ini")});
 }
 
 TEST(SettingsStore, ALinkedSettingsFileStaysALink) {

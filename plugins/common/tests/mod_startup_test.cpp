@@ -2,6 +2,7 @@
 // read without writing anything, and whatever it holds only becomes a number or 0.
 #include "platform/registry.h"
 #include "plugins/common/mod_startup.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"
 
 #include <QFile>
@@ -65,7 +66,11 @@ TEST(ModStartup, AReadOnlySettingsFileIsReadAndLeftUntouched) {
     const QByteArray before = file.readAll();
     file.close();
     ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
-    EXPECT_EQ(modStartup::Main().gRegLanguage, 4);
+    {
+        const testsupport::PermissionsHold permissions;
+        ASSERT_TRUE(permissions.active()) << permissions.problem().toStdString();
+        EXPECT_EQ(modStartup::Main().gRegLanguage, 4);
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
