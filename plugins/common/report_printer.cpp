@@ -2,26 +2,73 @@
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/qt_language.h"
+#include "platform/string_table.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
 using PageFunction = void (*)(QWidget*, const QString&, const QString&, const QString*);
 using JobsFunction = void (*)(QWidget*, const QString&, const QStringList&);
 
+QString& folderForTests() {
+    static QString folder;
+    return folder;
+}
+
+// Why the file cannot serve as the print library, judged after a failed load.
+PrintingLibraryFault faultOf(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists())
+        return PrintingLibraryFault::Missing;
+    if (!info.isFile())
+        return PrintingLibraryFault::NotOurs;
+    QFile probe(file);
+    if (!probe.open(QIODevice::ReadOnly) || probe.read(1).isEmpty())
+        return PrintingLibraryFault::Unreadable;
+    return PrintingLibraryFault::NotOurs;
+}
+
 // The library's entry, or a box that says why there is none. A library once loaded stays
-// loaded; one that failed is tried again with the next print.
+// loaded; one that failed is tried again with the next print. QLibrary is given the exact file:
+// left to itself it tries other names and reports the last one it tried.
 QFunctionPointer printingEntry(const char* name, const QString& title) {
-    QLibrary library(QDir(platform::ProgramFolder()).filePath(QStringLiteral("libReportPrinting.so")));
-    if (QFunctionPointer entry = library.resolve(name))
-        return entry;
-    platform::MsgBox(QDir::toNativeSeparators(library.fileName()) + QStringLiteral("\r\n\r\n") +
-                         library.errorString(),
-                     vbCritical | vbOKOnly, title);
+    const QString file = ReportPrintingLibrary();
+    QLibrary library(file);
+    if (QFileInfo(file).isFile()) {
+        if (QFunctionPointer entry = library.resolve(name))
+            return entry;
+    }
+    platform::MsgBox(PrintingLibraryFaultText(file, faultOf(file)), vbCritical | vbOKOnly, title);
     return nullptr;
 }
 } // namespace
+
+QString ReportPrintingLibrary() {
+    const QString folder = folderForTests().isEmpty() ? platform::ProgramFolder() : folderForTests();
+    return QDir(folder).filePath(QStringLiteral("libReportPrinting.so"));
+}
+
+QString PrintingLibraryFaultText(const QString& file, PrintingLibraryFault fault) {
+    const platform::StringTable& table =
+        platform::StringTable::get(QStringLiteral(":/strings/plugin_common.txt"));
+    const int number = fault == PrintingLibraryFault::Missing   ? 1
+                       : fault == PrintingLibraryFault::NotOurs ? 2
+                                                                : 3;
+    int language = platform::QtLanguage();
+    if (!table.contains(language * 1000 + number))
+        language = 2;
+    return QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\n") + table.text(language * 1000 + number);
+}
+
+QString SetReportPrintingFolder(const QString& folder) {
+    QString previous = folderForTests();
+    folderForTests() = folder;
+    return previous;
+}
 
 void PrintReportPage(QWidget* parent, const QString& title, const QString& text,
                      const std::optional<QString>& selection) {

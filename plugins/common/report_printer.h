@@ -15,3 +15,15 @@ PLUGIN_COMMON_EXPORT void PrintReportPage(QWidget* parent, const QString& title,
                                           const std::optional<QString>& selection);
 // Asks for a printer and prints each text as a print job of its own.
 PLUGIN_COMMON_EXPORT void PrintReportJobs(QWidget* parent, const QString& title, const QStringList& jobs);
+
+// The library file a print loads: libReportPrinting.so in the program folder.
+PLUGIN_COMMON_EXPORT QString ReportPrintingLibrary();
+
+// Why the print library would not load, for its box: the file, two line breaks and the reason
+// in plain words in the language Qt's own texts speak (the box's buttons).
+enum class PrintingLibraryFault { Missing, NotOurs, Unreadable };
+PLUGIN_COMMON_EXPORT QString PrintingLibraryFaultText(const QString& file, PrintingLibraryFault fault);
+
+// Where tests put the library's folder instead of the program folder; an empty text restores
+// the program folder. Returns the previous one.
+PLUGIN_COMMON_EXPORT QString SetReportPrintingFolder(const QString& folder);

@@ -1,7 +1,9 @@
 #include "plugins/common/frm_kommentar.h"
 #include "plugins/common/frm_protokoll.h"
+#include "plugins/common/report_printer.h"
 #include "plugins/common/report_printing.h"
 
+#include "platform/qt_language.h"
 #include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"
 
@@ -25,7 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -200,19 +202,31 @@ TEST_F(ReportViewer, ACancelledSaveIsSilentAndAFailedOneIsSaidOnceWithTheFileAnd
     EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
 
-    // A read-only folder (root may write anywhere, so only for anyone else).
-    if (::geteuid() == 0)
-        return;
+    // A new file in a locked folder and on a read-only medium: refused before anything is
+    // written, and named as such (the folder is there).
     const QString folder = dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const QString locked = folder + QStringLiteral("/r.txt");
     dialogs.fileChoices = {locked};
-    viewer->cmdSpeichern->click();
+    {
+        const testsupport::PermissionsHold permissions;
+        ASSERT_TRUE(permissions.active()) << permissions.problem().toStdString();
+        viewer->cmdSpeichern->click();
+    }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QDir(folder).isEmpty());
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].prompt, locked + QStringLiteral("\r\n\r\nERROR 70: Permission denied"));
+
+    const testsupport::ReadOnlyMedium medium;
+    ASSERT_FALSE(medium.folder().isEmpty()) << medium.problem().toStdString();
+    const QString onMedium = medium.folder() + QStringLiteral("/r.txt");
+    dialogs.fileChoices = {onMedium};
+    viewer->cmdSpeichern->click();
+    EXPECT_TRUE(QDir(medium.folder()).isEmpty());
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[2].prompt, onMedium + QStringLiteral("\r\n\r\nERROR 70: Permission denied"));
 }
 
 TEST_F(ReportViewer, SaveOnAFullDiskSaysSoAndKeepsTheOldReportAndLeavesNoNewOne) {
@@ -242,7 +256,7 @@ TEST_F(ReportViewer, SaveOnAFullDiskSaysSoAndKeepsTheOldReportAndLeavesNoNewOne)
 
 TEST_F(ReportViewer, PrintsThePageToPdfInColumns) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "poppler-utils missing";
+        GTEST_FAIL() << "pdftoppm (poppler-utils) is needed to look at the printed page";
     frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
     viewer->setText(samplePage());
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -360,6 +374,79 @@ TEST_F(ReportViewer, PrintToAFileOnAFullDiskSaysSoAndLeavesNoFile) {
     EXPECT_EQ(dialogs.prompts(), QStringList{pdf + QStringLiteral("\r\n\r\nERROR 61: Disk full")});
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The print library missing, a file in its place that is none, or one that cannot be read: a
+// print says so in one box that names the file looked for and why, in the language of the box's
+// buttons, and asks for no printer; the viewer stays open and saving goes on working.
+TEST_F(ReportViewer, APrintLibraryThatWillNotLoadIsNamedWithItsReasonAndTheViewerGoesOn) {
+    struct Case {
+        const char* what;
+        int language;
+        std::optional<QByteArray> content; // none: no file at all
+        const char* reason;
+    } cases[] = {
+        {"missing", 1, std::nullopt, "Drucken nicht möglich: die Druckbibliothek fehlt."},
+        {"not a library", 2, QByteArray("not a library\n"),
+         "Cannot print: the file is not a print library of this program."},
+        {"unreadable", 3,
+         QByteArray("\x7f"
+                    "ELF"),
+         "Impression impossible : la bibliothèque d'impression ne peut pas être lue."},
+    };
+    frmProtokoll* viewer = frmProtokoll::Default(kReportLibrary);
+    viewer->setText(samplePage());
+    viewer->show();
+    int printDialogs = 0;
+    dialogs.onModal = [&](QDialog&) {
+        ++printDialogs;
+        return int(QDialog::Rejected);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QString::fromLatin1(c.what));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString library = folder + QStringLiteral("/libReportPrinting.so");
+        if (c.content) {
+            QFile f(library);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.content);
+        }
+        const bool unreadable = QByteArray(c.what) == "unreadable";
+        if (unreadable) {
+            ASSERT_TRUE(QFile::setPermissions(library, QFile::WriteOwner));
+        }
+        ASSERT_TRUE(platform::SetQtLanguage(c.language));
+        const QString previous = SetReportPrintingFolder(folder);
+        {
+            std::optional<testsupport::PermissionsHold> permissions;
+            if (unreadable) {
+                permissions.emplace();
+                ASSERT_TRUE(permissions->active()) << permissions->problem().toStdString();
+            }
+            viewer->cmdDrucken->click();
+            // Save cancelled, then the print: still one box.
+            viewer->cmdSpeichernDrucken->click();
+        }
+        SetReportPrintingFolder(previous);
+        platform::SetQtLanguage(2);
+        const QString text = library + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.reason);
+        EXPECT_EQ(dialogs.prompts(), (QStringList{text, text}));
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
+        EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
+        EXPECT_EQ(printDialogs, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        dialogs.boxes.clear();
+
+        EXPECT_TRUE(frmProtokoll::IsLoaded(kReportLibrary));
+        EXPECT_TRUE(viewer->isVisible());
+        const QString saved = folder + QStringLiteral("/report.txt");
+        dialogs.fileChoices = {saved};
+        viewer->cmdSpeichern->click();
+        EXPECT_EQ(readFile(saved), samplePage().toUtf8());
+        EXPECT_TRUE(dialogs.boxes.empty());
+    }
 }
 
 // The host lets a plug-in go, and its report viewer with it, when another device family speaks:
