@@ -7,7 +7,7 @@
 #include "link/stored_telegram.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/paint_path.h"
+#include "platform/program_start.h"
 #include "platform/settings_store.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelm1_telegram.h"
@@ -423,8 +423,7 @@ inline int WholePathMain(int argc, char** argv, const StartProgram& start) {
         return fail("no scratch folder");
     qputenv("TOLVAD_REGISTRY", scratch.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    platform::KeepTimeZoneLoaded(); // as the programs' main does
-    platform::PaintThroughTheConnection();
+    platform::PrepareProgramStart(); // as the programs' main does
     QApplication app(argc, argv);
 
     // Any message box would mean the path did not run as it should.

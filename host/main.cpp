@@ -1,15 +1,11 @@
 #include "host/frm_main.h"
 #include "host/mod_main.h"
-#include "platform/clock.h"
-#include "platform/file_writes.h"
-#include "platform/paint_path.h"
+#include "platform/program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    platform::KeepTimeZoneLoaded();
-    platform::LetFileSizeLimitFailWrites();
-    platform::PaintThroughTheConnection();
+    platform::PrepareProgramStart();
     QApplication app(argc, argv);
     auto mainForm = StartTolvad3();
     return app.exec();

@@ -1,7 +1,5 @@
 #include "platform/clock.h"
 
-#include <QtGlobal>
-
 namespace platform {
 namespace {
 std::function<QDateTime()>& clockFn() {
@@ -14,11 +12,6 @@ QDateTime Now() {
     if (clockFn())
         return clockFn()();
     return QDateTime::currentDateTime();
-}
-
-void KeepTimeZoneLoaded() {
-    if (!qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", ":/etc/localtime");
 }
 
 std::function<QDateTime()> SetClock(std::function<QDateTime()> clock) {

@@ -16,14 +16,39 @@ ProcessStarter& starter() {
     static ProcessStarter s;
     return s;
 }
+
+// The variables this program set for itself (the user had not set them).
+QStringList& ownVariables() {
+    static QStringList names;
+    return names;
+}
 } // namespace
+
+void SetOwnEnvironmentVariable(const char* name, const QByteArray& value) {
+    if (qEnvironmentVariableIsSet(name))
+        return;
+    qputenv(name, value);
+    if (!ownVariables().contains(QString::fromLatin1(name)))
+        ownVariables() << QString::fromLatin1(name);
+}
+
+QProcessEnvironment UserEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : ownVariables())
+        env.remove(name);
+    return env;
+}
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
     if (starter())
         return starter()(program, arguments);
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(UserEnvironment());
+    return process.startDetached();
 }
 
 bool StartProgram(const QString& programPath, const QString& file) {
@@ -35,7 +60,7 @@ bool StartProgram(const QString& programPath, const QString& file) {
     QProcess process;
     process.setProgram(programPath);
     process.setArguments(arguments);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = UserEnvironment();
     env.remove(QString::fromLatin1(kHandedOverFile));
     if (!file.isEmpty())
         env.insert(QString::fromLatin1(kHandedOverFile), QFileInfo(file).absoluteFilePath());

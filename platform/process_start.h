@@ -1,13 +1,23 @@
 #pragma once
 // Starting another program: the program path and each argument go to the new process as
 // they are, never through a shell, and the caller does not wait for it.
+#include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace platform {
 
-// Starts the program detached. False when it could not be started.
+// Sets a variable of the environment that this program needs for itself, unless the user set
+// it already (then the user's value stays). Programs started from here do not get ours.
+void SetOwnEnvironmentVariable(const char* name, const QByteArray& value);
+
+// The environment as the user started this program: what it set for itself is taken out again.
+// Every program started from here gets it.
+QProcessEnvironment UserEnvironment();
+
+// Starts the program detached, with the user's environment. False when it could not be started.
 bool StartDetached(const QString& program, const QStringList& arguments);
 
 // The hand-over between the two programs: starts the program detached with the data file as its

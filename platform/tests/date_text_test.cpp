@@ -1,4 +1,3 @@
-#include "platform/clock.h"
 #include "platform/date_text.h"
 
 #include <QRegularExpression>
@@ -41,31 +40,4 @@ TEST(LongTimeText, EveryLocaleDropsTheZoneNameAsThePatternDoes) {
         ++locales;
     }
     EXPECT_GT(locales, 100);
-}
-
-// The time zone is read once instead of on every local time: the same local times, and a TZ
-// that the user set stays as it was.
-TEST(Clock, KeepingTheTimeZoneLoadedChangesNoLocalTime) {
-    const QByteArray saved = qgetenv("TZ");
-    const bool wasSet = qEnvironmentVariableIsSet("TZ");
-    const auto localTimes = [] {
-        QStringList texts;
-        for (qint64 ms : {1183550400000LL, 1199188800000LL, 1711846800000LL}) // summer, winter, a switch
-            texts << QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODate);
-        return texts;
-    };
-    qunsetenv("TZ");
-    const QStringList before = localTimes();
-    platform::KeepTimeZoneLoaded();
-    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
-    EXPECT_EQ(localTimes(), before);
-
-    qputenv("TZ", "Europe/Berlin");
-    platform::KeepTimeZoneLoaded();
-    EXPECT_EQ(qgetenv("TZ"), QByteArray("Europe/Berlin"));
-
-    if (wasSet)
-        qputenv("TZ", saved);
-    else
-        qunsetenv("TZ");
 }
