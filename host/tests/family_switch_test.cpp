@@ -10,14 +10,32 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVAD_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVAD_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef TOLVAD_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
+// The memory the program holds, in KiB. Under AddressSanitizer the resident size also holds
+// the freed blocks it keeps back to catch late uses (its quarantine, hundreds of MB): there
+// the allocator's own count of the bytes the program has and has not freed stands in.
 long residentKiB() {
+#ifdef TOLVAD_ADDRESS_SANITIZER
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = f.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+#endif
 }
 
 TEST(FamilySwitch, FiveHundredChangesLeaveMemoryAsFiftyDo) {
