@@ -139,7 +139,9 @@ TEST(ProgramStart, AStartedProgramGetsTheEnvironmentTheUserStartedUsWith) {
         const QStringList env = started(QString::fromLatin1(what), start);
         ASSERT_FALSE(env.isEmpty()) << what;
         EXPECT_TRUE(env.contains(QStringLiteral("TOLVAD_TEST_USER_VALUE=kept, with a blank"))) << what;
-        EXPECT_TRUE(env.filter(QRegularExpression(QStringLiteral("^(QT_XCB_NO_MITSHM|TZ)="))).isEmpty())
-            << what << ": " << env.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(
+            env.filter(QRegularExpression(QStringLiteral("^(QT_XCB_NO_MITSHM|TZ)="))).join(' ').toStdString(),
+            "")
+            << what;
     }
 }

@@ -217,7 +217,8 @@ TEST_F(ReportViewer, ACancelledSaveIsSilentAndAFailedOneIsSaidOnceWithTheFileAnd
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QDir(folder).isEmpty());
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[1].prompt, locked + QStringLiteral("\r\n\r\nERROR 70: Permission denied"));
+    EXPECT_EQ(dialogs.boxes[1].prompt.toStdString(),
+              (locked + QStringLiteral("\r\n\r\nERROR 70: Permission denied")).toStdString());
 
     const testsupport::ReadOnlyMedium medium;
     ASSERT_FALSE(medium.folder().isEmpty()) << medium.problem().toStdString();
@@ -226,7 +227,8 @@ TEST_F(ReportViewer, ACancelledSaveIsSilentAndAFailedOneIsSaidOnceWithTheFileAnd
     viewer->cmdSpeichern->click();
     EXPECT_TRUE(QDir(medium.folder()).isEmpty());
     ASSERT_EQ(dialogs.boxes.size(), 3u);
-    EXPECT_EQ(dialogs.boxes[2].prompt, onMedium + QStringLiteral("\r\n\r\nERROR 70: Permission denied"));
+    EXPECT_EQ(dialogs.boxes[2].prompt.toStdString(),
+              (onMedium + QStringLiteral("\r\n\r\nERROR 70: Permission denied")).toStdString());
 }
 
 TEST_F(ReportViewer, SaveOnAFullDiskSaysSoAndKeepsTheOldReportAndLeavesNoNewOne) {
@@ -431,7 +433,8 @@ TEST_F(ReportViewer, APrintLibraryThatWillNotLoadIsNamedWithItsReasonAndTheViewe
         SetReportPrintingFolder(previous);
         platform::SetQtLanguage(2);
         const QString text = library + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.reason);
-        EXPECT_EQ(dialogs.prompts(), (QStringList{text, text}));
+        EXPECT_EQ(dialogs.prompts().join(QLatin1Char('|')).toStdString(),
+                  (text + QLatin1Char('|') + text).toStdString());
         ASSERT_FALSE(dialogs.boxes.empty());
         EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
         EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
