@@ -27,14 +27,14 @@ PrintingLibraryFault faultOf(const QString& file) {
     if (!info.isFile())
         return PrintingLibraryFault::NotOurs;
     QFile probe(file);
-    if (!probe.open(QIODevice::ReadOnly) || probe.read(1).isEmpty())
+    if (!probe.open(QIODevice::ReadOnly))
         return PrintingLibraryFault::Unreadable;
     return PrintingLibraryFault::NotOurs;
 }
 
 // The library's entry, or a box that says why there is none. A library once loaded stays
-// loaded; one that failed is tried again with the next print. QLibrary is given the exact file:
-// left to itself it tries other names and reports the last one it tried.
+// loaded; one that failed is tried again with the next print. The box names the file looked for
+// and judges the reason itself: QLibrary tries other names too and reports the last one tried.
 QFunctionPointer printingEntry(const char* name, const QString& title) {
     const QString file = ReportPrintingLibrary();
     QLibrary library(file);
