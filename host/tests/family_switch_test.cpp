@@ -18,7 +18,8 @@
 #endif
 #endif
 #ifdef TOLVAD_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's run-time has it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
