@@ -17,6 +17,7 @@
 #include <random>
 
 using ostreltest::Block;
+using ostreltest::DeviceBlock;
 
 namespace {
 
@@ -42,17 +43,6 @@ struct FakeHost {
     int killDisplay = 0;
     int formClosed = 0;
 };
-
-// A block as the device sends it; block 3 says it is compatible.
-Bytes DeviceBlock(int block, std::uint32_t serial) {
-    if (block == 3)
-        return Block(3, serial, {{10, {1}}});
-    if (block == 2)
-        return ostreltest::LimitsBlock(serial);
-    if (block == 4)
-        return ostreltest::SettingsBlock(serial);
-    return Block(block, serial);
-}
 
 class ClsOstrel : public ::testing::Test {
 protected:

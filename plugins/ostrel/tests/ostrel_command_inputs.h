@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 namespace ostreltest {
 
@@ -89,6 +90,24 @@ inline Bytes SettingsBlock(std::uint32_t serial) {
                   {24, {100}},
                   {26, {0, 1, 0, 2, 0, 3, 0, 4}},
                   {34, {0x18}}});
+}
+
+// A block as a compatible device sends it: block 3 says it is compatible, blocks 2 and 4
+// carry the limits and settings above.
+inline Bytes DeviceBlock(int block, std::uint32_t serial) {
+    if (block == 3)
+        return Block(3, serial, {{10, {1}}});
+    if (block == 2)
+        return LimitsBlock(serial);
+    if (block == 4)
+        return SettingsBlock(serial);
+    return Block(block, serial);
+}
+
+// What a raised request or command asks: its code and the serial it addresses.
+inline std::pair<int, std::uint32_t> RequestOf(const Bytes& sent) {
+    return {sent[1], std::uint32_t(sent[2]) << 24 | std::uint32_t(sent[3]) << 16 |
+                         std::uint32_t(sent[4]) << 8 | std::uint32_t(sent[5])};
 }
 
 inline void LoadDevice(clsOstrelValues& v, std::uint32_t serial) {

@@ -4,7 +4,7 @@
 #include "plugins/ostrel/cls_ostrel.h"
 
 #include "plugins/ostrel/ostrel_send_queue.h"
-#include "plugins/ostrel/tests/ostrel_command_inputs.h"
+#include "plugins/ostrel/tests/ostrel_polling_fixture.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "testsupport/test_support.h"
@@ -18,53 +18,10 @@ using ostreltest::Block;
 
 namespace {
 
-Bytes DeviceBlock(int block, std::uint32_t serial) {
-    if (block == 3)
-        return Block(3, serial, {{10, {1}}});
-    if (block == 2)
-        return ostreltest::LimitsBlock(serial);
-    if (block == 4)
-        return ostreltest::SettingsBlock(serial);
-    return Block(block, serial);
-}
-
-class OstrelLine : public ::testing::Test {
+class OstrelLine : public ostreltest::PollingFixture {
 protected:
-    OstrelLine() : plugin(std::make_unique<clsOstrel>()) {
-        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
-                         [this](const std::vector<std::uint8_t>& d) {
-                             sent.push_back(d);
-                             if (onSend)
-                                 onSend(d);
-                         });
-        plugin->SetCommandInputs(&inputs);
-    }
+    OstrelLine() { plugin->SetCommandInputs(&inputs); }
 
-    frmOstrel* window() const { return plugin->DeviceWindow(); }
-    OstrelSendQueue* queue() const { return window()->sendQueue(); }
-
-    void answer(int block, std::uint32_t serial = 258) {
-        plugin->FormLanguage(2);
-        plugin->DLLSettings(1, 1);
-        plugin->DataDecoder(DeviceBlock(block, serial));
-    }
-    // One tick of the send timer: the code and serial of what went out, {0, 0} for nothing.
-    std::pair<int, std::uint32_t> tick() {
-        const std::size_t before = sent.size();
-        queue()->tmrAutoSend_Timer();
-        if (sent.size() == before)
-            return {0, 0};
-        const Bytes& s = sent.back();
-        return {s[1],
-                std::uint32_t(s[2]) << 24 | std::uint32_t(s[3]) << 16 | std::uint32_t(s[4]) << 8 | s[5]};
-    }
-    void firstPass(std::uint32_t serial = 258) {
-        answer(1, serial);
-        for (int expected = 2; expected <= 8; ++expected) {
-            ASSERT_EQ(tick(), std::make_pair(expected, serial));
-            answer(expected, serial);
-        }
-    }
     // What goes out on the timers themselves, running for a while.
     std::size_t sentWhileRunning(int ms) {
         const std::size_t before = sent.size();
@@ -74,9 +31,6 @@ protected:
 
     testsupport::DialogRecorder dialogs;
     ostreltest::FakeInputs inputs;
-    std::unique_ptr<clsOstrel> plugin;
-    std::vector<Bytes> sent;
-    std::function<void(const Bytes&)> onSend;
 };
 
 } // namespace

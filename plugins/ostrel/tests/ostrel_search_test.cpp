@@ -4,7 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
-#include "plugins/ostrel/tests/ostrel_command_inputs.h"
+#include "plugins/ostrel/tests/ostrel_polling_fixture.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
@@ -20,16 +20,6 @@ using ostreltest::Block;
 
 namespace {
 
-Bytes DeviceBlock(int block, std::uint32_t serial) {
-    if (block == 3)
-        return Block(3, serial, {{10, {1}}});
-    if (block == 2)
-        return ostreltest::LimitsBlock(serial);
-    if (block == 4)
-        return ostreltest::SettingsBlock(serial);
-    return Block(block, serial);
-}
-
 QStringList entries(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
@@ -37,11 +27,9 @@ QStringList entries(const QListWidget* list) {
     return out;
 }
 
-class OstrelSearch : public ::testing::Test {
+class OstrelSearch : public ostreltest::PollingFixture {
 protected:
-    OstrelSearch() : plugin(std::make_unique<clsOstrel>()) {
-        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
-                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+    OstrelSearch() {
         QObject::connect(plugin.get(), &DisplayPlugin::NotifyStore,
                          [this](const std::vector<std::uint8_t>&, double serial, const QString& path) {
                              stores.push_back({serial, path});
@@ -59,33 +47,9 @@ protected:
         platform::SetDialogHandlers(h);
     }
 
-    frmOstrel* window() const { return plugin->DeviceWindow(); }
-    OstrelSendQueue* queue() const { return window()->sendQueue(); }
     frmOstrelList* list() const { return plugin->SearchListWindow(); }
     frmOstrelAutoScan* scan() const { return plugin->AutoScanWindow(); }
 
-    void answer(int block, std::uint32_t serial = 258) {
-        plugin->FormLanguage(2);
-        plugin->DLLSettings(1, 1);
-        plugin->DataDecoder(DeviceBlock(block, serial));
-    }
-    // One tick of the send timer: the block and serial of what went out, {0, 0} for nothing.
-    std::pair<int, std::uint32_t> tick() {
-        const std::size_t before = sent.size();
-        queue()->tmrAutoSend_Timer();
-        if (sent.size() == before)
-            return {0, 0};
-        const Bytes& s = sent.back();
-        return {s[1],
-                std::uint32_t(s[2]) << 24 | std::uint32_t(s[3]) << 16 | std::uint32_t(s[4]) << 8 | s[5]};
-    }
-    void firstPass(std::uint32_t serial = 258) {
-        answer(1, serial);
-        for (int expected = 2; expected <= 8; ++expected) {
-            ASSERT_EQ(tick(), std::make_pair(expected, serial));
-            answer(expected, serial);
-        }
-    }
     bool polling() const { return queue()->tmrAutoSend->isActive() || queue()->tmrTimeout->isActive(); }
 
     struct Store {
@@ -94,8 +58,6 @@ protected:
     };
     testsupport::DialogRecorder dialogs;
     QStringList proposals, filters;
-    std::unique_ptr<clsOstrel> plugin;
-    std::vector<Bytes> sent;
     std::vector<Store> stores;
     std::vector<double> selected;
 };
