@@ -4,7 +4,6 @@
 #include "plugins/contract/plugin_factory.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -28,14 +27,16 @@ DisplayPluginFactory* LoadedFactory(const char* library, PluginLoadFailure& fail
         return *it;
     const QString path = QDir(PluginFolder()).filePath(QStringLiteral("lib") + name + QStringLiteral(".so"));
     failure.file = path;
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    switch (platform::ProbeLibraryFile(path)) {
+    case platform::LibraryFile::Missing:
         failure.problem = PluginLoadFailure::Missing;
         return nullptr;
-    }
-    if (!info.isFile() || !info.isReadable()) {
+    case platform::LibraryFile::NotAFile:
+    case platform::LibraryFile::Unreadable:
         failure.problem = PluginLoadFailure::Unreadable;
         return nullptr;
+    case platform::LibraryFile::Readable:
+        break;
     }
     QPluginLoader loader(path);
     // Read from the file before anything of it runs: a copy of another family's library would

@@ -4,12 +4,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 
 QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
+}
+
+LibraryFile ProbeLibraryFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return LibraryFile::Missing;
+    if (!info.isFile())
+        return LibraryFile::NotAFile;
+    QFile probe(path);
+    return probe.open(QIODevice::ReadOnly) ? LibraryFile::Readable : LibraryFile::Unreadable;
 }
 
 QString DataFolder() {

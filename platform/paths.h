@@ -12,6 +12,10 @@ QString ProgramFolder();
 // ~/.local/share/Halvern/Tolvad3. The folder is created when missing.
 QString DataFolder();
 
+// What stands where a library is to be loaded from, before the loader is asked.
+enum class LibraryFile { Readable, Missing, NotAFile, Unreadable };
+LibraryFile ProbeLibraryFile(const QString& path);
+
 // Joins a folder and a name with exactly one '/'.
 QString JoinPath(const QString& folder, const QString& name);
 

@@ -38,6 +38,18 @@ inline void StartProgram(QProcess& process, const QString& program, const QStrin
     ASSERT_TRUE(process.waitForStarted(5000));
 }
 
+// Starts program as StartProgram does, with every box it opens said as a line of its standard
+// error (the box seam's debug log), which goes to errorFile.
+inline void StartProgramSayingBoxes(QProcess& process, const QString& program, const QString& folder,
+                                    const QStringList& arguments, const QString& errorFile) {
+    QProcessEnvironment env = ProgramEnvironment(folder);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tolvad.dialogs.debug=true"));
+    process.setProcessEnvironment(env);
+    process.setStandardErrorFile(errorFile);
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForStarted(5000));
+}
+
 // A process that runs the given program file with the given settings file: those a program
 // under test started detached, so no other test's programs are ever touched.
 struct RunningProgram {

@@ -6,7 +6,6 @@
 #include "platform/string_table.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -21,14 +20,15 @@ QString& folderForTests() {
 
 // Why the file cannot serve as the print library, judged after a failed load.
 PrintingLibraryFault faultOf(const QString& file) {
-    const QFileInfo info(file);
-    if (!info.exists())
+    switch (platform::ProbeLibraryFile(file)) {
+    case platform::LibraryFile::Missing:
         return PrintingLibraryFault::Missing;
-    if (!info.isFile())
-        return PrintingLibraryFault::NotOurs;
-    QFile probe(file);
-    if (!probe.open(QIODevice::ReadOnly))
+    case platform::LibraryFile::Unreadable:
         return PrintingLibraryFault::Unreadable;
+    case platform::LibraryFile::NotAFile:
+    case platform::LibraryFile::Readable:
+        break;
+    }
     return PrintingLibraryFault::NotOurs;
 }
 

@@ -70,13 +70,9 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
     ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
     testsupport::WriteProgramSettings(dir.path(), pty.slavePath());
     QProcess host;
-    QProcessEnvironment env = testsupport::ProgramEnvironment(dir.path());
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tolvad.dialogs.debug=true"));
-    host.setProcessEnvironment(env);
     const QString err = dir.filePath(QStringLiteral("err.txt"));
-    host.setStandardErrorFile(err);
-    host.start(program, {QStringLiteral("/LOG")});
-    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::StartProgramSayingBoxes(host, program, dir.path(), {QStringLiteral("/LOG")}, err));
     const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
     TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(" -> Out: ")), 8000);
 

@@ -124,13 +124,9 @@ TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
     testsupport::WriteProgramSettings(dir.path(), link);
     QProcess host;
-    QProcessEnvironment env = testsupport::ProgramEnvironment(dir.path());
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tolvad.dialogs.debug=true"));
-    host.setProcessEnvironment(env);
     const QString err = dir.filePath(QStringLiteral("err.txt"));
-    host.setStandardErrorFile(err);
-    host.start(QStringLiteral(TOLVAD3_PATH), {QStringLiteral("/LOG")});
-    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(testsupport::StartProgramSayingBoxes(host, QStringLiteral(TOLVAD3_PATH),
+                                                                 dir.path(), {QStringLiteral("/LOG")}, err));
     const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
     TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
     QTest::qWait(300);
