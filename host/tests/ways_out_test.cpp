@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <memory>
 #include <stdexcept>
 #include <tuple>
 

@@ -18,9 +18,7 @@
 #include "testsupport/ways_out.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPointer>
-#include <cctype>
 #include <tuple>
 
 using testsupport::WayOut;
