@@ -330,8 +330,9 @@ TEST(DeviceWindowOnDevsim, EscapeInTheSearchShowsTheDeviceWindowAgainAndThePolli
     EXPECT_FALSE(gSearchMode);
     EXPECT_TRUE(search.isNull() || !search->isVisible());
     EXPECT_EQ(t.display->SerialNoCaption(), QStringLiteral("100234"));
-    // The block reads go on: 2, 3 and 5 again, within a few cycles.
-    TOLVAD_WAIT_TRUE(t.requestsSince(QString(), kSerial100234).size() >= polled + 6, 3000);
+    // The block reads go on where they stood: 2, 3 and 5 again.
+    TOLVAD_WAIT_TRUE(t.requestsSince(QString(), kSerial100234).size() >= polled + 3, 3000);
+    EXPECT_EQ(t.requestsSince(QString(), kSerial100234).mid(polled, 3), QList<int>({2, 3, 5}));
     EXPECT_TRUE(t.dialogs.boxes.empty());
 }
 
