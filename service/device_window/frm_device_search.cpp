@@ -2,13 +2,12 @@
 
 #include "plugins/common/device_list.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-frmDeviceSearch::frmDeviceSearch(QWidget* parent) : QDialog(parent) {
+frmDeviceSearch::frmDeviceSearch(QWidget* parent) : CloseBoxDialog(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(260, 250);
     fraOstrelList = new QGroupBox(this);
@@ -68,11 +67,4 @@ void frmDeviceSearch::cmdOK_Click() {
 void frmDeviceSearch::cmdCancel_Click() {
     const QListWidgetItem* first = lstDeviceList->item(0);
     choose(first ? first->text() : QString());
-}
-
-void frmDeviceSearch::closeEvent(QCloseEvent* event) {
-    // The close box ends the search like Cancel: otherwise the search mode would stay on with
-    // the polling stopped and no window to go on from.
-    event->ignore();
-    cmdCancel_Click();
 }

@@ -3,7 +3,8 @@
 // number 10 that answered, and the one the user takes over. Its texts stay German in every
 // language; its caption is set by the device window when it opens it. The start form owns it
 // and says what a choice does.
-#include <QDialog>
+#include "platform/close_box.h"
+
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -13,7 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class frmDeviceSearch : public QDialog {
+class frmDeviceSearch : public CloseBoxDialog {
     Q_OBJECT
 public:
     explicit frmDeviceSearch(QWidget* parent = nullptr);
@@ -38,7 +39,9 @@ public:
     std::function<void(const QString& serial)> chosen;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Escape and the close box end the search like Cancel: otherwise the search mode would stay
+    // on with the polling stopped and no window to go on from.
+    void closeBox() override { cmdCancel_Click(); }
 
 private:
     void setLed(const QColor& colour);

@@ -6,23 +6,13 @@
 #include "service/values/cls_quend_values.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 
-ServiceDialog::ServiceDialog(frmDisplay& display) : QDialog(&display), display_(display) {
+ServiceDialog::ServiceDialog(frmDisplay& display) : CloseBoxDialog(&display), display_(display) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     ApplyDesignFace(this);
     captions = CaptionTargets(this);
-}
-
-void ServiceDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    cmdClose_Click();
-}
-
-void ServiceDialog::reject() {
-    cmdClose_Click();
 }
 
 void FillModuleList(QComboBox* list) {

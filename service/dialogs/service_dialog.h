@@ -3,15 +3,15 @@
 // their controls registered for the caption pass under their design names, closing through
 // their Close button (hidden, still loaded, refresh off) and the module list of serial numbers.
 // Positions are pixels of the design (15 twips per pixel).
+#include "platform/close_box.h"
 #include "service/base/caption_pass.h"
 
 #include <QComboBox>
-#include <QDialog>
 
 class clsQuendValues;
 class frmDisplay;
 
-class ServiceDialog : public QDialog {
+class ServiceDialog : public CloseBoxDialog {
     Q_OBJECT
 public:
     // What the caption pass writes.
@@ -35,8 +35,7 @@ protected:
     }
 
     // The window's close box and Escape act as the Close button.
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void closeBox() override { cmdClose_Click(); }
 
 private:
     frmDisplay& display_;

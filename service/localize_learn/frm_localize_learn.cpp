@@ -14,7 +14,6 @@
 #include "service/values/cls_quend_values.h"
 #include "service/values/mod_comands.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,7 +94,7 @@ private:
 };
 
 frmLocalizeLearn::frmLocalizeLearn(frmDisplay& display, LocalizeLearnHost& host)
-    : QDialog(&display), display_(display), host_(host) {
+    : CloseBoxDialog(&display), display_(display), host_(host) {
     buildForm();
     view_ = std::make_unique<View>(*this);
     inputs_ = std::make_unique<Inputs>(*this);
@@ -336,14 +335,8 @@ void frmLocalizeLearn::unload() {
     host_.Unload();
 }
 
-void frmLocalizeLearn::closeEvent(QCloseEvent* event) {
-    // The close box unloads the form; the host ends the modal run.
-    event->ignore();
-    unload();
-}
-
 bool frmLocalizeLearn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtLocNumberOfHoles && event->type() == QEvent::KeyRelease)
         txtLocNumberOfHoles_KeyUp();
-    return QDialog::eventFilter(watched, event);
+    return CloseBoxDialog::eventFilter(watched, event);
 }

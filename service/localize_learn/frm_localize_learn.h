@@ -10,13 +10,13 @@
 // the host, which ends a modal run with done() and releases the form once its loop returned.
 //   frm_localize_learn.cpp         ShowLocLearnMode, the buttons, the timers, unloading
 //   frm_localize_learn_layout.cpp  the controls at their design places
+#include "platform/close_box.h"
 #include "platform/form_timer.h"
 #include "plugins/common/form_controls.h"
 #include "service/base/caption_pass.h"
 #include "service/device_window/display_states.h"
 #include "service/values/command_inputs.h"
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,7 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class frmLocalizeLearn : public QDialog {
+class frmLocalizeLearn : public CloseBoxDialog {
     Q_OBJECT
 public:
     // Design size of the client area in twips.
@@ -119,9 +119,8 @@ public:
     static int LeftTwips(const QWidget* control);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does not close the form: only the close box and the buttons do.
-    void reject() override {}
+    // Escape and the close box unload the form; the host ends the modal run.
+    void closeBox() override { unload(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,12 +3,11 @@
 #include "service/shell/device_window_factory.h"
 #include "service/shell/frm_quenda.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-frmConnect::frmConnect(QWidget* parent) : QDialog(parent) {
+frmConnect::frmConnect(QWidget* parent) : CloseBoxDialog(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(300, 120);
@@ -46,10 +45,4 @@ void frmConnect::cmdCancel_Click() {
     form->frmDisplay().StopRequests();
     form->setVisible(true);
     form->UnloadConnect();
-}
-
-void frmConnect::closeEvent(QCloseEvent* event) {
-    // Closing the box abandons the connection like its Cancel button.
-    event->ignore();
-    cmdCancel_Click();
 }

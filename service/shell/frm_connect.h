@@ -1,16 +1,16 @@
 #pragma once
 // frmConnect, the connect box: a blinking "Connecting…" from the moment a device is chosen
 // until its first complete data cycle. Cancel pauses the connection.
+#include "platform/close_box.h"
 #include "service/base/caption_pass.h"
 
-#include <QDialog>
 #include <QTimer>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class frmConnect : public QDialog {
+class frmConnect : public CloseBoxDialog {
     Q_OBJECT
 public:
     explicit frmConnect(QWidget* parent = nullptr);
@@ -27,7 +27,8 @@ public:
     CaptionTargets captions;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Escape and the close box abandon the connection like Cancel.
+    void closeBox() override { cmdCancel_Click(); }
 
 private:
     bool blinkVisible_ = false;

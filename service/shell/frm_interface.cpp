@@ -4,7 +4,6 @@
 #include "service/shell/frm_quenda.h"
 #include "service/shell/set_com_port.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -60,10 +59,4 @@ void frmInterface::cmdCancelButton_Click() {
         form->UnloadInterface();
     else
         hide();
-}
-
-void frmInterface::closeEvent(QCloseEvent* event) {
-    // The close box: nothing changes, as with Cancel.
-    event->ignore();
-    cmdCancelButton_Click();
 }

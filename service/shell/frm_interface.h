@@ -19,5 +19,7 @@ public:
     CaptionTargets captions;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Escape (reject) and the close box change nothing, as Cancel; like the host's port dialog,
+    // the close box reaches reject() through QDialog's own close event.
+    void reject() override { cmdCancelButton_Click(); }
 };

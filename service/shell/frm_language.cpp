@@ -6,14 +6,13 @@
 #include "service/shell/frm_quenda.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
-frmLanguage::frmLanguage(QWidget* parent) : QDialog(parent) {
+frmLanguage::frmLanguage(QWidget* parent) : CloseBoxDialog(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(230, 205);
     group_ = new QButtonGroup(this);
@@ -72,9 +71,7 @@ void frmLanguage::cmdOK_Click() {
         hide();
 }
 
-void frmLanguage::closeEvent(QCloseEvent* event) {
-    // Closed without OK: unloaded, nothing applied.
-    event->ignore();
+void frmLanguage::closeBox() {
     if (frmQuenda* form = QuendaForm())
         form->UnloadLanguage();
     else

@@ -1,9 +1,9 @@
 #pragma once
 // frmLanguage, the language dialog: one option per language, each captioned in its own
 // language; the hidden option 0 stands for "none chosen". Only OK applies a language.
+#include "platform/close_box.h"
 #include "service/base/caption_pass.h"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class frmLanguage : public QDialog {
+class frmLanguage : public CloseBoxDialog {
     Q_OBJECT
 public:
     explicit frmLanguage(QWidget* parent = nullptr);
@@ -29,7 +29,8 @@ public:
     CaptionTargets captions;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Escape and the close box: unloaded, nothing applied.
+    void closeBox() override;
 
 private:
     QButtonGroup* group_ = nullptr;

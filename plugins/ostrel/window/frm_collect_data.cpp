@@ -1,6 +1,7 @@
 // frmCollectData: the progress of the first pass and its Cancel.
 #include "plugins/ostrel/window/frm_collect_data.h"
 
+#include "platform/close_box.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
 #include "plugins/ostrel/window/ostrel_pictures.h"
@@ -13,6 +14,8 @@ frmCollectData::frmCollectData(QWidget* parent) : QWidget(parent) {
     // A small fixed window without maximise button, like a progress box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A dialog in all but its class: Escape is its close box.
+    platform::EscapeClosesWindow(this);
     setWindowTitle(QStringLiteral("VESTRA MIRDAN"));
     setWindowIcon(DeviceWindowIcon());
     ApplyDesignFace(this);

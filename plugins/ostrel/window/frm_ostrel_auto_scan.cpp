@@ -1,6 +1,7 @@
 // frmOstrelAutoScan: the automatic scan's window and its two lists.
 #include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
 
+#include "platform/close_box.h"
 #include "platform/dialogs.h"
 #include "plugins/common/device_list.h"
 #include "plugins/common/form_pictures.h"
@@ -29,6 +30,8 @@ void setCurrent(QListWidget* list, int row) {
 frmOstrelAutoScan::frmOstrelAutoScan(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A dialog in all but its class: Escape is its close box.
+    platform::EscapeClosesWindow(this);
     setWindowIcon(DeviceWindowIcon());
     ApplyDesignFace(this);
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 // frmOstrelList: the device search list.
 #include "plugins/ostrel/window/frm_ostrel_list.h"
 
+#include "platform/close_box.h"
 #include "plugins/common/device_list.h"
 #include "plugins/common/form_pictures.h"
 #include "plugins/common/form_placement.h"
@@ -12,6 +13,8 @@
 frmOstrelList::frmOstrelList(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A dialog in all but its class: Escape is its close box.
+    platform::EscapeClosesWindow(this);
     setWindowIcon(DeviceWindowIcon());
     ApplyDesignFace(this);
     setAutoFillBackground(true);

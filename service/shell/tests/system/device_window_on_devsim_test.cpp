@@ -14,11 +14,13 @@
 #include "service/shell/quenda_display.h"
 #include "testsupport/test_support.h"
 #include "testsupport/wait.h"
+#include "testsupport/ways_out.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,6 +306,34 @@ TEST(DeviceWindowOnDevsim, TheSearchListsThreeDevicesOnceEachAndPollingGoesOnWit
     const QString caption = t.display->windowTitle();
     TOLVAD_WAIT_TRUE(t.display->windowTitle() != caption, 3000);
     EXPECT_EQ(t.display->cycle().lastSerial(), chosen);
+}
+
+// Escape in the search window is its close box and its Cancel: the device is taken up again,
+// never a hidden window with the search left on and only probes on the line.
+TEST(DeviceWindowOnDevsim, EscapeInTheSearchShowsTheDeviceWindowAgainAndThePollingGoesOn) {
+    WindowOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("10")}));
+    TOLVAD_WAIT_TRUE(t.display && t.display->isVisible(), 10000);
+
+    t.display->mnuDeviceSearch_Click();
+    QPointer<frmDeviceSearch> search(&t.form->DeviceSearchWindow());
+    ASSERT_TRUE(search->isVisible());
+    ASSERT_FALSE(t.display->isVisible());
+    // The device answers the search's probe; meanwhile nobody asks it for its blocks.
+    TOLVAD_WAIT_TRUE(search->lstDeviceList->count() == 1, 8000);
+    const qsizetype polled = t.requestsSince(QString(), kSerial100234).size();
+    QTest::qWait(1000);
+    ASSERT_EQ(t.requestsSince(QString(), kSerial100234).size(), polled);
+
+    testsupport::TakeWayOut(*search, testsupport::WayOut::Escape);
+    TOLVAD_WAIT_TRUE(t.display->isVisible(), 3000);
+    EXPECT_FALSE(gSearchMode);
+    EXPECT_TRUE(search.isNull() || !search->isVisible());
+    EXPECT_EQ(t.display->SerialNoCaption(), QStringLiteral("100234"));
+    // The block reads go on where they stood: 2, 3 and 5 again.
+    TOLVAD_WAIT_TRUE(t.requestsSince(QString(), kSerial100234).size() >= polled + 3, 3000);
+    EXPECT_EQ(t.requestsSince(QString(), kSerial100234).mid(polled, 3), QList<int>({2, 3, 5}));
+    EXPECT_TRUE(t.dialogs.boxes.empty());
 }
 
 TEST(DeviceWindowOnDevsim, TheResetButtonsOfTheWindowReachTheDeviceAsTheirFrames) {
