@@ -104,7 +104,7 @@ TEST_F(PrintLibrary, ALibraryThePrintLibraryNeedsIsNamedWhenItIsMissingOrBroken)
          "ist "
          "leer oder beschädigt."},
     };
-    ASSERT_NO_FATAL_FAILURE(replaceLibrary(built("libPrintStandIn.so")));
+    ASSERT_NO_FATAL_FAILURE(replaceLibrary(QStringLiteral(PRINT_STAND_IN)));
     const QString needed = dir.filePath(QStringLiteral("libPrintStandInNeed.so"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +124,7 @@ TEST_F(PrintLibrary, ALibraryThePrintLibraryNeedsIsNamedWhenItIsMissingOrBroken)
 
     // The library it needs put back: the next print goes ahead.
     QFile::remove(needed);
-    ASSERT_TRUE(QFile::copy(built("libPrintStandInNeed.so"), needed));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PRINT_STAND_IN_NEED), needed));
     viewer->cmdDrucken->click();
     EXPECT_EQ(said(), "");
     EXPECT_EQ(viewer->property("printedByStandIn"), QVariant(1));
