@@ -2,6 +2,7 @@
 // Why the system's loader refused a library, in terms a box can say: which file is missing or
 // broken (the library itself or one it needs) and how.
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -23,5 +24,11 @@ struct LibraryLoadError {
 // so its words need not be English: a bare name was found nowhere, unless something that cannot
 // be read stands under that name beside file (the loader says "No such file" then as well).
 LibraryLoadError ReadLibraryLoadError(const QString& file, const QString& errorString);
+
+// Looks, before file is loaded, at file and the libraries it needs that stand beside it (and
+// theirs): one cut short, whose parts the loader would map beyond its end, would end the program
+// when touched instead of being refused. That one is returned as Damaged; none when all are whole
+// (or are no 64-bit ELF files, which the loader judges itself).
+std::optional<LibraryLoadError> FindCutShortLibrary(const QString& file);
 
 } // namespace platform

@@ -144,3 +144,39 @@ TEST(LibraryLoad, ARefusalWithoutTheLoadersWordsIsKeptWhole) {
     EXPECT_EQ(e.kind, LibraryLoadError::Unknown);
     EXPECT_EQ(e.reason, said);
 }
+
+// A copy cut short keeps a whole header while its code is gone: the loader would map it and the
+// program would die on the first touch. It is found before, beside the file or as the file.
+TEST(LibraryLoad, ALibraryCutShortIsFoundBeforeItIsLoaded) {
+    QFile sound(soundLibrary());
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray whole = sound.readAll();
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString file = d.filePath(QStringLiteral("libX.so"));
+    ASSERT_NO_FATAL_FAILURE(write(file, whole));
+    // What it needs and what stands beside it under another name are looked at; nothing else.
+    ASSERT_NO_FATAL_FAILURE(write(d.filePath(QStringLiteral("libUnrelated.so")), whole.left(16384)));
+    EXPECT_EQ(platform::FindCutShortLibrary(file), std::nullopt);
+
+    // libPlatform.so needs Qt's core library: a copy of it cut short beside the file.
+    const QString needed = d.filePath(QStringLiteral("libQt6Core.so.6"));
+    ASSERT_NO_FATAL_FAILURE(write(needed, whole.left(16384)));
+    std::optional<LibraryLoadError> e = platform::FindCutShortLibrary(file);
+    ASSERT_NE(e, std::nullopt);
+    EXPECT_EQ(e->kind, LibraryLoadError::Damaged);
+    EXPECT_EQ(e->library, needed);
+    EXPECT_TRUE(e->needed);
+
+    // The file itself cut short; an empty file or one of other bytes is the loader's to judge.
+    QFile::remove(needed);
+    ASSERT_NO_FATAL_FAILURE(write(file, whole.left(16384)));
+    e = platform::FindCutShortLibrary(file);
+    ASSERT_NE(e, std::nullopt);
+    EXPECT_EQ(e->library, file);
+    EXPECT_FALSE(e->needed);
+    for (const QByteArray& other : {QByteArray(), QByteArray(4096, '\x5a')}) {
+        ASSERT_NO_FATAL_FAILURE(write(file, other));
+        EXPECT_EQ(platform::FindCutShortLibrary(file), std::nullopt);
+    }
+}

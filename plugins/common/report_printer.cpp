@@ -52,6 +52,8 @@ QFunctionPointer printingEntry(const char* name, const QString& title) {
     if (!library.isLoaded()) {
         if (const auto fault = judged(file))
             refusal = PrintingLibraryFaultText(file, *fault);
+        else if (const auto cutShort = platform::FindCutShortLibrary(file))
+            refusal = PrintingLibraryLoadText(file, *cutShort);
         else if (!library.load())
             refusal =
                 PrintingLibraryLoadText(file, platform::ReadLibraryLoadError(file, library.errorString()));

@@ -44,6 +44,13 @@ void copyProgramFolder(const QString& into, const QStringList& leaveOut) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVAD3_PATH), QDir(into).filePath(QStringLiteral("Tolvad3"))));
 }
 
+// The first 16 KiB of a library of the build, as an interrupted copy leaves it: its header is
+// whole, its code is not.
+QByteArray builtStart(const QString& name) {
+    QFile f(QFileInfo(QStringLiteral(TOLVAD3_PATH)).dir().filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.read(16384) : QByteArray();
+}
+
 // The boxes a program opened, as its standard error says them.
 QStringList boxesOpened(const QString& err) {
     return ReadText(err).split(QLatin1Char('\n')).filter(QStringLiteral("opened:"));
@@ -113,9 +120,10 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
     host.waitForFinished(5000);
 }
 
-// A library that the plug-ins need, missing or empty beside the program, while a device 6 keeps
-// sending: one box, in the window's language, names that library and why; the host log says it
-// once, with the loader's own words. The program's own build folder is no way out: its
+// A library that the plug-ins need, cut short, missing or empty beside the program, while a
+// device 6 keeps sending: one box, in the window's language, names that library and why; the host
+// log says it once, with the loader's own words. A library cut short is refused before the loader
+// maps it: touched, it would end the program. The program's own build folder is no way out: its
 // libraries look for what they need beside themselves only.
 TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
     struct Case {
@@ -125,6 +133,10 @@ TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
         const char* box;                   // %D is the folder
         const char* log;
     } cases[] = {
+        {"cut short", 3, builtStart(QStringLiteral("libRelais.so.1")),
+         "La bibliothèque %D/libRelais.so.1, dont ce fichier a besoin, est vide ou endommagée.",
+         "The library %D/libRelais.so.1, which this file needs, is empty or damaged. (%D/libRelais.so.1: cut "
+         "short, its parts end beyond the file)"},
         {"missing", 2, std::nullopt, "The library libRelais.so.1, which this file needs, is missing.",
          "The library libRelais.so.1, which this file needs, is missing. (libRelais.so.1: cannot open shared "
          "object file: No such file or directory)"},

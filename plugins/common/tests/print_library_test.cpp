@@ -1,7 +1,7 @@
 // The print library is judged before it is loaded: another library under its name never runs
 // and never stays mapped, so the right file put back prints with the next print. A library the
-// print library needs that is missing or broken is named in the box, and once it is there again
-// the next print goes ahead.
+// print library needs that is missing or broken (a copy cut short is found before the loader
+// would map it) is named in the box, and once it is there again the next print goes ahead.
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/report_printer.h"
 
@@ -31,6 +31,12 @@ bool mappedFrom(const QString& folder) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) &&
            QString::fromUtf8(maps.readAll()).contains(folder + QLatin1Char('/'));
+}
+
+// The first bytes of a file, as an interrupted copy leaves it.
+QByteArray startOf(const QString& path, qint64 bytes) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
 }
 
 class PrintLibrary : public ::testing::Test {
@@ -99,6 +105,10 @@ TEST_F(PrintLibrary, ALibraryThePrintLibraryNeedsIsNamedWhenItIsMissingOrBroken)
          "Printen niet mogelijk: de bibliotheek %D/libPrintStandInNeed.so, die de printbibliotheek nodig "
          "heeft, is "
          "leeg of beschadigd."},
+        {"cut short", 3, startOf(QStringLiteral(PRINT_STAND_IN_NEED), 4096),
+         "Impression impossible : la bibliothèque %D/libPrintStandInNeed.so, dont la bibliothèque "
+         "d'impression a "
+         "besoin, est vide ou endommagée."},
         {"garbage", 1, QByteArray(4096, '\x5a'),
          "Drucken nicht möglich: die Bibliothek %D/libPrintStandInNeed.so, die die Druckbibliothek braucht, "
          "ist "
