@@ -14,10 +14,36 @@ constexpr int kTextLibraryMissing = 274;
 constexpr int kTextLibraryNoPlugin = 275;
 constexpr int kTextLibraryUnreadable = 276;
 constexpr int kTextLibraryOtherFamily = 277;
+constexpr int kTextNeededMissing = 290;
+constexpr int kTextNeededUnreadable = 291;
+constexpr int kTextNeededDamaged = 292;
+constexpr int kTextLibraryMismatch = 293;
+constexpr int kTextLibraryNotLoaded = 294;
 
 QHash<int, PluginCreator>& replacements() {
     static QHash<int, PluginCreator> r;
     return r;
+}
+
+// What the loader refused, named: the library file itself or one that it needs.
+QString loaderReason(const platform::LibraryLoadError& load, int block) {
+    using platform::LibraryLoadError;
+    switch (load.kind) {
+    case LibraryLoadError::Missing:
+        return load.needed ? HostText(block + kTextNeededMissing).arg(load.library)
+                           : HostText(block + kTextLibraryMissing);
+    case LibraryLoadError::Unreadable:
+        return load.needed ? HostText(block + kTextNeededUnreadable).arg(load.library)
+                           : HostText(block + kTextLibraryUnreadable);
+    case LibraryLoadError::Damaged:
+        return load.needed ? HostText(block + kTextNeededDamaged).arg(load.library)
+                           : HostText(block + kTextLibraryNoPlugin);
+    case LibraryLoadError::Mismatch:
+        return HostText(block + kTextLibraryMismatch).arg(load.library, load.detail);
+    case LibraryLoadError::Unknown:
+        break;
+    }
+    return HostText(block + kTextLibraryNotLoaded).arg(load.reason);
 }
 
 } // namespace
@@ -42,6 +68,8 @@ QString PluginLoadReason(const PluginLoadFailure& failure, int block) {
         return HostText(block + kTextLibraryNoPlugin);
     case PluginLoadFailure::OtherFamily:
         return HostText(block + kTextLibraryOtherFamily).arg(failure.otherLibrary);
+    case PluginLoadFailure::NotLoaded:
+        return loaderReason(failure.load, block);
     case PluginLoadFailure::None:
         break;
     }
@@ -68,6 +96,10 @@ std::unique_ptr<DisplayPlugin> CreatePlugin(int family, QString& errorText, QStr
                          PluginLoadReason(failure, EffectiveLanguage(gLanguage) * 1000);
             log +=
                 QStringLiteral(": ") + failure.file + QStringLiteral(": ") + PluginLoadReason(failure, 2000);
+            // Whoever reads the log gets the loader's own words too.
+            if (failure.problem == PluginLoadFailure::NotLoaded &&
+                failure.load.kind != platform::LibraryLoadError::Unknown)
+                log += QStringLiteral(" (") + failure.load.reason + QStringLiteral(")");
         }
         if (logText)
             *logText = log;

@@ -54,10 +54,23 @@ DisplayPluginFactory* LoadedFactory(const char* library, PluginLoadFailure& fail
         failure.otherLibrary = holds;
         return nullptr;
     }
+    // A library cut short would end the program when the loader maps it: refused before.
+    if (const auto cutShort = platform::FindCutShortLibrary(path)) {
+        failure.problem = PluginLoadFailure::NotLoaded;
+        failure.load = *cutShort;
+        return nullptr;
+    }
+    // Only loading shows whether the libraries it needs are there and sound; the loader names
+    // the one that is not, and nothing of a refused library stays behind.
     auto* factory = qobject_cast<DisplayPluginFactory*>(loader.instance());
     if (!factory) {
-        failure.problem = PluginLoadFailure::NotAPlugin;
         qCWarning(lcDispatch) << "cannot load" << path << ":" << loader.errorString();
+        if (loader.isLoaded()) {
+            failure.problem = PluginLoadFailure::NotAPlugin;
+        } else {
+            failure.problem = PluginLoadFailure::NotLoaded;
+            failure.load = platform::ReadLibraryLoadError(path, loader.errorString());
+        }
         return nullptr;
     }
     loaded.insert(name, factory);

@@ -2,6 +2,7 @@
 // The display plug-in libraries of this build. The list is generated from the plug-ins' build
 // files (tolvad_add_display_plugin); a library is loaded from the program folder only when
 // its family's first telegram comes, so a start loads none of them.
+#include "platform/library_load.h"
 #include "plugins/contract/plugin_contract.h"
 
 #include <QString>
@@ -10,10 +11,11 @@
 
 // Why a library gave no plug-in object.
 struct PluginLoadFailure {
-    enum Problem { None, Missing, Unreadable, NotAPlugin, OtherFamily };
+    enum Problem { None, Missing, Unreadable, NotAPlugin, OtherFamily, NotLoaded };
     Problem problem = None;
-    QString file;         // the library file, full path
-    QString otherLibrary; // OtherFamily: the library whose plug-in the file holds
+    QString file;                    // the library file, full path
+    QString otherLibrary;            // OtherFamily: the library whose plug-in the file holds
+    platform::LibraryLoadError load; // NotLoaded: what the system's loader said was wrong
 };
 
 struct PluginFactory {
@@ -21,7 +23,8 @@ struct PluginFactory {
 
     // Loads the library on first use (it stays loaded) and creates its plug-in class; null,
     // with the failure said, when the library is missing, unreadable, no display plug-in of
-    // this build or another family's. A failed library is tried again at the next call.
+    // this build or another family's, or the loader refused it or a library it needs. A failed
+    // library is tried again at the next call.
     std::unique_ptr<DisplayPlugin> create(PluginLoadFailure& failure) const;
 };
 

@@ -1,13 +1,17 @@
 #include "plugins/common/report_printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/library_load.h"
 #include "platform/paths.h"
 #include "platform/qt_language.h"
 #include "platform/string_table.h"
+#include "plugins/common/report_printing.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QJsonObject>
 #include <QLibrary>
+#include <QPluginLoader>
+#include <optional>
 
 namespace {
 using PageFunction = void (*)(QWidget*, const QString&, const QString&, const QString*);
@@ -18,32 +22,61 @@ QString& folderForTests() {
     return folder;
 }
 
-// Why the file cannot serve as the print library, judged after a failed load.
-PrintingLibraryFault faultOf(const QString& file) {
+// Why the file cannot serve as the print library, judged before it is loaded: another library
+// under its name is never loaded, so none of its code runs and nothing of it stays mapped.
+std::optional<PrintingLibraryFault> judged(const QString& file) {
     switch (platform::ProbeLibraryFile(file)) {
     case platform::LibraryFile::Missing:
         return PrintingLibraryFault::Missing;
     case platform::LibraryFile::Unreadable:
         return PrintingLibraryFault::Unreadable;
     case platform::LibraryFile::NotAFile:
+        return PrintingLibraryFault::NotOurs;
     case platform::LibraryFile::Readable:
         break;
     }
-    return PrintingLibraryFault::NotOurs;
+    const QPluginLoader reader(file);
+    if (reader.metaData().value(QStringLiteral("IID")).toString() !=
+        QLatin1String(TOLVAD_REPORT_PRINTING_IID))
+        return PrintingLibraryFault::NotOurs;
+    return std::nullopt;
 }
 
 // The library's entry, or a box that says why there is none. A library once loaded stays
-// loaded; one that failed is tried again with the next print. The box names the file looked for
-// and judges the reason itself: QLibrary tries other names too and reports the last one tried.
+// loaded; one that was refused is judged and tried again with the next print. The box names the
+// file looked for, or the library it needs that the loader could not use.
 QFunctionPointer printingEntry(const char* name, const QString& title) {
     const QString file = ReportPrintingLibrary();
     QLibrary library(file);
-    if (QFileInfo(file).isFile()) {
+    QString refusal;
+    if (!library.isLoaded()) {
+        if (const auto fault = judged(file))
+            refusal = PrintingLibraryFaultText(file, *fault);
+        else if (const auto cutShort = platform::FindCutShortLibrary(file))
+            refusal = PrintingLibraryLoadText(file, *cutShort);
+        else if (!library.load())
+            refusal =
+                PrintingLibraryLoadText(file, platform::ReadLibraryLoadError(file, library.errorString()));
+    }
+    if (refusal.isEmpty()) {
         if (QFunctionPointer entry = library.resolve(name))
             return entry;
+        // Marked as ours but without the entry: let it go, so the next print judges it again.
+        library.unload();
+        refusal = PrintingLibraryFaultText(file, PrintingLibraryFault::NotOurs);
     }
-    platform::MsgBox(PrintingLibraryFaultText(file, faultOf(file)), vbCritical | vbOKOnly, title);
+    platform::MsgBox(refusal, vbCritical | vbOKOnly, title);
     return nullptr;
+}
+
+// A text of the table in the language Qt's own texts speak (English where it has none).
+QString tableText(int number) {
+    const platform::StringTable& table =
+        platform::StringTable::get(QStringLiteral(":/strings/plugin_common.txt"));
+    int language = platform::QtLanguage();
+    if (!table.contains(language * 1000 + number))
+        language = 2;
+    return table.text(language * 1000 + number);
 }
 } // namespace
 
@@ -53,15 +86,33 @@ QString ReportPrintingLibrary() {
 }
 
 QString PrintingLibraryFaultText(const QString& file, PrintingLibraryFault fault) {
-    const platform::StringTable& table =
-        platform::StringTable::get(QStringLiteral(":/strings/plugin_common.txt"));
     const int number = fault == PrintingLibraryFault::Missing   ? 1
                        : fault == PrintingLibraryFault::NotOurs ? 2
                                                                 : 3;
-    int language = platform::QtLanguage();
-    if (!table.contains(language * 1000 + number))
-        language = 2;
-    return QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\n") + table.text(language * 1000 + number);
+    return QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\n") + tableText(number);
+}
+
+QString PrintingLibraryLoadText(const QString& file, const platform::LibraryLoadError& load) {
+    using platform::LibraryLoadError;
+    QString reason;
+    switch (load.kind) {
+    case LibraryLoadError::Missing:
+        reason = load.needed ? tableText(20).arg(load.library) : tableText(1);
+        break;
+    case LibraryLoadError::Unreadable:
+        reason = load.needed ? tableText(21).arg(load.library) : tableText(3);
+        break;
+    case LibraryLoadError::Damaged:
+        reason = load.needed ? tableText(22).arg(load.library) : tableText(2);
+        break;
+    case LibraryLoadError::Mismatch:
+        reason = tableText(23).arg(load.library, load.detail);
+        break;
+    case LibraryLoadError::Unknown:
+        reason = tableText(24).arg(load.reason);
+        break;
+    }
+    return QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\n") + reason;
 }
 
 QString SetReportPrintingFolder(const QString& folder) {

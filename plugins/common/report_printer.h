@@ -1,7 +1,9 @@
 #pragma once
 // The report windows' way to the printer. Qt's print support comes with the library
 // ReportPrinting, loaded beside the program with the first print, so a window opens without it.
-// When the library cannot be loaded, or the print fails, a critical-stop box titled `title` says so.
+// The file is judged before it is loaded (its Qt metadata carries the library's mark); when it
+// cannot be loaded, or the print fails, a critical-stop box titled `title` says so.
+#include "platform/library_load.h"
 #include "plugins/common/plugin_common_export.h"
 
 #include <QString>
@@ -23,6 +25,9 @@ PLUGIN_COMMON_EXPORT QString ReportPrintingLibrary();
 // in plain words in the language Qt's own texts speak (the box's buttons).
 enum class PrintingLibraryFault { Missing, NotOurs, Unreadable };
 PLUGIN_COMMON_EXPORT QString PrintingLibraryFaultText(const QString& file, PrintingLibraryFault fault);
+// The same when the loader refused the file or a library it needs: that library is named.
+PLUGIN_COMMON_EXPORT QString PrintingLibraryLoadText(const QString& file,
+                                                     const platform::LibraryLoadError& load);
 
 // Where tests put the library's folder instead of the program folder; an empty text restores
 // the program folder. Returns the previous one.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QObject>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -158,3 +159,11 @@ void TolvadPrintReportJobs(QWidget* parent, const QString& title, const QStringL
         return;
     printOrSay(printer, title, [&] { return PrintProtocolJobs(printer, jobs) == jobs.size(); });
 }
+
+// Carries the library's mark (TOLVAD_REPORT_PRINTING_IID); no one asks for its object.
+class ReportPrintingMark : public QObject {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TOLVAD_REPORT_PRINTING_IID)
+};
+
+#include "report_printing.moc"

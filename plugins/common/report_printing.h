@@ -26,6 +26,10 @@ REPORT_PRINTING_EXPORT bool PrintProtocolText(QPrinter& printer, const QString& 
 // printed, so they feed no empty sheet. Returns the number of jobs printed.
 REPORT_PRINTING_EXPORT int PrintProtocolJobs(QPrinter& printer, const QStringList& texts);
 
+// The mark of this library in its Qt metadata, which the windows read from the file before they
+// load it: another library under this name is never loaded, so nothing of it runs.
+#define TOLVAD_REPORT_PRINTING_IID "Halvern.Tolvad3.ReportPrinting/1"
+
 // What the windows call through the loaded library (the names are looked up, so C names).
 extern "C" {
 // Asks for a printer and prints `text`; with a `selection`, the dialog offers to print only that
