@@ -6,7 +6,6 @@
 #include "host/mod_language.h"
 #include "host/mod_port.h"
 #include "host/mod_settings.h"
-#include "host/plugin_line.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/indicator_box.h"
@@ -274,6 +273,6 @@ void frmMain::mnuSchnittstelle_Click() {
     if (changed) {
         PortReset();
         if (port_->isOpen())
-            TellPluginsLine(*this, true);
+            tellPluginsLine(true);
     }
 }

@@ -200,6 +200,8 @@ private:
     // A command a plug-in raised could not go out because the port is lost.
     void commandNotSent();
     void showCommandNotSentBox();
+    // Tells the plug-ins that the line is lost or open again, and keeps what they heard last.
+    void tellPluginsLine(bool open);
     enum class PortNote { None, Lost, Back };
     void showPortNote(PortNote note);
     // Keeps the note behind a caption written anew (the language's texts).
@@ -220,6 +222,11 @@ private:
     bool reloading_ = false;
     bool portLostBoxOpen_ = false;
     bool commandBoxOpen_ = false;
+    // A command was refused while the loss box was open: it was cut by the loss (its start may
+    // have gone out), said once when that box is closed.
+    bool commandCut_ = false;
+    // The plug-ins were told that the line is lost and not yet that it is open again.
+    bool pluginsHeardLoss_ = false;
     int lostPortNumber_ = 0;
     PortNote portNote_ = PortNote::None;
     platform::PortCaptionNote portCaptions_;

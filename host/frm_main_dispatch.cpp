@@ -62,6 +62,10 @@ void frmMain::dispatchTelegram(const Bytes& telegram, bool fromLine) {
     // A data file shown instead of the device: a lost port is not tried any more.
     if (gFileLoaded)
         endPortLoss(false);
+    // Only the port says that the line is open: a telegram from it does, should the port have
+    // opened some way that did not tell the plug-ins. A replay or a file says nothing.
+    if (fromLine && pluginsHeardLoss_)
+        tellPluginsLine(true);
     if (dispatching_) {
         // A box of this dispatch is open: keep only the newest, so the window shows it after.
         qCDebug(lcDispatch) << "held: a dispatch is still running (a box is open)";
@@ -163,6 +167,10 @@ bool frmMain::dispatchOne(const Bytes& telegram) {
         mintDisplayCount = 1;
         ShowHostWindow();
         gLog().Out(displayLine(device, mintDisplayCount, "opened"));
+        // Made while the port is lost (the language menu's replay): it must not poll the closed
+        // port, so it hears of the loss as the one before it did.
+        if (portLost_)
+            tellPluginsLine(false);
     }
 
     // What the plug-in's calls change in its windows is painted once, when they are over and

@@ -18,6 +18,7 @@ constexpr int kTextPortLost = 270;
 constexpr int kTextLostNote = 271;
 constexpr int kTextBackNote = 272;
 constexpr int kTextCommandNotSent = 273;
+constexpr int kTextCommandCut = 281;
 
 QString hostText(int k) {
     return HostText(EffectiveLanguage(gLanguage) * 1000 + k);
@@ -53,7 +54,7 @@ void frmMain::onPortLost() {
                platform::PortWithDevice(lostPortNumber_) + QStringLiteral(" lost") +
                (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     showPortNote(PortNote::Lost);
-    TellPluginsLine(*this, false);
+    tellPluginsLine(false);
     reopenTimer.start();
     // Not inside the port's own call: the box runs the event loop.
     if (!portLostBoxOpen_)
@@ -70,6 +71,13 @@ void frmMain::showPortLostBox() {
                          platform::PortWithDevice(lostPortNumber_),
                      vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
     portLostBoxOpen_ = false;
+    // Nobody can click while the box is open: what was refused meanwhile was started before
+    // the loss (the closing half of a reset, a queued command), so it was cut.
+    if (commandCut_ && !commandBoxOpen_) {
+        commandBoxOpen_ = true;
+        showCommandNotSentBox();
+    }
+    commandCut_ = false;
 }
 
 void frmMain::tryReopenPort() {
@@ -88,7 +96,7 @@ void frmMain::tryReopenPort() {
     endPortLoss(true);
     // The idle poll again; the first burst after the reset is thrown away as after any open.
     PortReset();
-    TellPluginsLine(*this, true);
+    tellPluginsLine(true);
 }
 
 void frmMain::endPortLoss(bool back) {
@@ -124,7 +132,7 @@ void frmMain::reopenKeptLoss() {
         PortReset();
         // The reload ended the wait: a plug-in that rested for the line looks for its device.
         if (wasLost)
-            TellPluginsLine(*this, true);
+            tellPluginsLine(true);
     } else {
         portLost_ = true;
         awaitingDevice_ = false;
@@ -135,8 +143,13 @@ void frmMain::reopenKeptLoss() {
 }
 
 void frmMain::commandNotSent() {
-    // One box; what is refused while it (or the loss box) is open is only logged.
-    if (commandBoxOpen_ || portLostBoxOpen_)
+    // One box; what is refused while it is open is only logged. Refused while the loss box is
+    // open, it is said after that box.
+    if (portLostBoxOpen_) {
+        commandCut_ = true;
+        return;
+    }
+    if (commandBoxOpen_)
         return;
     commandBoxOpen_ = true;
     // Not inside the plug-in's own call: the box runs the event loop.
@@ -144,10 +157,22 @@ void frmMain::commandNotSent() {
 }
 
 void frmMain::showCommandNotSentBox() {
-    platform::MsgBox(hostText(kTextCommandNotSent) + QStringLiteral("\r\n\r\n") +
-                         platform::PortWithDevice(lostPortNumber_),
+    // Refused just before the loss box opened: said after it, never on top of it.
+    if (portLostBoxOpen_) {
+        commandBoxOpen_ = false;
+        commandCut_ = true;
+        return;
+    }
+    const int text = commandCut_ ? kTextCommandCut : kTextCommandNotSent;
+    commandCut_ = false;
+    platform::MsgBox(hostText(text) + QStringLiteral("\r\n\r\n") + platform::PortWithDevice(lostPortNumber_),
                      vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
     commandBoxOpen_ = false;
+}
+
+void frmMain::tellPluginsLine(bool open) {
+    pluginsHeardLoss_ = !open;
+    TellPluginsLine(*this, open);
 }
 
 void frmMain::showPortNote(PortNote note) {

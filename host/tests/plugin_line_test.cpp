@@ -4,11 +4,14 @@
 #include "host/dlg_schnittstelle.h"
 #include "host/frm_sprachauswahl.h"
 #include "main_window_fixture.h"
+#include "plugins/ostrel/cls_ostrel.h"
+#include "tools/devsim/ostrel_device.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace shelltest;
 
@@ -144,4 +147,75 @@ TEST_F(PluginLine, ALanguageChangeThatReopensTheLostPortTellsThePlugin) {
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     // The reload counts no display open (its load sets the count to 0), so the line says 0.
     EXPECT_EQ(logLines().filter(QStringLiteral(" -> display 7 (0) polling resumed")).size(), 1);
+}
+
+namespace {
+
+// Answers the language dialog with English, as the technician's Settings > Language > OK.
+void AnswerLanguage(testsupport::DialogRecorder& dialogs) {
+    dialogs.onModal = [](QDialog& d) {
+        auto& lang = dynamic_cast<frmSprachauswahl&>(d);
+        lang.optSprache[2]->setChecked(true);
+        lang.cmdOK_Click();
+        return lang.result();
+    };
+}
+
+} // namespace
+
+// The language menu hands the last telegram over again: that proves nothing about the line, so
+// the plug-in is not told it is open. A telegram from the port is: should the port ever open
+// without the plug-in being told, the first one tells it.
+TEST_F(PluginLine, AReplayTellsNothingButATelegramFromThePortDoes) {
+    loadOnPort1();
+    hold(true);
+    const QByteArray block1 = toQ(devsim::OstrelDevice().BlockFrame(1));
+    port->feed(block1);
+    form->tmrToRx_Timer();
+    ASSERT_EQ(stored.size(), 1u);
+    port->vanish();
+    QCoreApplication::processEvents();
+    port->openablePorts.erase(1);
+    AnswerLanguage(dialogs);
+    form->mnuSprache_Click();
+    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_TRUE(logLines().filter(QStringLiteral(" polling resumed")).isEmpty());
+
+    // Opened behind the host's back; the first burst is thrown away as after any open.
+    port->openablePorts.insert(1);
+    ASSERT_TRUE(port->open());
+    for (int i = 0; i < 2; ++i) {
+        port->feed(block1);
+        form->tmrToRx_Timer();
+    }
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(logLines().filter(QStringLiteral(" polling resumed")).size(), 1);
+}
+
+// Ostrel's window closed during a loss (kill display), then the language changed: the replay
+// makes a new plug-in, which must not poll the closed port either. No "Port not open!" line,
+// no box but the loss box.
+TEST_F(PluginLine, APluginMadeDuringALossHearsOfItAndAsksNothing) {
+    loadOnPort1();
+    port->feed(toQ(devsim::OstrelDevice().BlockFrame(1)));
+    form->tmrToRx_Timer();
+    ASSERT_NE(dynamic_cast<clsOstrel*>(form->manz7.get()), nullptr);
+    port->vanish();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    form->Event_Handler(11, 7, 0, 0, 0); // kill display
+    ASSERT_FALSE(form->manz7);
+
+    port->openablePorts.erase(1);
+    AnswerLanguage(dialogs);
+    form->mnuSprache_Click();
+    auto* made = dynamic_cast<clsOstrel*>(form->manz7.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->LinePaused());
+    QTest::qWait(1900);
+    EXPECT_TRUE(logLines().filter(QStringLiteral("Port not open!")).isEmpty())
+        << logLines().filter(QStringLiteral("Port not open!")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(pollingLines().filter(QStringLiteral("paused")).size(), 2);
 }

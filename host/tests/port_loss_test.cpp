@@ -7,8 +7,11 @@
 #include "main_window_fixture.h"
 #include "platform/program_pictures.h"
 #include "plugins/common/device_window_base.h"
+#include "plugins/drelma/frm_drelma.h"
+#include "testsupport/manual_timer_clock.h"
 #include "testsupport/port_loss.h"
 #include "testsupport/telegram_builders.h"
+#include "tools/devsim/drelma_telegram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -343,4 +346,97 @@ TEST_F(MainWindowTest, ACommandWhoseSendFailsBringsOnlyTheLossBox) {
     EXPECT_TRUE(form->portLost());
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].prompt, kLostText);
+}
+
+namespace {
+
+// The window of the real device-12 plug-in the host shows.
+frmDrelma* shownDrelma() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<frmDrelma*>(w); d && d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+// How many device-12 commands (02 03 0C ...) went out in these bytes.
+int deviceTwelveCommands(const QByteArray& written) {
+    return int(written.count(QByteArray::fromHex("02030C")));
+}
+
+const QString kCutText =
+    QStringLiteral("The command was not completed: the connection to the serial port was lost while it was "
+                   "being sent. None of it will be sent later.\r\n\r\nCOM1 (/dev/ttyUSB0)");
+
+} // namespace
+
+// A reset cut by a loss: its first part went out, the line hung up, and the rest comes due while
+// the loss box is open. After that box the technician is told once that the command was not
+// completed; nothing of it goes out when the device is back.
+TEST_F(MainWindowTest, AResetCutByALossIsSaidOnceAfterTheLossBoxAndNotFinishedLater) {
+    struct Case {
+        const char* what;
+        void (*start)(frmDrelma&, testsupport::ManualTimerClock&);
+        int refused; // parts refused while the loss box is open
+    };
+    const Case cases[] = {
+        {"alarm reset: the press out, the release cut",
+         [](frmDrelma& w, testsupport::ManualTimerClock&) { w.cmdResetAlarm(2)->click(); }, 1},
+        {"reset all messages: the first of three out",
+         [](frmDrelma& w, testsupport::ManualTimerClock& timers) {
+             w.cmdResetAllMessages->click();
+             timers.advanceMs(500);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        {
+            // Before the window: its reset timers count on this clock.
+            testsupport::ManualTimerClock timers;
+            loadOnPort1();
+            form->TelegramDispatch(hosttest::Stamp(devsim::DrelmaFrame(devsim::LivelyDrelma(0))));
+            frmDrelma* w = shownDrelma();
+            ASSERT_NE(w, nullptr);
+            port->takeWritten();
+
+            c.start(*w, timers);
+            ASSERT_TRUE(w->cmdResetAlarm(2)->isEnabled());
+            EXPECT_EQ(deviceTwelveCommands(port->takeWritten()), 1);
+            const int linesBefore = int(logLines().size());
+            // The rest comes due while the loss box is open.
+            dialogs.boxes.clear();
+            dialogs.onOpen = [&] {
+                if (dialogs.boxes.size() == 1)
+                    timers.advanceMs(1500);
+            };
+            port->vanish();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            dialogs.onOpen = {};
+            ASSERT_EQ(dialogs.boxes.size(), 2u)
+                << dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(dialogs.boxes[0].prompt, kLostText);
+            EXPECT_EQ(dialogs.boxes[1].prompt, kCutText);
+            EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("TOLVAD 3"));
+            EXPECT_EQ(dialogs.boxes[1].style, vbExclamation | vbOKOnly);
+            EXPECT_EQ(dialogs.deepest, 1);
+            EXPECT_EQ(logLines().mid(linesBefore).filter(QStringLiteral(" -> Error: Port not open!")).size(),
+                      c.refused);
+
+            // The device is back: nothing of the command goes out, and nothing more is said.
+            form->tryReopenPort();
+            ASSERT_TRUE(port->isOpen());
+            timers.advanceMs(5000);
+            form->tmrToLeerCmd_Timer();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(deviceTwelveCommands(port->takeWritten()), 0);
+            EXPECT_EQ(dialogs.boxes.size(), 2u);
+            // The window and its timers go before their clock.
+            form.reset();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }

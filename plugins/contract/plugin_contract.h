@@ -56,7 +56,8 @@ public:
     // The host's serial line was lost (open false), or is open again as a new connection: the
     // same port reopened or a port chosen by the technician (open true). A plug-in that polls
     // its device pauses and resumes that polling here and returns true when this call did so,
-    // so the host logs it; the others keep the default. Must not release the plug-in.
+    // so the host logs it; the others keep the default. Must not release the plug-in. Only this
+    // call ends a pause: a telegram handed in meanwhile may be a replay (language change).
     virtual bool lineChanged(bool /*open*/) { return false; }
 
 signals:

@@ -30,9 +30,8 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
     if (!header || !received)
         return;
     frmOstrel* w = mfrmOstrel;
-    // A telegram comes only over an open line: a pause the host did not end (a port opened
-    // some other way) must not keep polling from ever going on.
-    linePaused_ = false;
+    // A telegram proves nothing about the line: the host hands the last one over again after a
+    // language change, and shows data files. Only the host ends a pause (lineChanged).
 
     mdatTelegram = *received;
     if (!mclsValues)
@@ -90,8 +89,10 @@ void clsOstrel::DataDecoder(const Telegram& vaData) {
     const std::int16_t C = mclsValues->CheckDataArrays(S);
     if (N == 8 && C != 0) {
         // The pass ended without a complete set: polling rests until a device answers the
-        // host's probe.
-        w->sendQueue()->StopTimers();
+        // host's probe. While the line is away nothing is read anyway, and the send timer
+        // stays for a command of the technician.
+        if (!linePaused_)
+            w->sendQueue()->StopTimers();
         return;
     }
     if (N == 8 && C == 0) {
@@ -169,8 +170,8 @@ void clsOstrel::AskIncompatible(double serial) {
 }
 
 void clsOstrel::RequestNext(double dblSerialNo, std::int16_t intNr) {
-    // A queued command must not be replaced by a read.
-    if (mblnCommandPending || !mfrmOstrel)
+    // A queued command must not be replaced by a read; while the line is away nothing is asked.
+    if (mblnCommandPending || !mfrmOstrel || linePaused_)
         return;
     const std::int16_t K = ostrel::NextBlock(intNr);
     frmOstrel* w = mfrmOstrel;

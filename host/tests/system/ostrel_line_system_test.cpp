@@ -4,6 +4,7 @@
 // device is there, and that one is read and shown: another detector (devsim's `replace`) as a
 // new device, the same one (`vanish`) carrying on in its window.
 #include "host/cls_log.h"
+#include "host/frm_sprachauswahl.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "platform/clock.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -132,5 +134,52 @@ TEST(OstrelLineEndToEnd, TheSameDetectorBackCarriesOnInItsWindow) {
     const QStringList log = t.logLines();
     EXPECT_EQ(log.filter(QStringLiteral(" -> display 7 (1) polling paused")).size(), 1);
     EXPECT_EQ(log.filter(QStringLiteral(" -> display 7 (1) polling resumed")).size(), 1);
+    t.host.stop();
+}
+
+// The device away, the loss box answered, then Settings > Language > OK: the last telegram is
+// handed over again, but that says nothing about the line. Nothing goes into the closed port
+// (no "Port not open!" line) and no box comes; when the device is back the poll resumes once
+// and fresh values come in.
+TEST(OstrelLineEndToEnd, ALanguageChangeDuringALossPollsNothingUntilTheDeviceIsBack) {
+    OstrelOnALine t;
+    ASSERT_NO_FATAL_FAILURE(t.start());
+    frmOstrel* w = ShownWindow<frmOstrel>();
+    std::vector<Bytes> stored;
+    QObject::connect(t.host.form.get(), &frmMain::telegramStored,
+                     [&](const Bytes& b) { stored.push_back(b); });
+
+    t.host.sim.write("vanish 12000\n");
+    TOLVAD_WAIT_TRUE(t.host.form->portLost(), 3000);
+    TOLVAD_WAIT_TRUE(!t.host.dialogs.boxes.empty(), 3000);
+    const QString titleBefore = w->windowTitle();
+    t.host.dialogs.onModal = [](QDialog& d) {
+        auto& lang = dynamic_cast<frmSprachauswahl&>(d);
+        lang.optSprache[1]->setChecked(true);
+        lang.cmdOK_Click();
+        return lang.result();
+    };
+    t.host.form->mnuSprache_Click();
+    ASSERT_TRUE(t.host.form->portLost());
+    // Long enough for several repeats of a read (800 ms) and for the box that one would bring.
+    QTest::qWait(6000);
+    EXPECT_TRUE(t.logLines().filter(QStringLiteral("Port not open!")).isEmpty())
+        << t.logLines().filter(QStringLiteral("Port not open!")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t.host.dialogs.boxes.size(), 1u)
+        << t.host.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+
+    // Back: one resume, then the device read again and shown with new values.
+    TOLVAD_WAIT_TRUE(RecordAfter(t.rec, QStringLiteral("vanished"))
+                         .join(QLatin1Char('\n'))
+                         .contains(QStringLiteral("back on ")),
+                     12000);
+    const std::size_t before = stored.size();
+    TOLVAD_WAIT_TRUE(Requests(RecordAfter(t.rec, QStringLiteral("back on ")), 8, k258) >= 1, 20000);
+    // The caption's time stamp is the last block's.
+    auto stamp = [](const QString& title) { return title.left(title.indexOf(QLatin1Char(']')) + 1); };
+    TOLVAD_WAIT_TRUE(stored.size() > before + 1 && stamp(w->windowTitle()) != stamp(titleBefore), 5000);
+    EXPECT_EQ(t.logLines().filter(QStringLiteral(" polling resumed")).size(), 1);
+    EXPECT_TRUE(t.logLines().filter(QStringLiteral("Port not open!")).isEmpty());
+    EXPECT_EQ(t.host.dialogs.boxes.size(), 1u);
     t.host.stop();
 }

@@ -178,14 +178,44 @@ TEST_F(OstrelLine, TheSameDeviceBackCarriesOnWithItsWindow) {
     EXPECT_TRUE(queue()->tmrTimeout->isActive());
 }
 
-TEST_F(OstrelLine, ATelegramEndsAPauseTheHostDidNotEnd) {
-    firstPass();
-    plugin->lineChanged(false);
-    // The port opened again some other way, and the device answers the probe.
-    answer(1);
-    EXPECT_FALSE(plugin->LinePaused());
-    EXPECT_EQ(tick(), std::make_pair(2, 258u));
-    EXPECT_TRUE(queue()->tmrTimeout->isActive());
+// The host hands the last telegram over again after a language change, and shows data files:
+// such a telegram proves nothing about the line. Whatever it holds, the pause goes on (nothing
+// read, nothing repeated, a command still goes out once) until the host says the line is open.
+TEST_F(OstrelLine, ATelegramNeverEndsAPauseOnlyTheHostDoes) {
+    struct Case {
+        const char* what;
+        int block;
+        std::uint32_t serial;
+    };
+    const Case cases[] = {
+        {"the last block again", 8, 258},
+        {"a first block", 1, 258},
+        {"a block of another device", 8, 300}, // an incomplete pass, where polling would rest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plugin = std::make_unique<clsOstrel>();
+        plugin->SetCommandInputs(&inputs);
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
+                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        firstPass();
+        ASSERT_TRUE(plugin->lineChanged(false));
+        sent.clear();
+
+        answer(c.block, c.serial);
+        EXPECT_TRUE(plugin->LinePaused());
+        EXPECT_EQ(sentWhileRunning(1900), 0u);
+        EXPECT_EQ(tick(), std::make_pair(0, 0u));
+        EXPECT_FALSE(queue()->tmrTimeout->isActive());
+        // The technician's command is not swallowed by the rest the telegram would have set.
+        emit window()->NotifyResetMessages();
+        EXPECT_EQ(sentWhileRunning(1900), 1u);
+
+        // The host's word ends it, and is logged as a resume.
+        EXPECT_TRUE(plugin->lineChanged(true));
+        answer(1, c.serial);
+        EXPECT_EQ(tick(), std::make_pair(2, c.serial));
+    }
 }
 
 TEST_F(OstrelLine, AnotherPortChosenWhilePollingIsANewConnectionToo) {
