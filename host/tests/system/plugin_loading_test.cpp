@@ -97,6 +97,5 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
               1)
         << ReadText(log).toStdString();
     EXPECT_EQ(host.state(), QProcess::Running);
-    host.kill();
-    host.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(host);
 }
