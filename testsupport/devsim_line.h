@@ -1,6 +1,7 @@
 #pragma once
 // The device simulator as the system tests run it: started on a pseudo-terminal, and what it
 // recorded read back. Include it only where DEVSIM_PATH names the devsim executable.
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,9 +57,26 @@ inline QStringList ReadLines(const QString& path) {
         .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
 }
 
-// A frame the simulator received (its --record file), with its time of day in ms.
+// The instant of a record line, in ms since the epoch; -1 when it has no time. devsim writes
+// the time of day only; the date is the one that puts the line nearest to now (a record is
+// read while its test runs), so that lines on both sides of midnight keep their order.
+inline qint64 RecordInstant(const QString& line) {
+    const QTime time = QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz"));
+    if (!time.isValid())
+        return -1;
+    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime at(now.date(), time);
+    constexpr qint64 kHalfDayMs = 12 * 3600 * 1000;
+    if (at.msecsTo(now) > kHalfDayMs)
+        at = at.addDays(1);
+    else if (now.msecsTo(at) > kHalfDayMs)
+        at = at.addDays(-1);
+    return at.toMSecsSinceEpoch();
+}
+
+// A frame the simulator received (its --record file), with its instant.
 struct Received {
-    int ms;
+    qint64 ms;   // ms since the epoch, as QDateTime::currentMSecsSinceEpoch()
     QString hex; // "02 03 0C 01 02 00 14"
 };
 
@@ -68,9 +86,7 @@ inline std::vector<Received> ReceivedFrames(const QString& record) {
         const qsizetype at = line.indexOf(QStringLiteral(" in: "));
         if (at < 0)
             continue;
-        const int ms =
-            QTime::fromString(line.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
-        frames.push_back({ms, line.mid(at + 5).trimmed()});
+        frames.push_back({RecordInstant(line), line.mid(at + 5).trimmed()});
     }
     return frames;
 }

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/securebits.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -73,7 +75,8 @@ bool setThreadCapabilities(__user_cap_data_struct (&data)[2]) {
     return syscall(SYS_capset, &header, data) == 0;
 }
 
-// True when a file without any permission cannot be opened for reading by this thread.
+// Empty when a file without any permission can neither be opened for reading by this thread
+// nor is said to be readable or writable by access(2), which QFileInfo and QSaveFile ask.
 QString permissionsProblem() {
     char name[] = "/tmp/tolvad-permissions-XXXXXX";
     const int made = mkstemp(name);
@@ -83,19 +86,32 @@ QString permissionsProblem() {
     ::chmod(name, 0);
     const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
     const int cause = errno;
+    const bool accessible = ::access(name, R_OK) == 0 || ::access(name, W_OK) == 0;
     ::unlink(name);
     if (fd >= 0) {
         ::close(fd);
         return QStringLiteral("a file without read permission is still read (root's override is still on)");
     }
-    return cause == EACCES ? QString()
-                           : QStringLiteral("unexpected error: ") + QString::fromLocal8Bit(strerror(cause));
+    if (cause != EACCES)
+        return QStringLiteral("unexpected error: ") + QString::fromLocal8Bit(strerror(cause));
+    if (accessible)
+        return QStringLiteral(
+            "access(2) still grants a file without permissions (it asks root's full rights)");
+    return QString();
 }
 } // namespace
 
 PermissionsHold::PermissionsHold() {
     __user_cap_data_struct data[2] = {};
     if (threadCapabilities(data) && (data[0].effective & kOverrides) != 0) {
+        // access(2) checks with the real user's rights, which for root are all its permitted
+        // capabilities, whatever the effective ones say; with this bit it uses the effective ones.
+        const int bits = prctl(PR_GET_SECUREBITS);
+        if (bits < 0 || prctl(PR_SET_SECUREBITS, (unsigned long)(bits | SECBIT_NO_SETUID_FIXUP)) != 0) {
+            problem_ = QStringLiteral("securebits: ") + QString::fromLocal8Bit(strerror(errno));
+            return;
+        }
+        secureBits_ = bits;
         effective_[0] = data[0].effective;
         effective_[1] = data[1].effective;
         data[0].effective &= ~kOverrides;
@@ -108,14 +124,14 @@ PermissionsHold::PermissionsHold() {
 }
 
 PermissionsHold::~PermissionsHold() {
-    if (!lowered_)
-        return;
     __user_cap_data_struct data[2] = {};
-    if (!threadCapabilities(data))
-        return;
-    data[0].effective = effective_[0];
-    data[1].effective = effective_[1];
-    setThreadCapabilities(data);
+    if (lowered_ && threadCapabilities(data)) {
+        data[0].effective = effective_[0];
+        data[1].effective = effective_[1];
+        setThreadCapabilities(data);
+    }
+    if (secureBits_ >= 0)
+        prctl(PR_SET_SECUREBITS, (unsigned long)secureBits_);
 }
 
 ReadOnlyMedium::ReadOnlyMedium() {
@@ -127,12 +143,13 @@ ReadOnlyMedium::ReadOnlyMedium() {
     mountPoint_ = QString::fromLocal8Bit(point);
     QStringList arguments;
     // Root makes a mount namespace of its own; anyone else first a user namespace as its root.
+    // The helper lives until its standard input ends: when the test process ends, killed or not.
     if (geteuid() != 0)
         arguments << QStringLiteral("--map-root-user");
     arguments << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
               << QStringLiteral("sh") << QStringLiteral("-c")
               << QStringLiteral("mount -t tmpfs -o ro,size=64k tolvad-medium \"$1\" && echo mounted && "
-                                "exec sleep 600")
+                                "exec cat >/dev/null")
               << QStringLiteral("medium") << mountPoint_;
     helper_.setProcessChannelMode(QProcess::SeparateChannels);
     helper_.start(QStringLiteral("unshare"), arguments);

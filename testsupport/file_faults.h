@@ -48,10 +48,11 @@ private:
 
 // While it lives, file permissions hold for the calling thread even when it runs as root (as CI
 // does): root's overrides of read, write and search permission and of file ownership are
-// lowered from the thread's effective capabilities, and raised again when it ends. Files the
-// test touches are handled on the thread that made it. For any other user permissions hold
-// anyway. active() says whether a file without read permission now refuses this thread;
-// problem() says why not.
+// lowered from the thread's effective capabilities, and raised again when it ends; access(2)
+// (QFileInfo::isWritable(), QSaveFile's check of the old file) answers by the lowered ones too.
+// Files the test touches are handled on the thread that made it. For any other user
+// permissions hold anyway. active() says whether a file without permissions now refuses this
+// thread, to open() and to access(2); problem() says why not.
 class PermissionsHold {
 public:
     PermissionsHold();
@@ -64,13 +65,15 @@ public:
 private:
     bool lowered_ = false;
     unsigned effective_[2] = {0, 0};
+    int secureBits_ = -1; // the thread's before, when changed
     QString problem_;
 };
 
 // A read-only medium: an empty tmpfs mounted read-only in a private mount namespace of a small
 // helper process (`unshare`, run as root, or with a user namespace of its own otherwise), reached
 // through the helper's /proc/PID/root. Writes there fail with EROFS; the test process and every
-// other process keep their own mounts, and the medium is gone with the helper.
+// other process keep their own mounts, and the medium is gone with the helper. The helper ends
+// with the test process, however that ends: it waits for its standard input, a pipe from here.
 class ReadOnlyMedium {
 public:
     ReadOnlyMedium();

@@ -1,5 +1,6 @@
 #pragma once
-// The real programs as the system tests start them, and the processes they start in turn.
+// The real programs as the system tests start them, the processes they start in turn, and
+// their end.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,5 +88,18 @@ inline std::vector<RunningProgram> ProgramsRunning(const QString& program, const
     }
     return found;
 }
+
+// Qt's serial port locks a line with a file LCK..<path> in the system's lock folder and removes
+// it when it closes the line; a program killed while it holds a pseudo-terminal leaves it
+// behind. The next program on that pseudo-terminal number takes it over only when it may remove
+// it: after a run as root, a user's run would fail to lock the line. This removes the lock files
+// whose process has ended (any program's: such a lock holds nothing any more).
+void RemoveLocksOfEndedPrograms();
+
+// Ends a program under test at once (the programs have no end of their own on a signal) and
+// removes the lock file it left for its line. The QProcess form waits for its own child; the
+// other one for a process that a program under test started (found by ProgramsRunning).
+void EndProgramUnderTest(QProcess& process);
+void EndProgramUnderTest(qint64 pid);
 
 } // namespace testsupport

@@ -11,13 +11,14 @@
 #include "testsupport/manual_timer_clock.h"
 #include "testsupport/port_loss.h"
 #include "testsupport/telegram_builders.h"
+#include "testsupport/wait.h"
 #include "tools/devsim/drelma_telegram.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QRadioButton>
-#include <QTest>
+#include <QSignalSpy>
 
 using namespace shelltest;
 
@@ -127,8 +128,9 @@ TEST_F(MainWindowTest, ALostPortIsMarkedSaidOnceAndReopenedWhenTheDeviceIsBack) 
     port->feed(toQ(deviceOneFrame()));
     form->tmrToRx_Timer();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3") + kBack) << "readable for a while";
+    QSignalSpy noteEnded(&form->backNoteTimer, &QTimer::timeout);
     form->backNoteTimer.start(0);
-    QTest::qWait(20);
+    TOLVAD_WAIT_TRUE(!noteEnded.isEmpty(), 5000);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("TOLVAD 3"));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.boxes.size(), 1u);

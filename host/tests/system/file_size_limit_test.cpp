@@ -67,6 +67,5 @@ TEST(Tolvad3UnderAFileSizeLimit, KeepsRunningAndEveryLogLineIsWhole) {
         ASSERT_TRUE(lines[i].endsWith('\r')) << i;
         EXPECT_TRUE(whole.match(QString::fromUtf8(lines[i].chopped(1))).hasMatch()) << lines[i].toStdString();
     }
-    host.kill();
-    host.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(host);
 }

@@ -28,11 +28,8 @@ using namespace devsim;
 namespace {
 
 using testsupport::ReadLines;
+using testsupport::RecordInstant;
 using testsupport::Simulator;
-
-int msOfDay(const QString& recordLine) {
-    return QTime::fromString(recordLine.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
-}
 
 void setKey(const char* name, const QString& value) {
     ASSERT_TRUE(platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey),
@@ -112,7 +109,7 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     EXPECT_TRUE(in[3].endsWith(QStringLiteral("in: 02 08 07 01 00 00 00 00 62 10 00 84")))
         << in[3].toStdString();
     for (int i = 1; i < 4; ++i) {
-        const int gap = msOfDay(in[i]) - msOfDay(in[i - 1]);
+        const qint64 gap = RecordInstant(in[i]) - RecordInstant(in[i - 1]);
         EXPECT_NEAR(gap, 1500, 250) << "between probes " << i - 1 << " and " << i;
     }
 
@@ -131,6 +128,5 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     QTest::qWait(1700);
     EXPECT_EQ(int(ReadLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size()), linesAfter);
     EXPECT_EQ(host.state(), QProcess::Running);
-    host.kill();
-    host.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(host);
 }

@@ -116,8 +116,7 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
               1)
         << ReadText(log).toStdString();
     EXPECT_EQ(host.state(), QProcess::Running);
-    host.kill();
-    host.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(host);
 }
 
 // A library that the plug-ins need, cut short, missing or empty beside the program, while a

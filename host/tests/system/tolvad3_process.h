@@ -22,7 +22,7 @@ inline QString ReadText(const QString& path) {
 
 // Tolvad3 on one end of a fresh pseudo-terminal, the test on the other: probing the line, and
 // the first burst after opening (which the host throws away) already sent, so the next telegram
-// written counts. The program is killed at the end.
+// written counts. The program is killed at the end, and its lock of the line removed.
 struct Tolvad3OnPty {
     QTemporaryDir dir;
     devsim::PtyPair pty;
@@ -37,8 +37,5 @@ struct Tolvad3OnPty {
         ASSERT_TRUE(pty.write(Bytes{0x55}));
         QTest::qWait(400);
     }
-    ~Tolvad3OnPty() {
-        host.kill();
-        host.waitForFinished(5000);
-    }
+    ~Tolvad3OnPty() { testsupport::EndProgramUnderTest(host); }
 };

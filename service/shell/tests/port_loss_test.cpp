@@ -10,12 +10,13 @@
 #include "service/shell/frm_connect.h"
 #include "service/shell/frm_interface.h"
 #include "testsupport/port_loss.h"
+#include "testsupport/wait.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTest>
+#include <QSignalSpy>
 
 using namespace quendatest;
 
@@ -128,8 +129,9 @@ TEST_F(QuendaPortLoss, ALostPortIsMarkedSaidOnceAndReopenedByTheSearchTick) {
     EXPECT_EQ(shown->window_.windowTitle(), kCaption + kBack);
     EXPECT_TRUE(form->backNoteTimer.isActive());
     EXPECT_EQ(form->backNoteTimer.interval(), 5000);
+    QSignalSpy noteEnded(&form->backNoteTimer, &QTimer::timeout);
     form->backNoteTimer.start(1);
-    QTest::qWait(30);
+    TOLVAD_WAIT_TRUE(!noteEnded.isEmpty(), 5000);
     EXPECT_EQ(form->windowTitle(), plain);
     EXPECT_EQ(shown->window_.windowTitle(), kCaption);
     QCoreApplication::processEvents();

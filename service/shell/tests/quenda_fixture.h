@@ -13,8 +13,8 @@
 #include "testsupport/test_support.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -60,11 +60,25 @@ inline Bytes familyFrame(int device, int payloadLength, int lengthByte = -1) {
     return frame;
 }
 
-// Whether the program has been told to end: an event loop started now returns at once.
-inline bool ProgramToldToEnd() {
-    QEventLoop probe;
-    QTimer::singleShot(200, &probe, [&probe] { probe.exit(1); });
-    return probe.exec() == -1;
+// Whether the program ends: its event loop, run now as its main() runs it, is ended by the
+// program within withinMs (at once when the program was told to end before) rather than by the
+// guard. The programs do not end when their last window closes; neither does the loop here.
+inline bool ProgramToldToEnd(int withinMs = 2000) {
+    constexpr int kGuard = 77;
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kGuard); });
+    guard.start(withinMs);
+    const bool ended = QCoreApplication::exec() != kGuard;
+    // A further request to end, still queued, is spent in the loop too: left to a later
+    // processEvents() it would end the next event loop a test starts.
+    guard.start(0);
+    QCoreApplication::exec();
+    guard.stop();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    return ended;
 }
 
 class RecordingDeviceWindow : public DeviceWindow {

@@ -16,6 +16,7 @@
 #include "testsupport/wait.h"
 #include "testsupport/ways_out.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -24,7 +25,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTime>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,13 +82,15 @@ struct ProgramLine {
     void endPrograms() {
         for (const char* program : {TOLVAD3_PATH, QUENDA_PATH}) {
             for (const auto& p : ProgramsRunning(QString::fromLatin1(program), settings()))
-                endProcess(p.pid);
+                testsupport::EndProgramUnderTest(p.pid);
         }
     }
     ~ProgramLine() {
         endPrograms();
         if (sim)
             sim->stop();
+        // A program a failed test left to its QProcess's end.
+        testsupport::RemoveLocksOfEndedPrograms();
     }
 };
 
@@ -111,13 +113,13 @@ struct WindowOnDevsim {
         simOut += sim->proc.readAllStandardOutput();
         return int(simOut.count("pty /dev/"));
     }
-    // The time of day (ms) of the first record line after the one containing mark that contains
-    // what; -1 when there is none.
-    int firstAfter(const QString& mark, const QString& what) const {
+    // The instant (testsupport::RecordInstant) of the first record line after the one containing
+    // mark that contains what; -1 when there is none.
+    qint64 firstAfter(const QString& mark, const QString& what) const {
         bool after = false;
         for (const QString& l : ReadLines(record())) {
             if (after && l.contains(what))
-                return QTime::fromString(l.left(12), QStringLiteral("hh:mm:ss.zzz")).msecsSinceStartOfDay();
+                return testsupport::RecordInstant(l);
             after = after || l.contains(mark);
         }
         return -1;
@@ -202,8 +204,7 @@ TEST(DeviceWindowOnDevsim, Tolvad3HandsOverAndQuendaPollsShowsAndSavesThenShowsT
     QTest::qWait(1500);
     EXPECT_TRUE(line.autoSaves().isEmpty());
     EXPECT_TRUE(line.requests(kSerial100234).isEmpty());
-    quenda.kill();
-    quenda.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(quenda);
 }
 
 TEST(DeviceWindowOnDevsim, ClosingWhileTheBuzzerIsOffAndAnsweringNoKeepsTheWindowOpen) {
@@ -485,10 +486,10 @@ TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack
     const QString restored = QStringLiteral(" - COM1: connection restored");
     ASSERT_NO_FATAL_FAILURE(WatchTheNoteUntil(
         t, QStringLiteral("100234"), [&] { return t.display->windowTitle().endsWith(restored); }, 9000));
-    const int noted = QTime::currentTime().msecsSinceStartOfDay();
+    const qint64 noted = QDateTime::currentMSecsSinceEpoch();
     // The device answered the probe before it was called restored, and before that it was
     // asked nothing by the device window.
-    const int answered = t.firstAfter(QStringLiteral("back on"), QStringLiteral(" out ("));
+    const qint64 answered = t.firstAfter(QStringLiteral("back on"), QStringLiteral(" out ("));
     ASSERT_GT(answered, 0);
     EXPECT_GT(noted, answered);
     EXPECT_FALSE(t.form->portLost());
@@ -503,8 +504,8 @@ TEST(DeviceWindowOnDevsim, AVanishingDeviceIsMarkedAndPolledAgainWhenItComesBack
     const QList<int> polled = t.requestsSince(QStringLiteral("back on"), kSerial100234);
     EXPECT_TRUE(polled.contains(2) && polled.contains(3) && polled.contains(5)) << polled.size();
     for (int block : {2, 3, 5}) {
-        const int asked = t.firstAfter(QStringLiteral("back on"),
-                                       QStringLiteral(" in: 02 08 0A 0%1 00 01 87 8A").arg(block));
+        const qint64 asked = t.firstAfter(QStringLiteral("back on"),
+                                          QStringLiteral(" in: 02 08 0A 0%1 00 01 87 8A").arg(block));
         EXPECT_GT(asked, answered) << "block " << block << " asked before the device answered";
     }
     EXPECT_EQ(t.dialogs.boxes.size(), 1u);

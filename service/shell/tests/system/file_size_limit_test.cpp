@@ -77,7 +77,6 @@ TEST(QuendaUnderAFileSizeLimit, KeepsRunningAndTheAutoSaveItCouldNotWriteStaysAs
     EXPECT_EQ(readAll(autoSave), earlier);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("AutoSave"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(autoSave).fileName()});
-    quenda.kill();
-    quenda.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(quenda);
     sim.stop();
 }

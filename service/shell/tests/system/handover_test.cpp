@@ -55,10 +55,12 @@ struct Line {
     ~Line() {
         for (const char* program : {TOLVAD3_PATH, QUENDA_PATH}) {
             for (const auto& p : running(program))
-                endProcess(p.pid);
+                testsupport::EndProgramUnderTest(p.pid);
         }
         if (sim)
             sim->stop();
+        // A program a failed test left to its QProcess's end.
+        testsupport::RemoveLocksOfEndedPrograms();
     }
 };
 
@@ -109,7 +111,7 @@ TEST(HandOver, DeviceTenOnTolvad3StartsQuendaWhichTakesOverThePort) {
     ASSERT_NO_FATAL_FAILURE(line.start(tolvad3, TOLVAD3_PATH, {}));
     // Tolvad3 probes for device 10 second; the answer makes it start Quenda and end.
     ASSERT_TRUE(tolvad3.waitForFinished(10000));
-    const int ended = QTime::currentTime().msecsSinceStartOfDay();
+    const qint64 ended = QDateTime::currentMSecsSinceEpoch();
     TOLVAD_WAIT_TRUE(!line.running(QUENDA_PATH).empty(), 5000);
     EXPECT_EQ(line.running(QUENDA_PATH)[0].arguments, QStringList());
     // Quenda opens the port and probes for device 10 itself.

@@ -7,8 +7,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTime>
-#include <csignal>
-#include <sys/types.h>
 
 namespace quendasystem {
 
@@ -16,10 +14,5 @@ using testsupport::ReadLines;
 using testsupport::Received;
 using testsupport::ReceivedFrames;
 using testsupport::Simulator;
-
-// Ends a process that a program under test started (found by ProgramsRunning).
-inline void endProcess(qint64 pid) {
-    ::kill(pid_t(pid), SIGKILL);
-}
 
 } // namespace quendasystem
