@@ -234,16 +234,28 @@ QString DialogFilter(const QString& classicFilter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-void AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
-                  bool fileLoaded, const QDateTime& now) {
+bool AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
+                  bool fileLoaded, const QDateTime& now, QString* failure) {
     const QString name = AutoSaveName(deviceNumber, serialNo, now.date());
     if (fileLoaded)
-        return; // a data file is shown: nothing of it is saved again
-    if (listFile.isEmpty()) {
-        AutoSaveAsTextHex(platform::JoinPath(AutoSaveFolder(), name), data, QStringLiteral("TOLVAD 3"));
-        return;
-    }
+        return false; // a data file is shown: nothing of it is saved again
+    if (listFile.isEmpty())
+        return AutoSaveAsTextHex(platform::JoinPath(AutoSaveFolder(), name), data,
+                                 QStringLiteral("TOLVAD 3"));
+    // Quiet writes: a folder that refuses one device refuses the next as well, and the scan
+    // says so once.
+    auto written = [failure](const QString& path, int error) {
+        if (error == 0) {
+            files::LogEvent(QStringLiteral("Save: File [") + path + QStringLiteral("] stored"));
+            return true;
+        }
+        files::LogEvent(QStringLiteral("Error writing [") + path + QStringLiteral("]"));
+        if (failure && failure->isEmpty())
+            *failure = platform::WriteErrorText(path, error);
+        return false;
+    };
     const QString target = ListFileFolder(listFile) + name;
-    const bool saved = AutoSaveAsTextHex(target, data, QStringLiteral("TOLVAD 3"));
-    AppendTextLine(listFile, SaveLogLine(now, saved, target));
+    const bool saved = written(target, WriteHexDataFile(target, data));
+    const bool listed = written(listFile, AppendTextLineQuietly(listFile, SaveLogLine(now, saved, target)));
+    return saved && listed;
 }

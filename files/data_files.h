@@ -77,8 +77,11 @@ bool AutoSaveAsTextHex(const QString& path, const Bytes& data, const QString& ti
 // ("text (pattern)" entries separated by ";;", patterns separated by blanks).
 QString DialogFilter(const QString& classicFilter);
 
-// Writes the AutoSave file of a device that reported its serial number. With no list file it
-// goes to AutoSave/ (skipped while a data file is shown); with a list file it goes beside it
-// and the list gets its save-log line. A failure is shown once per file (AutoSaveAsTextHex).
-void AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
-                  bool fileLoaded, const QDateTime& now);
+// Writes the AutoSave file of a device that reported its serial number; nothing while a data
+// file is shown. With no list file it goes to AutoSave/, and a failure is shown once per file
+// (AutoSaveAsTextHex). With a list file it goes beside it and the list gets its save-log line;
+// a failure there is logged but not shown, for the scan that asked says it once for all its
+// devices: `failure` gets the file that failed and why (WriteErrorText). True when the file,
+// and with a list file its line, were written.
+bool AutoSaveData(const Bytes& data, int deviceNumber, double serialNo, const QString& listFile,
+                  bool fileLoaded, const QDateTime& now, QString* failure = nullptr);

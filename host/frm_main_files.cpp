@@ -80,7 +80,13 @@ void frmMain::LoadFile(const QString& strFile) {
 void frmMain::StoreData(const Bytes& vaData, std::int16_t intDevice, double dblSerialNo,
                         const QString& strFilePath) {
     if (dblSerialNo != 0) {
-        AutoSaveData(vaData, intDevice, dblSerialNo, strFilePath, gFileLoaded, platform::Now());
+        QString failure;
+        const bool saved =
+            AutoSaveData(vaData, intDevice, dblSerialNo, strFilePath, gFileLoaded, platform::Now(), &failure);
+        // The scan that asked counts the device only once it is saved, and says a failure once.
+        PluginSlot* slot = PluginVariable(intDevice);
+        if (!strFilePath.isEmpty() && slot && *slot)
+            (*slot)->listFileSaved(saved, failure);
         return;
     }
     QString name = platform::GetSaveFileName(this, QString(), DeviceWord(intDevice),

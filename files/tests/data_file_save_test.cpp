@@ -97,6 +97,7 @@ TEST_F(FullDisk, FailedAutoSaveKeepsTheDaysFileAndMarksTheListLine) {
     QDir(data.path()).mkdir(QStringLiteral("scan"));
     const QString list = data.filePath(QStringLiteral("scan/list.txt"));
     const QString besideList = data.filePath(QStringLiteral("scan/Mirdan_123_20070704.tv3"));
+    QString failure;
     log.clear();
     {
         const testsupport::FileSizeLimit full(kRoomLeft);
@@ -106,15 +107,16 @@ TEST_F(FullDisk, FailedAutoSaveKeepsTheDaysFileAndMarksTheListLine) {
         expectDiskFullReported(autoSaved);
 
         dialogs.boxes.clear();
-        AutoSaveData(newData, 7, 123, list, false, now); // the short list line still fits
+        // The short list line still fits; the scan that asked says the failure.
+        EXPECT_FALSE(AutoSaveData(newData, 7, 123, list, false, now, &failure));
     }
     EXPECT_EQ(filesIn(data.filePath(QStringLiteral("AutoSave"))).join(' ').toStdString(),
               "Mirdan_123_20070704.tv3");
     EXPECT_EQ(filesIn(data.filePath(QStringLiteral("scan"))).join(' ').toStdString(), "list.txt");
     EXPECT_TRUE(
         QString::fromUtf8(readAll(list)).contains(QStringLiteral(" -> ERROR SAVING -> ") + besideList));
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].prompt.toStdString(),
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(failure.toStdString(),
               (besideList + QStringLiteral("\r\n\r\nERROR 61: Disk full")).toStdString());
 }
 

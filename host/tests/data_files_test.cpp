@@ -224,19 +224,37 @@ TEST_F(HostFiles, AutoSaveWritesNothingWhileADataFileIsShown) {
     EXPECT_EQ(QDir(data.filePath(QStringLiteral("scan"))).entryList(QDir::Files).size(), 0);
 }
 
-TEST_F(HostFiles, FailedAutoSaveShowsTheBoxAndMarksTheListLine) {
+TEST_F(HostFiles, FailedSaveBesideTheListMarksTheListLineAndTellsTheCallerWithoutABox) {
     QDir(data.path()).mkdir(QStringLiteral("scan"));
     const QString list = data.filePath(QStringLiteral("scan/list.txt"));
     const QString saved = data.filePath(QStringLiteral("scan/Mirdan_123_20070704.tv3"));
+    const QDateTime now(QDate(2007, 7, 4), QTime(15, 17, 38));
     QDir().mkdir(saved); // a folder in the way: the file cannot be written
-    AutoSaveData(Bytes{0, 1, 2}, 7, 123, list, false, QDateTime(QDate(2007, 7, 4), QTime(15, 17, 38)));
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
-    EXPECT_EQ(dialogs.boxes[0].style, vbCritical);
-    EXPECT_TRUE(dialogs.boxes[0].prompt.startsWith(saved + QStringLiteral("\r\n\r\nERROR ")));
+    QString failure;
+    EXPECT_FALSE(AutoSaveData(Bytes{0, 1, 2}, 7, 123, list, false, now, &failure));
+    // The scan that asked says it, once for all its devices.
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(failure.startsWith(saved + QStringLiteral("\r\n\r\nERROR "))) << failure.toStdString();
     EXPECT_TRUE(
         QString::fromUtf8(ReadFileBytes(list)).contains(QStringLiteral(" -> ERROR SAVING -> ") + saved));
     EXPECT_TRUE(logText().contains(QStringLiteral(" -> Error writing [") + saved + QStringLiteral("]")));
+
+    // A list file that cannot take its line fails the save as well, and is named.
+    QDir().rmdir(saved);
+    QFile::remove(list);
+    QDir().mkdir(list);
+    failure.clear();
+    EXPECT_FALSE(AutoSaveData(Bytes{0, 1, 2}, 7, 123, list, false, now, &failure));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_TRUE(failure.startsWith(list + QStringLiteral("\r\n\r\nERROR "))) << failure.toStdString();
+    EXPECT_TRUE(logText().contains(QStringLiteral(" -> Error writing [") + list + QStringLiteral("]")));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // Both written: true, nothing to say.
+    QDir().rmdir(list);
+    failure.clear();
+    EXPECT_TRUE(AutoSaveData(Bytes{0, 1, 2}, 7, 123, list, false, now, &failure));
+    EXPECT_TRUE(failure.isEmpty());
 }
 
 TEST(DataFileDialogs, ClassicFilterBecomesDialogFilter) {

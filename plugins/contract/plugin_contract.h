@@ -60,6 +60,12 @@ public:
     // call ends a pause: a telegram handed in meanwhile may be a replay (language change).
     virtual bool lineChanged(bool /*open*/) { return false; }
 
+    // Device 7: how a NotifyStore with a list file went, told before that emit returns. saved:
+    // the data file beside the list and the list's line were both written. Otherwise failure
+    // names the file that could not be written and why (empty when nothing was tried: a data
+    // file is shown). Must not release the plug-in.
+    virtual void listFileSaved(bool /*saved*/, const QString& /*failure*/) {}
+
 signals:
     // A command payload for the device, first byte the device number; the host frames it
     // (device 7: with CRC-16 trailer).

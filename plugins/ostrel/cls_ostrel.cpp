@@ -217,6 +217,8 @@ void clsOstrel::FormLanguage(std::int32_t lngID) {
     mstrIncompatible1 = TextOf(block, 365);
     mstrIncompatible2 = TextOf(block, 366);
     mstrIncompatible3 = TextOf(block, 367);
+    mstrScanCannotSave = TextOf(block, 373);
+    mstrScanGoesOn = TextOf(block, 374);
 }
 
 // --- Relays ---------------------------------------------------------------------------------

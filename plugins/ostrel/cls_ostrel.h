@@ -57,6 +57,8 @@ public:
     // The line is back as a new connection: polling waits, as after construction, for a device
     // to answer the host's probe. True when this call paused or resumed the polling.
     bool lineChanged(bool open) override;
+    // The host's word on the scan's save beside the list file (cls_ostrel_search.cpp).
+    void listFileSaved(bool saved, const QString& failure) override;
 
     // --- For the windows of this plug-in and for tests --------------------------------------
     frmOstrel* DeviceWindow() const;
@@ -210,6 +212,11 @@ private:
     bool mblnSearchMode = false;
     bool mblnAutoScan = false;
     QString mstrListFile = QStringLiteral("LogInfo.txt");
+    // The host's answer to the scan's last save beside the list file: a device counts only
+    // once it was saved. The scan says once that it cannot save.
+    bool listSaved_ = false;
+    QString listSaveFailure_;
+    bool scanSaveFailureShown_ = false;
     bool mblnCommandPending = false;
     bool mblnSettingsSent = false;
     bool mblnAirFlowInitSent = false;
@@ -263,4 +270,7 @@ private:
     QString mstrIncompatible1;
     QString mstrIncompatible2;
     QString mstrIncompatible3;
+    // The scan's box when it cannot save beside its list file.
+    QString mstrScanCannotSave;
+    QString mstrScanGoesOn;
 };

@@ -2,12 +2,16 @@
 // probe find the devices on the line; the decoder hands each answer to their windows.
 #include "plugins/ostrel/cls_ostrel.h"
 
+#include "platform/dialogs.h"
 #include "plugins/ostrel/cls_ostrel_values.h"
 #include "plugins/ostrel/ostrel_send_queue.h"
 #include "plugins/ostrel/window/frm_collect_data.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
 #include "plugins/ostrel/window/frm_ostrel_auto_scan.h"
 #include "plugins/ostrel/window/frm_ostrel_list.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -87,6 +91,7 @@ void clsOstrel::mfrmOstrel_NotifyDeviceAutoScan() {
     if (file.isEmpty())
         return;
     mstrListFile = file;
+    scanSaveFailureShown_ = false;
     if (mclsValues)
         mclsValues->DeleteDataArrays();
     w->sendQueue()->StopTimers();
@@ -115,7 +120,33 @@ void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanSaveData(double dblSerial
     // file name while the scan goes on.
     if (dblSerialNo == 0)
         return;
+    // The host answers before the store returns; no answer, nothing saved.
+    listSaved_ = false;
+    listSaveFailure_.clear();
     SaveDeviceData(dblSerialNo, mstrListFile);
+    if (listSaved_) {
+        if (frmOstrelAutoScan* scan = mfrmOstrelAutoScan)
+            scan->DeviceSaved(dblSerialNo);
+        return;
+    }
+    // The scan goes on, and the devices it cannot save stay unmarked and uncounted. One box
+    // for the scan: the next device would fail in the same folder. Noted before the box, which
+    // runs the event loop while the line goes on talking.
+    if (scanSaveFailureShown_)
+        return;
+    scanSaveFailureShown_ = true;
+    const QString crlf = QStringLiteral("\r\n");
+    QString text =
+        mstrScanCannotSave + crlf + QDir::toNativeSeparators(QFileInfo(mstrListFile).absolutePath());
+    if (!listSaveFailure_.isEmpty())
+        text += crlf + crlf + listSaveFailure_;
+    text += crlf + crlf + mstrScanGoesOn;
+    platform::MsgBox(text, vbCritical | vbOKOnly, kProductName);
+}
+
+void clsOstrel::listFileSaved(bool saved, const QString& failure) {
+    listSaved_ = saved;
+    listSaveFailure_ = failure;
 }
 
 void clsOstrel::mfrmOstrelAutoScan_NotifyDeviceAutoScanEnd() {

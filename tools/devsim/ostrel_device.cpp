@@ -29,9 +29,14 @@ std::vector<Put> contents(int block) {
                 {232, {0, 60}}};
     case 3: // compatible software generation
         return {{10, {1}}};
-    case 4: // fan 9.0 V and 8.0 V, 200 m, 1013 hPa, main alarm 100, air flow on
-        return {
-            {8, {0x23, 0x28, 0x1F, 0x40, 5, 6}}, {17, {0x00, 0xC8, 0x03, 0xF5}}, {24, {100}}, {34, {0x10}}};
+    case 4: // fan 9.0 V and 8.0 V, 200 m, 1013 hPa, main alarm 100, air flow on; settings inside
+            // the limits of block 2: air-flow range 5 %, fault delay 90 s, sensitivity 0.150 %/m,
+            // alarm delay 10 s, pre-alarm 50 %
+        return {{8, {0x23, 0x28, 0x1F, 0x40, 5, 6}},
+                {14, {5, 0x00, 0x5A}},
+                {17, {0x00, 0xC8, 0x03, 0xF5}},
+                {21, {0x00, 0x96, 10, 100, 50}},
+                {34, {0x10}}};
     default:
         return {};
     }

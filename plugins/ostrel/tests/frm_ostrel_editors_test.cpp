@@ -6,6 +6,7 @@
 #include "plugins/ostrel/tests/ostrel_editor_fixture.h"
 
 #include <QToolButton>
+#include <algorithm>
 
 using ostreltest::OstrelEditorFixture;
 
@@ -52,22 +53,68 @@ TEST_F(OstrelSettingsEditor, EditModeStartsFromTheDevicesValuesWithRangesInTheTo
     EXPECT_EQ(commandsSent(), std::vector<int>{});
 }
 
-TEST_F(OstrelSettingsEditor, ASpinnerSetOutOfRangeShowsTheErrorOnceAndKeepsItsText) {
-    // A pre-alarm threshold of 90 % is outside the spinner's 10 to 80.
-    firstPass(Settings(5, 90, 150, 10, 90));
-    frmOstrel* f = w();
-    const int before = f->ctrPreAlarmThreshold->Value();
-    f->cmdSettings->click();
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("ERROR"));
-    EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("Error 380: Invalid property value"));
-    EXPECT_EQ(dialogs.boxes[0].style, vbCritical | vbOKOnly);
-    EXPECT_EQ(f->txtPreAlarmThreshold->text(), QStringLiteral("90"));
-    EXPECT_EQ(f->ctrPreAlarmThreshold->Value(), before);
-    // The routine went on: the later rows and the layout are there.
-    EXPECT_EQ(f->txtAlarmDelay->text(), QStringLiteral("10"));
-    EXPECT_FALSE(f->txtPreAlarmThreshold->isHidden());
-    EXPECT_FALSE(f->cmdSettingsAssume->isHidden());
+TEST_F(OstrelSettingsEditor, ValuesTheDeviceReportsOutOfRangeOpenTheEditorMarkedWithOneBox) {
+    // Each case: the settings block (airflow range, fault delay in s, sensitivity, alarm delay,
+    // pre-alarm threshold) and the text boxes that open yellow. The limits: range 1..50 %,
+    // fault delay 10..3600 s, sensitivity 0.010..2.000 %/m, alarm delay 0..60 s, pre-alarm
+    // 10..80 %.
+    struct Case {
+        const char* name;
+        Bytes settings;
+        std::vector<int> yellow; // 0 sensitivity, 1 pre-alarm, 2 alarm delay, 3 range, 4 and 5 fault delay
+    };
+    const Case cases[] = {
+        {"all inside", Settings(5, 90, 150, 10, 50), {}},
+        {"pre-alarm above", Settings(5, 90, 150, 10, 90), {1}},
+        // What a device sends before it was set up: zeros below most limits.
+        {"zeros", Settings(0, 0, 0, 0, 0), {0, 1, 3, 4, 5}},
+        {"sensitivity and fault delay below", Settings(5, 5, 5, 10, 50), {0, 4, 5}},
+        {"alarm delay and fault delay above", Settings(5, 3601, 150, 61, 50), {2, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        firstPass(c.settings);
+        frmOstrel* f = w();
+        dialogs.boxes.clear();
+        f->cmdSettings->click();
+        // The editor is open whatever the values.
+        EXPECT_FALSE(f->txtSensitivity->isHidden()) << c.name;
+        EXPECT_FALSE(f->cmdSettingsAssume->isHidden()) << c.name;
+        const FormLabel* labels[] = {f->lblSensitivity,  f->lblPreAlarmThreshold, f->lblAlarmDelay,
+                                     f->lblAirFlowRange, f->lblFaultDelayMinutes, f->lblFaultDelaySeconds};
+        QLineEdit* boxes[] = {f->txtSensitivity,  f->txtPreAlarmThreshold, f->txtAlarmDelay,
+                              f->txtAirFlowRange, f->txtFaultDelayMinutes, f->txtFaultDelaySeconds};
+        for (int i = 0; i < 6; ++i) {
+            const bool marked = std::find(c.yellow.begin(), c.yellow.end(), i) != c.yellow.end();
+            // Each editor shows what its label shows, marked or not.
+            EXPECT_EQ(boxes[i]->text(), labels[i]->text()) << c.name << ", box " << i;
+            EXPECT_EQ(TextBoxBackColor(boxes[i]), marked ? vbYellow : vbWindowBackground)
+                << c.name << ", box " << i;
+        }
+        if (c.yellow.empty()) {
+            EXPECT_TRUE(dialogs.boxes.empty()) << c.name;
+        } else {
+            ASSERT_EQ(dialogs.boxes.size(), 1u) << c.name;
+            EXPECT_EQ(
+                dialogs.boxes[0].prompt,
+                QStringLiteral("Das Gerät meldet Werte außerhalb ihres Bereichs; sie sind gelb markiert."));
+            EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("VESTRA MIRDAN"));
+            EXPECT_EQ(dialogs.boxes[0].style, vbExclamation | vbOKOnly);
+        }
+        f->cmdSettingsCancel->click();
+    }
+
+    // The device set right: the next edit opens unmarked from the new values, without a box.
+    firstPass(Settings(0, 0, 0, 0, 0));
+    w()->cmdSettings->click();
+    w()->cmdSettingsCancel->click();
+    dialogs.boxes.clear();
+    hand(Settings(5, 90, 500, 10, 50));
+    w()->cmdSettings->click();
+    EXPECT_EQ(w()->lblSensitivity->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(w()->txtSensitivity->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(w()->ctrSensitivity->Value(), 500);
+    EXPECT_EQ(TextBoxBackColor(w()->txtSensitivity), vbWindowBackground);
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(OstrelSettingsEditor, AssumeNormalisesWhatPassesAndLeavesTheRestAsTyped) {
@@ -148,6 +195,28 @@ TEST_F(OstrelSettingsEditor, StandardFillsTheInputsOnlyAndAssumeSendsThem) {
     hand(Settings(30, 100, 10, 10, 60, 0x12));
     EXPECT_TRUE(f->txtSensitivity->isHidden());
     EXPECT_FALSE(f->cmdSettings->isHidden());
+}
+
+TEST_F(OstrelSettingsEditor, TheAirflowEditorOpensWithAnAirPressureOutOfRangeMarkedAndOneBox) {
+    // 1500 hPa is above the editor's 700 to 1400.
+    firstPass(ostreltest::Block(4, kSerial,
+                                {{8, {0x23, 0x28, 0x1F, 0x40, 5, 6}},
+                                 {14, {5}},
+                                 {15, ostreltest::Word(90)},
+                                 {17, {0x00, 0xC8, 0x05, 0xDC}},
+                                 {21, ostreltest::Word(150)},
+                                 {23, {10, 100, 50}},
+                                 {34, {0x10}}}));
+    frmOstrel* f = w();
+    dialogs.boxes.clear();
+    f->cmdAirFlowSet->click();
+    EXPECT_FALSE(f->cmdAirFlowInit->isHidden());
+    EXPECT_EQ(f->txtAirPressure->text(), f->lblAirPressure->text());
+    EXPECT_EQ(TextBoxBackColor(f->txtAirPressure), vbYellow);
+    EXPECT_EQ(TextBoxBackColor(f->txtAltitude), vbWindowBackground);
+    EXPECT_EQ(TextBoxBackColor(f->txtFanVoltageNormal), vbWindowBackground);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].style, vbExclamation | vbOKOnly);
 }
 
 TEST_F(OstrelSettingsEditor, AirFlowEditorStandardAndChecks) {

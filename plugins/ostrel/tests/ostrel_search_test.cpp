@@ -30,9 +30,12 @@ QStringList entries(const QListWidget* list) {
 class OstrelSearch : public ostreltest::PollingFixture {
 protected:
     OstrelSearch() {
+        // The host answers a save beside the list file before the store returns.
         QObject::connect(plugin.get(), &DisplayPlugin::NotifyStore,
                          [this](const std::vector<std::uint8_t>&, double serial, const QString& path) {
                              stores.push_back({serial, path});
+                             if (!path.isEmpty())
+                                 plugin->listFileSaved(hostSaves, hostSaves ? QString() : hostFailure);
                          });
         QObject::connect(plugin.get(), &DisplayPlugin::NotifyDeviceSelected,
                          [this](double serial) { selected.push_back(serial); });
@@ -60,6 +63,18 @@ protected:
     QStringList proposals, filters;
     std::vector<Store> stores;
     std::vector<double> selected;
+
+    // A device found by the probe and read as its requests ask.
+    void readDevice(std::uint32_t serial) {
+        answer(1, serial);
+        for (int block = 2; block <= 8; ++block) {
+            ASSERT_EQ(tick(), std::make_pair(block, serial));
+            answer(block, serial);
+        }
+    }
+
+    bool hostSaves = true;
+    QString hostFailure;
 };
 
 } // namespace
@@ -293,6 +308,54 @@ TEST_F(OstrelSearch, TheScanCountsOnlyWhatWasSavedNotADeviceWithoutASerial) {
     EXPECT_TRUE(work->item(1)->isSelected());
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("1"));
+}
+
+TEST_F(OstrelSearch, ADeviceTheHostCouldNotSaveIsNeitherMarkedNorCountedAndTheScanSaysItOnce) {
+    firstPass();
+    dialogs.fileChoices.push_back(QStringLiteral("/data/scan/List.txt"));
+    window()->mnuDeviceAutoScan->trigger();
+    hostSaves = false;
+    hostFailure = QStringLiteral("/data/scan/Mirdan_4711_20070704.tv3\r\n\r\nERROR 70: Permission denied");
+    for (const std::uint32_t serial : {4711u, 4712u, 4713u}) {
+        readDevice(serial);
+        ASSERT_FALSE(HasFatalFailure()) << serial;
+    }
+
+    QListWidget* work = scan()->lstOstrelAutoScanList[0];
+    EXPECT_EQ(entries(work),
+              (QStringList{QStringLiteral("4711"), QStringLiteral("4712"), QStringLiteral("4713")}));
+    for (int i = 0; i < work->count(); ++i)
+        EXPECT_FALSE(work->item(i)->isSelected()) << i;
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialogs.beeps, 0);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt.toStdString(),
+              "The automatic scan cannot save in this folder:\r\n/data/scan\r\n\r\n"
+              "/data/scan/Mirdan_4711_20070704.tv3\r\n\r\nERROR 70: Permission denied\r\n\r\n"
+              "The scan goes on; devices that were not saved are neither marked nor counted.");
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("VESTRA MIRDAN"));
+    EXPECT_EQ(dialogs.boxes[0].style, vbCritical | vbOKOnly);
+
+    // The scan went on: a device the host saves now is marked, beeped and counted.
+    hostSaves = true;
+    readDevice(4714);
+    EXPECT_TRUE(work->item(3)->isSelected());
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+
+    // A new scan that cannot save says so again; a host that does not answer saved nothing.
+    scan()->cmdCancel->click();
+    answer(1, 258);
+    firstPass(258);
+    dialogs.fileChoices.push_back(QStringLiteral("/data/scan/List.txt"));
+    window()->mnuDeviceAutoScan->trigger();
+    QObject::disconnect(plugin.get(), &DisplayPlugin::NotifyStore, nullptr, nullptr);
+    readDevice(4711);
+    EXPECT_EQ(scan()->lblAutoScanCounter->text(), QStringLiteral("0"));
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_TRUE(dialogs.boxes[1].prompt.startsWith(QStringLiteral(
+        "The automatic scan cannot save in this folder:\r\n/data/scan\r\n\r\nThe scan goes on")));
 }
 
 TEST_F(OstrelSearch, EndingTheScanShowsTheCollectingWindowAndWaitsForTheNextProbeAnswer) {

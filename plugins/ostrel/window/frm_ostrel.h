@@ -294,6 +294,7 @@ public:
     QString strMsgLeaveLearnMode;
     QString strMsgCheckStandard;
     QString strMsgLocNotPossible;
+    QString strMsgOutOfRange;
     QString strIndicatorOff;
     std::int32_t lngFailureDelayMin = 0;
     std::int32_t lngFailureDelayMax = 0;
@@ -396,8 +397,11 @@ private:
     // Editors (frm_ostrel_editors.cpp, frm_ostrel_localization.cpp).
     void connectEditors();
     void connectLocalization();
-    // A spinner's value set by code; one outside its range shows the error box.
-    void setSpinnerValue(FormUpDown* spinner, std::int64_t value);
+    // A spinner's value set from its label. One the device reports outside the spinner's range
+    // is refused: the text box keeps the label's text and is marked yellow, and false comes back.
+    bool setSpinnerValue(FormUpDown* spinner, QLineEdit* box, std::int64_t value);
+    // The one box of an editor that opened with values marked as outside their ranges.
+    void showValuesOutOfRange();
     // Steps 3 to 7 of entering the editing or test layout: the inputs from the device's values.
     void fillLocInputsFromDevice();
     std::unique_ptr<OstrelWindowInputs> mInputs;

@@ -111,14 +111,20 @@ void frmOstrelAutoScan::AddDevice(double dblSerialNo) {
 
 void frmOstrelAutoScan::MarkDevice(double dblSerialNo) {
     QListWidget* work = lstOstrelAutoScanList[0];
-    const int row = LastDeviceEntry(entriesOf(work), dblSerialNo);
-    if (row >= 0) {
-        work->item(row)->setSelected(true);
-        platform::Beep();
+    // Marked, beeped and counted only once the save has been done (DeviceSaved).
+    if (LastDeviceEntry(entriesOf(work), dblSerialNo) >= 0)
         emit NotifyDeviceAutoScanSaveData(dblSerialNo);
-        lblAutoScanCounter->setText(QString::number(lblAutoScanCounter->text().toInt() + 1));
-    }
     setCurrent(work, -1);
+}
+
+void frmOstrelAutoScan::DeviceSaved(double dblSerialNo) {
+    QListWidget* work = lstOstrelAutoScanList[0];
+    const int row = LastDeviceEntry(entriesOf(work), dblSerialNo);
+    if (row < 0)
+        return;
+    work->item(row)->setSelected(true);
+    platform::Beep();
+    lblAutoScanCounter->setText(QString::number(lblAutoScanCounter->text().toInt() + 1));
 }
 
 void frmOstrelAutoScan::tmrRefresh_Timer() {

@@ -36,9 +36,11 @@ public:
     // Lists a new device in both lists, makes it the current entry and raises
     // NotifyDeviceSelected; a listed one changes nothing.
     void AddDevice(double dblSerialNo);
-    // Marks the last entry of the device, beeps, raises NotifyDeviceAutoScanSaveData and counts
-    // it; then no entry is current.
+    // Raises NotifyDeviceAutoScanSaveData for a listed device; then no entry is current.
     void MarkDevice(double dblSerialNo);
+    // The device's data are saved beside the list file: its last entry is marked, a beep, and
+    // it is counted.
+    void DeviceSaved(double dblSerialNo);
     void DataLED_On();
 
     void Unload();

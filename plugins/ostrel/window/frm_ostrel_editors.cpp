@@ -55,12 +55,17 @@ void frmOstrel::CheckInputValue(const QString& vntValue, double dblMin, double d
     ostrel::CheckInputValue(vntValue, dblMin, dblMax, intDecimals, intErr, dblResult);
 }
 
-void frmOstrel::setSpinnerValue(FormUpDown* spinner, std::int64_t value) {
-    // The error handler of the editors: show the error and go on with the next step.
-    const int error = spinner->setValue(value);
-    if (error != 0)
-        ShowErrorBox(QStringLiteral("ERROR"),
-                     QStringLiteral("Error %1: %2").arg(error).arg(FormUpDown::ErrorDescription(error)));
+bool frmOstrel::setSpinnerValue(FormUpDown* spinner, QLineEdit* box, std::int64_t value) {
+    // The editor opens all the same, the refused value marked as the command builder would
+    // mark it; one box for all of them comes once the editor is open.
+    if (spinner->setValue(value) == 0)
+        return true;
+    SetTextBoxBackColor(box, vbYellow);
+    return false;
+}
+
+void frmOstrel::showValuesOutOfRange() {
+    platform::MsgBox(strMsgOutOfRange, vbExclamation | vbOKOnly, strMsgTitle);
 }
 
 // --- Spinners -----------------------------------------------------------------------------------
@@ -109,10 +114,13 @@ void frmOstrel::cmdSettings_Click() {
                            txtFaultDelayMinutes, txtFaultDelaySeconds})
         SetTextBoxBackColor(box, vbWindowBackground);
 
-    // 2. Text boxes and spinners from the device's values.
+    // 2. Text boxes and spinners from the device's values; the text box shows what the label
+    // shows, also for a value the spinner refuses.
+    bool inRange = true;
     txtSensitivity->setText(lblSensitivity->text());
     ctrSensitivity->setIncrement(100);
-    setSpinnerValue(ctrSensitivity, wholeNumber(ostrel::LabelNumber(lblSensitivity->text()) * 1000));
+    inRange &= setSpinnerValue(ctrSensitivity, txtSensitivity,
+                               wholeNumber(ostrel::LabelNumber(lblSensitivity->text()) * 1000));
     const std::pair<FormLabel*, std::pair<QLineEdit*, FormUpDown*>> wholes[] = {
         {lblPreAlarmThreshold, {txtPreAlarmThreshold, ctrPreAlarmThreshold}},
         {lblAlarmDelay, {txtAlarmDelay, ctrAlarmDelay}},
@@ -122,7 +130,16 @@ void frmOstrel::cmdSettings_Click() {
     for (const auto& [label, pair] : wholes) {
         pair.first->setText(label->text());
         pair.second->setIncrement(1);
-        setSpinnerValue(pair.second, wholeNumber(ostrel::LabelNumber(label->text())));
+        inRange &= setSpinnerValue(pair.second, pair.first, wholeNumber(ostrel::LabelNumber(label->text())));
+    }
+    // The fault delay is one device value: minutes and seconds may each fit their spinner while
+    // the delay lies outside the device's limits.
+    const std::int64_t faultDelay = wholeNumber(ostrel::LabelNumber(lblFaultDelayMinutes->text())) * 60 +
+                                    wholeNumber(ostrel::LabelNumber(lblFaultDelaySeconds->text()));
+    if (faultDelay < lngFailureDelayMin || faultDelay > lngFailureDelayMax) {
+        SetTextBoxBackColor(txtFaultDelayMinutes, vbYellow);
+        SetTextBoxBackColor(txtFaultDelaySeconds, vbYellow);
+        inRange = false;
     }
 
     // 3. Tool tips from the ranges as they are now; the fault delay from the device's limits.
@@ -148,6 +165,8 @@ void frmOstrel::cmdSettings_Click() {
 
     // 5 to 8.
     showSettingsEditLayout(true);
+    if (!inRange)
+        showValuesOutOfRange();
 }
 
 void frmOstrel::cmdSettingsAssume_Click() {
@@ -199,7 +218,8 @@ void frmOstrel::cmdAirFlowSet_Click() {
     ctrAltitude->setIncrement(25);
     ctrAltitude->setMin(0);
     ctrAltitude->setMax(9000);
-    setSpinnerValue(ctrAltitude, wholeNumber(ostrel::LabelNumber(lblAltitude->text())));
+    bool inRange =
+        setSpinnerValue(ctrAltitude, txtAltitude, wholeNumber(ostrel::LabelNumber(lblAltitude->text())));
     txtAltitude->setToolTip(rangeTip(ctrAltitude, lblAltitudeUnit));
 
     // 3. Air pressure.
@@ -207,14 +227,15 @@ void frmOstrel::cmdAirFlowSet_Click() {
     ctrAirPressure->setIncrement(1);
     ctrAirPressure->setMin(700);
     ctrAirPressure->setMax(1400);
-    setSpinnerValue(ctrAirPressure, wholeNumber(ostrel::LabelNumber(lblAirPressure->text())));
+    inRange &= setSpinnerValue(ctrAirPressure, txtAirPressure,
+                               wholeNumber(ostrel::LabelNumber(lblAirPressure->text())));
     txtAirPressure->setToolTip(rangeTip(ctrAirPressure, lblAirPressureUnit));
 
     // 4. Fan voltage, the spinner in millivolts.
     txtFanVoltageNormal->setText(lblFanVoltageNormal->text());
     ctrFanVoltageNormal->setIncrement(100);
-    setSpinnerValue(ctrFanVoltageNormal,
-                    wholeNumber(ostrel::LabelNumber(lblFanVoltageNormal->text()) * 1000));
+    inRange &= setSpinnerValue(ctrFanVoltageNormal, txtFanVoltageNormal,
+                               wholeNumber(ostrel::LabelNumber(lblFanVoltageNormal->text()) * 1000));
     txtFanVoltageNormal->setToolTip(QStringLiteral("%1 - %2 %3")
                                         .arg(FormatPattern(ctrFanVoltageNormal->Min() / 1000.0, u"#0.0"),
                                              FormatPattern(ctrFanVoltageNormal->Max() / 1000.0, u"#0.0"),
@@ -222,6 +243,8 @@ void frmOstrel::cmdAirFlowSet_Click() {
 
     // 5 to 8.
     showAirFlowEditLayout(true);
+    if (!inRange)
+        showValuesOutOfRange();
 }
 
 void frmOstrel::cmdAirFlowInit_Click() {

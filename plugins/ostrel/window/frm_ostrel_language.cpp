@@ -152,6 +152,7 @@ CaptionTable<W> languageCaptions() {
     f.c(&W::strMsgLeaveLearnMode, {L("VESTRA MIRDAN "), T(350), crlf, T(351), crlf, crlf, T(352)});
     f.c(&W::strMsgCheckStandard, {T(355), crlf, T(356)});
     f.c(&W::strMsgLocNotPossible, {T(360), crlf, T(361)});
+    f.t(&W::strMsgOutOfRange, 375);
 
     // The indicator test.
     f.t(&W::lblIndicatorTest, 90);

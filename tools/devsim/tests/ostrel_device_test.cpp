@@ -44,6 +44,30 @@ TEST(DevsimOstrel, BlocksPassTheHostsChecks) {
     EXPECT_TRUE(device.BlockFrame(9).empty());
 }
 
+TEST(DevsimOstrel, TheDefaultDeviceReportsItsSettingsInsideItsOwnLimits) {
+    const OstrelDevice device;
+    const Bytes b2 = device.BlockFrame(2);
+    const Bytes b4 = device.BlockFrame(4);
+    auto word = [](const Bytes& b, std::size_t at) { return int(b.at(at)) << 8 | b.at(at + 1); };
+    struct Setting {
+        const char* name;
+        int value, min, max;
+    };
+    const Setting settings[] = {
+        {"air-flow range", b4[14], b2[226], b2[227]},
+        {"fault delay", word(b4, 15), word(b2, 146), word(b2, 148)},
+        {"sensitivity", word(b4, 21), word(b2, 194), word(b2, 196)},
+        {"alarm delay", b4[23], b2[232], b2[233]},
+        {"pre-alarm threshold", b4[25], 10, 80},
+    };
+    for (const Setting& s : settings) {
+        EXPECT_GE(s.value, s.min) << s.name;
+        EXPECT_LE(s.value, s.max) << s.name;
+    }
+    // Above the lowest, so that the editor's arrows move both ways.
+    EXPECT_GT(word(b4, 21), word(b2, 194));
+}
+
 TEST(DevsimOstrel, AnswersProbeAndItsOwnReadRequests) {
     OstrelDevice device;
     EXPECT_EQ(Request(4, 258),
