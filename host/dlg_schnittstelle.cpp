@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+// "1 (lost)": the lost port in the list.
+constexpr int kTextLostEntry = 286;
+} // namespace
+
 dlgSchnittstelle::dlgSchnittstelle(QWidget* parent) : PortDialog(QStringLiteral("OFF"), parent) {
     connect(cmdOKButton, &QPushButton::clicked, this, &dlgSchnittstelle::cmdOKButton_Click);
     connect(cmdCancelButton, &QPushButton::clicked, this, &dlgSchnittstelle::cmdCancelButton_Click);
@@ -23,6 +28,12 @@ void dlgSchnittstelle::ApplyTexts(int block) {
         cmdOKButton->setText(*t);
     if (auto t = FindHostText(block + 16))
         cmdCancelButton->setText(*t);
+}
+
+void dlgSchnittstelle::ShowAwaitedPort(int k) {
+    const QString lost = FindHostText(EffectiveLanguage(gLanguage) * 1000 + kTextLostEntry)
+                             .value_or(QStringLiteral("%1 (lost)"));
+    PortDialog::ShowAwaitedPort(k, lost.arg(k));
 }
 
 void dlgSchnittstelle::Form_Load() {

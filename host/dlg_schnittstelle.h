@@ -13,6 +13,9 @@ public:
     void cmdCancelButton_Click();
     void Form_Unload();
     void ApplyTexts(int block);
+    // Entry k is the lost port still waited for: chosen, and marked as lost where the probe
+    // could not open it.
+    void ShowAwaitedPort(int k);
 
     // Set by Cancel (and by closing the dialog any other way than OK).
     bool cancelled() const { return mblnCancel; }

@@ -258,15 +258,12 @@ void frmMain::ChangeLanguage() {
 void frmMain::mnuSchnittstelle_Click() {
     gMenuBusy = true;
     bool cancelled = false;
-    const bool changed = SelectPort(*port_, this, &cancelled);
-    if (portLost_ && cancelled) {
-        // Cancel changes nothing: the lost port stays the chosen one and is still tried.
-        gPort = std::int16_t(lostPortNumber_);
-        SavePortSetting();
-    } else if (portLost_ || (awaitingDevice_ && changed)) {
-        // The technician chose a port (or none): that ends the wait for the lost one.
+    const bool changed = SelectPort(*port_, this, &cancelled, portLost_ ? lostPortNumber_ : 0);
+    // Cancel, or OK on the lost port while it is still away, keeps the wait for it; a port
+    // chosen (or none) ends it.
+    const bool stillAwaited = portLost_ && !port_->isOpen() && gPort == lostPortNumber_;
+    if (!stillAwaited && (portLost_ || (awaitingDevice_ && changed)))
         endPortLoss(port_->isOpen() && port_->portNumber() == lostPortNumber_);
-    }
     // The technician chose the port again: a library that would not load is tried once more.
     if (!cancelled)
         ForgetFailedPlugins();

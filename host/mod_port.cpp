@@ -38,13 +38,16 @@ void centre(QWidget& dialog, const QWidget* on) {
 }
 } // namespace
 
-bool SelectPort(serial::SerialPort& port, QWidget* centreOn, bool* cancelled) {
+bool SelectPort(serial::SerialPort& port, QWidget* centreOn, bool* cancelled, int awaitedPort) {
     bool changed = false;
     const int oldNumber = port.portNumber();
     const bool wasOpen = port.isOpen();
+    const bool awaiting = !wasOpen && awaitedPort >= 1 && awaitedPort <= 16;
     bool failed = false;
+    bool keptWaiting = false;
     do {
         failed = false;
+        keptWaiting = false;
         dlgSchnittstelle dialog;
         dialog.Form_Load();
         centre(dialog, centreOn);
@@ -61,18 +64,26 @@ bool SelectPort(serial::SerialPort& port, QWidget* centreOn, bool* cancelled) {
         if (wasOpen)
             port.open();
 
-        const int preselected = port.isOpen() ? port.portNumber() : 0;
+        const int preselected = port.isOpen() ? port.portNumber() : awaiting ? awaitedPort : 0;
         dialog.cboPort->setCurrentIndex(preselected);
+        if (awaiting)
+            dialog.ShowAwaitedPort(awaitedPort);
         platform::ExecModal(dialog);
 
         if (cancelled)
             *cancelled = dialog.cancelled();
+        // Cancel leaves the lost port as the chosen one.
+        keptWaiting = awaiting && dialog.cancelled();
         if (!dialog.cancelled()) {
             int index = dialog.cboPort->currentIndex();
             if (index < 0 || index > 16)
                 index = preselected;
             const std::int32_t error = OpenPort(port, std::int16_t(index), changed);
-            if (error != 0) {
+            if (error != 0 && awaiting && index == awaitedPort) {
+                // The lost port chosen again while the device is still away: waited for as
+                // before, the loss has been said.
+                keptWaiting = true;
+            } else if (error != 0) {
                 platform::Beep();
                 platform::MsgBox(port.errorText() + QStringLiteral(" (") + QString::number(error) +
                                      QStringLiteral(")"),
@@ -83,7 +94,7 @@ bool SelectPort(serial::SerialPort& port, QWidget* centreOn, bool* cancelled) {
         dialog.Form_Unload();
     } while (failed);
 
-    gPort = port.isOpen() ? std::int16_t(port.portNumber()) : std::int16_t(0);
+    gPort = port.isOpen() ? std::int16_t(port.portNumber()) : std::int16_t(keptWaiting ? awaitedPort : 0);
     SavePortSetting();
     return changed;
 }

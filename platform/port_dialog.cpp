@@ -26,3 +26,14 @@ PortDialog::PortDialog(const QString& offText, QWidget* parent) : QDialog(parent
 bool PortDialog::ChosenPortFailed() const {
     return cboPort->currentText() == QStringLiteral("--");
 }
+
+void PortDialog::ShowAwaitedPort(int k, const QString& lostText) {
+    lostEntry_ = 0;
+    if (k < 1 || k >= cboPort->count())
+        return;
+    if (cboPort->itemText(k) == QStringLiteral("--")) {
+        lostEntry_ = k;
+        cboPort->setItemText(k, lostText);
+    }
+    cboPort->setCurrentIndex(k);
+}

@@ -19,10 +19,19 @@ public:
 
     // The entry chosen is a port the probe found unusable ("--").
     bool ChosenPortFailed() const;
+    // After the probe: entry k is the lost port the program still waits for (0 for none). It
+    // is chosen, and where the probe could not open it, it reads lostText instead of "--", so
+    // that OK keeps the wait.
+    void ShowAwaitedPort(int k, const QString& lostText);
+    // The entry ShowAwaitedPort marked as lost (0 for none).
+    int lostEntry() const { return lostEntry_; }
 
     QGroupBox* Frame1 = nullptr;
     QLabel* lblCOMPort = nullptr;
     QComboBox* cboPort = nullptr;
     QPushButton* cmdOKButton = nullptr;
     QPushButton* cmdCancelButton = nullptr;
+
+private:
+    int lostEntry_ = 0;
 };

@@ -169,21 +169,26 @@ TEST_F(MainWindowTest, AFailedSendIsALostPortToo) {
 }
 
 // What the technician does meanwhile decides: a port chosen (or none), or a data file shown,
-// ends the wait; Cancel in the port dialog changes nothing.
+// ends the wait; Cancel in the port dialog, or OK on the lost port it shows chosen, changes
+// nothing, and the port is opened again when the device is back.
 TEST_F(MainWindowTest, TheTechniciansChoiceEndsTheWaitButCancelDoesNot) {
     struct Case {
         const char* what;
         int entry; // port dialog entry; -1 Cancel, -2 a data file instead
+        bool back; // the device is back while the dialog is open
         bool stillLost;
         bool open;
         QString caption;
         QString storedPort;
     };
     const Case cases[] = {
-        {"OFF", 0, false, false, QStringLiteral("TOLVAD 3"), QStringLiteral("0")},
-        {"another port", 2, false, true, QStringLiteral("TOLVAD 3"), QStringLiteral("2")},
-        {"the same port, back", 1, false, true, QStringLiteral("TOLVAD 3") + kLost, QStringLiteral("1")},
-        {"Cancel", -1, true, false, QStringLiteral("TOLVAD 3") + kLost, QStringLiteral("1")},
+        {"OFF", 0, false, false, false, QStringLiteral("TOLVAD 3"), QStringLiteral("0")},
+        {"another port", 2, false, false, true, QStringLiteral("TOLVAD 3"), QStringLiteral("2")},
+        {"the same port, back", 1, true, false, true, QStringLiteral("TOLVAD 3") + kLost,
+         QStringLiteral("1")},
+        {"the same port, still away", 1, false, true, false, QStringLiteral("TOLVAD 3") + kLost,
+         QStringLiteral("1")},
+        {"Cancel", -1, false, true, false, QStringLiteral("TOLVAD 3") + kLost, QStringLiteral("1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,12 +197,15 @@ TEST_F(MainWindowTest, TheTechniciansChoiceEndsTheWaitButCancelDoesNot) {
         loadOnPort1();
         port->vanish();
         QCoreApplication::processEvents();
-        if (c.entry == 1)
+        if (c.back)
             port->openablePorts = {1, 2};
         else
             port->openablePorts = {2};
+        const std::size_t boxes = dialogs.boxes.size();
+        QString shownChosen;
         dialogs.onModal = [&](QDialog& d) {
             auto& dlg = dynamic_cast<dlgSchnittstelle&>(d);
+            shownChosen = dlg.cboPort->currentText();
             if (c.entry < 0) {
                 dlg.cmdCancelButton_Click();
             } else {
@@ -207,11 +215,22 @@ TEST_F(MainWindowTest, TheTechniciansChoiceEndsTheWaitButCancelDoesNot) {
             return dlg.result();
         };
         form->mnuSchnittstelle_Click();
+        // The dialog opened with the lost port chosen, marked while it does not open.
+        EXPECT_EQ(shownChosen, c.back ? QStringLiteral("1") : QStringLiteral("1 (lost)"));
         EXPECT_EQ(form->portLost(), c.stillLost);
         EXPECT_EQ(port->isOpen(), c.open);
         EXPECT_EQ(form->windowTitle(), c.caption);
         EXPECT_EQ(readSetting("Port"), c.storedPort);
+        EXPECT_EQ(gPort, c.storedPort.toInt());
         EXPECT_EQ(form->reopenTimer.isActive(), c.stillLost);
+        EXPECT_EQ(dialogs.boxes.size(), boxes) << "no box beyond the loss's own";
+        if (c.stillLost) {
+            port->openablePorts.insert(1);
+            form->tryReopenPort();
+            EXPECT_TRUE(port->isOpen());
+            EXPECT_EQ(port->portNumber(), 1);
+            EXPECT_TRUE(form->awaitingDevice());
+        }
     }
 }
 

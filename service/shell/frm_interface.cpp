@@ -1,5 +1,6 @@
 #include "service/shell/frm_interface.h"
 
+#include "service/base/globals.h"
 #include "service/base/mod_global.h"
 #include "service/shell/frm_quenda.h"
 #include "service/shell/set_com_port.h"
@@ -7,6 +8,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+// "1 (lost)": the lost port in the list.
+constexpr int kTextLostEntry = 521;
+
+QString lostEntryText(int port) {
+    return QuendaText(EffectiveLanguage(gCurLanguage) * 1000 + kTextLostEntry)
+        .value_or(QStringLiteral("%1 (lost)"))
+        .arg(port);
+}
+} // namespace
 
 frmInterface::frmInterface(QWidget* parent) : PortDialog(QStringLiteral("Off"), parent) {
     connect(cmdOKButton, &QPushButton::clicked, this, &frmInterface::cmdOKButton_Click);
@@ -39,16 +51,27 @@ void frmInterface::ShowCOMPort() {
     if (wasOpen)
         form->OpenPort();
     cboPort->setCurrentIndex(com.isOpen() ? com.portNumber() : 0);
+    // A lost port is still the one in use: chosen, so that OK keeps the wait for it.
+    const int awaited = form->portLost() && !com.isOpen() ? form->lostPortNumber() : 0;
+    ShowAwaitedPort(awaited, lostEntryText(awaited));
+}
+
+void frmInterface::ShowLostPortText() {
+    if (lostEntry() != 0)
+        cboPort->setItemText(lostEntry(), lostEntryText(lostEntry()));
 }
 
 void frmInterface::cmdOKButton_Click() {
     // A port that failed in the probe cannot be chosen.
     if (ChosenPortFailed())
         return;
-    SetComPort(cboPort->currentIndex());
+    const int index = cboPort->currentIndex();
+    SetComPort(index);
     if (frmQuenda* form = QuendaForm()) {
-        // The technician chose the port: a lost port is not waited for.
-        form->EndPortLoss();
+        // The technician chose a port (or none): a lost port is not waited for. The lost one
+        // chosen again while the device is still away: the search tick goes on trying it.
+        if (!(form->portLost() && index == form->lostPortNumber() && !form->comMSComm1().isOpen()))
+            form->EndPortLoss();
         form->UnloadInterface();
     } else
         hide();

@@ -14,6 +14,8 @@ public:
     void ShowCOMPort();
     void cmdOKButton_Click();
     void cmdCancelButton_Click();
+    // The lost port still waited for reads its mark in the language now in use.
+    void ShowLostPortText();
 
     // What the caption pass writes.
     CaptionTargets captions;

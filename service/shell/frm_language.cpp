@@ -65,9 +65,10 @@ void frmLanguage::cmdOK_Click() {
         if (optLanguage[i]->isChecked())
             SetLanguage(i);
     }
-    if (frmQuenda* form = QuendaForm())
+    if (frmQuenda* form = QuendaForm()) {
+        form->LanguageChosen();
         form->UnloadLanguage();
-    else
+    } else
         hide();
 }
 

@@ -110,6 +110,9 @@ public:
     // The port closed itself (device gone, a send failed): shown on the LEDs, the captions and
     // the tray, said once in a box, and tried again by every search tick until it is back.
     bool portLost() const { return portLost_; }
+    int lostPortNumber() const { return lostPortNumber_; }
+    // A language was chosen: the note of a loss (and the lost port in the port dialog) in it.
+    void LanguageChosen();
     // The technician chose a port or a data file: the lost port is not waited for any more.
     void EndPortLoss();
     // The port came back but the device shown has not answered yet: the note "connection lost"

@@ -8,6 +8,7 @@
 #include "service/base/globals.h"
 #include "service/base/mod_global.h"
 #include "service/shell/device_window_factory.h"
+#include "service/shell/frm_interface.h"
 #include "service/shell/frm_quenda.h"
 
 #include <QEvent>
@@ -96,6 +97,13 @@ void frmQuenda::deviceAnswered(const QString& serial) {
     awaitingAnswer_ = false;
     showPortNote(PortNote::Back);
     backNoteTimer.start();
+}
+
+void frmQuenda::LanguageChosen() {
+    if (portNote_ != PortNote::None)
+        showPortNote(portNote_);
+    if (interface_)
+        interface_->ShowLostPortText();
 }
 
 bool frmQuenda::commandRefused() {

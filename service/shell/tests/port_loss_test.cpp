@@ -9,6 +9,7 @@
 #include "service/base/mod_global.h"
 #include "service/shell/frm_connect.h"
 #include "service/shell/frm_interface.h"
+#include "service/shell/frm_language.h"
 #include "testsupport/port_loss.h"
 #include "testsupport/wait.h"
 
@@ -16,7 +17,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace quendatest;
 
@@ -247,4 +250,92 @@ TEST_F(QuendaPortLoss, APortChosenOrADataFileEndsTheWait) {
     form->tmrZeroCommand_Timer();
     EXPECT_FALSE(port->isOpen());
     EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
+// The port dialog during a loss shows the lost port chosen: OK on it waits on for it (the
+// stored port stays, the search tick reopens it when the device is back); only another port or
+// Off ends the wait.
+TEST_F(QuendaPortLoss, ThePortDialogDuringALossKeepsTheLostPortChosen) {
+    struct Case {
+        const char* what;
+        int entry;
+        bool back; // the device is back when the dialog probes
+        QString shown;
+        bool stillLost;
+        bool open;
+        QString storedPort;
+    };
+    const Case cases[] = {
+        {"the same port, still away", 1, false, QStringLiteral("1 (lost)"), true, false, QStringLiteral("1")},
+        {"the same port, back", 1, true, QStringLiteral("1"), false, true, QStringLiteral("1")},
+        {"another port", 2, false, QStringLiteral("1 (lost)"), false, true, QStringLiteral("2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        port->vanish();
+        QCoreApplication::processEvents();
+        const std::size_t boxes = dialogs.boxes.size();
+        port->openablePorts = c.back ? std::set<int>{1, 2} : std::set<int>{2};
+        form->mnuInterface_Click();
+        frmInterface* dialog = form->interfaceWindow();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->cboPort->currentIndex(), 1);
+        EXPECT_EQ(dialog->cboPort->currentText(), c.shown);
+        EXPECT_EQ(dialog->cboPort->itemText(2), QStringLiteral("2"));
+        dialog->cboPort->setCurrentIndex(c.entry);
+        dialog->cmdOKButton->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->interfaceWindow(), nullptr) << "OK unloads the dialog";
+        EXPECT_EQ(form->portLost(), c.stillLost);
+        EXPECT_EQ(port->isOpen(), c.open);
+        EXPECT_EQ(setting("Port"), c.storedPort);
+        EXPECT_EQ(form->windowTitle(), c.entry == 1 ? plain + kLost : plain);
+        EXPECT_EQ(dialogs.boxes.size(), boxes) << "no box beyond the loss's own";
+        if (c.stillLost) {
+            port->openablePorts.insert(1);
+            form->tmrZeroCommand_Timer();
+            EXPECT_TRUE(port->isOpen());
+            EXPECT_EQ(port->portNumber(), 1);
+            EXPECT_TRUE(form->awaitingAnswer());
+            EXPECT_EQ(setting("Port"), QStringLiteral("1"));
+        }
+    }
+}
+
+// A language chosen during a loss: the note behind both captions, and the lost port in an open
+// port dialog, in that language at once, not only when the device answers.
+TEST_F(QuendaPortLoss, ALanguageChosenDuringALossShowsTheNoteInItAtOnce) {
+    port->vanish();
+    QCoreApplication::processEvents();
+    port->openablePorts.erase(1);
+    form->mnuInterface_Click();
+    ASSERT_NE(form->interfaceWindow(), nullptr);
+    EXPECT_EQ(form->interfaceWindow()->cboPort->currentText(), QStringLiteral("1 (lost)"));
+
+    const struct {
+        int option;
+        QString note;
+        QString entry;
+    } languages[] = {
+        {3, QStringLiteral(" - COM1: connexion interrompue"), QStringLiteral("1 (interrompu)")},
+        {1, QStringLiteral(" - COM1: Verbindung unterbrochen"), QStringLiteral("1 (unterbrochen)")},
+        {4, QStringLiteral(" - COM1: verbinding verbroken"), QStringLiteral("1 (verbroken)")},
+        {2, kLost, QStringLiteral("1 (lost)")},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.option);
+        form->mnuLanguage_Click();
+        ASSERT_NE(form->languageWindow(), nullptr);
+        form->languageWindow()->optLanguage[std::size_t(l.option)]->setChecked(true);
+        form->languageWindow()->cmdOK_Click();
+        EXPECT_TRUE(form->windowTitle().endsWith(l.note)) << form->windowTitle().toStdString();
+        EXPECT_EQ(form->windowTitle().count(QStringLiteral("COM1")), 1);
+        EXPECT_EQ(shown->window_.windowTitle(), kCaption + l.note);
+        ASSERT_NE(form->interfaceWindow(), nullptr);
+        EXPECT_EQ(form->interfaceWindow()->cboPort->itemText(1), l.entry);
+        EXPECT_TRUE(form->portLost());
+    }
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
