@@ -2,6 +2,7 @@
 
 #include "link/link_log.h"
 
+#include <QEvent>
 #include <QSerialPort>
 #include <QSocketNotifier>
 
@@ -29,7 +30,7 @@ QtSerialPort::QtSerialPort(DevicePathResolver devicePath)
 QtSerialPort::~QtSerialPort() {
     // No signals into a half-destroyed object.
     serial_->disconnect(this);
-    stopHangUpWatch();
+    stopWatching();
     if (serial_->isOpen())
         serial_->close();
 }
@@ -61,41 +62,68 @@ bool QtSerialPort::open() {
     }
     setError(0, QString());
     applyDtr();
-    // QSerialPort reads a hung-up line (the other end of a pseudo-terminal closed, an adapter
-    // gone) as end-of-file again and again, without an error it would report; watch the
-    // descriptor ourselves so that the loss is seen at once.
-    hangUpWatch_ = new QSocketNotifier(serial_->handle(), QSocketNotifier::Read, this);
-    connect(hangUpWatch_, &QSocketNotifier::activated, this, &QtSerialPort::checkHangUp);
+    ++openCount_;
+    watchForHangUp();
     return true;
 }
 
 void QtSerialPort::close() {
-    stopHangUpWatch();
+    stopWatching();
     if (serial_->isOpen())
         serial_->close();
 }
 
-void QtSerialPort::stopHangUpWatch() {
-    if (!hangUpWatch_)
-        return;
-    // It may be the notifier whose signal is running now.
-    hangUpWatch_->setEnabled(false);
-    hangUpWatch_->deleteLater();
-    hangUpWatch_ = nullptr;
+// QSerialPort reads a hung-up line (the other end of a pseudo-terminal closed, an adapter gone)
+// as end-of-file again and again, and whether it calls that an error depends on whatever errno
+// held last. Its own read notifier wakes for the hang-up: look at the descriptor there. A second
+// notifier on the same descriptor is not an option: Qt's own event dispatcher (without GLib)
+// keeps one per descriptor and stops reading the line.
+void QtSerialPort::watchForHangUp() {
+    stopWatching();
+    const auto notifiers = serial_->findChildren<QSocketNotifier*>();
+    for (QSocketNotifier* n : notifiers) {
+        if (n->type() == QSocketNotifier::Read && n->socket() == serial_->handle()) {
+            readNotifier_ = n;
+            n->installEventFilter(this);
+            return;
+        }
+    }
+    qCWarning(lcLink) << "no read notifier on" << serial_->portName()
+                      << "- a hang-up is seen only when the line reports an error";
 }
 
-void QtSerialPort::checkHangUp() {
-    if (!serial_->isOpen())
-        return;
+void QtSerialPort::stopWatching() {
+    if (readNotifier_)
+        readNotifier_->removeEventFilter(this);
+    readNotifier_ = nullptr;
+}
+
+bool QtSerialPort::hungUp() const {
     pollfd p{int(serial_->handle()), POLLIN, 0};
-    if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
-        lose(QSerialPort::ResourceError, QStringLiteral("device no longer available"));
+    return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+bool QtSerialPort::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::SockAct || watched != readNotifier_ || !serial_->isOpen() || !hungUp())
+        return false;
+    // A hung-up line stays readable with nothing to read: stop its notifier so that nothing
+    // spins, and keep QSerialPort from reading it. The port is closed once this wake-up is done
+    // (closing deletes the notifier that is being served now), and the loss is said once.
+    readNotifier_->setEnabled(false);
+    QMetaObject::invokeMethod(
+        this,
+        [this, open = openCount_] {
+            if (open == openCount_ && serial_->isOpen())
+                lose(QSerialPort::ResourceError, QStringLiteral("device no longer available"));
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void QtSerialPort::lose(int error, const QString& text) {
     setError(error, text);
     serial_->clearError();
-    stopHangUpWatch();
+    stopWatching();
     serial_->close();
     emit deviceLost();
 }

@@ -5,6 +5,7 @@
 // control, raw bytes: nothing may change or drop a byte of the data.
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -79,16 +80,22 @@ public:
 
 protected:
     void applyDtr() override;
+    // Sees each wake-up of QSerialPort's own read notifier before QSerialPort reads.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onError(int error);
-    // A line whose other end hung up reads end-of-file for ever without an error: seen here.
-    void checkHangUp();
+    // A line whose other end hung up reads end-of-file for ever without an error: seen on the
+    // descriptor's wake-ups, through QSerialPort's own notifier.
+    void watchForHangUp();
+    void stopWatching();
+    bool hungUp() const;
     void lose(int error, const QString& text);
-    void stopHangUpWatch();
     DevicePathResolver devicePath_;
     std::unique_ptr<QSerialPort> serial_;
-    QSocketNotifier* hangUpWatch_ = nullptr;
+    QPointer<QSocketNotifier> readNotifier_;
+    // Counts the opens, so that a loss queued for one open never closes the next.
+    int openCount_ = 0;
     bool applyingDtr_ = false;
 };
 

@@ -112,7 +112,11 @@ double ProcessCpuMs(qint64 pid) {
 } // namespace
 
 // The real program on devsim's line: the other end hangs up. The loss is seen at once (log line
-// and box within 1 s), and the program does not spin on the dead line meanwhile.
+// and box within 1 s), and the program does not spin on the dead line meanwhile. The line comes
+// back and hangs up once more, under the box that is still open: on a hung-up line the port
+// library reads end-of-file and calls that a lost device or not by whatever error some earlier
+// call left behind; after a reopen nothing such is left, so the second loss is seen only by the
+// program's own watch on the line.
 TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     QTemporaryDir dir;
     QProcess sim;
@@ -130,20 +134,36 @@ TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     const QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
     TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(" -> display 12 (1) opened")), 10000);
     QTest::qWait(300);
+    const auto losses = [&] { return int(ReadText(log).count(QStringLiteral(" -> Error: Port COM1 ("))); };
+    const auto boxes = [&] { return int(ReadText(err).count(QStringLiteral("message box opened:"))); };
+    SimOutput out{sim, {}};
 
-    const double cpuBefore = ProcessCpuMs(host.processId());
-    ASSERT_GE(cpuBefore, 0);
     QElapsedTimer since;
     since.start();
-    sim.write("vanish 20000\n");
-    TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(" lost")), 3000);
+    sim.write("vanish 1500\n");
+    TOLVAD_WAIT_TRUE(losses() == 1, 3000);
     EXPECT_LT(since.elapsed(), 1000);
-    TOLVAD_WAIT_TRUE(ReadText(err).contains(QStringLiteral("opened:")), 3000);
+    TOLVAD_WAIT_TRUE(boxes() == 1, 3000);
     EXPECT_LT(since.elapsed(), 1000);
     EXPECT_TRUE(ReadText(err).contains(QStringLiteral("The connection to the serial port was lost.")))
         << ReadText(err).toStdString();
+
+    // Back, reopened by the program and carrying telegrams again.
+    TOLVAD_WAIT_TRUE(out.ptyLines() == 2, 6000);
+    TOLVAD_WAIT_TRUE(ReadText(log).contains(QStringLiteral(") open again")), 6000);
+    const int sentBefore = int(out.seen.count(" out ("));
+    TOLVAD_WAIT_TRUE((out.seen += sim.readAllStandardOutput()).count(" out (") > sentBefore, 3000);
+
+    const double cpuBefore = ProcessCpuMs(host.processId());
+    ASSERT_GE(cpuBefore, 0);
+    since.restart();
+    sim.write("vanish 20000\n");
+    TOLVAD_WAIT_TRUE(losses() == 2, 3000);
+    EXPECT_LT(since.elapsed(), 1000);
     QTest::qWait(int(std::max<qint64>(0, 2000 - since.elapsed())));
     EXPECT_LT(ProcessCpuMs(host.processId()) - cpuBefore, 200.0);
+    EXPECT_EQ(losses(), 2);
+    EXPECT_EQ(boxes(), 1) << "the box of the first loss is still open";
     host.kill();
     host.waitForFinished(5000);
     sim.kill();
