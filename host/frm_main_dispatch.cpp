@@ -6,6 +6,7 @@
 #include "files/error_box.h"
 #include "host/cls_log.h"
 #include "host/globals.h"
+#include "host/mod_language.h"
 #include "host/plugin_families.h"
 #include "host/service_handover.h"
 #include "link/device_families.h"
@@ -233,12 +234,15 @@ void frmMain::StartDeviceExe(std::int16_t deviceNumber, const QString& file) {
         PortReset();
     }
     if (!mblnExeStarted) {
-        const bool started = StartServiceProgram(program, file);
-        // Set before the box: what still arrives while it is open is dropped, and no second
-        // hand-over (nor box) can start.
+        // Set before the start: what still arrives while the start is watched or the box is
+        // open is dropped, and no second hand-over (nor box) can start.
         mblnExeStarted = true;
-        if (!started)
-            platform::MsgBox(ProgramNotFoundText(program), vbCritical | vbOKOnly, QStringLiteral("Error"));
+        const platform::StartResult started = StartServiceProgram(program, file);
+        if (!started.started()) {
+            gLog().Out(LogTimePrefix() + QStringLiteral(" -> ") + HandOverFailedLogText(program, started));
+            platform::MsgBox(ProgramNotFoundText(program, started, EffectiveLanguage(gLanguage) * 1000),
+                             vbCritical | vbOKOnly, QStringLiteral("Error"));
+        }
     }
     close();
     platform::EndProgram();

@@ -1,8 +1,20 @@
 #include "host/service_handover.h"
 
+#include "host/mod_language.h"
 #include "link/device_families.h"
 #include "platform/paths.h"
-#include "platform/process_start.h"
+
+namespace {
+
+constexpr int kTextFileMissing = 274;
+constexpr int kTextNotStarted = 300; // then 301 ended with a status, 302 ended on a signal
+
+QString problemText(const platform::StartResult& result, int block) {
+    return platform::StartProblemText(result,
+                                      [block](int k) { return HostText(block + kTextNotStarted + k); });
+}
+
+} // namespace
 
 QString ServiceProgramPath(const QString& folder, int deviceNumber) {
     const DeviceFamily* family = FindDeviceFamily(deviceNumber);
@@ -11,10 +23,19 @@ QString ServiceProgramPath(const QString& folder, int deviceNumber) {
     return platform::JoinPath(folder, QString::fromLatin1(family->library));
 }
 
-bool StartServiceProgram(const QString& programPath, const QString& file) {
+platform::StartResult StartServiceProgram(const QString& programPath, const QString& file) {
     return platform::StartProgram(programPath, file);
 }
 
-QString ProgramNotFoundText(const QString& programPath) {
-    return platform::ProgramNotFoundText(programPath);
+QString ProgramNotFoundText(const QString& programPath, const platform::StartResult& result, int block) {
+    return platform::ProgramNotFoundText(programPath, problemText(result, block));
+}
+
+QString HandOverFailedLogText(const QString& programPath, const platform::StartResult& result) {
+    QString reason = result.problem == platform::StartResult::Problem::Missing
+                         ? HostText(2000 + kTextFileMissing)
+                         : problemText(result, 2000);
+    if (reason.isEmpty())
+        reason = QStringLiteral("It did not start.");
+    return QStringLiteral("Error: hand-over to ") + programPath + QStringLiteral(" failed: ") + reason;
 }

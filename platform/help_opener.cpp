@@ -25,13 +25,18 @@ QString HelpDestination(std::int16_t destination) {
 }
 
 QString FindPdfViewer() {
+    // A configured viewer that is not there (a path that is no program, a name not on the search
+    // path) is passed by: the others are tried as if none were configured.
     const auto configured = ReadSettingText(QString::fromLatin1(kTolvadKey), QStringLiteral("PdfReader"));
     if (configured && !configured->trimmed().isEmpty()) {
         const QString viewer = configured->trimmed();
-        if (viewer.contains(QLatin1Char('/')))
-            return viewer;
-        const QString found = QStandardPaths::findExecutable(viewer);
-        return found.isEmpty() ? viewer : found;
+        if (viewer.contains(QLatin1Char('/'))) {
+            const QFileInfo info(viewer);
+            if (info.isFile() && info.isExecutable())
+                return viewer;
+        } else if (const QString found = QStandardPaths::findExecutable(viewer); !found.isEmpty()) {
+            return found;
+        }
     }
     for (const char* name : {"evince", "okular", "xdg-open"}) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));

@@ -13,7 +13,7 @@ QString HelpFileName(std::int16_t helpNumber, std::int32_t language);
 // The named destination: the number as three digits ("005").
 QString HelpDestination(std::int16_t destination);
 
-// The viewer: the setting PdfReader (a program name or path) if set, else the first of
+// The viewer: the setting PdfReader (a program name or path) if set and there, else the first of
 // evince, okular and xdg-open found on the search path. Empty when there is none.
 QString FindPdfViewer();
 

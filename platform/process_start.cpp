@@ -1,9 +1,20 @@
 #include "platform/process_start.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -15,6 +26,47 @@ constexpr char kHandedOverFile[] = "TOLVAD_HANDED_OVER_FILE";
 ProcessStarter& starter() {
     static ProcessStarter s;
     return s;
+}
+
+// How long a started program is watched: a broken install (a missing library, a program that
+// gives up on its first look around) ends well within it, and a healthy start costs no more.
+constexpr int kStartWatchMs = 1000;
+constexpr int kStartTickMs = 10;
+
+// The wait status of our child pid once it ended within the watch, else nothing (also when it
+// is not our child, which cannot be told).
+std::optional<int> endedWithinWatch(pid_t pid) {
+    std::optional<int> status;
+    QElapsedTimer watched;
+    watched.start();
+    // True when there is nothing more to wait for.
+    const auto look = [&] {
+        int s = 0;
+        pid_t r;
+        do
+            r = ::waitpid(pid, &s, WNOHANG);
+        while (r < 0 && errno == EINTR);
+        if (r == pid)
+            status = s;
+        return r != 0 || watched.elapsed() >= kStartWatchMs;
+    };
+    if (look())
+        return status;
+    if (QCoreApplication::instance()) {
+        // The window goes on painting and the timers run; a click waits until the watch is over.
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (look())
+                loop.quit();
+        });
+        tick.start(kStartTickMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // Without an event loop, or when the program's end quit it early: the rest of the watch.
+    while (!look())
+        QThread::msleep(kStartTickMs);
+    return status;
 }
 
 // The variables this program set for itself (the user had not set them).
@@ -51,12 +103,18 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
     return process.startDetached();
 }
 
-bool StartProgram(const QString& programPath, const QString& file) {
-    if (programPath.isEmpty() || !QFileInfo(programPath).isFile())
-        return false;
+StartResult StartProgram(const QString& programPath, const QString& file) {
+    StartResult result;
+    if (programPath.isEmpty() || !QFileInfo(programPath).isFile()) {
+        result.problem = StartResult::Problem::Missing;
+        return result;
+    }
     const QStringList arguments = file.isEmpty() ? QStringList() : QStringList{file};
-    if (starter())
-        return starter()(programPath, arguments);
+    if (starter()) {
+        if (!starter()(programPath, arguments))
+            result.problem = StartResult::Problem::NotStarted;
+        return result;
+    }
     QProcess process;
     process.setProgram(programPath);
     process.setArguments(arguments);
@@ -65,7 +123,46 @@ bool StartProgram(const QString& programPath, const QString& file) {
     if (!file.isEmpty())
         env.insert(QString::fromLatin1(kHandedOverFile), QFileInfo(file).absoluteFilePath());
     process.setProcessEnvironment(env);
-    return process.startDetached();
+    // The detached start runs the program in a grandchild whose parent ends at once; as a
+    // subreaper for that moment we become its parent, so that its end and status can be seen.
+    int wasSubreaper = 0;
+    prctl(PR_GET_CHILD_SUBREAPER, &wasSubreaper);
+    if (!wasSubreaper)
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+    qint64 pid = 0;
+    const bool started = process.startDetached(&pid);
+    if (!wasSubreaper)
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+    if (!started) {
+        result.problem = StartResult::Problem::NotStarted;
+        result.systemText = process.errorString();
+        return result;
+    }
+    const std::optional<int> status = pid > 0 ? endedWithinWatch(pid_t(pid)) : std::nullopt;
+    if (status && WIFEXITED(*status) && WEXITSTATUS(*status) != 0) {
+        result.problem = StartResult::Problem::EndedAtOnce;
+        result.code = WEXITSTATUS(*status);
+    } else if (status && WIFSIGNALED(*status)) {
+        result.problem = StartResult::Problem::KilledAtOnce;
+        result.code = WTERMSIG(*status);
+        result.systemText = QString::fromLocal8Bit(strsignal(result.code));
+    }
+    return result;
+}
+
+QString StartProblemText(const StartResult& result, const std::function<QString(int)>& text) {
+    switch (result.problem) {
+    case StartResult::Problem::NotStarted:
+        return result.systemText.isEmpty() ? QString() : text(0).arg(result.systemText);
+    case StartResult::Problem::EndedAtOnce:
+        return text(1).arg(result.code);
+    case StartResult::Problem::KilledAtOnce:
+        return text(2).arg(result.code).arg(result.systemText);
+    case StartResult::Problem::None:
+    case StartResult::Problem::Missing:
+        break;
+    }
+    return QString();
 }
 
 QString TakeHandedOverFile() {
@@ -74,8 +171,11 @@ QString TakeHandedOverFile() {
     return file;
 }
 
-QString ProgramNotFoundText(const QString& programPath) {
-    return QStringLiteral("Program not found\r\n\r\n") + programPath;
+QString ProgramNotFoundText(const QString& programPath, const QString& problem) {
+    QString text = QStringLiteral("Program not found\r\n\r\n") + programPath;
+    if (!problem.isEmpty())
+        text += QStringLiteral("\r\n") + problem;
+    return text;
 }
 
 ProcessStarter SetProcessStarter(ProcessStarter s) {

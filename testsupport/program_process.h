@@ -51,6 +51,17 @@ inline void StartProgramSayingBoxes(QProcess& process, const QString& program, c
     ASSERT_TRUE(process.waitForStarted(5000));
 }
 
+// A stand-in program: an executable shell script at path, its folder made first.
+inline void WriteScript(const QString& path, const QByteArray& body) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("#!/bin/sh\n" + body + "\n"), body.size() + 11);
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                 QFile::ExeGroup));
+}
+
 // A process that runs the given program file with the given settings file: those a program
 // under test started detached, so no other test's programs are ever touched.
 struct RunningProgram {

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/process_start.h"
 #include "platform/settings_store.h"
+#include "testsupport/program_process.h"
 #include "testsupport/test_support.h"
 
 #include <QCoreApplication>
@@ -121,12 +122,19 @@ protected:
         platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("PdfReader"),
                                    viewer);
     }
+    // A stand-in viewer of that name in the scratch folder (it is never run: the start is recorded).
+    QString installedViewer(const QString& name) {
+        const QString path = viewers.filePath(name);
+        testsupport::WriteScript(path, "exit 0");
+        return path;
+    }
     static QString helpFile() {
         return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("TolvadHelp_012_002.pdf"));
     }
 
     testsupport::ScopedRegistry registry;
     testsupport::DialogRecorder dialogs;
+    QTemporaryDir viewers;
     std::vector<QStringList> started;
     platform::ProcessStarter previous;
 };
@@ -152,7 +160,7 @@ TEST_F(Help, ModeTwoShowsTheInfoBoxEvenWithoutFileOrViewer) {
 }
 
 TEST_F(Help, OtherModesDoNothing) {
-    setViewer(QStringLiteral("/usr/bin/evince"));
+    setViewer(installedViewer(QStringLiteral("evince")));
     for (std::int16_t mode : {0, 3, -1})
         ShowHelp(12, mode, 5);
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -161,20 +169,45 @@ TEST_F(Help, OtherModesDoNothing) {
 
 TEST_F(Help, ModeOneOpensTheFileAtItsDestination) {
     gLanguage = 2;
-    setViewer(QStringLiteral("/opt/viewers/evince"));
+    const QString evince = installedViewer(QStringLiteral("evince"));
+    setViewer(evince);
     QFile f(helpFile());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     ShowHelp(12, 1, 5);
     EXPECT_TRUE(dialogs.boxes.empty());
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], (QStringList{QStringLiteral("/opt/viewers/evince"),
-                                       QStringLiteral("--named-dest=005"), helpFile()}));
+    EXPECT_EQ(started[0], (QStringList{evince, QStringLiteral("--named-dest=005"), helpFile()}));
+}
+
+// A configured viewer that is not installed: another one is taken, and with none at all the
+// box says so, also when the help file is missing too.
+TEST_F(Help, AConfiguredViewerThatIsNotInstalledFallsBackOrIsSaidMissing) {
+    gLanguage = 2;
+    setViewer(QStringLiteral("/opt/viewers/evince"));
+    const QString okular = installedViewer(QStringLiteral("okular"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", viewers.path().toLocal8Bit());
+    {
+        QFile f(helpFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ShowHelp(12, 1, 5);
+    EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.prompts().join(QLatin1Char('/')).toStdString();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (QStringList{okular, helpFile() + QStringLiteral("#005")}));
+
+    QFile::remove(okular);
+    QFile::remove(helpFile());
+    ShowHelp(12, 1, 5);
+    qputenv("PATH", path);
+    EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("Acrobat Reader not found")});
+    EXPECT_EQ(started.size(), 1u);
 }
 
 TEST_F(Help, ModeOneWithMissingFileSaysSoWithThePath) {
     gLanguage = 2;
-    setViewer(QStringLiteral("/opt/viewers/evince"));
+    setViewer(installedViewer(QStringLiteral("evince")));
     ShowHelp(12, 1, 5);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("File not found\r\n\r\n") + helpFile());

@@ -3,6 +3,7 @@
 #include "platform/help_opener.h"
 #include "platform/process_start.h"
 #include "platform/program_start.h"
+#include "testsupport/program_process.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -13,8 +14,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -131,7 +135,8 @@ TEST(ProgramStart, AStartedProgramGetsTheEnvironmentTheUserStartedUsWith) {
     EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("1"));
     EXPECT_FALSE(qEnvironmentVariableIsSet("TZ"));
     const std::pair<const char*, std::function<bool(const QString&)>> starts[] = {
-        {"other program", [&](const QString& file) { return platform::StartProgram(printer, file); }},
+        {"other program",
+         [&](const QString& file) { return platform::StartProgram(printer, file).started(); }},
         {"pdf viewer", [&](const QString& file) { return platform::OpenPdfAt(printer, file, QString()); }},
         {"detached", [&](const QString& file) { return platform::StartDetached(printer, {file}); }},
     };
@@ -144,4 +149,86 @@ TEST(ProgramStart, AStartedProgramGetsTheEnvironmentTheUserStartedUsWith) {
             "")
             << what;
     }
+}
+
+// The other program is watched for a moment after its start: one that ends at once with an
+// error (a broken install) did not start, and says how it ended; one that ends at once without
+// an error, or runs on, did. The window goes on meanwhile.
+TEST(ProgramStart, AProgramThatEndsAtOnceWithAnErrorDidNotStart) {
+    using Problem = platform::StartResult::Problem;
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    struct Case {
+        const char* what;
+        QByteArray script; // empty: no file at all
+        bool executable;
+        Problem problem;
+        int code;
+    };
+    const Case cases[] = {
+        {"ends at once with status 0", "exit 0", true, Problem::None, 0},
+        {"runs on", "exec >/dev/null 2>&1; echo $$ >'" + pidFile.toLocal8Bit() + "'; exec sleep 600", true,
+         Problem::None, 0},
+        {"ends at once with status 3", "exit 3", true, Problem::EndedAtOnce, 3},
+        {"ends at once on a signal", "kill -TERM $$", true, Problem::KilledAtOnce, SIGTERM},
+        {"not executable", "exit 0", false, Problem::NotStarted, 0},
+        {"missing", QByteArray(), true, Problem::Missing, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString program = dir.filePath(QString::fromLatin1(c.what));
+        if (!c.script.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(testsupport::WriteScript(program, c.script));
+            if (!c.executable)
+                QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(20);
+        const platform::StartResult r = platform::StartProgram(program, QString());
+        tick.stop();
+        EXPECT_EQ(r.problem, c.problem);
+        EXPECT_EQ(r.started(), c.problem == Problem::None);
+        EXPECT_EQ(r.code, c.code);
+        if (c.problem == Problem::KilledAtOnce) {
+            EXPECT_EQ(r.systemText, QString::fromLocal8Bit(strsignal(SIGTERM)));
+        }
+        if (c.problem == Problem::NotStarted) {
+            EXPECT_FALSE(r.systemText.isEmpty());
+        }
+        // A program that runs on was watched with the event loop going.
+        if (QByteArray(c.what) == "runs on") {
+            EXPECT_GT(ticks, 0);
+        }
+    }
+    QFile running(pidFile);
+    ASSERT_TRUE(running.open(QIODevice::ReadOnly));
+    EXPECT_EQ(::kill(pid_t(running.readAll().trimmed().toLongLong()), SIGKILL), 0);
+}
+
+TEST(ProgramStart, TheBoxSaysWhatWentWrongInTheProgramsOwnWords) {
+    using Problem = platform::StartResult::Problem;
+    const auto text = [](int k) {
+        return QStringList{QStringLiteral("not started: %1"), QStringLiteral("status %1."),
+                           QStringLiteral("signal %1 (%2).")}
+            .value(k);
+    };
+    const auto said = [&](Problem problem, int code, const char* systemText) {
+        platform::StartResult r;
+        r.problem = problem;
+        r.code = code;
+        r.systemText = QString::fromLatin1(systemText);
+        return platform::ProgramNotFoundText(QStringLiteral("/opt/t/Quenda"),
+                                             platform::StartProblemText(r, text));
+    };
+    EXPECT_EQ(said(Problem::Missing, 0, ""), QStringLiteral("Program not found\r\n\r\n/opt/t/Quenda"));
+    EXPECT_EQ(said(Problem::EndedAtOnce, 3, ""),
+              QStringLiteral("Program not found\r\n\r\n/opt/t/Quenda\r\nstatus 3."));
+    EXPECT_EQ(said(Problem::KilledAtOnce, 11, "Segmentation fault"),
+              QStringLiteral("Program not found\r\n\r\n/opt/t/Quenda\r\nsignal 11 (Segmentation fault)."));
+    EXPECT_EQ(said(Problem::NotStarted, 0, "Permission denied"),
+              QStringLiteral("Program not found\r\n\r\n/opt/t/Quenda\r\nnot started: Permission denied"));
+    // A start that a test refused says no more than the box always did.
+    EXPECT_EQ(said(Problem::NotStarted, 0, ""), QStringLiteral("Program not found\r\n\r\n/opt/t/Quenda"));
 }

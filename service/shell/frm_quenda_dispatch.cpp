@@ -19,6 +19,10 @@
 // Developer diagnostics, off by default (QT_LOGGING_RULES="quenda.dispatch.debug=true").
 Q_LOGGING_CATEGORY(lcQuendaDispatch, "quenda.dispatch", QtWarningMsg)
 
+namespace {
+constexpr int kTextNotStarted = 530; // then 531 ended with a status, 532 ended on a signal
+} // namespace
+
 void frmQuenda::DispatchTelegram(const Bytes& telegram) {
     const Bytes tel = telegram;
     if (gClosing)
@@ -111,9 +115,14 @@ void frmQuenda::StartHostProgram(const QString& file) {
     ClosePort();
     // Nothing may open the port again while the box is up: the program ends after it.
     tmrZeroCommand.stop();
-    if (!platform::StartProgram(program, file))
-        platform::MsgBox(platform::ProgramNotFoundText(program), vbCritical | vbOKOnly,
+    const platform::StartResult started = platform::StartProgram(program, file);
+    if (!started.started()) {
+        const int block = EffectiveLanguage(gCurLanguage) * 1000;
+        const QString problem = platform::StartProblemText(
+            started, [block](int k) { return QuendaText(block + kTextNotStarted + k).value_or(QString()); });
+        platform::MsgBox(platform::ProgramNotFoundText(program, problem), vbCritical | vbOKOnly,
                          QStringLiteral("Error"));
+    }
     handOverRunning_ = false;
     // Ends whether or not Tolvad3 started: the buzzer question was answered before the start.
     finishClosing();

@@ -484,6 +484,7 @@ int main(int argc, char** argv) {
     o.linkPath = parser.value(link);
 
     devsim::PtyPair pty;
+    pty.removeLinkOnSignals();
     QString error;
     if (!pty.open(o.linkPath, error)) {
         std::fprintf(stderr, "devsim: %s\n", qPrintable(error));

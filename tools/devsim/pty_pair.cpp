@@ -1,8 +1,13 @@
 #include "tools/devsim/pty_pair.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +15,44 @@
 #include <unistd.h>
 
 namespace devsim {
+
+namespace {
+
+// The link of the pair that removes it on signals, as plain bytes the handler can read.
+const PtyPair* signalPair = nullptr;
+char signalLink[PATH_MAX];
+char signalSlave[PATH_MAX];
+volatile sig_atomic_t signalLinkSet = 0;
+
+void copyPath(char (&to)[PATH_MAX], const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    const std::size_t n = std::min<std::size_t>(std::size_t(bytes.size()), PATH_MAX - 1);
+    std::memcpy(to, bytes.constData(), n);
+    to[n] = '\0';
+}
+
+// True when link is a symbolic link to slave; only calls that a signal handler may make.
+bool linkNames(const char* link, const char* slave) {
+    char target[PATH_MAX];
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n < 0)
+        return false;
+    target[n] = '\0';
+    for (ssize_t i = 0; i <= n; ++i) {
+        if (target[i] != slave[i])
+            return false;
+    }
+    return true;
+}
+
+void removeLinkAndEnd(int number) {
+    if (signalLinkSet && linkNames(signalLink, signalSlave))
+        unlink(signalLink);
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+} // namespace
 
 PtyPair::~PtyPair() {
     close();
@@ -49,13 +92,36 @@ bool PtyPair::open(const QString& linkPath, QString& error) {
             return false;
         }
         linkPath_ = linkPath;
+        if (signalPair == this) {
+            copyPath(signalLink, linkPath_);
+            copyPath(signalSlave, slavePath_);
+            signalLinkSet = 1;
+        }
     }
     return true;
 }
 
-void PtyPair::close() {
+void PtyPair::removeLinkOnSignals() {
+    signalPair = this;
     if (!linkPath_.isEmpty()) {
-        QFile::remove(linkPath_);
+        copyPath(signalLink, linkPath_);
+        copyPath(signalSlave, slavePath_);
+        signalLinkSet = 1;
+    }
+    struct sigaction action {};
+    action.sa_handler = removeLinkAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(number, &action, nullptr);
+}
+
+void PtyPair::close() {
+    if (signalPair == this)
+        signalLinkSet = 0;
+    if (!linkPath_.isEmpty()) {
+        // Another program's link at the same path since (a devsim started after us) stays.
+        if (QFileInfo(linkPath_).symLinkTarget() == slavePath_)
+            QFile::remove(linkPath_);
         linkPath_.clear();
     }
     if (slaveKeep_ >= 0)

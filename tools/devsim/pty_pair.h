@@ -16,7 +16,13 @@ public:
     // Opens the pair in raw mode; with a link path, also creates that symbolic link to the
     // slave (replacing an old link).
     bool open(const QString& linkPath, QString& error);
+    // Closes the pair and removes the link while it still names this pair's slave.
     void close();
+
+    // From now on SIGTERM, SIGINT and SIGHUP remove this pair's link (as close() does) and then
+    // end the process as the signal would: a later pseudo-terminal of another program that gets
+    // the same number is never found under the old link. For the one pair of a process.
+    void removeLinkOnSignals();
 
     int masterFd() const { return master_; }
     QString slavePath() const { return slavePath_; }

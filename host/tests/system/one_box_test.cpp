@@ -3,11 +3,13 @@
 // never asked a file name by the data cycle, and a missing service program is said once before
 // the host ends.
 #include "files/data_files.h"
+#include "host/cls_log.h"
 #include "host/tests/system/host_on_devsim.h"
 #include "plugins/drelma/frm_drelma.h"
 #include "plugins/drelmkesa/frm_drelmkesa.h"
 #include "plugins/drelmkesqvb/frm_drelmkesqvb.h"
 #include "plugins/ostrel/window/frm_ostrel.h"
+#include "testsupport/program_process.h"
 #include "testsupport/telegram_builders.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
@@ -17,6 +19,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -127,6 +132,64 @@ TEST(OneBox, AMissingServiceProgramIsSaidOnceAndTheHostEnds) {
     EXPECT_EQ(host.dialogs.deepest, 1);
     host.stop();
 }
+
+// A service program beside the host that ends at once with an error (a broken install), or none
+// at all, with device 10 sending: one box that says what went wrong, one host log line, and the
+// host ends.
+struct FailedStartCase {
+    const char* what;
+    const char* script; // empty: no program
+    bool killed;        // the box and log name the signal rather than a status
+};
+
+class FailedStart : public ::testing::TestWithParam<FailedStartCase> {};
+
+TEST_P(FailedStart, IsSaidOnceAndLoggedAndTheHostEnds) {
+    const FailedStartCase& c = GetParam();
+    QString said;
+    QString logged = QStringLiteral("The file is missing.");
+    if (c.killed) {
+        said = logged = QStringLiteral("The program ended at once on signal %1 (%2).")
+                            .arg(SIGTERM)
+                            .arg(QString::fromLocal8Bit(strsignal(SIGTERM)));
+    } else if (*c.script) {
+        said = logged = QStringLiteral("The program ended at once with status 3.");
+    }
+    HostOnDevsim host;
+    ASSERT_NO_FATAL_FAILURE(host.start({QStringLiteral("--device"), QStringLiteral("10"),
+                                        QStringLiteral("--every"), QStringLiteral("500")}));
+    const QString program = host.path(QStringLiteral("programs/Quenda"));
+    if (*c.script) {
+        ASSERT_NO_FATAL_FAILURE(testsupport::WriteScript(program, c.script));
+    }
+    host.form->serviceProgramFolder = host.path(QStringLiteral("programs"));
+    gLog().Init(host.path(QStringLiteral("Tolvad3.log")));
+    host.dialogs.holdMs = 1000;
+    TOLVAD_WAIT_TRUE(!host.dialogs.boxes.empty(), 8000);
+    WaitUntilAnswered(host.dialogs, 1, 5000);
+    TOLVAD_WAIT_TRUE(!host.form->isVisible(), 5000);
+    QTest::qWait(1000);
+    ASSERT_EQ(host.dialogs.boxes.size(), 1u)
+        << host.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(host.dialogs.boxes[0].prompt, QStringLiteral("Program not found\r\n\r\n") + program +
+                                                (said.isEmpty() ? QString() : QStringLiteral("\r\n") + said));
+    EXPECT_EQ(host.dialogs.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(host.form->mblnExeStarted);
+    EXPECT_FALSE(host.form->comMSComm1().isOpen());
+    const QStringList log = testsupport::ReadLines(host.path(QStringLiteral("Tolvad3.log")));
+    EXPECT_EQ(log.filter(QStringLiteral(" -> Error: hand-over to ") + program + QStringLiteral(" failed: ") +
+                         logged)
+                  .size(),
+              1)
+        << log.join(QLatin1Char('\n')).toStdString();
+    host.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneBox, FailedStart,
+                         ::testing::Values(FailedStartCase{"EndsWithStatus3", "exit 3", false},
+                                           FailedStartCase{"EndsOnASignal", "kill -TERM $$", true},
+                                           FailedStartCase{"Missing", "", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The service program started this host with a file that also holds a device-10 record: the
 // host shows its own record, passes the other over with one message, and starts nothing.

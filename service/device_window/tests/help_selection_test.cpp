@@ -4,6 +4,7 @@
 #include "service/device_window/frm_device_search.h"
 #include "service/device_window/help_topics.h"
 #include "service/shell/frm_connect.h"
+#include "testsupport/program_process.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -37,8 +38,11 @@ protected:
         return i < dialogs.boxes.size() ? dialogs.boxes[i].prompt : QString();
     }
     void useViewer() {
+        // A stand-in viewer that is there (it is never run: the start is recorded).
+        const QString viewer = programs.filePath(QStringLiteral("viewers/evince"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::WriteScript(viewer, "exit 0"));
         platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("PdfReader"),
-                                   QStringLiteral("/opt/viewers/evince"));
+                                   viewer);
         QFile f(programs.filePath(QStringLiteral("TolvadHelp_010_002.pdf")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("%PDF-1.4\n");

@@ -6,6 +6,7 @@
 #include "service/dialogs/frm_extinguish_settings.h"
 #include "service/dialogs/service_dialogs.h"
 #include "service/dialogs/tests/dialogs_fixture.h"
+#include "testsupport/program_process.h"
 
 #include <QFile>
 #include <QTest>
@@ -98,8 +99,11 @@ TEST_F(ExtinguishDetails, ClicksOnAFailureOpenItsHelp) {
         dialogs.boxes[0].prompt.endsWith(QStringLiteral("Remark :                 Löschmittelverlust")));
 
     // Without Shift, any button: the help file at topic 57.
+    // A stand-in viewer that is there (it is never run: the start is recorded).
+    const QString viewer = programs.filePath(QStringLiteral("viewers/evince"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteScript(viewer, "exit 0"));
     platform::WriteSettingText(QString::fromLatin1(platform::kTolvadKey), QStringLiteral("PdfReader"),
-                               QStringLiteral("/opt/viewers/evince"));
+                               viewer);
     QFile pdf(programs.filePath(QStringLiteral("TolvadHelp_010_001.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.write("%PDF-1.4\n");

@@ -8,11 +8,13 @@
 #include "quenda_fixture.h"
 #include "service/base/mod_global.h"
 #include "testsupport/file_faults.h"
+#include "testsupport/program_process.h"
 #include "testsupport/telegram_builders.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace quendatest;
 
@@ -443,17 +445,24 @@ protected:
                                    viewer);
     }
     QString helpFile(const char* name) const { return programs.filePath(QString::fromLatin1(name)); }
+    // A stand-in viewer of that name (it is never run: the start is recorded).
+    QString installedViewer(const QString& name) {
+        const QString path = viewers.filePath(name);
+        testsupport::WriteScript(path, "exit 0");
+        return path;
+    }
+    QTemporaryDir viewers;
 };
 
 TEST_F(QuendaHelp, TopicFiveInEnglishOpensTheEnglishFileAtItsDestination) {
-    setViewer(QStringLiteral("/opt/viewers/evince"));
+    const QString evince = installedViewer(QStringLiteral("evince"));
+    setViewer(evince);
     writeFile(helpFile("TolvadHelp_010_002.pdf"), "%PDF-1.4\n");
     form->ShowHelp(10, 1, 5, QStringLiteral("Smoke level"));
     EXPECT_TRUE(dialogs.boxes.empty());
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0],
-              (QStringList{QStringLiteral("/opt/viewers/evince"), QStringLiteral("--named-dest=005"),
-                           helpFile("TolvadHelp_010_002.pdf")}));
+              (QStringList{evince, QStringLiteral("--named-dest=005"), helpFile("TolvadHelp_010_002.pdf")}));
     // Other modes do nothing.
     for (std::int16_t mode : {0, 3, -1})
         form->ShowHelp(10, mode, 5, QString());
@@ -475,7 +484,7 @@ TEST_F(QuendaHelp, ModeTwoNamesFileDestinationAndRemark) {
 }
 
 TEST_F(QuendaHelp, AMissingFileOrViewerIsSaid) {
-    setViewer(QStringLiteral("/opt/viewers/okular"));
+    setViewer(installedViewer(QStringLiteral("okular")));
     SetLanguage(3);
     form->ShowHelp(10, 1, 12, QString());
     EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("Fichier introuvable\r\n\r\n") +
@@ -493,4 +502,26 @@ TEST_F(QuendaHelp, AMissingFileOrViewerIsSaid) {
     qputenv("PATH", path);
     EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("Acrobat Reader not found")});
     EXPECT_TRUE(started.empty());
+}
+
+// A configured viewer that is not installed: another one is taken, and with none at all the
+// box says so, also when the help file is missing too.
+TEST_F(QuendaHelp, AConfiguredViewerThatIsNotInstalledFallsBackOrIsSaidMissing) {
+    setViewer(QStringLiteral("/opt/viewers/okular"));
+    const QString evince = installedViewer(QStringLiteral("evince"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", viewers.path().toLocal8Bit());
+    writeFile(helpFile("TolvadHelp_010_002.pdf"), "%PDF-1.4\n");
+    form->ShowHelp(10, 1, 5, QString());
+    EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.prompts().join(QLatin1Char('/')).toStdString();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0],
+              (QStringList{evince, QStringLiteral("--named-dest=005"), helpFile("TolvadHelp_010_002.pdf")}));
+
+    QFile::remove(evince);
+    QFile::remove(helpFile("TolvadHelp_010_002.pdf"));
+    form->ShowHelp(10, 1, 5, QString());
+    qputenv("PATH", path);
+    EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("Acrobat Reader not found")});
+    EXPECT_EQ(started.size(), 1u);
 }

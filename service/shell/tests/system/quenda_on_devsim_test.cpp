@@ -124,6 +124,28 @@ TEST(QuendaOnPseudoTerminal, DeviceTenAnswersItsProbeAndEveryReadRequest) {
     EXPECT_EQ(t.form->lblDevice->text(), QStringLiteral("COM port OFF"));
 }
 
+// A Tolvad3 beside Quenda that ends at once with an error (a broken install), with device 7 on
+// the line: one box that says so, and Quenda ends.
+TEST(QuendaOnPseudoTerminal, ATolvad3ThatEndsAtOnceWithAnErrorIsSaidOnceAndQuendaEnds) {
+    QuendaOnDevsim t;
+    ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("7")}));
+    const QString program = t.dir.filePath(QStringLiteral("programs/Tolvad3"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteScript(program, "exit 3"));
+    t.form->programFolder = t.dir.filePath(QStringLiteral("programs"));
+    t.dialogs.holdMs = 1000;
+    TOLVAD_WAIT_TRUE(!t.dialogs.boxes.empty(), 9000);
+    TOLVAD_WAIT_TRUE(gClosing, 1000 + 5000);
+    EXPECT_TRUE(quendatest::ProgramToldToEnd());
+    QTest::qWait(1000);
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u) << t.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(t.dialogs.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(t.dialogs.boxes[0].style, vbCritical | vbOKOnly);
+    EXPECT_EQ(t.dialogs.boxes[0].prompt, QStringLiteral("Program not found\r\n\r\n") + program +
+                                             QStringLiteral("\r\nThe program ended at once with status 3."));
+    EXPECT_FALSE(t.form->comMSComm1().isOpen());
+    EXPECT_FALSE(t.form->isVisible());
+}
+
 TEST(QuendaOnPseudoTerminal, WithoutTolvad3OneBoxAndThenQuendaEnds) {
     QuendaOnDevsim t;
     ASSERT_NO_FATAL_FAILURE(t.start({QStringLiteral("--device"), QStringLiteral("7")}));
