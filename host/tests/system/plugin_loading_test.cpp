@@ -2,6 +2,7 @@
 // telegram comes, and no other; a library that is missing brings the dispatcher's error, once.
 #include "host/plugin_registry.h"
 #include "host/tests/system/tolvad3_process.h"
+#include "testsupport/program_process.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/pty_pair.h"
@@ -191,8 +192,7 @@ TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
                   1)
             << ReadText(log).toStdString();
         EXPECT_EQ(host.state(), QProcess::Running);
-        host.kill();
-        host.waitForFinished(5000);
+        testsupport::EndProgramUnderTest(host);
         sim.kill();
         sim.waitForFinished(5000);
     }

@@ -7,6 +7,7 @@
 #include "host/tests/system/tolvad3_process.h"
 #include "host_on_devsim.h"
 #include "plugins/common/device_window_base.h"
+#include "testsupport/program_process.h"
 #include "testsupport/wait.h"
 
 #include <QElapsedTimer>
@@ -164,8 +165,7 @@ TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     EXPECT_LT(ProcessCpuMs(host.processId()) - cpuBefore, 200.0);
     EXPECT_EQ(losses(), 2);
     EXPECT_EQ(boxes(), 1) << "the box of the first loss is still open";
-    host.kill();
-    host.waitForFinished(5000);
+    testsupport::EndProgramUnderTest(host);
     sim.kill();
     sim.waitForFinished(5000);
 }
