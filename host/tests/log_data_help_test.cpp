@@ -115,7 +115,8 @@ protected:
     }
     void TearDown() override {
         platform::SetProcessStarter(previous);
-        QFile::remove(helpFile());
+        if (!madeHelpFile.isEmpty())
+            QFile::remove(madeHelpFile);
         ResetHostGlobals();
     }
     void setViewer(const QString& viewer) {
@@ -128,8 +129,15 @@ protected:
         testsupport::WriteScript(path, "exit 0");
         return path;
     }
-    static QString helpFile() {
-        return platform::JoinPath(platform::ProgramFolder(), QStringLiteral("TolvadHelp_012_002.pdf"));
+    // The help file of a device, in English. The cases run side by side in processes of their
+    // own and share the program folder: each that needs a file has a device of its own.
+    static QString helpFile(int device = 12) {
+        return platform::JoinPath(platform::ProgramFolder(), platform::HelpFileName(device, 2));
+    }
+    void makeHelpFile(int device) {
+        madeHelpFile = helpFile(device);
+        QFile f(madeHelpFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
 
     testsupport::ScopedRegistry registry;
@@ -137,6 +145,7 @@ protected:
     QTemporaryDir viewers;
     std::vector<QStringList> started;
     platform::ProcessStarter previous;
+    QString madeHelpFile;
 };
 
 } // namespace
@@ -171,9 +180,7 @@ TEST_F(Help, ModeOneOpensTheFileAtItsDestination) {
     gLanguage = 2;
     const QString evince = installedViewer(QStringLiteral("evince"));
     setViewer(evince);
-    QFile f(helpFile());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    ASSERT_NO_FATAL_FAILURE(makeHelpFile(12));
     ShowHelp(12, 1, 5);
     EXPECT_TRUE(dialogs.boxes.empty());
     ASSERT_EQ(started.size(), 1u);
@@ -188,18 +195,15 @@ TEST_F(Help, AConfiguredViewerThatIsNotInstalledFallsBackOrIsSaidMissing) {
     const QString okular = installedViewer(QStringLiteral("okular"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", viewers.path().toLocal8Bit());
-    {
-        QFile f(helpFile());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    ShowHelp(12, 1, 5);
+    ASSERT_NO_FATAL_FAILURE(makeHelpFile(7));
+    ShowHelp(7, 1, 5);
     EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.prompts().join(QLatin1Char('/')).toStdString();
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], (QStringList{okular, helpFile() + QStringLiteral("#005")}));
+    EXPECT_EQ(started[0], (QStringList{okular, helpFile(7) + QStringLiteral("#005")}));
 
     QFile::remove(okular);
-    QFile::remove(helpFile());
-    ShowHelp(12, 1, 5);
+    QFile::remove(helpFile(7));
+    ShowHelp(7, 1, 5);
     qputenv("PATH", path);
     EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("Acrobat Reader not found")});
     EXPECT_EQ(started.size(), 1u);
@@ -208,9 +212,9 @@ TEST_F(Help, AConfiguredViewerThatIsNotInstalledFallsBackOrIsSaidMissing) {
 TEST_F(Help, ModeOneWithMissingFileSaysSoWithThePath) {
     gLanguage = 2;
     setViewer(installedViewer(QStringLiteral("evince")));
-    ShowHelp(12, 1, 5);
+    ShowHelp(5, 1, 5);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("File not found\r\n\r\n") + helpFile());
+    EXPECT_EQ(dialogs.boxes[0].prompt, QStringLiteral("File not found\r\n\r\n") + helpFile(5));
     EXPECT_EQ(dialogs.boxes[0].style, vbInformation);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("TOLVAD 3"));
     EXPECT_TRUE(started.empty());
