@@ -7,6 +7,7 @@
 #include "link/bytes.h"
 #include "link/receive_path.h"
 #include "link/serial_port.h"
+#include "platform/line_loss_boxes.h"
 #include "platform/port_note.h"
 #include "platform/start_window.h"
 
@@ -190,6 +191,7 @@ private:
     const QIcon& trayIconFor(int bits);
     void onPortLost();
     void showPortLostBox();
+    void lossBox();
     // Ends a loss: back (the port reopened; shown as lost until the device answers) or given
     // up for the technician's own choice.
     void endPortLoss(bool back);
@@ -199,7 +201,7 @@ private:
     void reopenKeptLoss();
     // A command a plug-in raised could not go out because the port is lost.
     void commandNotSent();
-    void showCommandNotSentBox();
+    void commandNotSentBox(bool underLossBox);
     // Tells the plug-ins that the line is lost or open again, and keeps what they heard last.
     void tellPluginsLine(bool open);
     enum class PortNote { None, Lost, Back };
@@ -220,11 +222,8 @@ private:
     bool awaitingDevice_ = false;
     // Set while the window is unloaded and loaded again (language change): a loss is kept.
     bool reloading_ = false;
-    bool portLostBoxOpen_ = false;
-    bool commandBoxOpen_ = false;
-    // A command was refused while the loss box was open: it was cut by the loss (its start may
-    // have gone out), said once when that box is closed.
-    bool commandCut_ = false;
+    platform::LineLossBoxes lossBoxes_{[this] { lossBox(); },
+                                       [this](bool underLossBox) { commandNotSentBox(underLossBox); }};
     // The plug-ins were told that the line is lost and not yet that it is open again.
     bool pluginsHeardLoss_ = false;
     int lostPortNumber_ = 0;

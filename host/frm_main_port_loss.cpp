@@ -57,27 +57,21 @@ void frmMain::onPortLost() {
     tellPluginsLine(false);
     reopenTimer.start();
     // Not inside the port's own call: the box runs the event loop.
-    if (!portLostBoxOpen_)
+    if (!lossBoxes_.lossBoxOpen())
         QTimer::singleShot(0, this, &frmMain::showPortLostBox);
 }
 
 void frmMain::showPortLostBox() {
     // One box for a loss; while it is open the line is tried again, and a loss that follows
     // a quick return is shown by the marks alone.
-    if (!portLost_ || portLostBoxOpen_)
-        return;
-    portLostBoxOpen_ = true;
+    if (portLost_)
+        lossBoxes_.showLossBox();
+}
+
+void frmMain::lossBox() {
     platform::MsgBox(hostText(kTextPortLost) + QStringLiteral("\r\n\r\n") +
                          platform::PortWithDevice(lostPortNumber_),
                      vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
-    portLostBoxOpen_ = false;
-    // Nobody can click while the box is open: what was refused meanwhile was started before
-    // the loss (the closing half of a reset, a queued command), so it was cut.
-    if (commandCut_ && !commandBoxOpen_) {
-        commandBoxOpen_ = true;
-        showCommandNotSentBox();
-    }
-    commandCut_ = false;
 }
 
 void frmMain::tryReopenPort() {
@@ -143,31 +137,16 @@ void frmMain::reopenKeptLoss() {
 }
 
 void frmMain::commandNotSent() {
-    // One box; what is refused while it is open is only logged. Refused while the loss box is
-    // open, it is said after that box.
-    if (portLostBoxOpen_) {
-        commandCut_ = true;
-        return;
-    }
-    if (commandBoxOpen_)
-        return;
-    commandBoxOpen_ = true;
-    // Not inside the plug-in's own call: the box runs the event loop.
-    QTimer::singleShot(0, this, &frmMain::showCommandNotSentBox);
+    // One box; what is refused while it is open is only logged.
+    lossBoxes_.commandRefused();
 }
 
-void frmMain::showCommandNotSentBox() {
-    // Refused just before the loss box opened: said after it, never on top of it.
-    if (portLostBoxOpen_) {
-        commandBoxOpen_ = false;
-        commandCut_ = true;
-        return;
-    }
-    const int text = commandCut_ ? kTextCommandCut : kTextCommandNotSent;
-    commandCut_ = false;
+void frmMain::commandNotSentBox(bool underLossBox) {
+    // Refused while the loss box was open, the command had been started before the loss (the
+    // closing half of a reset, a queued command): it was cut.
+    const int text = underLossBox ? kTextCommandCut : kTextCommandNotSent;
     platform::MsgBox(hostText(text) + QStringLiteral("\r\n\r\n") + platform::PortWithDevice(lostPortNumber_),
                      vbExclamation | vbOKOnly, QStringLiteral("TOLVAD 3"));
-    commandBoxOpen_ = false;
 }
 
 void frmMain::tellPluginsLine(bool open) {

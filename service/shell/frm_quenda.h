@@ -8,6 +8,7 @@
 //   frm_quenda_files.cpp     data files, AutoSave and the PDF help
 #include "link/bytes.h"
 #include "link/serial_port.h"
+#include "platform/line_loss_boxes.h"
 #include "platform/port_note.h"
 #include "platform/start_window.h"
 #include "service/base/caption_pass.h"
@@ -224,7 +225,8 @@ private:
     void takePending();
     void onPortLost();
     void showPortLostBox();
-    void showCommandRefusedBox();
+    void lossBox();
+    void commandRefusedBox();
     // The device shown has answered on a line that came back.
     void deviceAnswered(const QString& serial);
     bool tryReopenPort();
@@ -249,9 +251,8 @@ private:
     std::int16_t mintZeroCommandTick = 0;
     QByteArray rxBuffer_;
     bool portLost_ = false;
-    bool portLostBoxOpen_ = false;
     bool awaitingAnswer_ = false;
-    bool commandBoxDue_ = false;
+    platform::LineLossBoxes lossBoxes_{[this] { lossBox(); }, [this](bool) { commandRefusedBox(); }};
     int lostPortNumber_ = 0;
     PortNote portNote_ = PortNote::None;
     platform::PortCaptionNote portCaptions_;

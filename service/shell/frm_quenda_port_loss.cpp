@@ -36,20 +36,21 @@ void frmQuenda::onPortLost() {
     SendLedOff();
     showPortNote(PortNote::Lost);
     // Not inside the port's own call: the box runs the event loop.
-    if (!portLostBoxOpen_)
+    if (!lossBoxes_.lossBoxOpen())
         QTimer::singleShot(0, this, &frmQuenda::showPortLostBox);
 }
 
 void frmQuenda::showPortLostBox() {
     // One box for a loss; while it is open the search tick tries the port again, and a loss
     // that follows a quick return is shown by the marks alone.
-    if (!portLost_ || portLostBoxOpen_ || gClosing)
-        return;
-    portLostBoxOpen_ = true;
+    if (portLost_ && !gClosing)
+        lossBoxes_.showLossBox();
+}
+
+void frmQuenda::lossBox() {
     platform::MsgBox(quendaText(kTextPortLost) + QStringLiteral("\r\n\r\n") +
                          platform::PortWithDevice(lostPortNumber_),
                      vbExclamation | vbOKOnly, gTitle);
-    portLostBoxOpen_ = false;
 }
 
 bool frmQuenda::tryReopenPort() {
@@ -109,23 +110,19 @@ void frmQuenda::LanguageChosen() {
 bool frmQuenda::commandRefused() {
     if (!portLost_ && !awaitingAnswer_)
         return false;
-    // Not inside the cycle's own call: the box runs the event loop. One box at a time.
-    if (!commandBoxDue_) {
-        commandBoxDue_ = true;
-        QTimer::singleShot(0, this, &frmQuenda::showCommandRefusedBox);
-    }
+    // One box at a time, never on top of the loss box.
+    lossBoxes_.commandRefused();
     return true;
 }
 
-void frmQuenda::showCommandRefusedBox() {
-    if (gClosing) {
-        commandBoxDue_ = false;
+void frmQuenda::commandRefusedBox() {
+    // A command goes out whole in one telegram or not at all: refused, nothing of it was sent,
+    // also when it was refused under the loss box.
+    if (gClosing)
         return;
-    }
     platform::MsgBox(quendaText(kTextCommandNotSent) + QStringLiteral("\r\n\r\n") +
                          platform::PortWithDevice(lostPortNumber_),
                      vbExclamation | vbOKOnly, gTitle);
-    commandBoxDue_ = false;
 }
 
 int frmQuenda::trayImage() const {

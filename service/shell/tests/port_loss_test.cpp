@@ -202,6 +202,56 @@ TEST_F(QuendaPortLoss, ACommandDuringALossIsRefusedInOneBoxThatNeverStacks) {
     EXPECT_EQ(dialogs.boxes.size(), 3u);
 }
 
+// A command given just before the line hung up comes due while the loss box is open (the
+// technician clicked, then the device vanished). It is said once, after the loss box and never
+// on top of it (the cycle drops a refused command, so nothing of it goes out later).
+TEST_F(QuendaPortLoss, ACommandRefusedUnderTheLossBoxIsSaidOnceAfterIt) {
+    const QString notSent =
+        QStringLiteral("The command was not sent: the connection to the serial port is lost.\r\n\r\n"
+                       "COM1 (/dev/ttyUSB0)");
+    struct Case {
+        const char* what;
+        bool beforeTheBoxOpened; // refused after the loss, but before its box came up
+    };
+    for (const Case c :
+         {Case{"refused inside the loss box", false}, Case{"refused before it opened", true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        dialogs.boxes.clear();
+        // Each box stays open a moment while the event loop runs, as on a screen.
+        dialogs.holdMs = 100;
+        int refusedInside = 0;
+        dialogs.onOpen = [&] {
+            // The device window's cycle runs while the loss box is open.
+            if (dialogs.boxes.size() == 1 && !c.beforeTheBoxOpened) {
+                refusedInside += form->commandRefused() ? 1 : 0;
+                refusedInside += form->commandRefused() ? 1 : 0;
+            }
+        };
+        port->vanish();
+        if (c.beforeTheBoxOpened) {
+            EXPECT_TRUE(form->commandRefused());
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        dialogs.onOpen = {};
+        ASSERT_EQ(dialogs.boxes.size(), 2u) << dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_TRUE(dialogs.boxes[0].prompt.startsWith(QStringLiteral("The connection to the serial port")));
+        EXPECT_EQ(dialogs.boxes[1].prompt, notSent);
+        EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("VESTRA TARVEN"));
+        EXPECT_EQ(dialogs.deepest, 1) << "a box on top of the loss box";
+        EXPECT_EQ(refusedInside, c.beforeTheBoxOpened ? 0 : 2);
+
+        // The device is back and answers: nothing more is said.
+        form->tmrZeroCommand_Timer();
+        ASSERT_TRUE(port->isOpen());
+        receive(quendaFrame(2, 42));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.boxes.size(), 2u);
+    }
+}
+
 TEST_F(QuendaPortLoss, WhileTheBoxIsOpenALossAfterAQuickReturnOpensNoSecondBox) {
     testsupport::LoseThePortTwiceUnderOneBox(dialogs, *port, [&] { form->tmrZeroCommand_Timer(); });
     EXPECT_TRUE(form->portLost());
