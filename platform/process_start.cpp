@@ -1,20 +1,24 @@
 #include "platform/process_start.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -67,6 +71,28 @@ std::optional<int> endedWithinWatch(pid_t pid) {
     while (!look())
         QThread::msleep(kStartTickMs);
     return status;
+}
+
+// The processes whose parent we are now, as /proc lists them.
+std::vector<pid_t> childrenOfOurs() {
+    std::vector<pid_t> children;
+    const QString ours = QString::number(::getpid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const pid_t pid = pid_t(entry.toInt(&ok));
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray fields = stat.readAll();
+        const qsizetype name = fields.lastIndexOf(')');
+        const QList<QByteArray> rest = fields.mid(name + 2).split(' ');
+        if (name >= 0 && rest.size() > 1 && rest[1] == ours.toLatin1())
+            children.push_back(pid);
+    }
+    return children;
 }
 
 // The variables this program set for itself (the user had not set them).
@@ -129,6 +155,7 @@ StartResult StartProgram(const QString& programPath, const QString& file) {
     prctl(PR_GET_CHILD_SUBREAPER, &wasSubreaper);
     if (!wasSubreaper)
         prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const std::vector<pid_t> before = childrenOfOurs();
     qint64 pid = 0;
     const bool started = process.startDetached(&pid);
     if (!wasSubreaper)
@@ -136,6 +163,12 @@ StartResult StartProgram(const QString& programPath, const QString& file) {
     if (!started) {
         result.problem = StartResult::Problem::NotStarted;
         result.systemText = process.errorString();
+        // A refused exec leaves the process that tried it to us, ending, and its number is not
+        // told: it is found as a new child and reaped before the box opens.
+        for (const pid_t child : childrenOfOurs()) {
+            if (std::find(before.begin(), before.end(), child) == before.end())
+                endedWithinWatch(child);
+        }
         return result;
     }
     const std::optional<int> status = pid > 0 ? endedWithinWatch(pid_t(pid)) : std::nullopt;

@@ -100,6 +100,24 @@ inline std::vector<RunningProgram> ProgramsRunning(const QString& program, const
     return found;
 }
 
+// The children of process pid that have ended and wait to be reaped, each as "pid (name)".
+inline QStringList EndedChildrenOf(qint64 pid) {
+    QStringList found;
+    const QByteArray parent = QByteArray::number(pid);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray fields = stat.readAll();
+        const qsizetype name = fields.lastIndexOf(')');
+        const QList<QByteArray> rest = fields.mid(name + 2).split(' ');
+        if (name > 0 && rest.size() > 1 && rest[0] == "Z" && rest[1] == parent)
+            found << QString::fromLocal8Bit(fields.left(name + 1));
+    }
+    return found;
+}
+
 // Qt's serial port locks a line with a file LCK..<path> in the system's lock folder and removes
 // it when it closes the line; a program killed while it holds a pseudo-terminal leaves it
 // behind. The next program on that pseudo-terminal number takes it over only when it may remove

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -197,6 +198,10 @@ TEST(ProgramStart, AProgramThatEndsAtOnceWithAnErrorDidNotStart) {
         if (c.problem == Problem::NotStarted) {
             EXPECT_FALSE(r.systemText.isEmpty());
         }
+        // Whatever way the start failed, nothing it made is left ended but unreaped under us
+        // (the box about it opens next, and may stay open for long).
+        const QStringList unreaped = testsupport::EndedChildrenOf(::getpid());
+        EXPECT_TRUE(unreaped.isEmpty()) << unreaped.join(QStringLiteral(", ")).toStdString();
         // A program that runs on was watched with the event loop going.
         if (QByteArray(c.what) == "runs on") {
             EXPECT_GT(ticks, 0);

@@ -140,6 +140,7 @@ struct FailedStartCase {
     const char* what;
     const char* script; // empty: no program
     bool killed;        // the box and log name the signal rather than a status
+    bool runnable = true;
 };
 
 class FailedStart : public ::testing::TestWithParam<FailedStartCase> {};
@@ -152,6 +153,9 @@ TEST_P(FailedStart, IsSaidOnceAndLoggedAndTheHostEnds) {
         said = logged = QStringLiteral("The program ended at once on signal %1 (%2).")
                             .arg(SIGTERM)
                             .arg(QString::fromLocal8Bit(strsignal(SIGTERM)));
+    } else if (!c.runnable) {
+        // Followed by the system's own words.
+        said = logged = QStringLiteral("The program could not be started: ");
     } else if (*c.script) {
         said = logged = QStringLiteral("The program ended at once with status 3.");
     }
@@ -161,18 +165,33 @@ TEST_P(FailedStart, IsSaidOnceAndLoggedAndTheHostEnds) {
     const QString program = host.path(QStringLiteral("programs/Quenda"));
     if (*c.script) {
         ASSERT_NO_FATAL_FAILURE(testsupport::WriteScript(program, c.script));
+        if (!c.runnable)
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner);
     }
     host.form->serviceProgramFolder = host.path(QStringLiteral("programs"));
     gLog().Init(host.path(QStringLiteral("Tolvad3.log")));
     host.dialogs.holdMs = 1000;
+    // Nothing the failed start made stays ended but unreaped under the host while its box is open.
+    QStringList endedUnderTheBox;
+    host.dialogs.onOpen = [&] {
+        endedUnderTheBox << testsupport::EndedChildrenOf(QCoreApplication::applicationPid());
+    };
     TOLVAD_WAIT_TRUE(!host.dialogs.boxes.empty(), 8000);
     WaitUntilAnswered(host.dialogs, 1, 5000);
     TOLVAD_WAIT_TRUE(!host.form->isVisible(), 5000);
     QTest::qWait(1000);
     ASSERT_EQ(host.dialogs.boxes.size(), 1u)
         << host.dialogs.prompts().join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(host.dialogs.boxes[0].prompt, QStringLiteral("Program not found\r\n\r\n") + program +
-                                                (said.isEmpty() ? QString() : QStringLiteral("\r\n") + said));
+    const QString box = QStringLiteral("Program not found\r\n\r\n") + program +
+                        (said.isEmpty() ? QString() : QStringLiteral("\r\n") + said);
+    if (c.runnable) {
+        EXPECT_EQ(host.dialogs.boxes[0].prompt, box);
+    } else {
+        EXPECT_TRUE(host.dialogs.boxes[0].prompt.startsWith(box))
+            << host.dialogs.boxes[0].prompt.toStdString();
+        EXPECT_GT(host.dialogs.boxes[0].prompt.size(), box.size());
+    }
+    EXPECT_TRUE(endedUnderTheBox.isEmpty()) << endedUnderTheBox.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(host.dialogs.boxes[0].title, QStringLiteral("Error"));
     EXPECT_TRUE(host.form->mblnExeStarted);
     EXPECT_FALSE(host.form->comMSComm1().isOpen());
@@ -188,7 +207,8 @@ TEST_P(FailedStart, IsSaidOnceAndLoggedAndTheHostEnds) {
 INSTANTIATE_TEST_SUITE_P(OneBox, FailedStart,
                          ::testing::Values(FailedStartCase{"EndsWithStatus3", "exit 3", false},
                                            FailedStartCase{"EndsOnASignal", "kill -TERM $$", true},
-                                           FailedStartCase{"Missing", "", false}),
+                                           FailedStartCase{"Missing", "", false},
+                                           FailedStartCase{"NotExecutable", "exit 0", false, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // The service program started this host with a file that also holds a device-10 record: the
