@@ -218,13 +218,28 @@ TEST_F(OstrelLine, ATelegramNeverEndsAPauseOnlyTheHostDoes) {
     }
 }
 
+// Another port chosen while polling: whatever the plug-in asked for or was about to ask for
+// belongs to the old line. Nothing goes out before a device answers the host's probe.
 TEST_F(OstrelLine, AnotherPortChosenWhilePollingIsANewConnectionToo) {
-    firstPass();
-    ASSERT_EQ(tick(), std::make_pair(4, 258u));
-    // Not paused before, so there is nothing to log as resumed; still the old request ends.
-    EXPECT_FALSE(plugin->lineChanged(true));
-    EXPECT_FALSE(queue()->tmrTimeout->isActive());
-    EXPECT_EQ(sentWhileRunning(1900), 0u);
-    answer(1, 258);
-    EXPECT_EQ(tick(), std::make_pair(2, 258u));
+    for (const bool readWentOut : {true, false}) {
+        SCOPED_TRACE(readWentOut ? "a read waiting for its answer" : "a read queued, not yet sent");
+        plugin = std::make_unique<clsOstrel>();
+        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
+                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        firstPass();
+        if (readWentOut) {
+            ASSERT_EQ(tick(), std::make_pair(4, 258u));
+        } else {
+            ASSERT_TRUE(queue()->ready());
+        }
+        sent.clear();
+        // Not paused before, so there is nothing to log as resumed; still the old request ends.
+        EXPECT_FALSE(plugin->lineChanged(true));
+        EXPECT_FALSE(queue()->tmrTimeout->isActive());
+        EXPECT_EQ(tick(), std::make_pair(0, 0u));
+        EXPECT_EQ(sentWhileRunning(1900), 0u);
+        EXPECT_TRUE(sent.empty());
+        answer(1, 258);
+        EXPECT_EQ(tick(), std::make_pair(2, 258u));
+    }
 }
