@@ -96,6 +96,7 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     ASSERT_TRUE(sim.ready());
 
     QProcess host;
+    testsupport::ProgramOwner hostOwner(host);
     ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), link));
 
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
@@ -128,5 +129,4 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     QTest::qWait(1700);
     EXPECT_EQ(int(ReadLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size()), linesAfter);
     EXPECT_EQ(host.state(), QProcess::Running);
-    testsupport::EndProgramUnderTest(host);
 }

@@ -27,6 +27,7 @@ struct Tolvad3OnPty {
     QTemporaryDir dir;
     devsim::PtyPair pty;
     QProcess host;
+    testsupport::ProgramOwner hostOwner{host};
     QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
 
     void start() {
@@ -37,5 +38,4 @@ struct Tolvad3OnPty {
         ASSERT_TRUE(pty.write(Bytes{0x55}));
         QTest::qWait(400);
     }
-    ~Tolvad3OnPty() { testsupport::EndProgramUnderTest(host); }
 };

@@ -199,12 +199,12 @@ TEST(DeviceWindowOnDevsim, Tolvad3HandsOverAndQuendaPollsShowsAndSavesThenShowsT
     ASSERT_NO_FATAL_FAILURE(
         line.start({QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--silent")}));
     QProcess quenda;
+    testsupport::ProgramOwner quendaOwner(quenda);
     ASSERT_NO_FATAL_FAILURE(line.start(quenda, QUENDA_PATH, {file}));
     TOLVAD_WAIT_TRUE(line.logged(QStringLiteral("cycle of 100234 complete")), 10000);
     QTest::qWait(1500);
     EXPECT_TRUE(line.autoSaves().isEmpty());
     EXPECT_TRUE(line.requests(kSerial100234).isEmpty());
-    testsupport::EndProgramUnderTest(quenda);
 }
 
 TEST(DeviceWindowOnDevsim, ClosingWhileTheBuzzerIsOffAndAnsweringNoKeepsTheWindowOpen) {

@@ -49,6 +49,7 @@ TEST(QuendaUnderAFileSizeLimit, KeepsRunningAndTheAutoSaveItCouldNotWriteStaysAs
     }
 
     QProcess quenda;
+    testsupport::ProgramOwner quendaOwner(quenda);
     quenda.setChildProcessModifier([] {
         // As a shell's ulimit -f leaves it: the limit, and SIGXFSZ as the system sets it.
         const rlimit limit{kLimit, kLimit};
@@ -77,6 +78,5 @@ TEST(QuendaUnderAFileSizeLimit, KeepsRunningAndTheAutoSaveItCouldNotWriteStaysAs
     EXPECT_EQ(readAll(autoSave), earlier);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("AutoSave"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(autoSave).fileName()});
-    testsupport::EndProgramUnderTest(quenda);
     sim.stop();
 }
