@@ -113,19 +113,12 @@ void RemoveLocksOfEndedPrograms();
 void EndProgramUnderTest(QProcess& process);
 void EndProgramUnderTest(qint64 pid);
 
-// Ends the program of a QProcess as EndProgramUnderTest does when it goes out of scope, so that a
-// test which returns early (a failed ASSERT) leaves no program and no lock behind either. Declare
-// it right after the QProcess: it must run before the QProcess is destroyed, which would kill the
-// program without removing its lock. Ending the program earlier as well does no harm.
-class ProgramOwner {
+// A program under test that is ended as EndProgramUnderTest ends it when it goes out of scope, so
+// that a test which returns early (a failed ASSERT) leaves no program and no lock behind either (a
+// plain QProcess kills its program but leaves the lock). Ending it earlier as well does no harm.
+class ProgramUnderTest : public QProcess {
 public:
-    explicit ProgramOwner(QProcess& process) : process_(process) {}
-    ~ProgramOwner() { EndProgramUnderTest(process_); }
-    ProgramOwner(const ProgramOwner&) = delete;
-    ProgramOwner& operator=(const ProgramOwner&) = delete;
-
-private:
-    QProcess& process_;
+    ~ProgramUnderTest() override { EndProgramUnderTest(*this); }
 };
 
 } // namespace testsupport

@@ -42,8 +42,7 @@ TEST(Tolvad3UnderAFileSizeLimit, KeepsRunningAndEveryLogLineIsWhole) {
         f.write(text);
     }
 
-    QProcess host;
-    testsupport::ProgramOwner hostOwner(host);
+    testsupport::ProgramUnderTest host;
     host.setChildProcessModifier([] {
         // As a shell's ulimit -f leaves it: the limit, and SIGXFSZ as the system sets it.
         const rlimit limit{kLimit, kLimit};

@@ -97,8 +97,7 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
                    QStringLiteral("--link"), link, QStringLiteral("--record"), record});
     ASSERT_TRUE(sim.ready());
 
-    QProcess host;
-    testsupport::ProgramOwner hostOwner(host);
+    testsupport::ProgramUnderTest host;
     ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), link));
 
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
@@ -161,8 +160,7 @@ TEST(Tolvad3OnPseudoTerminal, KilledByItsOwnerItLeavesNoLockOfItsLine) {
     ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
     qint64 pid = 0;
     {
-        QProcess host;
-        testsupport::ProgramOwner hostOwner(host);
+        testsupport::ProgramUnderTest host;
         ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), pty.slavePath()));
         pid = host.processId();
         TOLVAD_WAIT_TRUE(!LocksHeldBy(pid).isEmpty(), 8000);

@@ -89,8 +89,7 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
     QString error;
     ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
     testsupport::WriteProgramSettings(dir.path(), pty.slavePath());
-    QProcess host;
-    testsupport::ProgramOwner hostOwner(host);
+    testsupport::ProgramUnderTest host;
     const QString err = dir.filePath(QStringLiteral("err.txt"));
     ASSERT_NO_FATAL_FAILURE(
         testsupport::StartProgramSayingBoxes(host, program, dir.path(), {QStringLiteral("/LOG")}, err));
@@ -170,8 +169,7 @@ TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
         ASSERT_TRUE(sim.waitForStarted(5000));
         TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
         testsupport::WriteProgramSettings(dir.path(), link, c.language);
-        QProcess host;
-        testsupport::ProgramOwner hostOwner(host);
+        testsupport::ProgramUnderTest host;
         const QString err = dir.filePath(QStringLiteral("err.txt"));
         ASSERT_NO_FATAL_FAILURE(testsupport::StartProgramSayingBoxes(
             host, dir.filePath(QStringLiteral("Tolvad3")), dir.path(), {QStringLiteral("/LOG")}, err));

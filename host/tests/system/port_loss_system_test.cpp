@@ -128,8 +128,7 @@ TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     ASSERT_TRUE(sim.waitForStarted(5000));
     TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
     testsupport::WriteProgramSettings(dir.path(), link);
-    QProcess host;
-    testsupport::ProgramOwner hostOwner(host);
+    testsupport::ProgramUnderTest host;
     const QString err = dir.filePath(QStringLiteral("err.txt"));
     ASSERT_NO_FATAL_FAILURE(testsupport::StartProgramSayingBoxes(host, QStringLiteral(TOLVAD3_PATH),
                                                                  dir.path(), {QStringLiteral("/LOG")}, err));

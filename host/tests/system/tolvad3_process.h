@@ -26,8 +26,7 @@ inline QString ReadText(const QString& path) {
 struct Tolvad3OnPty {
     QTemporaryDir dir;
     devsim::PtyPair pty;
-    QProcess host;
-    testsupport::ProgramOwner hostOwner{host};
+    testsupport::ProgramUnderTest host;
     QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
 
     void start() {

@@ -48,8 +48,7 @@ TEST(QuendaUnderAFileSizeLimit, KeepsRunningAndTheAutoSaveItCouldNotWriteStaysAs
         f.write(earlier);
     }
 
-    QProcess quenda;
-    testsupport::ProgramOwner quendaOwner(quenda);
+    testsupport::ProgramUnderTest quenda;
     quenda.setChildProcessModifier([] {
         // As a shell's ulimit -f leaves it: the limit, and SIGXFSZ as the system sets it.
         const rlimit limit{kLimit, kLimit};
