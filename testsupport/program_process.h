@@ -131,4 +131,12 @@ void RemoveLocksOfEndedPrograms();
 void EndProgramUnderTest(QProcess& process);
 void EndProgramUnderTest(qint64 pid);
 
+// A program under test that is ended as EndProgramUnderTest ends it when it goes out of scope, so
+// that a test which returns early (a failed ASSERT) leaves no program and no lock behind either (a
+// plain QProcess kills its program but leaves the lock). Ending it earlier as well does no harm.
+class ProgramUnderTest : public QProcess {
+public:
+    ~ProgramUnderTest() override { EndProgramUnderTest(*this); }
+};
+
 } // namespace testsupport

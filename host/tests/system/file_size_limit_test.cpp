@@ -42,7 +42,7 @@ TEST(Tolvad3UnderAFileSizeLimit, KeepsRunningAndEveryLogLineIsWhole) {
         f.write(text);
     }
 
-    QProcess host;
+    testsupport::ProgramUnderTest host;
     host.setChildProcessModifier([] {
         // As a shell's ulimit -f leaves it: the limit, and SIGXFSZ as the system sets it.
         const rlimit limit{kLimit, kLimit};
@@ -67,5 +67,4 @@ TEST(Tolvad3UnderAFileSizeLimit, KeepsRunningAndEveryLogLineIsWhole) {
         ASSERT_TRUE(lines[i].endsWith('\r')) << i;
         EXPECT_TRUE(whole.match(QString::fromUtf8(lines[i].chopped(1))).hasMatch()) << lines[i].toStdString();
     }
-    testsupport::EndProgramUnderTest(host);
 }

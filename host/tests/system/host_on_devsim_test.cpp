@@ -1,6 +1,6 @@
 // The host against the simulator on a real pseudo-terminal: in-process (stamped telegrams,
 // first burst, a vanishing device) and the real Tolvad3 program (the idle probes in its log
-// and on the line).
+// and on the line, and no lock of the line left when a test kills it).
 #include "host/cls_log.h"
 #include "host/frm_main.h"
 #include "host/globals.h"
@@ -14,7 +14,9 @@
 #include "tools/devsim/device_telegrams.h"
 #include "tools/devsim/drelm1_telegram.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -95,7 +97,7 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
                    QStringLiteral("--link"), link, QStringLiteral("--record"), record});
     ASSERT_TRUE(sim.ready());
 
-    QProcess host;
+    testsupport::ProgramUnderTest host;
     ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), link));
 
     // Four ticks: probe 7, probe 10, the empty frame, probe 7 again.
@@ -128,5 +130,47 @@ TEST(Tolvad3OnPseudoTerminal, IdleProbesInTurnAndSurvivesAVanishingDevice) {
     QTest::qWait(1700);
     EXPECT_EQ(int(ReadLines(dir.filePath(QStringLiteral("Tolvad3.log"))).size()), linesAfter);
     EXPECT_EQ(host.state(), QProcess::Running);
-    testsupport::EndProgramUnderTest(host);
+}
+
+namespace {
+
+// The lock files in the system's lock folder that name pid as the process holding them.
+QStringList LocksHeldBy(qint64 pid) {
+    QStringList held;
+    for (const QString& folder : {QStringLiteral("/run/lock"), QStringLiteral("/var/lock")}) {
+        for (const QFileInfo& lock : QDir(folder).entryInfoList({QStringLiteral("LCK..*")}, QDir::Files)) {
+            QFile f(lock.filePath());
+            if (f.open(QIODevice::ReadOnly) && f.readLine().trimmed().toLongLong() == pid)
+                held << lock.canonicalFilePath();
+        }
+    }
+    held.removeDuplicates();
+    return held;
+}
+
+} // namespace
+
+// A program killed while it holds its line cannot remove its lock file; left behind, it could
+// keep another user's run from locking that pseudo-terminal, so its owner removes it. Tests
+// beside this one hold locks of their own: only the one naming this program counts.
+TEST(Tolvad3OnPseudoTerminal, KilledByItsOwnerItLeavesNoLockOfItsLine) {
+    QTemporaryDir dir;
+    devsim::PtyPair pty;
+    QString error;
+    ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
+    qint64 pid = 0;
+    {
+        testsupport::ProgramUnderTest host;
+        ASSERT_NO_FATAL_FAILURE(StartTolvad3(host, dir.path(), pty.slavePath()));
+        pid = host.processId();
+        TOLVAD_WAIT_TRUE(!LocksHeldBy(pid).isEmpty(), 8000);
+        const QStringList held = LocksHeldBy(pid);
+        ASSERT_EQ(held.size(), 1) << held.join(QLatin1Char(' ')).toStdString();
+        // Named after the device without its /dev/.
+        EXPECT_EQ(QFileInfo(held[0]).fileName(),
+                  QStringLiteral("LCK..") +
+                      pty.slavePath().mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
+    }
+    const QStringList left = LocksHeldBy(pid);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }

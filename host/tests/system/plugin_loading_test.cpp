@@ -89,7 +89,7 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
     QString error;
     ASSERT_TRUE(pty.open(QString(), error)) << error.toStdString();
     testsupport::WriteProgramSettings(dir.path(), pty.slavePath());
-    QProcess host;
+    testsupport::ProgramUnderTest host;
     const QString err = dir.filePath(QStringLiteral("err.txt"));
     ASSERT_NO_FATAL_FAILURE(
         testsupport::StartProgramSayingBoxes(host, program, dir.path(), {QStringLiteral("/LOG")}, err));
@@ -117,7 +117,6 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
               1)
         << ReadText(log).toStdString();
     EXPECT_EQ(host.state(), QProcess::Running);
-    testsupport::EndProgramUnderTest(host);
 }
 
 // A library that the plug-ins need, cut short, missing or empty beside the program, while a
@@ -170,7 +169,7 @@ TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
         ASSERT_TRUE(sim.waitForStarted(5000));
         TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
         testsupport::WriteProgramSettings(dir.path(), link, c.language);
-        QProcess host;
+        testsupport::ProgramUnderTest host;
         const QString err = dir.filePath(QStringLiteral("err.txt"));
         ASSERT_NO_FATAL_FAILURE(testsupport::StartProgramSayingBoxes(
             host, dir.filePath(QStringLiteral("Tolvad3")), dir.path(), {QStringLiteral("/LOG")}, err));
@@ -192,7 +191,6 @@ TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
                   1)
             << ReadText(log).toStdString();
         EXPECT_EQ(host.state(), QProcess::Running);
-        testsupport::EndProgramUnderTest(host);
         sim.kill();
         sim.waitForFinished(5000);
     }

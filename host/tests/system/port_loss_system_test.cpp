@@ -128,7 +128,7 @@ TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     ASSERT_TRUE(sim.waitForStarted(5000));
     TOLVAD_WAIT_TRUE(QFile::exists(link), 5000);
     testsupport::WriteProgramSettings(dir.path(), link);
-    QProcess host;
+    testsupport::ProgramUnderTest host;
     const QString err = dir.filePath(QStringLiteral("err.txt"));
     ASSERT_NO_FATAL_FAILURE(testsupport::StartProgramSayingBoxes(host, QStringLiteral(TOLVAD3_PATH),
                                                                  dir.path(), {QStringLiteral("/LOG")}, err));
@@ -165,7 +165,6 @@ TEST(HostLosesItsPort, AHangUpIsALossAtOnceWithoutSpinning) {
     EXPECT_LT(ProcessCpuMs(host.processId()) - cpuBefore, 200.0);
     EXPECT_EQ(losses(), 2);
     EXPECT_EQ(boxes(), 1) << "the box of the first loss is still open";
-    testsupport::EndProgramUnderTest(host);
     sim.kill();
     sim.waitForFinished(5000);
 }

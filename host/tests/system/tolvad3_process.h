@@ -26,7 +26,7 @@ inline QString ReadText(const QString& path) {
 struct Tolvad3OnPty {
     QTemporaryDir dir;
     devsim::PtyPair pty;
-    QProcess host;
+    testsupport::ProgramUnderTest host;
     QString log = dir.filePath(QStringLiteral("Tolvad3.log"));
 
     void start() {
@@ -37,5 +37,4 @@ struct Tolvad3OnPty {
         ASSERT_TRUE(pty.write(Bytes{0x55}));
         QTest::qWait(400);
     }
-    ~Tolvad3OnPty() { testsupport::EndProgramUnderTest(host); }
 };

@@ -198,13 +198,12 @@ TEST(DeviceWindowOnDevsim, Tolvad3HandsOverAndQuendaPollsShowsAndSavesThenShowsT
     QFile::remove(line.record());
     ASSERT_NO_FATAL_FAILURE(
         line.start({QStringLiteral("--device"), QStringLiteral("10"), QStringLiteral("--silent")}));
-    QProcess quenda;
+    testsupport::ProgramUnderTest quenda;
     ASSERT_NO_FATAL_FAILURE(line.start(quenda, QUENDA_PATH, {file}));
     TOLVAD_WAIT_TRUE(line.logged(QStringLiteral("cycle of 100234 complete")), 10000);
     QTest::qWait(1500);
     EXPECT_TRUE(line.autoSaves().isEmpty());
     EXPECT_TRUE(line.requests(kSerial100234).isEmpty());
-    testsupport::EndProgramUnderTest(quenda);
 }
 
 TEST(DeviceWindowOnDevsim, ClosingWhileTheBuzzerIsOffAndAnsweringNoKeepsTheWindowOpen) {

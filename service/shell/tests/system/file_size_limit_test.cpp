@@ -48,7 +48,7 @@ TEST(QuendaUnderAFileSizeLimit, KeepsRunningAndTheAutoSaveItCouldNotWriteStaysAs
         f.write(earlier);
     }
 
-    QProcess quenda;
+    testsupport::ProgramUnderTest quenda;
     quenda.setChildProcessModifier([] {
         // As a shell's ulimit -f leaves it: the limit, and SIGXFSZ as the system sets it.
         const rlimit limit{kLimit, kLimit};
@@ -77,6 +77,5 @@ TEST(QuendaUnderAFileSizeLimit, KeepsRunningAndTheAutoSaveItCouldNotWriteStaysAs
     EXPECT_EQ(readAll(autoSave), earlier);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("AutoSave"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(autoSave).fileName()});
-    testsupport::EndProgramUnderTest(quenda);
     sim.stop();
 }
