@@ -19,6 +19,7 @@ constexpr int kTextNeededUnreadable = 291;
 constexpr int kTextNeededDamaged = 292;
 constexpr int kTextLibraryMismatch = 293;
 constexpr int kTextLibraryNotLoaded = 294;
+constexpr int kTextLibraryDamaged = 295;
 
 QHash<int, PluginCreator>& replacements() {
     static QHash<int, PluginCreator> r;
@@ -37,7 +38,7 @@ QString loaderReason(const platform::LibraryLoadError& load, int block) {
                            : HostText(block + kTextLibraryUnreadable);
     case LibraryLoadError::Damaged:
         return load.needed ? HostText(block + kTextNeededDamaged).arg(load.library)
-                           : HostText(block + kTextLibraryNoPlugin);
+                           : HostText(block + kTextLibraryDamaged);
     case LibraryLoadError::Mismatch:
         return HostText(block + kTextLibraryMismatch).arg(load.library, load.detail);
     case LibraryLoadError::Unknown:

@@ -38,6 +38,12 @@ DisplayPluginFactory* LoadedFactory(const char* library, PluginLoadFailure& fail
     case platform::LibraryFile::Readable:
         break;
     }
+    // An interrupted copy or an empty file has no metadata either: it is named as what it is.
+    if (const auto damaged = platform::FindDamagedLibraryFile(path)) {
+        failure.problem = PluginLoadFailure::NotLoaded;
+        failure.load = *damaged;
+        return nullptr;
+    }
     QPluginLoader loader(path);
     // Read from the file before anything of it runs: a copy of another family's library would
     // otherwise come up as that family.
@@ -54,7 +60,7 @@ DisplayPluginFactory* LoadedFactory(const char* library, PluginLoadFailure& fail
         failure.otherLibrary = holds;
         return nullptr;
     }
-    // A library cut short would end the program when the loader maps it: refused before.
+    // A library it needs cut short would end the program when the loader maps it: refused before.
     if (const auto cutShort = platform::FindCutShortLibrary(path)) {
         failure.problem = PluginLoadFailure::NotLoaded;
         failure.load = *cutShort;

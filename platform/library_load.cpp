@@ -31,12 +31,22 @@ QString loaderWords(const QString& errorString) {
     return QString();
 }
 
+// Why a file that starts with head (its first 64 bytes) is no library image; empty when it may
+// be one. An ELF header is 52 bytes, or 64 for a 64-bit file.
+QString notALibraryImage(const QByteArray& head) {
+    if (head.isEmpty())
+        return QStringLiteral("empty");
+    if (!head.startsWith("\x7f"
+                         "ELF"))
+        return QStringLiteral("no ELF header");
+    if (head.size() < (head.size() > 4 && head[4] == 2 ? 64 : 52))
+        return QStringLiteral("too short for its ELF header");
+    return QString();
+}
+
 bool isLibraryImage(const QString& path) {
     QFile f(path);
-    // An ELF header is 52 or 64 bytes; anything shorter or without the mark is no library.
-    return f.open(QIODevice::ReadOnly) && f.size() >= 52 &&
-           f.read(4) == QByteArray("\x7f"
-                                   "ELF");
+    return f.open(QIODevice::ReadOnly) && notALibraryImage(f.read(64)).isEmpty();
 }
 
 // The path with links resolved, as far as it exists.
@@ -143,7 +153,29 @@ std::optional<ElfImage> readElf(const QString& path) {
     return image;
 }
 
+const char* const kCutShort = "cut short, its parts end beyond the file";
+
+LibraryLoadError damaged(const QString& path, bool needed, const QString& what) {
+    LibraryLoadError error;
+    error.kind = LibraryLoadError::Damaged;
+    error.library = path;
+    error.needed = needed;
+    error.reason = path + QStringLiteral(": ") + what;
+    return error;
+}
+
 } // namespace
+
+std::optional<LibraryLoadError> FindDamagedLibraryFile(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (const QString what = notALibraryImage(f.read(64)); !what.isEmpty())
+        return damaged(file, false, what);
+    if (const std::optional<ElfImage> image = readElf(file); image && !image->whole)
+        return damaged(file, false, QLatin1String(kCutShort));
+    return std::nullopt;
+}
 
 std::optional<LibraryLoadError> FindCutShortLibrary(const QString& file) {
     const QDir folder = QFileInfo(file).dir();
@@ -157,14 +189,8 @@ std::optional<LibraryLoadError> FindCutShortLibrary(const QString& file) {
         const std::optional<ElfImage> image = readElf(path);
         if (!image)
             continue;
-        if (!image->whole) {
-            LibraryLoadError error;
-            error.kind = LibraryLoadError::Damaged;
-            error.library = path;
-            error.needed = path != file;
-            error.reason = path + QStringLiteral(": cut short, its parts end beyond the file");
-            return error;
-        }
+        if (!image->whole)
+            return damaged(path, path != file, QLatin1String(kCutShort));
         for (const QString& name : image->needed) {
             if (!name.contains(QLatin1Char('/')) && QFileInfo(folder.filePath(name)).isFile())
                 waiting << folder.filePath(name);

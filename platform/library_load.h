@@ -25,6 +25,11 @@ struct LibraryLoadError {
 // be read stands under that name beside file (the loader says "No such file" then as well).
 LibraryLoadError ReadLibraryLoadError(const QString& file, const QString& errorString);
 
+// Looks, before anything is read from file as a library, at file itself: one that is empty, has no
+// ELF header or only part of it, or (a 64-bit file) whose header table or loaded parts end beyond
+// it, is returned as Damaged, not needed; none when it is whole or cannot be opened.
+std::optional<LibraryLoadError> FindDamagedLibraryFile(const QString& file);
+
 // Looks, before file is loaded, at file and the libraries it needs that stand beside it (and
 // theirs): one cut short, whose parts the loader would map beyond its end, would end the program
 // when touched instead of being refused. That one is returned as Damaged; none when all are whole

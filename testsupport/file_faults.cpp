@@ -30,6 +30,32 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, previousHandler_);
 }
 
+QByteArray InterruptedCopyOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = f.readAll();
+    auto at = [&bytes](qsizetype offset, auto value) {
+        if (offset >= 0 && offset + qsizetype(sizeof value) <= bytes.size())
+            std::memcpy(&value, bytes.constData() + offset, sizeof value);
+        return value;
+    };
+    if (!bytes.startsWith("\x7f"
+                          "ELF") ||
+        bytes.size() < 64 || bytes[4] != 2)
+        return QByteArray();
+    const auto table = qsizetype(at(32, quint64(0)));
+    const qsizetype entrySize = at(54, quint16(0));
+    const int entries = at(56, quint16(0));
+    quint64 loadedEnd = 0;
+    for (int i = 0; i < entries; ++i) {
+        const qsizetype entry = table + i * entrySize;
+        if (at(entry, quint32(0)) == 1) // PT_LOAD
+            loadedEnd = std::max(loadedEnd, at(entry + 8, quint64(0)) + at(entry + 32, quint64(0)));
+    }
+    return bytes.left(qsizetype(loadedEnd / 2));
+}
+
 bool MakeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }

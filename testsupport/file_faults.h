@@ -28,6 +28,10 @@ private:
     bool active_ = false;
 };
 
+// A library as an interrupted copy leaves it: the first half of the part the loader maps from
+// it (its header whole, its code not). Empty when path is no 64-bit ELF file.
+QByteArray InterruptedCopyOf(const QString& path);
+
 // Makes a named pipe; true when it exists.
 bool MakeFifo(const QString& path);
 

@@ -168,7 +168,8 @@ TEST(LibraryLoad, ALibraryCutShortIsFoundBeforeItIsLoaded) {
     EXPECT_EQ(e->library, needed);
     EXPECT_TRUE(e->needed);
 
-    // The file itself cut short; an empty file or one of other bytes is the loader's to judge.
+    // The file itself cut short; an empty file or one of other bytes is judged as the file itself
+    // only (FindDamagedLibraryFile), not here.
     QFile::remove(needed);
     ASSERT_NO_FATAL_FAILURE(write(file, whole.left(16384)));
     e = platform::FindCutShortLibrary(file);
@@ -178,5 +179,49 @@ TEST(LibraryLoad, ALibraryCutShortIsFoundBeforeItIsLoaded) {
     for (const QByteArray& other : {QByteArray(), QByteArray(4096, '\x5a')}) {
         ASSERT_NO_FATAL_FAILURE(write(file, other));
         EXPECT_EQ(platform::FindCutShortLibrary(file), std::nullopt);
+    }
+}
+
+// A library that an interrupted copy or a broken medium left behind, judged as the file itself
+// before anything is read from it as a library: named as damaged, with what is wrong for the log.
+// A whole library, or a file that is not there, is not this judgment's to name.
+TEST(LibraryLoad, TheFileItselfNoWholeLibraryIsFoundAsDamaged) {
+    QFile sound(soundLibrary());
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray whole = sound.readAll();
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> content; // none: no file at all
+        const char* reason;                // empty: none found
+    } cases[] = {
+        {"whole", whole, ""},
+        {"missing", std::nullopt, ""},
+        {"empty", QByteArray(), "empty"},
+        {"garbage", QByteArray(4096, '\x5a'), "no ELF header"},
+        {"only the ELF mark", whole.left(4), "too short for its ELF header"},
+        {"a 64-bit header cut", whole.left(60), "too short for its ELF header"},
+        {"its header table beyond the end", whole.left(64), "cut short, its parts end beyond the file"},
+        {"half of its loaded part", testsupport::InterruptedCopyOf(soundLibrary()),
+         "cut short, its parts end beyond the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("libX.so"));
+        if (c.content) {
+            ASSERT_NO_FATAL_FAILURE(write(file, *c.content));
+        }
+        const std::optional<LibraryLoadError> e = platform::FindDamagedLibraryFile(file);
+        if (!*c.reason) {
+            EXPECT_EQ(e, std::nullopt);
+            continue;
+        }
+        EXPECT_NE(e, std::nullopt);
+        if (!e)
+            continue;
+        EXPECT_EQ(e->kind, LibraryLoadError::Damaged);
+        EXPECT_EQ(e->library, file);
+        EXPECT_FALSE(e->needed);
+        EXPECT_EQ(e->reason, file + QStringLiteral(": ") + QLatin1String(c.reason));
     }
 }

@@ -35,6 +35,9 @@ std::optional<PrintingLibraryFault> judged(const QString& file) {
     case platform::LibraryFile::Readable:
         break;
     }
+    // An interrupted copy or an empty file has no mark either: it is named as what it is.
+    if (platform::FindDamagedLibraryFile(file))
+        return PrintingLibraryFault::Damaged;
     const QPluginLoader reader(file);
     if (reader.metaData().value(QStringLiteral("IID")).toString() !=
         QLatin1String(TOLVAD_REPORT_PRINTING_IID))
@@ -86,9 +89,10 @@ QString ReportPrintingLibrary() {
 }
 
 QString PrintingLibraryFaultText(const QString& file, PrintingLibraryFault fault) {
-    const int number = fault == PrintingLibraryFault::Missing   ? 1
-                       : fault == PrintingLibraryFault::NotOurs ? 2
-                                                                : 3;
+    const int number = fault == PrintingLibraryFault::Missing      ? 1
+                       : fault == PrintingLibraryFault::NotOurs    ? 2
+                       : fault == PrintingLibraryFault::Unreadable ? 3
+                                                                   : 25;
     return QDir::toNativeSeparators(file) + QStringLiteral("\r\n\r\n") + tableText(number);
 }
 
@@ -103,7 +107,7 @@ QString PrintingLibraryLoadText(const QString& file, const platform::LibraryLoad
         reason = load.needed ? tableText(21).arg(load.library) : tableText(3);
         break;
     case LibraryLoadError::Damaged:
-        reason = load.needed ? tableText(22).arg(load.library) : tableText(2);
+        reason = load.needed ? tableText(22).arg(load.library) : tableText(25);
         break;
     case LibraryLoadError::Mismatch:
         reason = tableText(23).arg(load.library, load.detail);

@@ -23,7 +23,7 @@ PLUGIN_COMMON_EXPORT QString ReportPrintingLibrary();
 
 // Why the print library would not load, for its box: the file, two line breaks and the reason
 // in plain words in the language Qt's own texts speak (the box's buttons).
-enum class PrintingLibraryFault { Missing, NotOurs, Unreadable };
+enum class PrintingLibraryFault { Missing, NotOurs, Unreadable, Damaged };
 PLUGIN_COMMON_EXPORT QString PrintingLibraryFaultText(const QString& file, PrintingLibraryFault fault);
 // The same when the loader refused the file or a library it needs: that library is named.
 PLUGIN_COMMON_EXPORT QString PrintingLibraryLoadText(const QString& file,

@@ -1,7 +1,8 @@
-// A family whose library will not load (missing, garbage, not a file, another family's copied
-// over it) with the device sending every second and each box answered at once: one box naming
-// the file and why, one log line, its telegrams dropped meanwhile while another family goes on;
-// the technician puts the file back, chooses the port, and the family comes up.
+// A family whose library will not load (missing, garbage, a library that is no plug-in, not a
+// file, another family's copied over it) with the device sending every second and each box
+// answered at once: one box naming the file and why, one log line, its telegrams dropped
+// meanwhile while another family goes on; the technician puts the file back, chooses the port,
+// and the family comes up.
 #include "host/cls_log.h"
 #include "host/dlg_schnittstelle.h"
 #include "host/plugin_registry.h"
@@ -35,6 +36,11 @@ TEST(PluginFailure, ALibraryThatWillNotLoadIsSaidOnceAndTriedAgainWhenThePortIsC
              QFile f(file);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(4096, '\x5a'));
+         },
+         QStringLiteral("The file is empty, damaged or incomplete.")},
+        {"a library that is no plug-in",
+         [](const QString& file) {
+             ASSERT_TRUE(QFile::copy(builtLibrary(QStringLiteral("libOffScreen.so")), file));
          },
          QStringLiteral("The file is no plug-in library of this program.")},
         {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkdir(file)); },

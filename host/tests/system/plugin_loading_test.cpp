@@ -2,6 +2,7 @@
 // telegram comes, and no other; a library that is missing brings the dispatcher's error, once.
 #include "host/plugin_registry.h"
 #include "host/tests/system/tolvad3_process.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/program_process.h"
 #include "testsupport/wait.h"
 #include "tools/devsim/device_telegrams.h"
@@ -119,27 +120,38 @@ TEST(PluginLoading, AMissingLibraryBringsTheErrorOnceWhileTheDeviceGoesOn) {
     EXPECT_EQ(host.state(), QProcess::Running);
 }
 
-// A library that the plug-ins need, cut short, missing or empty beside the program, while a
-// device 6 keeps sending: one box, in the window's language, names that library and why; the host
-// log says it once, with the loader's own words. A library cut short is refused before the loader
-// maps it: touched, it would end the program. The program's own build folder is no way out: its
-// libraries look for what they need beside themselves only.
+// A library that the plug-ins need, cut short, missing or empty beside the program, or the
+// plug-in library itself cut short or empty, while a device 6 keeps sending: one box, in the
+// window's language, names that library and why; the host log says it once, with the loader's
+// own words. A library cut short is refused before the loader maps it: touched, it would end the
+// program. The program's own build folder is no way out: its libraries look for what they need
+// beside themselves only.
 TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
+    const QString needed = QStringLiteral("libRelais.so.1");
+    const QString plugin = QStringLiteral("libDrelmKesa.so");
     struct Case {
         const char* what;
         int language;
+        QString file;                      // the one that is broken
         std::optional<QByteArray> content; // none: no file at all
         const char* box;                   // %D is the folder
         const char* log;
     } cases[] = {
-        {"cut short", 3, builtStart(QStringLiteral("libRelais.so.1")),
+        {"the plug-in cut short", 2, plugin,
+         testsupport::InterruptedCopyOf(QFileInfo(QStringLiteral(TOLVAD3_PATH)).dir().filePath(plugin)),
+         "The file is empty, damaged or incomplete.",
+         "The file is empty, damaged or incomplete. (%D/libDrelmKesa.so: cut short, its parts end beyond "
+         "the file)"},
+        {"the plug-in empty", 1, plugin, QByteArray(), "Die Datei ist leer, beschädigt oder unvollständig.",
+         "The file is empty, damaged or incomplete. (%D/libDrelmKesa.so: empty)"},
+        {"cut short", 3, needed, builtStart(QStringLiteral("libRelais.so.1")),
          "La bibliothèque %D/libRelais.so.1, dont ce fichier a besoin, est vide ou endommagée.",
          "The library %D/libRelais.so.1, which this file needs, is empty or damaged. (%D/libRelais.so.1: cut "
          "short, its parts end beyond the file)"},
-        {"missing", 2, std::nullopt, "The library libRelais.so.1, which this file needs, is missing.",
+        {"missing", 2, needed, std::nullopt, "The library libRelais.so.1, which this file needs, is missing.",
          "The library libRelais.so.1, which this file needs, is missing. (libRelais.so.1: cannot open shared "
          "object file: No such file or directory)"},
-        {"empty", 1, QByteArray(),
+        {"empty", 1, needed, QByteArray(),
          "Die Bibliothek %D/libRelais.so.1, die diese Datei braucht, ist leer oder beschädigt.",
          "The library %D/libRelais.so.1, which this file needs, is empty or damaged. (%D/libRelais.so.1: "
          "file too "
@@ -148,8 +160,8 @@ TEST(PluginLoading, ALibraryThePlugInNeedsIsNamedWhenItIsMissingOrBroken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        const QString library = dir.filePath(QStringLiteral("libRelais.so.1"));
-        ASSERT_NO_FATAL_FAILURE(copyProgramFolder(dir.path(), {QStringLiteral("libRelais.so.1")}));
+        const QString library = dir.filePath(c.file);
+        ASSERT_NO_FATAL_FAILURE(copyProgramFolder(dir.path(), {c.file}));
         if (c.content) {
             QFile f(library);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -1,11 +1,13 @@
 // The print library is judged before it is loaded: another library under its name never runs
-// and never stays mapped, so the right file put back prints with the next print. A library the
+// and never stays mapped, so the right file put back prints with the next print; an empty or
+// cut-short one is named as damaged. A library the
 // print library needs that is missing or broken (a copy cut short is found before the loader
 // would map it) is named in the box, and once it is there again the next print goes ahead.
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/report_printer.h"
 
 #include "platform/qt_language.h"
+#include "testsupport/file_faults.h"
 #include "testsupport/test_support.h"
 
 #include <QCoreApplication>
@@ -93,6 +95,49 @@ TEST_F(PrintLibrary, AnotherLibraryUnderItsNameIsNeverLoadedAndTheRightOnePrints
     EXPECT_EQ(said(), "");
     EXPECT_EQ(printDialogs, 1);
     EXPECT_FALSE(mappedFrom(dir.path()));
+}
+
+// The print library itself left empty, overwritten or cut short by an interrupted copy: named as
+// damaged, not as another library, and never loaded; the right file put back prints next.
+TEST_F(PrintLibrary, ThePrintLibraryItselfEmptyOrCutShortIsNamedDamaged) {
+    const QString right = built("libReportPrinting.so");
+    struct Case {
+        const char* what;
+        int language;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {
+        {"half of its loaded part", 2, testsupport::InterruptedCopyOf(right),
+         "Cannot print: the print library is empty, damaged or incomplete."},
+        {"empty", 1, QByteArray(),
+         "Drucken nicht möglich: die Druckbibliothek ist leer, beschädigt oder unvollständig."},
+        {"garbage", 3, QByteArray(4096, '\x5a'),
+         "Impression impossible : la bibliothèque d'impression est vide, endommagée ou incomplète."},
+        {"its header cut", 4, startOf(right, 60),
+         "Printen niet mogelijk: de printbibliotheek is leeg, beschadigd of onvolledig."},
+    };
+    ASSERT_GT(cases[0].content.size(), 64);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(library);
+        QFile f(library);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        ASSERT_TRUE(platform::SetQtLanguage(c.language));
+        viewer->cmdDrucken->click();
+        EXPECT_EQ(said(), (library + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.reason)).toStdString());
+        EXPECT_EQ(printDialogs, 0);
+        EXPECT_FALSE(mappedFrom(dir.path()));
+        dialogs.boxes.clear();
+    }
+
+    // The right file put back (as a link, see above): the next print asks for a printer.
+    QFile::remove(library);
+    ASSERT_TRUE(QFile::link(right, library));
+    viewer->cmdDrucken->click();
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(printDialogs, 1);
 }
 
 TEST_F(PrintLibrary, ALibraryThePrintLibraryNeedsIsNamedWhenItIsMissingOrBroken) {

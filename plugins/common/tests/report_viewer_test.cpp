@@ -378,9 +378,10 @@ TEST_F(ReportViewer, PrintToAFileOnAFullDiskSaysSoAndLeavesNoFile) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// The print library missing, a file in its place that is none, or one that cannot be read: a
-// print says so in one box that names the file looked for and why, in the language of the box's
-// buttons, and asks for no printer; the viewer stays open and saving goes on working.
+// The print library missing, a file in its place that is no library at all (named as damaged), or
+// one that cannot be read: a print says so in one box that names the file looked for and why, in
+// the language of the box's buttons, and asks for no printer; the viewer stays open and saving
+// goes on working.
 TEST_F(ReportViewer, APrintLibraryThatWillNotLoadIsNamedWithItsReasonAndTheViewerGoesOn) {
     struct Case {
         const char* what;
@@ -390,7 +391,7 @@ TEST_F(ReportViewer, APrintLibraryThatWillNotLoadIsNamedWithItsReasonAndTheViewe
     } cases[] = {
         {"missing", 1, std::nullopt, "Drucken nicht möglich: die Druckbibliothek fehlt."},
         {"not a library", 2, QByteArray("not a library\n"),
-         "Cannot print: the file is not a print library of this program."},
+         "Cannot print: the print library is empty, damaged or incomplete."},
         {"unreadable", 3,
          QByteArray("\x7f"
                     "ELF"),
