@@ -38,9 +38,7 @@ protected:
 TEST_F(OstrelLine, ALostLineStopsTheReadsAndTheirRepeats) {
     // Waiting for an answer (the repeat runs) and queued (a read is ready to go).
     for (const bool waiting : {true, false}) {
-        plugin = std::make_unique<clsOstrel>();
-        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
-                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        newPlugin();
         firstPass();
         if (waiting) {
             ASSERT_EQ(tick(), std::make_pair(4, 258u));
@@ -72,10 +70,8 @@ TEST_F(OstrelLine, ACommandDuringTheLossReachesTheHostOnceAndIsNotRepeated) {
         {&frmOstrel::NotifyResetAlarmFault, 132, true},
     };
     for (const Case& c : cases) {
-        plugin = std::make_unique<clsOstrel>();
+        newPlugin();
         plugin->SetCommandInputs(&inputs);
-        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
-                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
         firstPass();
         if (c.timersStoppedBefore) {
             answer(1, 4711);
@@ -194,10 +190,8 @@ TEST_F(OstrelLine, ATelegramNeverEndsAPauseOnlyTheHostDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plugin = std::make_unique<clsOstrel>();
+        newPlugin();
         plugin->SetCommandInputs(&inputs);
-        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
-                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
         firstPass();
         ASSERT_TRUE(plugin->lineChanged(false));
         sent.clear();
@@ -223,9 +217,7 @@ TEST_F(OstrelLine, ATelegramNeverEndsAPauseOnlyTheHostDoes) {
 TEST_F(OstrelLine, AnotherPortChosenWhilePollingIsANewConnectionToo) {
     for (const bool readWentOut : {true, false}) {
         SCOPED_TRACE(readWentOut ? "a read waiting for its answer" : "a read queued, not yet sent");
-        plugin = std::make_unique<clsOstrel>();
-        QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
-                         [this](const std::vector<std::uint8_t>& d) { sent.push_back(d); });
+        newPlugin();
         firstPass();
         if (readWentOut) {
             ASSERT_EQ(tick(), std::make_pair(4, 258u));

@@ -16,7 +16,11 @@ namespace ostreltest {
 
 class PollingFixture : public ::testing::Test {
 protected:
-    PollingFixture() : plugin(std::make_unique<clsOstrel>()) {
+    PollingFixture() { newPlugin(); }
+
+    // A fresh plug-in in place of the one before, its sends kept as before.
+    void newPlugin() {
+        plugin = std::make_unique<clsOstrel>();
         QObject::connect(plugin.get(), &DisplayPlugin::NotifySend,
                          [this](const std::vector<std::uint8_t>& d) {
                              sent.push_back(d);
