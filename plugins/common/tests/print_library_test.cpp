@@ -1,8 +1,8 @@
 // The print library is judged before it is loaded: another library under its name never runs
 // and never stays mapped, so the right file put back prints with the next print; an empty or
-// cut-short one is named as damaged. A library the
-// print library needs that is missing or broken (a copy cut short is found before the loader
-// would map it) is named in the box, and once it is there again the next print goes ahead.
+// cut-short one is named as damaged. A library the print library needs that is missing or broken
+// (a copy cut short is found before the loader would map it) is named in the box, and once it is
+// there again the next print goes ahead.
 #include "plugins/common/frm_protokoll.h"
 #include "plugins/common/report_printer.h"
 
